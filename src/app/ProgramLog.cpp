@@ -1,0 +1,102 @@
+// The program-wide log: ring of the newest lines plus the log file beside the executable.
+#include "app/ProgramLog.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+char g_logLines[kLogRingLines][kLogLineBytes];
+char g_logFilePath[4096];
+std::atomic<int32_t> g_logChanged{0};
+std::mutex g_logMutex;
+
+namespace {
+
+// The directory of the running executable, without a trailing separator.
+std::string ExecutableDirectory()
+{
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0)
+        return ".";
+    buffer[n] = '\0';
+    std::string path(buffer);
+    std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+wxString FormatLogTimestamp(time_t when)
+{
+    struct tm local {};
+    localtime_r(&when, &local);
+    char text[64];
+    // Month/day/year regardless of the C library's locale tables.
+    strftime(text, sizeof(text), "%m/%d/%y %H:%M:%S", &local);
+    return wxString::FromAscii(text);
+}
+
+std::string DefaultLogFilePath()
+{
+    char path[sizeof(g_logFilePath)];
+    snprintf(path, sizeof(path), "%s/SkyloomLog.txt", ExecutableDirectory().c_str());
+    return path;
+}
+
+void OpenLogFile()
+{
+    OpenLogFileAt(DefaultLogFilePath());
+}
+
+void OpenLogFileAt(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    for (auto& line : g_logLines)
+        line[0] = '\0';
+    snprintf(g_logFilePath, sizeof(g_logFilePath), "%s", path.c_str());
+    if (FILE* f = fopen(g_logFilePath, "w")) {
+        fputs("***************************\n", f);
+        fputs("*   Log File              *\n", f);
+        fputs("***************************\n", f);
+        fclose(f);
+    }
+}
+
+void LogMessage(const char* text)
+{
+    if (!text)
+        text = "";
+    wxString stamp = FormatLogTimestamp(time(nullptr));
+
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    // Oldest end first, so no line is overwritten before it has been copied.
+    memmove(g_logLines[1], g_logLines[0], sizeof(g_logLines[0]) * (kLogRingLines - 1));
+    // The ring keeps at most 504 characters; the file receives the whole line.
+    int full = snprintf(g_logLines[0], kLogLineBytes, "%s %s", static_cast<const char*>(stamp.utf8_str()), text);
+    if (full >= kLogLineBytes) {
+        // Cut at a character boundary so the pane never shows half a UTF-8 sequence.
+        size_t end = kLogLineBytes - 1;
+        while (end > 0 && (static_cast<unsigned char>(g_logLines[0][end]) & 0xC0) == 0x80)
+            --end;
+        g_logLines[0][end] = '\0';
+    }
+
+    if (FILE* f = fopen(g_logFilePath, "a")) {
+        fprintf(f, "%s %s\n", static_cast<const char*>(stamp.utf8_str()), text);
+        fflush(f);
+        fclose(f);
+    }
+    g_logChanged.store(1);
+}
+
+void LogMessage(wxString text)
+{
+    LogMessage(static_cast<const char*>(text.utf8_str()));
+}

@@ -1,0 +1,156 @@
+// The program log: banner, ring roll-over, the file beside the executable, failures.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "app/ProgramLog.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
+#include <unistd.h>
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Ring(int i)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return g_logLines[i];
+}
+
+// Strips the "mm/dd/yy HH:MM:SS " stamp from a composed line.
+std::string Text(const std::string& line)
+{
+    return line.size() >= 18 ? line.substr(18) : std::string();
+}
+
+class ProgramLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_path = m_dir.File("SkyloomLog.txt");
+        OpenLogFileAt(m_path);
+    }
+    void TearDown() override { OpenLogFileAt(TestLogFilePath()); }
+    TempDir m_dir;
+    std::string m_path;
+};
+
+TEST(ProgramLogPath, LogFileLiesBesideTheExecutable)
+{
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(n, 0);
+    exe[n] = '\0';
+    std::string dir(exe);
+    dir = dir.substr(0, dir.rfind('/'));
+    EXPECT_EQ(DefaultLogFilePath(), dir + "/SkyloomLog.txt");
+}
+
+TEST_F(ProgramLogTest, NewFileHoldsOnlyTheBanner)
+{
+    LogMessage("from an earlier run");
+    OpenLogFileAt(m_path);
+    auto lines = ReadLines(m_path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "***************************");
+    EXPECT_EQ(lines[1], "*   Log File              *");
+    EXPECT_EQ(lines[2], "***************************");
+    EXPECT_EQ(lines[1].size(), 27u);
+    EXPECT_EQ(Ring(0), "");
+}
+
+TEST_F(ProgramLogTest, LineIsStampedMonthDayYearThenTextInRingAndFile)
+{
+    g_logChanged = 0;
+    LogMessage(wxString("Database: 100% 'quoted'"));
+    std::string line = Ring(0);
+    ASSERT_EQ(line.size(), 18u + 23u);
+    // mm/dd/yy HH:MM:SS
+    EXPECT_EQ(line[2], '/');
+    EXPECT_EQ(line[5], '/');
+    EXPECT_EQ(line[8], ' ');
+    EXPECT_EQ(line[11], ':');
+    EXPECT_EQ(line[14], ':');
+    EXPECT_EQ(Text(line), "Database: 100% 'quoted'");
+    EXPECT_EQ(g_logChanged.load(), 1);
+    auto lines = ReadLines(m_path);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], line);
+}
+
+TEST_F(ProgramLogTest, EmptyTextGivesStampAndOneBlank)
+{
+    LogMessage("");
+    EXPECT_EQ(Ring(0).size(), 18u);
+    EXPECT_EQ(Ring(0).back(), ' ');
+}
+
+TEST_F(ProgramLogTest, RingKeepsTheHundredNewestLinesAndFileKeepsAll)
+{
+    for (int i = 0; i < 101; ++i)
+        LogMessage(wxString::Format("line %d", i));
+    EXPECT_EQ(Text(Ring(0)), "line 100");
+    EXPECT_EQ(Text(Ring(99)), "line 1");
+    auto lines = ReadLines(m_path);
+    ASSERT_EQ(lines.size(), 3u + 101u);
+    EXPECT_EQ(Text(lines[3]), "line 0");
+}
+
+TEST_F(ProgramLogTest, LongLineIsCutInTheRingOnlyAndNeverMidCharacter)
+{
+    std::string longText(600, 'x');
+    LogMessage(longText.c_str());
+    EXPECT_EQ(Ring(0).size(), 504u);
+    EXPECT_EQ(Text(ReadLines(m_path).back()), longText);
+
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += "\xC3\xA9"; // é
+    LogMessage(wide.c_str());
+    std::string cut = Ring(0);
+    EXPECT_LE(cut.size(), 504u);
+    EXPECT_TRUE(wxString::FromUTF8(cut.c_str()).length() > 0);
+}
+
+TEST_F(ProgramLogTest, UnwritableFileLosesNoRingLine)
+{
+    TempDir dir;
+    std::string saved = g_logFilePath;
+    snprintf(g_logFilePath, sizeof(g_logFilePath), "%s/missing-folder/SkyloomLog.txt", dir.Path().c_str());
+    LogMessage("kept in the ring");
+    LogMessage("and this one");
+    EXPECT_EQ(Text(Ring(0)), "and this one");
+    EXPECT_EQ(Text(Ring(1)), "kept in the ring");
+    snprintf(g_logFilePath, sizeof(g_logFilePath), "%s", saved.c_str());
+    LogMessage("file again");
+    EXPECT_EQ(Text(ReadLines(m_path).back()), "file again");
+}
+
+TEST_F(ProgramLogTest, LinesFromSeveralThreadsNeverInterleave)
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+                LogMessage(wxString::Format("thread %d line %d", t, i));
+        });
+    for (auto& th : threads)
+        th.join();
+    auto lines = ReadLines(m_path);
+    ASSERT_EQ(lines.size(), 3u + 200u);
+    for (size_t i = 3; i < lines.size(); ++i)
+        EXPECT_EQ(Text(lines[i]).rfind("thread ", 0), 0u) << lines[i];
+}
+
+} // namespace
