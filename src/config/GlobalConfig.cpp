@@ -1,0 +1,176 @@
+// The one settings object of the program: every section of config.ini and the run-time request flags.
+#include "config/GlobalConfig.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "app/ProgramLog.h"
+#include "config/ConfigValues.h"
+
+using namespace ConfigValues;
+
+GlobalConfig* g_globalConfig = nullptr;
+
+namespace
+{
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionRevision = 4;
+
+// While the file is read or written, the framework's own messages about it (a line
+// it cannot parse, a file it cannot write) go to the program log, never to a dialog.
+class ConfigFileLog : public wxLog
+{
+public:
+    ConfigFileLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~ConfigFileLog() override { wxLog::SetActiveTarget(m_previous); }
+    ConfigFileLog(const ConfigFileLog&) = delete;
+    ConfigFileLog& operator=(const ConfigFileLog&) = delete;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Warning)
+            LogMessage("Config: " + text);
+    }
+
+private:
+    wxLog* m_previous;
+};
+} // namespace
+
+wxString RunningVersionText()
+{
+    return wxString::Format("%d.%d.%d", kVersionMajor, kVersionMinor, kVersionRevision);
+}
+
+GlobalConfig::GlobalConfig(const wxString& fileName)
+{
+    // The section constructors have set their defaults (display first).
+    LogMessage("GlobalConfig");
+
+    // The file is the one in the working directory at start-up; it stays that file
+    // even if something changes the working directory later.
+    ConfigFileLog fileLog;
+    wxFileName file(fileName);
+    file.MakeAbsolute();
+    m_fileConfig = std::make_unique<wxFileConfig>(wxString(), wxString(), file.GetFullPath(), wxString(),
+                                                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+    // "pa$word" must read back as written.
+    m_fileConfig->SetExpandEnvVars(false);
+    m_config = m_fileConfig.get();
+    DisplaySettings::m_config = m_config;
+    LocationManager::m_config = m_config;
+    AirportFileList::m_config = m_config;
+    OutlineSettings::m_config = m_config;
+    ReporterColumnSettings::m_config = m_config;
+    AlertSettings::m_config = m_config;
+    FtpScreenshotSettings::m_config = m_config;
+    SharingSettings::m_config = m_config;
+    ReceiverModeSettings::m_config = m_config;
+    AircraftListColumnSettings::m_config = m_config;
+    StartupSettings::m_config = m_config;
+
+    LoadDisplaySettings();
+    LoadLocations();
+    LoadAirportFiles();
+    OutlineSettings::Load();
+    ReporterColumnSettings::Load();
+    AlertSettings::Load();
+    FtpScreenshotSettings::Load();
+    SharingSettings::Load();
+    ReceiverModeSettings::Load();
+    AircraftListColumnSettings::Load();
+    // The sharing upload names this station by the stored identifier.
+    m_sharingReceiverId = SharingTempRecieverID;
+
+    m_refreshAircraftGrid = false;
+    FirstRun = true;
+    m_lowSpec = false;
+    m_upgraded = false;
+    LogMessage(wxString::Format("First Run: %d", FirstRun ? 1 : 0));
+    int32_t firstRun = 1;
+    ConfigRead read = ReadInt32(m_config, "FirstRun", firstRun);
+    if (read == ConfigRead::Ok)
+        FirstRun = firstRun != 0;
+    else if (read == ConfigRead::Junk)
+        LogSkipped("FirstRun");
+
+    wxString lastRun;
+    if (ReadText(m_config, "LastRunVersion", lastRun) != ConfigRead::Ok)
+        m_upgraded = true;
+    else
+    {
+        LastRunVersion = lastRun;
+        if (lastRun != RunningVersionText())
+            m_upgraded = true;
+    }
+    if (m_upgraded)
+    {
+        AircraftListColumnWidths.clear();
+        AircraftListColumnOrder.clear();
+        MarkerType = 4;
+    }
+    LogMessage("GlobalConfig End");
+}
+
+GlobalConfig::~GlobalConfig()
+{
+    SaveAll();
+    // Everything is on disk; the sections only release their memory from here on.
+    DisplaySettings::m_config = nullptr;
+    LocationManager::m_config = nullptr;
+    AirportFileList::m_config = nullptr;
+    OutlineSettings::m_config = nullptr;
+    ReporterColumnSettings::m_config = nullptr;
+    AlertSettings::m_config = nullptr;
+    FtpScreenshotSettings::m_config = nullptr;
+    SharingSettings::m_config = nullptr;
+    ReceiverModeSettings::m_config = nullptr;
+    AircraftListColumnSettings::m_config = nullptr;
+    StartupSettings::m_config = nullptr;
+    m_config = nullptr;
+    std::lock_guard<std::mutex> lock(m_incomingNetworkRecordsMutex);
+    m_incomingNetworkRecords.clear();
+}
+
+void GlobalConfig::SaveAll()
+{
+    ConfigFileLog fileLog;
+    SaveDisplaySettings();
+    SaveLocations();
+    SaveAirportConfig();
+    OutlineSettings::Save();
+    ReporterColumnSettings::Save();
+    AlertSettings::Save();
+    FtpScreenshotSettings::Save();
+    SharingSettings::Save();
+    ReceiverModeSettings::Save();
+    AircraftListColumnSettings::Save();
+    WriteInt(m_config, "FirstRun", 0);
+    WriteText(m_config, "LastRunVersion", RunningVersionText());
+    // One flush after the last write, so a crash after a save cannot bring back the
+    // first-run setup or the upgrade reset.
+    Flush();
+}
+
+wxString GlobalConfig::LoadPerspective()
+{
+    wxString perspective;
+    if (ReadText(m_config, "Perspective", perspective) != ConfigRead::Ok)
+        return wxString();
+    LogMessage("Perspective Good");
+    return perspective;
+}
+
+void GlobalConfig::SavePerspective(const wxString& perspective)
+{
+    WriteText(m_config, "Perspective", perspective);
+}
+
+void GlobalConfig::Flush()
+{
+    if (m_config)
+        m_config->Flush(false);
+}

@@ -1,0 +1,46 @@
+// The location store: saved places with their rings, the receiver location and the waypoint.
+#pragma once
+#include <wx/string.h>
+#include <cstdint>
+#include <vector>
+#include "config/Location.h"
+
+class wxFileConfig;
+
+// Locations are made with new and owned by the store.
+using LocationArray = std::vector<Location*>;
+
+class LocationManager
+{
+public:
+    LocationManager() = default;
+    ~LocationManager();
+    LocationManager(const LocationManager&) = delete;
+    LocationManager& operator=(const LocationManager&) = delete;
+
+    // Logs "Location Added", appends a new location and returns its index.
+    int AddLocation(const wxString& name, double latitude, double longitude, double altitude,
+                    const wxString& comment, bool visible);
+    // Deletes location i and keeps m_receiverLocationId and m_selectedLocation naming the
+    // same places (-1 when theirs is the one removed); sets m_locationsChanged.
+    // An index out of range does nothing and returns false.
+    bool RemoveLocation(int index);
+    // True when the index names a location (0 or more and below the count).
+    bool IsValidLocationIndex(int index) const;
+    // Writes the whole store under "/Ring" and flushes config.ini.
+    void SaveLocations();
+    // Reads the whole store from "/Ring" (on an empty store) and sets m_locationsChanged.
+    void LoadLocations();
+    // Deletes every location; the caller then empties m_locations.
+    void DeleteLocations();
+
+    wxFileConfig* m_config = nullptr;
+    int32_t m_receiverLocationId = -1;   // key "RecieverLocationID" in "/Ring"
+    int32_t m_selectedLocation = -1;     // the waypoint; not stored
+    bool m_locationsChanged = false;
+    LocationArray m_locations;
+
+protected:
+    void LoadLocation();
+    void LoadRing(int index);
+};

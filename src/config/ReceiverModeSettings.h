@@ -1,0 +1,19 @@
+// The receiver mode key and the receiver-related run-time fields.
+#pragma once
+#include <cstdint>
+
+class wxFileConfig;
+
+class ReceiverModeSettings
+{
+public:
+    void Load();
+    // Writes "ReceiverMode" (no flush).
+    void Save();
+
+    wxFileConfig* m_config = nullptr;
+    int32_t ReceiverMode = 0;            // 0 Mobile, 1 Fixed Site
+    bool m_applyReceiverMode = false;
+    bool m_clearAircraftList = false;
+    int32_t m_firmwareVersion[4] = {0, 0, 0, 0}; // major, minor, patch, build
+};

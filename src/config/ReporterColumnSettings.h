@@ -1,0 +1,27 @@
+// The Reporter's column-width keys, its selection hand-over and the aircraft-viewer request.
+#pragma once
+#include <wx/string.h>
+#include <cstdint>
+
+class wxFileConfig;
+
+class ReporterColumnSettings
+{
+public:
+    ReporterColumnSettings();
+    void Load();
+    // Writes the three width texts (no flush).
+    bool Save();
+
+    wxFileConfig* m_config = nullptr;
+    bool m_openViewerRequest = false;
+    bool m_reporterAircraftChanged = false;
+    bool m_reporterFlightChanged = false;
+    bool m_reporterSessionChanged = false;
+    int32_t m_reporterAircraftId = -1;
+    int32_t m_reporterFlightId = -1;
+    int32_t m_reporterSessionId = -1;
+    wxString ReporterAircraftColumnWidths;
+    wxString ReporterFlightsColumnWidths;
+    wxString ReporterSessionsColumnWidths;
+};
