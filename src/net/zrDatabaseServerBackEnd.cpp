@@ -1,0 +1,250 @@
+// zrDatabaseServerBackEnd: the TCP feed server's sockets; sends "MSG," lines to every connected client.
+#include "net/zrDatabaseServerBackEnd.h"
+
+#include "app/ProgramLog.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Accepts per Service() call: a flood of connections cannot hold the timer up.
+constexpr int kMaxAcceptsPerService = 64;
+
+void LogErrno(const char* what, int error)
+{
+    char text[256];
+    snprintf(text, sizeof(text), "zrDatabaseServerBackEnd: %s: %s", what, strerror(error));
+    LogMessage(text);
+}
+
+} // namespace
+
+zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port)
+{
+    int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0) {
+        LogErrno("Cannot create the listening socket", errno);
+        return;
+    }
+    int one = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY); // every interface
+    address.sin_port = htons(port);
+    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(s, SOMAXCONN) != 0) {
+        int error = errno;
+        char what[64];
+        snprintf(what, sizeof(what), "Cannot listen on port %u", static_cast<unsigned>(port));
+        LogErrno(what, error);
+        close(s);
+        return;
+    }
+    socklen_t length = sizeof(address);
+    if (getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        m_port = ntohs(address.sin_port);
+    else
+        m_port = port;
+    m_listenSocket = s;
+}
+
+zrDatabaseServerBackEnd::~zrDatabaseServerBackEnd()
+{
+    for (ClientEntry& client : m_clients)
+        if (client.socket >= 0)
+            close(client.socket);
+    m_clients.clear();
+    if (m_listenSocket >= 0)
+        close(m_listenSocket);
+}
+
+std::string zrDatabaseServerBackEnd::EscapeForLog(const char* bytes, size_t count)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        switch (c) {
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            if (c >= 0x20 && c < 0x7F) {
+                out += static_cast<char>(c);
+            } else {
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 0x0F];
+            }
+        }
+    }
+    return out;
+}
+
+void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
+{
+    if (m_clients.empty())
+        return;
+    const wxScopedCharBuffer bytes = line.utf8_str();
+    const size_t length = bytes.length();
+    if (length == 0)
+        return;
+    bool dropped = false;
+    for (ClientEntry& client : m_clients) {
+        if (client.lost)
+            continue;
+        if (client.Pending() + length > kMaxQueuedBytes) {
+            // A big batch may simply have outrun the last flush: try once before giving up.
+            Flush(client);
+            if (client.lost) {
+                dropped = true;
+                continue;
+            }
+            if (client.Pending() + length > kMaxQueuedBytes) {
+                DropClient(client, "zrDatabaseServerBackEnd: Client dropped, it is not reading (queue full)");
+                dropped = true;
+                continue;
+            }
+        }
+        if (client.queueOffset > 0 && client.queueOffset == client.queue.size()) {
+            client.queue.clear();
+            client.queueOffset = 0;
+        }
+        client.queue.append(bytes.data(), length);
+    }
+    if (dropped)
+        RemoveLostClients();
+}
+
+void zrDatabaseServerBackEnd::Service()
+{
+    if (m_listenSocket < 0)
+        return;
+
+    // One poll over the listener and every client tells what needs doing.
+    std::vector<pollfd> fds(m_clients.size() + 1);
+    fds[0] = {m_listenSocket, POLLIN, 0};
+    for (size_t i = 0; i < m_clients.size(); ++i)
+        fds[i + 1] = {m_clients[i].socket, static_cast<short>(POLLIN | POLLRDHUP), 0};
+    if (poll(fds.data(), fds.size(), 0) < 0 && errno != EINTR)
+        LogErrno("poll failed", errno);
+
+    const size_t known = m_clients.size(); // clients accepted below are handled next time
+    for (size_t i = 0; i < known; ++i) {
+        ClientEntry& client = m_clients[i];
+        const short events = fds[i + 1].revents;
+        // Reading also reports a client that has gone, after its last bytes.
+        if (events & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))
+            ReadInput(client);
+        if (!client.lost && client.Pending() > 0)
+            Flush(client);
+    }
+    RemoveLostClients();
+
+    if (fds[0].revents & POLLIN)
+        AcceptPending();
+}
+
+void zrDatabaseServerBackEnd::AcceptPending()
+{
+    for (int n = 0; n < kMaxAcceptsPerService; ++n) {
+        int s = accept4(m_listenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (s < 0) {
+            int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
+                return;
+            LogMessage("zrDatabaseServerBackEnd: New Connection");
+            LogMessage("Starting Accept");
+            LogMessage("Ending Accept");
+            LogMessage("zrDatabaseServerBackEnd: Error: New Client");
+            LogErrno("accept failed", error);
+            // A peer that reset before the accept leaves others waiting; anything
+            // else (out of descriptors) is retried on the next call.
+            if (error == ECONNABORTED)
+                continue;
+            return;
+        }
+        LogMessage("zrDatabaseServerBackEnd: New Connection");
+        LogMessage("Starting Accept");
+        LogMessage("Ending Accept");
+        ClientEntry client;
+        client.socket = s;
+        m_clients.push_back(std::move(client));
+        LogMessage("zrDatabaseServerBackEnd: New client");
+    }
+}
+
+void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
+{
+    char buffer[kMaxReadPerService];
+    ssize_t got = recv(client.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (got < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            return;
+        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        return;
+    }
+    if (got == 0) {
+        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        return;
+    }
+    // Clients are never answered; what they send is only logged, escaped so
+    // that control bytes cannot forge or break log lines.
+    LogMessage("zrDatabaseServerBackEnd: Socket Input");
+    for (size_t start = 0; start < static_cast<size_t>(got); start += kLoggedBytesPerLine) {
+        size_t count = std::min(kLoggedBytesPerLine, static_cast<size_t>(got) - start);
+        LogMessage(EscapeForLog(buffer + start, count).c_str());
+    }
+}
+
+void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
+{
+    while (client.Pending() > 0) {
+        ssize_t sent = send(client.socket, client.queue.data() + client.queueOffset, client.Pending(),
+                            MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+            return;
+        }
+        client.queueOffset += static_cast<size_t>(sent);
+    }
+    if (client.queueOffset == client.queue.size()) {
+        client.queue.clear();
+        client.queueOffset = 0;
+    } else if (client.queueOffset > kMaxQueuedBytes / 2) {
+        client.queue.erase(0, client.queueOffset);
+        client.queueOffset = 0;
+    }
+}
+
+void zrDatabaseServerBackEnd::DropClient(ClientEntry& client, const char* why)
+{
+    if (client.lost)
+        return;
+    LogMessage(why);
+    close(client.socket);
+    client.socket = -1;
+    client.lost = true;
+    client.queue.clear();
+    client.queueOffset = 0;
+}
+
+void zrDatabaseServerBackEnd::RemoveLostClients()
+{
+    std::erase_if(m_clients, [](const ClientEntry& c) { return c.lost; });
+}

@@ -1,0 +1,99 @@
+// Small loopback TCP helpers for the network tests: clients, free ports and draining reads.
+#pragma once
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// A TCP client connected to 127.0.0.1:port; closed with the object.
+class LoopbackClient
+{
+public:
+    explicit LoopbackClient(uint16_t port)
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            close(m_socket);
+            m_socket = -1;
+        }
+    }
+    ~LoopbackClient() { Close(); }
+    LoopbackClient(const LoopbackClient&) = delete;
+    LoopbackClient& operator=(const LoopbackClient&) = delete;
+
+    bool Connected() const { return m_socket >= 0; }
+    int Socket() const { return m_socket; }
+    void Close()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+        m_socket = -1;
+    }
+    // Closes with a reset instead of an orderly end.
+    void Reset()
+    {
+        linger hard {1, 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &hard, sizeof(hard));
+        Close();
+    }
+    bool Send(const std::string& bytes)
+    {
+        return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Appends whatever has arrived, without waiting; false once the server closed.
+    bool Drain()
+    {
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = recv(m_socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got > 0) {
+                m_received.append(buffer, static_cast<size_t>(got));
+                continue;
+            }
+            if (got == 0)
+                return false;
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        }
+    }
+    const std::string& Received() const { return m_received; }
+
+private:
+    int m_socket = -1;
+    std::string m_received;
+};
+
+// A port on 127.0.0.1 that nothing listens on (taken and released at once).
+inline uint16_t UnusedLoopbackPort()
+{
+    int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    close(s);
+    return ntohs(address.sin_port);
+}
+
+// Repeats step() until done() holds or the time is up; true when done.
+template <typename Step, typename Done>
+bool RepeatUntil(Step step, Done done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        step();
+        if (done())
+            return true;
+        usleep(1000);
+    }
+    return done();
+}
