@@ -1,0 +1,18 @@
+// The flight-log tables: their CREATE TABLE texts, in the order they are created.
+#pragma once
+#include <wx/string.h>
+
+struct FlightLogTable
+{
+    const char* m_name;
+    const char* m_createSql;
+    // The display-name table filled with this table's columns when it is created
+    // (null for the display-name tables themselves).
+    const char* m_columnsOf;
+};
+
+// Aircraft, AircraftColumns, Flights, FlightsColumns, Sessions, SessionsColumns.
+extern const FlightLogTable kFlightLogTables[6];
+
+// Display-name Type of a column: 1 the key, 2 a date-time column, 0 any other.
+int FlightLogColumnType(const wxString& declaredType, bool isKey);

@@ -1,0 +1,381 @@
+// The one SQLite connection of the program: open, attach, check, query, execute.
+#include "db/SQLiteDatabase.h"
+
+#include <sqlite3.h>
+
+#include "app/ProgramLog.h"
+#include "db/FlightLogSchema.h"
+
+SQLiteDatabase* g_database = nullptr;
+
+namespace {
+
+const char* const kUninitialised = "Uninitialised, please use ConnectToFile()";
+
+wxString ColumnText(sqlite3_stmt* stmt, int column)
+{
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    if (!text)
+        return wxString();
+    int bytes = sqlite3_column_bytes(stmt, column);
+    wxString s = wxString::FromUTF8(reinterpret_cast<const char*>(text), bytes);
+    // Text written by another program need not be UTF-8: keep its bytes readable.
+    if (s.empty() && bytes > 0)
+        s = wxString(reinterpret_cast<const char*>(text), wxConvISO8859_1, bytes);
+    return s;
+}
+
+bool BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value)
+{
+    if (value.IsInteger())
+        return sqlite3_bind_int64(stmt, index, value.Integer()) == SQLITE_OK;
+    if (value.IsDouble())
+        return sqlite3_bind_double(stmt, index, value.Double()) == SQLITE_OK;
+    if (value.IsText())
+    {
+        wxScopedCharBuffer utf8 = value.Text().utf8_str();
+        return sqlite3_bind_text(stmt, index, utf8.data(), static_cast<int>(utf8.length()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+}
+
+} // namespace
+
+SQLiteDatabase::~SQLiteDatabase()
+{
+    if (m_handle)
+        sqlite3_close_v2(m_handle);
+}
+
+bool SQLiteDatabase::CheckOpen()
+{
+    if (m_open)
+        return true;
+    LogMessage(kUninitialised);
+    return false;
+}
+
+void SQLiteDatabase::LogError()
+{
+    LogMessage(wxString::FromUTF8(sqlite3_errmsg(m_handle)));
+}
+
+bool SQLiteDatabase::ConnectToFile(const wxString& path)
+{
+    sqlite3* handle = nullptr;
+    // URI names are allowed so that the reference file can be attached read-only.
+    int rc = sqlite3_open_v2(path.utf8_str(), &handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK)
+    {
+        // sqlite3_open_v2 reads nothing yet: a file that is no database shows only now.
+        rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT)
+            rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK)
+    {
+        LogMessage("Cannot Open Database");
+        if (handle)
+        {
+            LogMessage(wxString::FromUTF8(sqlite3_errmsg(handle)));
+            sqlite3_close_v2(handle);
+        }
+        return false;
+    }
+    if (m_handle)
+        sqlite3_close_v2(m_handle);
+    m_handle = handle;
+    m_open = true;
+    return true;
+}
+
+wxString SQLiteDatabase::ReadOnlyUri(const wxString& path)
+{
+    wxScopedCharBuffer utf8 = path.utf8_str();
+    wxString encoded;
+    for (size_t i = 0; i < utf8.length(); ++i)
+    {
+        unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '/' || c == '.' || c == '_' || c == '-' || c == '~')
+            encoded += wxUniChar(c);
+        else
+            encoded += wxString::Format("%%%02X", c);
+    }
+    // An absolute path needs the empty authority, so that "//x" is no host name.
+    wxString prefix = path.StartsWith("/") ? "file://" : "file:";
+    return prefix + encoded + "?mode=ro";
+}
+
+void SQLiteDatabase::Attach(const wxString& path)
+{
+    Execute("ATTACH DATABASE ? AS DataDB;", {SqlValue(ReadOnlyUri(path))});
+}
+
+wxString SQLiteDatabase::QuoteIdentifier(const wxString& name)
+{
+    auto quote = [](const wxString& part) {
+        wxString q = part;
+        q.Replace("\"", "\"\"");
+        return "\"" + q + "\"";
+    };
+    int dot = name.Find('.');
+    if (dot != wxNOT_FOUND)
+        return quote(name.Left(dot)) + "." + quote(name.Mid(dot + 1));
+    return quote(name);
+}
+
+wxString SQLiteDatabase::EscapeLike(const wxString& text)
+{
+    wxString escaped;
+    for (wxUniChar c : text)
+    {
+        if (c == '\\' || c == '%' || c == '_')
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+bool SQLiteDatabase::CheckSQL(const wxString& sql)
+{
+    if (!CheckOpen())
+        return false;
+    wxScopedCharBuffer utf8 = sql.utf8_str();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_handle, utf8.data(), static_cast<int>(utf8.length()), &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+bool SQLiteDatabase::TableExists(const wxString& table)
+{
+    if (!m_open)
+        return false;
+    // The converted text lives in the string: keep the string while it is used.
+    const wxString sql = "select * from " + QuoteIdentifier(table) + " where 1=2";
+    wxScopedCharBuffer utf8 = sql.utf8_str();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_handle, utf8.data(), static_cast<int>(utf8.length()), &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+bool SQLiteDatabase::Execute(const wxString& sql)
+{
+    if (!CheckOpen())
+        return false;
+    char* error = nullptr;
+    int rc = sqlite3_exec(m_handle, sql.utf8_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK)
+    {
+        LogMessage(wxString::FromUTF8(error ? error : sqlite3_errstr(rc)));
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly)
+{
+    wxScopedCharBuffer utf8 = sql.utf8_str();
+    const char* next = utf8.data();
+    const char* end = next + utf8.length();
+    size_t valueIndex = 0;
+    while (next < end)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_handle, next, static_cast<int>(end - next), &stmt, &tail) != SQLITE_OK)
+        {
+            LogError();
+            return false;
+        }
+        if (!stmt) // only blanks or comments were left
+            break;
+        int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i)
+        {
+            if (valueIndex >= values.size())
+            {
+                LogMessage("Database: fewer values than placeholders in " + sql.Left(200));
+                sqlite3_finalize(stmt);
+                return false;
+            }
+            if (!BindValue(stmt, i, values[valueIndex++]))
+            {
+                LogError();
+                sqlite3_finalize(stmt);
+                return false;
+            }
+        }
+        const int columns = sqlite3_column_count(stmt);
+        for (;;)
+        {
+            int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW)
+            {
+                if (rows)
+                {
+                    wxArrayString row;
+                    row.reserve(columns);
+                    for (int c = 0; c < columns; ++c)
+                        row.push_back(ColumnText(stmt, c));
+                    rows->push_back(std::move(row));
+                }
+                continue;
+            }
+            if (rc == SQLITE_DONE)
+                break;
+            LogError();
+            sqlite3_finalize(stmt);
+            return false;
+        }
+        sqlite3_finalize(stmt);
+        if (firstOnly)
+            break;
+        next = tail;
+    }
+    if (valueIndex < values.size())
+        LogMessage("Database: more values than placeholders in " + sql.Left(200));
+    return true;
+}
+
+bool SQLiteDatabase::Execute(const wxString& sql, const SqlValues& values)
+{
+    if (!CheckOpen())
+        return false;
+    return Run(sql, values, nullptr, false);
+}
+
+SQLiteRows SQLiteDatabase::Query(const wxString& sql)
+{
+    return Query(sql, SqlValues());
+}
+
+SQLiteRows SQLiteDatabase::Query(const wxString& sql, const SqlValues& values)
+{
+    SQLiteRows rows;
+    if (!CheckOpen())
+        return rows;
+    Run(sql, values, &rows, true);
+    return rows;
+}
+
+int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values)
+{
+    if (!CheckOpen())
+        return -1;
+    // A failed or ignored insert must never hand out an earlier row's id.
+    if (!Run(sql, values, nullptr, true) || sqlite3_changes(m_handle) == 0)
+        return -1;
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+int64_t SQLiteDatabase::GetLastInsertId()
+{
+    if (!m_open)
+        return -1;
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
+bool SQLiteDatabase::Begin()
+{
+    return Execute("BEGIN TRANSACTION;");
+}
+
+bool SQLiteDatabase::Commit()
+{
+    return Execute("COMMIT;");
+}
+
+bool SQLiteDatabase::Rollback()
+{
+    return Execute("ROLLBACK;");
+}
+
+wxArrayString SQLiteDatabase::SingleColumn(const wxString& sql, int column, bool logEach)
+{
+    wxArrayString names;
+    for (const wxArrayString& row : Query(sql))
+    {
+        if (column < static_cast<int>(row.size()))
+        {
+            names.push_back(row[column]);
+            if (logEach)
+                LogMessage(row[column]);
+        }
+    }
+    return names;
+}
+
+wxArrayString SQLiteDatabase::GetColumnNames(const wxString& table)
+{
+    return SingleColumn("SELECT Name FROM " + QuoteIdentifier(table + "Columns") + ";", 0, true);
+}
+
+wxArrayString SQLiteDatabase::GetTableInfoNames(const wxString& table)
+{
+    wxString sql;
+    int dot = table.Find('.');
+    if (dot != wxNOT_FOUND)
+        sql.Printf("%s%s%s", "PRAGMA " + QuoteIdentifier(table.Left(dot)) + ".table_info(",
+                   QuoteIdentifier(table.Mid(dot + 1)), ");");
+    else
+        sql.Printf("%s%s%s", "PRAGMA table_info(", QuoteIdentifier(table), ");");
+    return SingleColumn(sql, 1, false);
+}
+
+wxArrayString SQLiteDatabase::GetAircraftColumns()
+{
+    return SingleColumn("select Name from AircraftColumns;", 0, false);
+}
+
+wxArrayString SQLiteDatabase::GetFlightsColumns()
+{
+    return SingleColumn("select Name from FlightsColumns;", 0, false);
+}
+
+wxArrayString SQLiteDatabase::GetSessionsColumns()
+{
+    return SingleColumn("select Name from SessionsColumns;", 0, false);
+}
+
+void SQLiteDatabase::FillColumnTable(const wxString& table)
+{
+    // cid, name, type, notnull, dflt_value, pk
+    SQLiteRows info = Query("PRAGMA table_info(" + QuoteIdentifier(table) + ");");
+    if (info.empty())
+        return;
+    const wxString insert = "INSERT INTO " + QuoteIdentifier(table + "Columns") +
+                            " (ColumnID, Name, Position, Type) VALUES(NULL, ?, ?, ?);";
+    // One commit for all rows, inside or outside a caller's transaction.
+    if (!Execute("SAVEPOINT fill_columns;"))
+        return;
+    bool ok = true;
+    for (size_t i = 0; i < info.size() && ok; ++i)
+    {
+        const wxArrayString& col = info[i];
+        if (col.size() < 6)
+            continue;
+        bool isKey = col[5] != "0" && !col[5].empty();
+        ok = Execute(insert, {SqlValue(col[1]), SqlValue(static_cast<long long>(i)),
+                              SqlValue(FlightLogColumnType(col[2], isKey))});
+    }
+    if (!ok)
+        Execute("ROLLBACK TO fill_columns;");
+    Execute("RELEASE fill_columns;");
+}
+
+void SQLiteDatabase::CreateTables()
+{
+    for (const FlightLogTable& table : kFlightLogTables)
+    {
+        if (TableExists(table.m_name))
+            continue;
+        if (Execute(table.m_createSql) && table.m_columnsOf)
+            FillColumnTable(table.m_columnsOf);
+    }
+}

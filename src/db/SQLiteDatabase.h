@@ -1,0 +1,91 @@
+// The one SQLite connection of the program: open, attach, check, query, execute.
+#pragma once
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "db/SqlValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Every row of a result, each row its columns as text in column order (NULL as "").
+using SQLiteRows = std::vector<wxArrayString>;
+using SqlValues = std::vector<SqlValue>;
+
+// A thin wrapper: failures are reported by the boolean result and a log line,
+// never thrown; no statement stays open between calls.
+class SQLiteDatabase
+{
+public:
+    SQLiteDatabase() = default;
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    // Opens or creates the file; logs "Cannot Open Database" on failure.
+    bool ConnectToFile(const wxString& path);
+    // Attaches a reference file read-only under the schema name DataDB; the file
+    // is never created or changed. A file that cannot be attached is logged.
+    void Attach(const wxString& path);
+    // True when "select * from <table> where 1=2" compiles; silent.
+    bool TableExists(const wxString& table);
+    // True when the text compiles; nothing is run.
+    bool CheckSQL(const wxString& sql);
+
+    // Runs every statement of the text; logs SQLite's message on failure.
+    bool Execute(const wxString& sql);
+    // Runs the statements of the text with the values bound to their "?"
+    // placeholders, in order across the statements.
+    bool Execute(const wxString& sql, const SqlValues& values);
+    // The first statement's rows; a statement that fails logs SQLite's message
+    // and gives the rows read before the failure (none when it does not compile).
+    SQLiteRows Query(const wxString& sql);
+    SQLiteRows Query(const wxString& sql, const SqlValues& values);
+    // Runs one INSERT; the new row id, or -1 when nothing was inserted.
+    int64_t Insert(const wxString& sql, const SqlValues& values);
+    // sqlite3_last_insert_rowid, or -1 when the connection is not open.
+    int64_t GetLastInsertId();
+
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+
+    // The display names: Name of every row of the table <table> + "Columns".
+    wxArrayString GetColumnNames(const wxString& table);
+    // The column names of a table from its table_info pragma; empty for no table.
+    wxArrayString GetTableInfoNames(const wxString& table);
+    wxArrayString GetAircraftColumns();
+    wxArrayString GetFlightsColumns();
+    wxArrayString GetSessionsColumns();
+
+    // Creates each missing flight-log table; a new display-name table is filled
+    // with the columns of its table.
+    void CreateTables();
+
+    bool IsOpen() const { return m_open; }
+    sqlite3* GetHandle() const { return m_handle; }
+
+    // "name" with inner double quotes doubled; a schema prefix ("DataDB.x") is quoted apart.
+    static wxString QuoteIdentifier(const wxString& name);
+    // A text matched literally by "LIKE ? ESCAPE '\\'": its %, _ and backslash escaped.
+    static wxString EscapeLike(const wxString& text);
+    // The SQLite URI that opens a file read-only.
+    static wxString ReadOnlyUri(const wxString& path);
+
+private:
+    bool CheckOpen();
+    void LogError();
+    // Prepares, binds and steps every statement of the text; rows of the first
+    // statement that returns columns go to rows when it is not null.
+    bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly);
+    wxArrayString SingleColumn(const wxString& sql, int column, bool logEach);
+    void FillColumnTable(const wxString& table);
+
+    sqlite3* m_handle = nullptr;
+    bool m_open = false;
+};
+
+extern SQLiteDatabase* g_database;

@@ -1,0 +1,22 @@
+// What the stored aircraft data knows of one address.
+#pragma once
+#include <wx/string.h>
+#include <cstdint>
+
+class wxBitmap;
+
+// Made with new by zrAcHexInfo::GetAircraftInfo and deleted by the caller; deleting
+// it releases its texts only.
+struct AircraftInfo
+{
+    uint32_t m_address = 0;
+    wxString m_registration;
+    wxString m_manufacturer;
+    wxString m_icaoTypeCode;
+    wxString m_type;
+    wxString m_country;
+    // The type picture or null. The caller takes it over: it goes into a Type Image
+    // cell (as PictureObject(m_typeImage)), whose list then owns it.
+    wxBitmap* m_typeImage = nullptr;
+    bool m_found = false;
+};

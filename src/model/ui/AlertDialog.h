@@ -1,0 +1,21 @@
+// The alert notice: a small red borderless window near the bottom-right corner of the screen.
+#pragma once
+#include <wx/dialog.h>
+
+class wxStaticText;
+
+// A left click anywhere on it, its texts included, closes it.
+class AlertDialog : public wxDialog
+{
+public:
+    AlertDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                long style, const wxString& name);
+
+    // A centred line of text at (0, y), 200 by 20.
+    wxStaticText* AddLine(const wxString& text, int y);
+
+private:
+    void OnLeftDown(wxMouseEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,41 @@
+// The owning array of aircraft records that both aircraft lists are built on.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "model/AircraftRecord.h"
+
+// Records are held by pointer, so a record found by a search stays where it is
+// while others are added. Deleting a record never deletes its trail or picture.
+class zrAircraftArray
+{
+public:
+    zrAircraftArray() = default;
+    ~zrAircraftArray() { DoEmpty(); }
+    zrAircraftArray(const zrAircraftArray&) = delete;
+    zrAircraftArray& operator=(const zrAircraftArray&) = delete;
+
+    // Appends n new records, each a copy of row.
+    void Add(const AircraftRecord& row, size_t n = 1);
+    // Deletes the record at index and closes the gap; nothing when index is not below the count.
+    void RemoveAt(size_t index);
+    // Deletes every record.
+    void DoEmpty();
+
+    size_t GetCount() const { return m_records.size(); }
+    bool IsEmpty() const { return m_records.empty(); }
+    AircraftRecord& Item(size_t index) { return *m_records[index]; }
+    const AircraftRecord& Item(size_t index) const { return *m_records[index]; }
+    AircraftRecord& operator[](size_t index) { return *m_records[index]; }
+    const AircraftRecord& operator[](size_t index) const { return *m_records[index]; }
+
+    // Sorts with a comparison in the C library's qsort form; its arguments point at
+    // elements that are AircraftRecord pointers. Stable, and safe with any comparison.
+    void Sort(int (*compare)(const void*, const void*));
+
+protected:
+    // Appends a new empty record and returns it.
+    AircraftRecord* AppendEmpty();
+
+    std::vector<AircraftRecord*> m_records;
+};

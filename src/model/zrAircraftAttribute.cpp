@@ -1,0 +1,240 @@
+// One typed cell of an aircraft record, with its text and number conversions.
+#include "model/zrAircraftAttribute.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <limits>
+#include <clocale>
+#include <locale.h>
+
+#include "app/ProgramLog.h"
+
+namespace {
+
+// The C locale for number parsing, independent of the process locale.
+locale_t CLocale()
+{
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// A double truncated towards zero into the target range; outside it (or NaN) reads 0,
+// as a 32-bit conversion that overflows must not give an arbitrary number.
+template <typename T>
+T TruncateDouble(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    double t = std::trunc(v);
+    if (t < static_cast<double>(std::numeric_limits<T>::min()) ||
+        t >= -static_cast<double>(std::numeric_limits<T>::min()))
+        return 0;
+    return static_cast<T>(t);
+}
+
+} // namespace
+
+zrAircraftAttribute::zrAircraftAttribute(const wxString& text, bool showHex)
+    : m_string(text), m_showHex(showHex)
+{
+}
+
+void zrAircraftAttribute::SetInt(int32_t v)
+{
+    m_int = v;
+    m_attrType = tAcInt;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetLong(int32_t v)
+{
+    m_long = v;
+    m_attrType = tAcLong;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetTime(int64_t v)
+{
+    m_time = v;
+    m_attrType = tAcTime;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetDouble(double v)
+{
+    m_double = v;
+    m_attrType = tAcDouble;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetString(const wxString& text)
+{
+    m_string = text;
+    m_attrType = tAcString;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetTrail(Trail* t)
+{
+    m_trail = t;
+    m_attrType = tAcTrack;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetObject(wxObject* o)
+{
+    m_object = o;
+    m_attrType = tAcObject;
+    m_cacheValid = false;
+}
+
+void zrAircraftAttribute::SetShowHex(bool showHex)
+{
+    m_showHex = showHex;
+    m_cacheValid = false;
+}
+
+int32_t zrAircraftAttribute::ParseLong(const wxString& text, int base)
+{
+    const wchar_t* start = text.wc_str();
+    wchar_t* end = nullptr;
+    errno = 0;
+    long v = std::wcstol(start, &end, base);
+    if (end == start || errno == ERANGE)
+        return 0;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int32_t>(v);
+}
+
+double zrAircraftAttribute::ParseDouble(const wxString& text)
+{
+    const wchar_t* start = text.wc_str();
+    wchar_t* end = nullptr;
+    double v = wcstod_l(start, &end, CLocale());
+    if (end == start)
+        return 0.0;
+    return v;
+}
+
+wxString zrAircraftAttribute::FormatHex(int32_t v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(static_cast<uint32_t>(v)));
+    return wxString::FromAscii(buf);
+}
+
+wxString zrAircraftAttribute::FormatDouble(double v)
+{
+    // Enough room for the widest double in fixed notation.
+    char buf[400];
+    locale_t previous = uselocale(CLocale());
+    std::snprintf(buf, sizeof buf, "%3f", v);
+    uselocale(previous);
+    return wxString::FromAscii(buf);
+}
+
+int32_t zrAircraftAttribute::GetAsLong() const
+{
+    switch (m_attrType)
+    {
+    case tAcInt: return m_int;
+    case tAcLong: return m_long;
+    case tAcTime: return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(m_time)));
+    case tAcDouble: return TruncateDouble<int32_t>(m_double);
+    case tAcString: return ParseLong(m_string, m_showHex ? 16 : 10);
+    default: return 0;
+    }
+}
+
+int64_t zrAircraftAttribute::GetAsLongLong() const
+{
+    switch (m_attrType)
+    {
+    case tAcInt: return m_int;
+    case tAcLong: return m_long;
+    case tAcTime: return m_time;
+    case tAcDouble: return TruncateDouble<int64_t>(m_double);
+    case tAcString: return ParseLong(m_string, m_showHex ? 16 : 10);
+    default: return 0;
+    }
+}
+
+double zrAircraftAttribute::GetAsDouble() const
+{
+    switch (m_attrType)
+    {
+    case tAcInt: return m_int;
+    case tAcLong: return m_long;
+    case tAcTime: return static_cast<double>(m_time);
+    case tAcDouble: return m_double;
+    case tAcString: return ParseDouble(m_string);
+    default: return 0.0;
+    }
+}
+
+wxString zrAircraftAttribute::GetAsHexString() const
+{
+    if (m_cacheValid)
+        return m_cachedText;
+    switch (m_attrType)
+    {
+    case tAcInt:
+    case tAcLong:
+    case tAcTime:
+    // A text or double key shows the number it reads as.
+    case tAcString:
+    case tAcDouble:
+        return FormatHex(GetAsLong());
+    default:
+        return wxString();
+    }
+}
+
+wxString zrAircraftAttribute::GetAsString() const
+{
+    if (m_showHex)
+        return GetAsHexString();
+    switch (m_attrType)
+    {
+    case tAcInt: return wxString::Format("%d", m_int);
+    case tAcLong: return wxString::Format("%d", m_long);
+    case tAcTime: return wxString::Format("%d", GetAsLong());
+    case tAcDouble: return FormatDouble(m_double);
+    case tAcString: return m_string;
+    default: return wxString();
+    }
+}
+
+void zrAircraftAttribute::UpdateCachedText()
+{
+    m_cachedText = GetAsHexString();
+    m_cacheValid = true;
+}
+
+bool zrAircraftAttribute::operator==(const zrAircraftAttribute& other) const
+{
+    if (m_attrType != other.m_attrType)
+        return false;
+    switch (m_attrType)
+    {
+    case tAcInt:
+    case tAcLong:
+        return GetAsLong() == other.GetAsLong();
+    case tAcTime:
+        return GetAsLongLong() == other.GetAsLongLong();
+    case tAcDouble:
+        return GetAsDouble() == other.GetAsDouble();
+    case tAcString:
+        return GetAsString() == other.GetAsString();
+    case tAcTrack:
+        // Core code has no window to show this misuse in; the log carries it.
+        LogMessage(wxString("zrAircraftAttribute::operator==(zrAircraftAttribute &attr) called with "
+                            "tAcTrack. This should not be done"));
+        return false;
+    default:
+        return false;
+    }
+}

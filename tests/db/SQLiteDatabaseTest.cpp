@@ -1,0 +1,230 @@
+// The SQLite connection wrapper on real files: open, attach, query, execute, bound values.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <filesystem>
+
+#include "db/SQLiteDatabase.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
+
+namespace {
+
+class SQLiteDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_db.ConnectToFile(wxString::FromUTF8(m_dir.File("Qelx.sqb"))));
+    }
+
+    TempDir m_dir;
+    SQLiteDatabase m_db;
+};
+
+TEST(SQLiteDatabaseClosedTest, EveryOperationFailsUntilConnected)
+{
+    SQLiteDatabase db;
+    LogCapture log;
+    EXPECT_FALSE(db.TableExists("Aircraft"));
+    EXPECT_TRUE(log.Lines().empty()); // silent
+    EXPECT_FALSE(db.Execute("CREATE TABLE t (a);"));
+    EXPECT_TRUE(log.Contains("Uninitialised, please use ConnectToFile()"));
+    EXPECT_TRUE(db.Query("select 1;").empty());
+    EXPECT_EQ(db.Insert("INSERT INTO t VALUES(?);", {1}), -1);
+    EXPECT_EQ(db.GetLastInsertId(), -1);
+    EXPECT_TRUE(db.GetTableInfoNames("t").empty());
+    EXPECT_FALSE(db.CheckSQL("select 1;"));
+    EXPECT_FALSE(db.Begin());
+    db.CreateTables();
+    EXPECT_FALSE(db.IsOpen());
+}
+
+TEST(SQLiteDatabaseClosedTest, FilesThatCannotBeOpened)
+{
+    TempDir dir;
+    {
+        SQLiteDatabase db;
+        LogCapture log;
+        EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(dir.File("no/such/folder/Qelx.sqb"))));
+        EXPECT_TRUE(log.Contains("Cannot Open Database"));
+        EXPECT_TRUE(log.ContainsSubstring("unable to open database"));
+        EXPECT_FALSE(db.Execute("select 1;"));
+    }
+    {
+        // A file that is no database is refused at once, not on its first statement.
+        std::string junk(4096, '\x5a');
+        SQLiteDatabase db;
+        LogCapture log;
+        EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(dir.Write("junk.sqb", junk))));
+        EXPECT_TRUE(log.Contains("Cannot Open Database"));
+        EXPECT_TRUE(log.ContainsSubstring("not a database"));
+        EXPECT_EQ(TempDir::Read(dir.File("junk.sqb")), junk);
+    }
+    {
+        // A missing file is created.
+        SQLiteDatabase db;
+        EXPECT_TRUE(db.ConnectToFile(wxString::FromUTF8(dir.File("new.sqb"))));
+        EXPECT_TRUE(db.Execute("CREATE TABLE t (a);"));
+        EXPECT_TRUE(std::filesystem::exists(dir.File("new.sqb")));
+    }
+}
+
+TEST_F(SQLiteDatabaseTest, ExecuteRunsEveryStatementQueryOnlyTheFirst)
+{
+    EXPECT_TRUE(m_db.Execute("CREATE TABLE t (a, b); INSERT INTO t VALUES(1, NULL);"));
+    SQLiteRows rows = m_db.Query("SELECT a, b FROM t; INSERT INTO t VALUES(2, 2);");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "1");
+    EXPECT_EQ(rows[0][1], ""); // NULL reads as empty text
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], "1");
+    EXPECT_TRUE(m_db.Query("SELECT a FROM t WHERE a = 5;").empty());
+
+    SQLiteRows nulls = m_db.Query("SELECT NULL, NULL, NULL;");
+    ASSERT_EQ(nulls.size(), 1u);
+    EXPECT_EQ(nulls[0], wxArrayString(3, std::vector<wxString>(3).data()));
+    EXPECT_EQ(m_db.Query("SELECT 1.5, -7, 'x';")[0], wxArrayString(3, std::vector<wxString>{"1.5", "-7", "x"}.data()));
+}
+
+TEST_F(SQLiteDatabaseTest, FailuresAreLoggedWithSQLiteText)
+{
+    LogCapture log;
+    EXPECT_FALSE(m_db.Execute("INSERT INTO missing VALUES(1);"));
+    EXPECT_TRUE(log.Contains("no such table: missing"));
+
+    LogCapture queryLog;
+    EXPECT_TRUE(m_db.Query("SELECT * FROM missing;").empty());
+    EXPECT_TRUE(queryLog.Contains("no such table: missing"));
+
+    EXPECT_FALSE(m_db.CheckSQL("SELEC 1"));
+    EXPECT_TRUE(m_db.CheckSQL("SELECT 1"));
+    EXPECT_FALSE(m_db.TableExists("missing"));
+    EXPECT_TRUE(m_db.GetTableInfoNames("missing").empty());
+
+    LogCapture countLog;
+    EXPECT_FALSE(m_db.Execute("SELECT ?, ?;", {1}));
+    EXPECT_TRUE(countLog.ContainsSubstring("fewer values than placeholders"));
+}
+
+// Values go in as bound parameters and come back byte for byte.
+TEST_F(SQLiteDatabaseTest, AwkwardTextsStoreAndReadBackUnchanged)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (id integer PRIMARY KEY, v varchar(20));"));
+    wxString junk;
+    for (int c = 1; c < 256; ++c)
+        junk += wxUniChar(c);
+    const wxString texts[] = {
+        "O'Hare", "it''s", "'); DROP TABLE t; --", "100% %s %d %q", "\"quoted\"",
+        junk, wxString('x', 10000) + "'", wxString::FromUTF8("Zürich — 東京"), "",
+    };
+    for (const wxString& text : texts)
+    {
+        int64_t id = m_db.Insert("INSERT INTO t (id, v) VALUES(NULL, ?);", {text});
+        ASSERT_GT(id, 0);
+        SQLiteRows rows = m_db.Query("SELECT v FROM t WHERE id = ?;", {SqlValue(static_cast<long long>(id))});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(rows[0][0] == text) << text.Left(40);
+    }
+    EXPECT_TRUE(m_db.TableExists("t"));
+
+    // Numbers, doubles and NULL keep their kinds.
+    SQLiteRows typed = m_db.Query("SELECT typeof(?), typeof(?), typeof(?), typeof(?), ?;",
+                                  {SqlValue(42), SqlValue(2.5), SqlValue(), SqlValue("7"), SqlValue(51.4775)});
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0][0], "integer");
+    EXPECT_EQ(typed[0][1], "real");
+    EXPECT_EQ(typed[0][2], "null");
+    EXPECT_EQ(typed[0][3], "text");
+    EXPECT_EQ(typed[0][4], "51.4775");
+}
+
+TEST_F(SQLiteDatabaseTest, FailedInsertGivesMinusOneNeverAnEarlierId)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (id integer PRIMARY KEY, v UNIQUE);"));
+    int64_t first = m_db.Insert("INSERT INTO t VALUES(NULL, ?);", {"a"});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(m_db.GetLastInsertId(), 1);
+    LogCapture log;
+    EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(NULL, ?);", {"a"}), -1);
+    EXPECT_TRUE(log.ContainsSubstring("UNIQUE constraint failed"));
+    EXPECT_EQ(m_db.Insert("INSERT OR IGNORE INTO t VALUES(NULL, ?);", {"a"}), -1);
+    EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(NULL, ?);", {"b"}), 2);
+}
+
+TEST_F(SQLiteDatabaseTest, TransactionsCommitAndRollBack)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    ASSERT_TRUE(m_db.Begin());
+    ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
+    ASSERT_TRUE(m_db.Rollback());
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], "0");
+    ASSERT_TRUE(m_db.Begin());
+    ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
+    ASSERT_TRUE(m_db.Commit());
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], "1");
+    LogCapture log;
+    EXPECT_FALSE(m_db.Commit());
+    EXPECT_TRUE(log.ContainsSubstring("no transaction is active"));
+}
+
+// A reference file is attached read-only: lookups work, writes fail, nothing changes.
+TEST_F(SQLiteDatabaseTest, AttachIsReadOnly)
+{
+    // A folder name with URI characters in it still names the file.
+    std::string refPath = m_dir.File("ref data #1 ?%/DataSQL.sqb");
+    std::filesystem::create_directories(std::filesystem::path(refPath).parent_path());
+    {
+        SQLiteDatabase ref;
+        ASSERT_TRUE(ref.ConnectToFile(wxString::FromUTF8(refPath)));
+        ASSERT_TRUE(ref.Execute("CREATE TABLE AircraftData (id, Hex, Reg); "
+                                "INSERT INTO AircraftData VALUES(1, '4CA3F1', 'EI-ABC');"));
+    }
+    std::string before = TempDir::Read(refPath);
+    m_db.Attach(wxString::FromUTF8(refPath));
+    SQLiteRows rows = m_db.Query("SELECT Reg FROM DataDB.AircraftData WHERE Hex = ?;", {"4CA3F1"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "EI-ABC");
+    EXPECT_TRUE(m_db.TableExists("DataDB.AircraftData"));
+    EXPECT_EQ(m_db.GetTableInfoNames("DataDB.AircraftData").size(), 3u);
+
+    LogCapture log;
+    EXPECT_FALSE(m_db.Execute("INSERT INTO DataDB.AircraftData VALUES(2, 'X', 'Y');"));
+    EXPECT_TRUE(log.ContainsSubstring("readonly"));
+    EXPECT_EQ(TempDir::Read(refPath), before);
+}
+
+TEST_F(SQLiteDatabaseTest, MissingReferenceFileIsLoggedAndLookupsFindNothing)
+{
+    LogCapture log;
+    m_db.Attach(wxString::FromUTF8(m_dir.File("DataSQL.sqb")));
+    EXPECT_TRUE(log.ContainsSubstring("unable to open database"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("DataSQL.sqb")));
+    EXPECT_TRUE(m_db.Query("SELECT * FROM DataDB.AircraftData WHERE Hex = ?;", {"4CA3F1"}).empty());
+    // The main file goes on working.
+    EXPECT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+}
+
+TEST_F(SQLiteDatabaseTest, LockedDatabaseFailsAndIsLogged)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_dir.File("Qelx.sqb").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    EXPECT_FALSE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
+    EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(?);", {1}), -1);
+    EXPECT_TRUE(log.ContainsSubstring("database is locked"));
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
+}
+
+TEST(QuoteIdentifierTest, Table)
+{
+    EXPECT_EQ(SQLiteDatabase::QuoteIdentifier("Aircraft"), "\"Aircraft\"");
+    EXPECT_EQ(SQLiteDatabase::QuoteIdentifier("a\"b"), "\"a\"\"b\"");
+    EXPECT_EQ(SQLiteDatabase::QuoteIdentifier("DataDB.AircraftData"), "\"DataDB\".\"AircraftData\"");
+    EXPECT_EQ(SQLiteDatabase::ReadOnlyUri("DataSQL.sqb"), "file:DataSQL.sqb?mode=ro");
+    EXPECT_EQ(SQLiteDatabase::ReadOnlyUri("/a b/?#%.sqb"), "file:///a%20b/%3F%23%25.sqb?mode=ro");
+}
+
+} // namespace

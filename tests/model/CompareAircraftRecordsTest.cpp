@@ -1,0 +1,144 @@
+// The sort order of aircraft rows and the merge sort that applies it.
+#include <gtest/gtest.h>
+#include <random>
+
+#include "model/CompareAircraftRecords.h"
+#include "model/zrAircraftArray.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace {
+
+AircraftRecord Row(const wxString& text, int cells = 29)
+{
+    AircraftRecord r;
+    r.Add(zrAircraftAttribute(), cells);
+    if (cells > 2)
+        r[2].SetString(text);
+    return r;
+}
+
+class CompareAircraftRecordsTest : public ConfigFixture
+{
+protected:
+    int Compare(const wxString& x, const wxString& y)
+    {
+        AircraftRecord a = Row(x), b = Row(y);
+        AircraftRecord* pa = &a;
+        AircraftRecord* pb = &b;
+        return CompareAircraftRecords(&pa, &pb);
+    }
+};
+
+TEST_F(CompareAircraftRecordsTest, Table)
+{
+    Config().m_sortColumn = 2;
+    Config().m_sortDirection = true;
+    struct Case { const char* x; const char* y; int ascending; };
+    const Case cases[] = {
+        {"9", "10", -1}, {"10a", "9", -1}, {"abc", "ABC", 0}, {"", "x", 1}, {"x", "", -1}, {"", "", 1},
+        {"-5", "3", -1}, {"+7", "7", 0}, {"-", "0", 0}, {"12.5", "9", -1}, {"007", "7", 0},
+        {"99999999999999999999", "1", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.x) + " vs " + c.y);
+        Config().m_sortDirection = true;
+        EXPECT_EQ(Compare(c.x, c.y), c.ascending);
+        Config().m_sortDirection = false;
+        bool emptyRule = std::string(c.x).empty() || std::string(c.y).empty();
+        EXPECT_EQ(Compare(c.x, c.y), emptyRule ? c.ascending : -c.ascending);
+    }
+    Config().m_sortColumn = -1;
+    EXPECT_EQ(Compare("1", "2"), 0);
+}
+
+TEST_F(CompareAircraftRecordsTest, BadRowsAreLoggedAndCompareEqual)
+{
+    Config().m_sortColumn = 2;
+    AircraftRecord a = Row("1"), shortRow = Row("", 2);
+    AircraftRecord* pa = &a;
+    AircraftRecord* ps = &shortRow;
+    AircraftRecord* none = nullptr;
+    LogCapture log;
+    EXPECT_EQ(CompareAircraftRecords(&pa, &ps), 0);
+    EXPECT_TRUE(log.Contains("Compare Fail: Col Count"));
+    EXPECT_EQ(CompareAircraftRecords(&pa, &none), 0);
+    EXPECT_TRUE(log.Contains("Compare Fail: NULL"));
+}
+
+// The comparison is not a consistent order (numbers and texts mix); the sort must
+// still stay inside the array, keep every row and end.
+TEST_F(CompareAircraftRecordsTest, MixedValuesSortSafely)
+{
+    const char* values[] = {"10", "9", "10a", "abc", "ABC", "", "12.5", "-3", "+4", "x", "", "007", "-", "Z9",
+                            "1e3", "0.5", "200", "b", "B", "", "100", "99a"};
+    std::mt19937 rng(7);
+    for (bool ascending : {true, false})
+    {
+        Config().m_sortColumn = 2;
+        Config().m_sortDirection = ascending;
+        for (int round = 0; round < 20; ++round)
+        {
+            zrAircraftArray a;
+            std::vector<std::string> in;
+            for (int i = 0; i < 40; ++i)
+            {
+                std::string v = values[rng() % (sizeof values / sizeof *values)];
+                in.push_back(v);
+                a.Add(Row(v));
+            }
+            a.Sort(CompareAircraftRecords);
+            ASSERT_EQ(a.GetCount(), in.size());
+            std::multiset<std::string> before(in.begin(), in.end()), after;
+            for (size_t i = 0; i < a.GetCount(); ++i)
+                after.insert(a[i][2].GetAsString().ToStdString());
+            EXPECT_EQ(before, after);
+            // Empty texts end up last in both directions.
+            bool seenEmpty = false;
+            for (size_t i = 0; i < a.GetCount(); ++i)
+            {
+                bool empty = a[i][2].GetAsString().empty();
+                EXPECT_FALSE(seenEmpty && !empty) << "row " << i;
+                seenEmpty = seenEmpty || empty;
+            }
+        }
+    }
+}
+
+TEST_F(CompareAircraftRecordsTest, NumbersSortByValueAndTiesKeepTheirOrder)
+{
+    Config().m_sortColumn = 2;
+    Config().m_sortDirection = true;
+    zrAircraftArray a;
+    const char* in[] = {"300", "20", "", "1", "20", "4000", "5", "60", "7", "80", "9", "100", "11", "12",
+                        "13", "14", "15", "16", "-17"};
+    for (const char* v : in)
+        a.Add(Row(v));
+    // Mark the two "20" rows to see that they keep their order.
+    a[1].m_flag = true;
+    a.Sort(CompareAircraftRecords);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        out.push_back(a[i][2].GetAsString().ToStdString());
+    const std::vector<std::string> expected = {"-17", "1", "5", "7", "9", "11", "12", "13", "14", "15",
+                                               "16", "20", "20", "60", "80", "100", "300", "4000", ""};
+    EXPECT_EQ(out, expected);
+    EXPECT_TRUE(a[11].m_flag);
+    EXPECT_FALSE(a[12].m_flag);
+
+    Config().m_sortDirection = false;
+    a.Sort(CompareAircraftRecords);
+    EXPECT_EQ(a[0][2].GetAsString(), "4000");
+    EXPECT_EQ(a[a.GetCount() - 1][2].GetAsString(), "");
+
+    Config().m_sortColumn = -1; // no sorting: order unchanged
+    std::vector<const AircraftRecord*> before;
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        before.push_back(&a[i]);
+    a.Sort(CompareAircraftRecords);
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        EXPECT_EQ(&a[i], before[i]);
+}
+
+} // namespace

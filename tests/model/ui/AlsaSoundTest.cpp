@@ -1,0 +1,115 @@
+// Tests of the ALSA layer behind the alert sound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "model/ui/AlsaSound.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
+
+namespace {
+
+// A mono 16-bit PCM file of the given length, a quiet saw tooth.
+std::string MakeWav(uint32_t rate, uint32_t frames)
+{
+    const uint32_t dataBytes = frames * 2;
+    std::string s(44 + dataBytes, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](size_t at, uint16_t v) {
+        s[at] = static_cast<char>(v & 0xFF);
+        s[at + 1] = static_cast<char>(v >> 8);
+    };
+    std::memcpy(&s[0], "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(&s[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, rate);
+    put32(28, rate * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&s[36], "data", 4);
+    put32(40, dataBytes);
+    for (uint32_t i = 0; i < frames; ++i)
+        put16(44 + 2 * i, static_cast<uint16_t>((i % 64) * 64));
+    return s;
+}
+
+bool WaitUntilStopped(const AlsaSound& sound, int milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (sound.IsPlaying() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !sound.IsPlaying();
+}
+
+class AlsaSoundTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { AlsaSound::SetDeviceName("default"); }
+    TempDir m_dir;
+};
+
+TEST_F(AlsaSoundTest, PlaysAWaveFileToTheEndOnItsOwnThread)
+{
+    // ALSA's null output consumes samples like a device, without hardware.
+    AlsaSound::SetDeviceName("null");
+    AlsaSound sound;
+    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(8000, 800))));
+    EXPECT_TRUE(sound.IsOk());
+    const int before = AlsaSound::CompletedCount();
+    EXPECT_TRUE(sound.Play());
+    ASSERT_TRUE(WaitUntilStopped(sound, 5000));
+    EXPECT_EQ(AlsaSound::CompletedCount(), before + 1);
+}
+
+TEST_F(AlsaSoundTest, ANewPlayOrTheDestructorStopsALongSoundQuickly)
+{
+    AlsaSound::SetDeviceName("null");
+    const std::string path = m_dir.Write("long.wav", MakeWav(8000, 8000 * 20)); // 20 s
+    auto sound = std::make_unique<AlsaSound>();
+    ASSERT_TRUE(sound->Create(path));
+    ASSERT_TRUE(sound->Play());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(sound->Play()); // restarts
+    sound.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(AlsaSoundTest, RefusedFilesGiveNoSound)
+{
+    AlsaSound sound;
+    LogCapture log;
+    EXPECT_FALSE(sound.Create(m_dir.File("missing.wav")));
+    EXPECT_FALSE(sound.Create(m_dir.Write("text.wav", "RIFF....WAVE")));
+    EXPECT_FALSE(sound.IsOk());
+    EXPECT_FALSE(sound.Play());
+    EXPECT_TRUE(log.ContainsSubstring("text.wav not loaded"));
+}
+
+TEST_F(AlsaSoundTest, WithoutAnAudioDeviceItLogsOnceAndGoesOn)
+{
+    AlsaSound::SetDeviceName("skyloom_no_such_device");
+    AlsaSound sound;
+    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(8000, 80))));
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(sound.Play());
+        ASSERT_TRUE(WaitUntilStopped(sound, 5000));
+    }
+    int lines = 0;
+    for (const std::string& line : log.Lines())
+        if (line.find("Sound: no audio output") != std::string::npos)
+            ++lines;
+    EXPECT_LE(lines, 1); // once per run: an earlier test may have logged it already
+}
+
+} // namespace
