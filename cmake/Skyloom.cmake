@@ -48,7 +48,6 @@ function(skyloom_core_tests sub)
   target_precompile_headers(${target} REUSE_FROM skyloom_testsupport)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30
     PROPERTIES LABELS "core;${sub}" TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()

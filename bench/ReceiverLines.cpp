@@ -1,0 +1,79 @@
+// Benchmark: receiver lines to "MSG," records over a realistic mix of the tag types.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "receiver/ReceiverLineConverter.h"
+#include "receiver/zrUsbReader.h"
+
+namespace
+{
+// Roughly what a receiver near a busy airport sends: mostly positions,
+// velocities and surveillance replies, some identifications and all-calls,
+// a few surface positions and Mode-A/C replies.
+std::vector<std::string> LineMix()
+{
+    const std::vector<std::pair<const char*, int>> weighted = {
+        {"$!KVZTPA,18.2,0,0,3c6589,35000,51.61234,-0.12345,0,0,0,0,0,*00\r", 30},
+        {"$!KVZTVE,18.2,0,0,3c6589,451,93,-1280,*00\r", 20},
+        {"$!KVZTSA,7.1,0,0,400a0b,12000,0,0,0,0,0,0,0,*00\r", 15},
+        {"$!KVZTSI,2.0,0,0,4ca2b1,8000,0,0,0,7421,0,0,0,0,*00\r", 10},
+        {"$!KVZTIC,44.0,0,0,4ca2b1,0,0,EIN154,*00\r", 8},
+        {"$!KVZTAL,44.0,0,0,a1b2c3,0,0,*00\r", 7},
+        {"$!KVZTAC,3.1,0,0,7000,0,0,3.1,*00\r", 7},
+        {"$!KVZTPS,1.2,0,0,40621d,12,274,51.47120,-0.45310,0,0,0,0,1,*00\r", 3},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [line, weight] : weighted)
+        for (int i = 0; i < weight; ++i)
+            lines.push_back(line);
+    // Interleave, so no branch sees one type in a row.
+    std::vector<std::string> mixed;
+    for (size_t i = 0; i < lines.size(); ++i)
+        mixed.push_back(lines[(i * 37) % lines.size()]);
+    return mixed;
+}
+} // namespace
+
+// Splitting, the tag table, the record and its feed copy.
+static void BM_ConvertReceiverLines(benchmark::State& state)
+{
+    const std::vector<std::string> lines = LineMix();
+    ReceiverLineConverter converter;
+    char feed[1000];
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        const std::string& line = lines[i++ % lines.size()];
+        if (converter.Convert(line.c_str()) == ReceiverLineKind::Record && converter.HasFeedCopy())
+            converter.FeedCopy(feed, sizeof feed);
+        benchmark::DoNotOptimize(converter.m_record.m_text[0]);
+        benchmark::DoNotOptimize(feed[0]);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ConvertReceiverLines);
+
+// The reader's whole per-line step: conversion and the queued text (no
+// configuration, so no feed array).
+static void BM_ReaderQueuesLines(benchmark::State& state)
+{
+    const std::vector<std::string> lines = LineMix();
+    zrUsbReader reader;
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        reader.ConvertLine(lines[i++ % lines.size()].c_str());
+        if (reader.m_queue.GetCount() >= 4096)
+        {
+            state.PauseTiming();
+            reader.m_queue.Clear();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_ReaderQueuesLines);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// The receiver's commands: the firmware check, the mode and location command, and their texts.
+#pragma once
+#include <string>
+
+class zrUsbReader;
+
+// The status query, with its line end inside the frame (14 characters).
+constexpr const char kStatusQuery[] = "$!KVZTSTA,*00\n";
+// The start of every status answer.
+constexpr const char kStatusAnswerPrefix[] = "$!KVZTSTA,0,";
+
+// Asks for the firmware version (up to 5 attempts). True when the receiver runs
+// 1.2.2 (any build); otherwise the program is ended through the hook, and false
+// is returned only when that hook returns.
+bool CheckFirmwareVersion(zrUsbReader& reader);
+// Sends the location command until the receiver confirms the mode (5 attempts).
+bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude);
+// "$!KVZTLOC,<1|0>,<sign><6 digits>,<sign><6 digits>,0,*00" (no line end).
+std::string ComposeLocationCommand(bool local, float latitude, float longitude);
+// The receiver's stored location: true with its position when the stored index
+// names a location; false with 0, 0 otherwise (also without a configuration).
+bool GetReceiverLocation(float& latitude, float& longitude);
+// The number at the start of a text (optional blanks and sign, then digits).
+// False when the text does not begin with a number; a value outside 32 bits reads as 0.
+bool ReadLeadingNumber(const char* text, int& value);
+// Field index of a comma-separated text (no field: empty).
+std::string CommaField(const std::string& line, int index);

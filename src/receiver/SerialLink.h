@@ -1,0 +1,43 @@
+// SerialLink: the receiver's port as the reader uses it: command frames out, text lines in.
+#pragma once
+
+class SerialPort;
+
+constexpr int kSerialLineMax = 500;     // characters a line can hold
+constexpr int kSerialWriteTimeoutMs = 1000;
+// Upper bounds of one read call and one drain, far above what 115200 baud delivers.
+constexpr int kSerialReadBurst = 1 << 20;
+constexpr int kSerialDrainLines = 100000;
+
+class SerialLink
+{
+public:
+    SerialLink();
+    ~SerialLink();
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // Opens a device ("//./com%d" form or a path) at 115200 baud: 1 opened, -1 failed.
+    int OpenSerial(const char* deviceName);
+    // Resets the receiver: DTR off, 100 ms, on, 1 ms, off. Always 1.
+    int PulseDtr();
+    // Writes 0x01 0x01, the bytes (0x01, 0x02 and 0x03 each preceded by 0x03), 0x02.
+    // Always 0: a write that times out is noticed by the missing answer.
+    int WriteFramed(const char* bytes, int count);
+    // True when a complete line (without its line feed) is in m_line; false when
+    // nothing more is waiting, the partial line staying collected.
+    bool ReadLine();
+    // Throws away every complete line that is waiting; a partial line stays.
+    void DrainInput();
+    // Closes and deletes the port object.
+    void Close();
+    // Open flag set, port object open and its modem line state readable.
+    bool IsReceiving() const;
+    bool IsPortOpen() const;
+
+    char m_line[512];
+    int m_lineLength;
+    SerialPort* m_port;
+    int m_writeTimeout;
+    int m_open;
+};

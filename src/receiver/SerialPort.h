@@ -1,0 +1,49 @@
+// SerialPort: the receiver's serial device over POSIX termios (raw 8N1, 115200, no flow control).
+#pragma once
+#include <string>
+
+// Small, blocking-free port: reads return at once with what is waiting.
+// A device without modem lines (a pseudo-terminal answers ENOTTY) counts as
+// present; EIO, POLLHUP or POLLERR mean the device has gone.
+class SerialPort
+{
+public:
+    SerialPort() = default;
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // Opens a device name: "//./com<n>" is mapped through DevicePathForCom, any
+    // other name is taken as a path. Raw mode, 8N1, 115200, no flow control,
+    // non-blocking. Returns 0 when open, a negative number on failure.
+    int OpenDevice(const char* deviceName);
+    bool IsOpen() const { return m_fd >= 0; }
+    // Reads at most count bytes: the number read, 0 when nothing is waiting,
+    // -1 on failure (EIO marks the device as gone).
+    int Read(char* buffer, int count);
+    // Writes count bytes, waiting at most timeoutMs for the device to take them.
+    // Returns the number written, or -1.
+    int Writev(const char* buffer, int count, int timeoutMs);
+    // DTR on and off; a device without modem lines ignores them.
+    void SetDtr();
+    void ClrDtr();
+    // The modem line bits (0 for a device without modem lines), or -1 when the
+    // device has gone or the state cannot be read.
+    int GetLineState();
+    void CloseDevice();
+
+    // "/dev/ttyACM<n-1>", or SKYLOOM_COM_PATTERN with n in place of its %d.
+    // Empty when n is below 1 or the pattern is not valid.
+    static std::string DevicePathForCom(int n);
+    // A pattern is valid when it holds exactly one "%d" and no other conversion
+    // ("%%" stands for a percent sign).
+    static bool IsValidComPattern(const std::string& pattern);
+    // The path of a device name as OpenDevice maps it.
+    static std::string DevicePathForName(const char* deviceName);
+
+private:
+    bool HasGone();
+
+    int m_fd = -1;
+    bool m_gone = false;
+};

@@ -1,0 +1,202 @@
+// zrUsbReader: the reader of the receiver on its serial port: discovery, lines, tags and the message queue.
+#include "receiver/zrUsbReader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <wx/strconv.h>
+#include <wx/utils.h>
+#include "app/ProgramLog.h"
+#include "config/GlobalConfig.h"
+#include "receiver/ReceiverCommands.h"
+#include "receiver/ReceiverHooks.h"
+
+namespace
+{
+// Receiver bytes become characters one for one, so no byte is lost or makes a
+// line vanish in conversion.
+wxString FromReceiverBytes(const char* text)
+{
+    return wxString(text, wxConvISO8859_1);
+}
+} // namespace
+
+zrUsbReader::zrUsbReader() : m_messageReturned(true), m_comNumber(4)
+{
+    std::snprintf(m_portName, sizeof m_portName, "%s", "Unknown");
+}
+
+zrUsbReader::~zrUsbReader()
+{
+    ClosePort();
+}
+
+void zrUsbReader::SetPort(int comNumber)
+{
+    m_comNumber = comNumber;
+    // A number of any size fits: the name is cut, never overrun.
+    std::snprintf(m_portName, sizeof m_portName, "COM%d", comNumber);
+}
+
+int zrUsbReader::OpenPort()
+{
+    char device[32];
+    std::snprintf(device, sizeof device, "//./com%d", m_comNumber);
+    int result = m_link.OpenSerial(device);
+    char text[64];
+    if (result == 1)
+    {
+        std::snprintf(text, sizeof text, "Port %s Open", m_portName);
+        LogMessage(text);
+        m_link.PulseDtr();
+    }
+    else
+    {
+        std::snprintf(text, sizeof text, "Port %s Failed to Open", m_portName);
+        LogMessage(text);
+    }
+    return result;
+}
+
+void zrUsbReader::ClosePort()
+{
+    m_link.Close();
+}
+
+bool zrUsbReader::ProbePort()
+{
+    if (OpenPort() != 1)
+    {
+        ClosePort();
+        return false;
+    }
+    LogMessage("Port Open, Looking for Qelx");
+    wxMilliSleep(500);
+    static const char* const kBanners[] = {"\rVelmar", "# Velmar", "\r# Velmar"};
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        if (!m_link.ReadLine())
+            continue;
+        LogMessage(m_link.m_line);
+        for (const char* banner : kBanners)
+        {
+            if (std::strncmp(m_link.m_line, banner, 6) == 0)
+            {
+                ClosePort();
+                return true;
+            }
+        }
+    }
+    ClosePort();
+    return false;
+}
+
+int zrUsbReader::FindReceiverPort()
+{
+    LogMessage("Find Qelx Port");
+    for (int n = 1; n <= kHighestComPort; ++n)
+    {
+        SetPort(n);
+        if (ProbePort())
+        {
+            char text[64];
+            std::snprintf(text, sizeof text, "Found Qelx Port : COM%d ", n);
+            LogMessage(text);
+            return n;
+        }
+    }
+    return -1;
+}
+
+bool zrUsbReader::IsReceiving()
+{
+    return m_link.IsReceiving();
+}
+
+bool zrUsbReader::MoreMessages()
+{
+    return m_messageReturned;
+}
+
+ReceiverMessage zrUsbReader::ReadMessage()
+{
+    if (!m_queue.IsEmpty())
+    {
+        wxString line = m_queue[0];
+        m_queue.RemoveAt(0);
+        m_messageReturned = true;
+        return SplitReceiverLine(line);
+    }
+    m_messageReturned = false;
+    if (m_link.IsReceiving())
+        ConvertWaitingLines();
+    return ReceiverMessage();
+}
+
+void zrUsbReader::ConvertWaitingLines()
+{
+    for (int lines = 0; lines < kSerialDrainLines && m_link.ReadLine(); ++lines)
+        ConvertLine(m_link.m_line);
+}
+
+void zrUsbReader::ConvertLine(const char* line)
+{
+    switch (m_converter.Convert(line))
+    {
+    case ReceiverLineKind::Record:
+        if (m_converter.HasFeedCopy() && g_globalConfig != nullptr)
+        {
+            char feed[sizeof(m_converter.m_record.m_text)];
+            m_converter.FeedCopy(feed, sizeof feed);
+            g_globalConfig->m_feedLines.Add(FromReceiverBytes(feed));
+        }
+        m_queue.Add(FromReceiverBytes(m_converter.m_record.m_text));
+        return;
+    case ReceiverLineKind::Corrupted:
+        LogMessage(wxString("Corrupted: ") + m_converter.CorruptedTag());
+        break;
+    case ReceiverLineKind::Unconverted:
+        break;
+    }
+    char text[kSerialLineMax + 1];
+    std::snprintf(text, sizeof text, "%s", line);
+    m_queue.Add(FromReceiverBytes(text));
+}
+
+bool zrUsbReader::Reconnect()
+{
+    // The lost port is closed first: its descriptor would leak, and a device
+    // that comes back on the same number could not be probed while held.
+    ClosePort();
+    const int found = FindReceiverPort();
+    if (found != -1)
+    {
+        SetPort(found);
+        if (OpenPort() == 1)
+        {
+            if (GetReceiverHooks().m_settleAfterReopen)
+                GetReceiverHooks().m_settleAfterReopen();
+            if (!CheckFirmwareVersion(*this))
+                return false; // the program is ending
+        }
+    }
+    float latitude, longitude;
+    if (GetReceiverLocation(latitude, longitude))
+    {
+        LogMessage("The reciever has become de-synced from the software.");
+        LogMessage("Do not delete any locations while the reciever is disconnected.");
+    }
+    const int mode = g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;
+    SetReceiverMode(*this, mode != 0, latitude, longitude);
+    // Only a receiver that is there again is reported as connected; otherwise
+    // the session's "Reconnecting to receiver" stays until one answers.
+    if (g_globalConfig != nullptr && found != -1 && m_link.IsReceiving())
+    {
+        wxString status = wxString::Format("Connected on COM%d", m_comNumber);
+        if (mode == 0)
+            status += " (Mobile)";
+        else if (mode == 1)
+            status += " (Fixed Site)";
+        g_globalConfig->m_connectionStatus = status;
+    }
+    return false;
+}

@@ -1,0 +1,246 @@
+// Tests of the tag table: receiver lines to "MSG," records, feed copies, limits and damaged input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "receiver/ReceiverLineConverter.h"
+#include "receiver/ReceiverMessage.h"
+
+namespace
+{
+std::tm FixedTime()
+{
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 4;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    return t;
+}
+const std::string kStamp = "2026/12/04,09:05:07.042,";
+
+struct Conversion
+{
+    ReceiverLineKind kind;
+    std::string text;
+    std::string feed; // empty when there is no feed copy
+    std::string corruptedTag;
+};
+
+Conversion Convert(const std::string& line)
+{
+    static ReceiverLineConverter converter; // reused, as the reader does
+    Conversion c;
+    c.kind = converter.ConvertAt(line.c_str(), FixedTime(), 42);
+    if (c.kind == ReceiverLineKind::Record)
+    {
+        c.text = converter.m_record.m_text;
+        if (converter.HasFeedCopy())
+        {
+            char feed[1000];
+            converter.FeedCopy(feed, sizeof feed);
+            c.feed = feed;
+        }
+    }
+    if (c.kind == ReceiverLineKind::Corrupted)
+        c.corruptedTag = converter.CorruptedTag();
+    return c;
+}
+
+std::string Msg(int type, const std::string& hex, const std::string& fields11To23)
+{
+    return "MSG," + std::to_string(type) + ",0,0," + hex + ",0," + kStamp + kStamp + fields11To23 + "\r\n";
+}
+
+std::string FeedOf(const std::string& line)
+{
+    return line.substr(0, line.rfind(',')) + "\r\n";
+}
+} // namespace
+
+TEST(ReceiverLineConverter, IdentificationBecomesTheExactLineAndFeedCopy)
+{
+    Conversion c = Convert("$!KVZTIC,X,2,3,4ca2b1,5,6,KLM123,*00\r");
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, "MSG,1,0,0,4CA2B1,0,2026/12/04,09:05:07.042,2026/12/04,09:05:07.042,KLM123,,,,,,,,,,,,X\r\n");
+    EXPECT_EQ(c.feed, "MSG,1,0,0,4CA2B1,0,2026/12/04,09:05:07.042,2026/12/04,09:05:07.042,KLM123,,,,,,,,,,,\r\n");
+
+    ReceiverMessage m = SplitReceiverLine(c.text);
+    ASSERT_EQ(m.GetCount(), 20u);
+    EXPECT_EQ(m[0], "MSG");
+    EXPECT_EQ(m[1], "1");
+    EXPECT_EQ(m[2], "4CA2B1");
+    EXPECT_EQ(m[3], "2026/12/04");
+    EXPECT_EQ(m[4], "09:05:07.042");
+    EXPECT_EQ(m[7], "KLM123");
+    EXPECT_EQ(m[19], "X\r\n");
+}
+
+TEST(ReceiverLineConverter, EveryTagOfTheTable)
+{
+    struct Case
+    {
+        const char* line;
+        int type;
+        const char* hex;
+        const char* fields11To23; // callsign ... extra
+        bool feed;
+    } cases[] = {
+        {"$!KVZTPS,3.5,2,3,40621d,12,274,51.47120,-0.45310,0,1,0,x,1,*00", 2, "40621D",
+         ",,12,274,51.47120,-0.45310,,,0,1,0,1,3.5", false},
+        {"$!KVZTPA,18.2,2,3,3c6589,35000,51.61234,-0.12345,1,0,1,0,x,*00", 3, "3C6589",
+         ",35000,,,51.61234,-0.12345,,,1,0,1,0,18.2", true},
+        {"$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00", 4, "4CA2B1", ",,451,93,,,-1280,,,,,,", true},
+        {"$!KVZTSA,7.1,2,3,400a0b,12000,f6,f7,1,f9,0,1,f12,*00", 5, "400A0B", ",12000,,,,,,,1,,0,1,7.1", true},
+        {"$!KVZTSI,2.0,2,3,abcdef,8000,f6,f7,f8,7421,0,1,0,1,*00", 6, "ABCDEF",
+         ",8000,,,,,,7421,0,1,0,1,2.0", true},
+        {"$!KVZTAL,44.0,2,3,a1b2c3,f5,f6,*00", 8, "A1B2C3", ",,,,,,,,,,,,44.0", true},
+    };
+    for (const Case& k : cases)
+    {
+        Conversion c = Convert(k.line);
+        ASSERT_EQ(c.kind, ReceiverLineKind::Record) << k.line;
+        const std::string expected = Msg(k.type, k.hex, k.fields11To23);
+        EXPECT_EQ(c.text, expected) << k.line;
+        EXPECT_EQ(c.feed, k.feed ? FeedOf(expected) : "") << k.line;
+        // The consumers always get 20 fields.
+        EXPECT_EQ(SplitReceiverLine(c.text).GetCount(), 20u) << k.line;
+    }
+    // A velocity fills no extra: the consumers' last field is the line end alone.
+    ReceiverMessage velocity = SplitReceiverLine(Convert("$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00").text);
+    EXPECT_EQ(velocity[19], "\r\n");
+}
+
+TEST(ReceiverLineConverter, ValuesAreCutToTheirLimits)
+{
+    Conversion c = Convert("$!KVZTIC,ABCDEFGHIJKLMNOPQRSTUVWXYZ,2,3,abcdef1234567,5,6,CALLSIGN12345,*00");
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, Msg(1, "ABCDEF", "CALLSIGN12,,,,,,,,,,,,ABCDEFGHIJ"));
+
+    // Flags keep two characters; a squawk of 15 characters reaches the line cut to 10.
+    c = Convert("$!KVZTSI,e,2,3,abc,alt,6,7,8,123456789012345,12,123,1,0,*00");
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, Msg(6, "ABC", ",alt,,,,,,1234567890,12,12,1,0,e"));
+}
+
+TEST(ReceiverLineConverter, DamagedAndUntaggedLines)
+{
+    struct Case
+    {
+        std::string line;
+        ReceiverLineKind kind;
+        const char* tag;
+    } cases[] = {
+        {"$!KVZTIC,X,2,3,abc,5,6,KLM,*01", ReceiverLineKind::Corrupted, "$!KVZTIC"},
+        {"$!KVZTIC,X,2,3,abc,5,6,KLM", ReceiverLineKind::Corrupted, "$!KVZTIC"},
+        {"$!KVZTPS,1,*00", ReceiverLineKind::Corrupted, "$!KVZTPS"},   // too few fields
+        {"$!KVZTPA,1,2,3,4,5,6,7,8,9,10,11,12,*0", ReceiverLineKind::Corrupted, "$!KVZTPA"},
+        {"$!KVZTVE", ReceiverLineKind::Corrupted, "$!KVZTVE"},
+        {"$!KVZTSA,,,,,,,,,,,,,", ReceiverLineKind::Corrupted, "$!KVZTSA"},
+        {"$!KVZTSI,1,*00", ReceiverLineKind::Corrupted, "$!KVZTSI"},
+        {"$!KVZTAL,1,2,3,4,5,6,x*00", ReceiverLineKind::Corrupted, "$!KVZTAL"},
+        {"$!KVZTAC,1,2,3,7000,0,6,12.5", ReceiverLineKind::Corrupted, "$!KVZTAC"},
+        {"$!KVZTAC,1,2,3,7000,1,6,12.5,*00\r", ReceiverLineKind::Unconverted, ""},
+        {"$!KVZTDE,debug text", ReceiverLineKind::Unconverted, ""},
+        {"$!KVZTSTA,0,1,1.2.2-17,1,0,0,*00\r", ReceiverLineKind::Unconverted, ""},
+        {"", ReceiverLineKind::Unconverted, ""},
+        {",,,,,,,,,,,,,,,,,,,,", ReceiverLineKind::Unconverted, ""},
+        {std::string("\x01\x02\x7f\xff,\x1b[2J", 9), ReceiverLineKind::Unconverted, ""},
+        {"$!KVZTI", ReceiverLineKind::Unconverted, ""},
+        // The marker lies behind the 200 characters that are split.
+        {"$!KVZTIC,X,2,3,abc,5,6," + std::string(190, 'C') + ",*00", ReceiverLineKind::Corrupted, "$!KVZTIC"},
+    };
+    for (const Case& k : cases)
+    {
+        Conversion c = Convert(k.line);
+        EXPECT_EQ(c.kind, k.kind) << k.line;
+        EXPECT_EQ(c.corruptedTag, k.tag) << k.line;
+    }
+}
+
+TEST(ReceiverLineConverter, LongFieldsAndManyFields)
+{
+    // A field of 100 characters is stored cut to 90, and the fields behind it still count.
+    Conversion c = Convert("$!KVZTIC,X,2,3,abc,5," + std::string(100, 'Z') + ",KLM,*00");
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, Msg(1, "ABC", "KLM,,,,,,,,,,,,X"));
+
+    std::string many = "$!KVZTAL,E,2,3,abc,5,6,*00";
+    for (int i = 0; i < 60; ++i)
+        many += ",x";
+    c = Convert(many);
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, Msg(8, "ABC", ",,,,,,,,,,,,E"));
+
+    // An address of non-hex characters is copied as text.
+    c = Convert("$!KVZTIC,X,2,3,zz!q,5,6,CS,*00");
+    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
+    EXPECT_EQ(c.text, Msg(1, "ZZ!Q", "CS,,,,,,,,,,,,X"));
+}
+
+TEST(ReceiverLineConverter, NothingOfAnEarlierLineCarriesOver)
+{
+    ReceiverLineConverter converter;
+    ASSERT_EQ(converter.ConvertAt("$!KVZTIC,X,2,3,abc,5,6,KLM,*00", FixedTime(), 0), ReceiverLineKind::Record);
+    EXPECT_EQ(converter.ConvertAt("", FixedTime(), 0), ReceiverLineKind::Unconverted);
+    EXPECT_EQ(converter.m_fieldCount, 0);
+    // The tag alone must not find the earlier line's marker.
+    EXPECT_EQ(converter.ConvertAt("$!KVZTIC", FixedTime(), 0), ReceiverLineKind::Corrupted);
+}
+
+TEST(ReceiverLineConverter, FieldSplitting)
+{
+    char slot[kTagFieldLength + 1];
+    const char* line = "a,,b,";
+    int position = 0;
+    std::vector<std::string> fields;
+    while (ReceiverLineConverter::NextField(line, position, slot) == 0)
+        fields.push_back(slot);
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "", "b"}));
+    position = 0;
+    EXPECT_EQ(ReceiverLineConverter::NextField("", position, slot), -1);
+}
+
+TEST(ReceiverLineConverter, RandomLinesNeverBreakIt)
+{
+    // Random bytes, tag prefixes and commas: every line gives one of the three
+    // outcomes and every record line has its 22 commas.
+    std::mt19937 random(7);
+    const char* prefixes[] = {"$!KVZTIC", "$!KVZTPS", "$!KVZTPA", "$!KVZTVE", "$!KVZTSA", "$!KVZTSI", "$!KVZTAL", "$!KVZTAC", ""};
+    ReceiverLineConverter converter;
+    for (int i = 0; i < 20000; ++i)
+    {
+        std::string line = prefixes[random() % 9];
+        int length = static_cast<int>(random() % 520);
+        for (int j = 0; j < length; ++j)
+        {
+            unsigned r = random() % 8;
+            line += r < 3 ? ',' : r == 3 ? '*' : r == 4 ? '0' : static_cast<char>(1 + random() % 255);
+        }
+        if (converter.ConvertAt(line.c_str(), FixedTime(), 0) == ReceiverLineKind::Record)
+        {
+            std::string text = converter.m_record.m_text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), ','), 22) << line;
+            EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+        }
+    }
+}
+
+TEST(ReceiverMessage, SplitsAtEveryComma)
+{
+    EXPECT_EQ(SplitReceiverLine("").GetCount(), 1u);
+    EXPECT_EQ(SplitReceiverLine("")[0], "");
+    ReceiverMessage ac = SplitReceiverLine("$!KVZTAC,1,2,3,7000,1,6,12.5,*00\r");
+    ASSERT_EQ(ac.GetCount(), 9u);
+    EXPECT_EQ(ac[0], "$!KVZTAC");
+    EXPECT_EQ(ac[8], "*00\r");
+    // Only "MSG" of at least 6 fields loses its ids.
+    EXPECT_EQ(SplitReceiverLine("MSG,1,0,0,A").GetCount(), 5u);
+    EXPECT_EQ(SplitReceiverLine("MSGX,1,0,0,A,0").GetCount(), 6u);
+    ReceiverMessage shortest = SplitReceiverLine("MSG,1,s,a,A,f");
+    ASSERT_EQ(shortest.GetCount(), 3u);
+    EXPECT_EQ(shortest[2], "A");
+}

@@ -1,0 +1,208 @@
+// Tests of the serial layer and the link on a real pseudo-terminal: device names, framing, lines, presence.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <pty.h>
+#include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+#include "receiver/SerialLink.h"
+#include "receiver/SerialPort.h"
+#include "support/ConfigFixture.h"
+
+namespace
+{
+// A pseudo-terminal whose slave the link opens; the test plays the receiver on the master.
+class PtyPair
+{
+public:
+    PtyPair()
+    {
+        int slave = -1;
+        char name[256] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&m_master, &slave, name, &raw, nullptr) != 0)
+            ADD_FAILURE() << "no pseudo-terminal";
+        m_slaveName = name;
+        // The link opens its own descriptor; the master must not see a hang-up
+        // between this close and that open, so keep one until the link is open.
+        m_slaveHold = slave;
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    }
+    ~PtyPair()
+    {
+        ReleaseSlave();
+        CloseMaster();
+    }
+    void ReleaseSlave()
+    {
+        if (m_slaveHold >= 0)
+            close(m_slaveHold);
+        m_slaveHold = -1;
+    }
+    void CloseMaster()
+    {
+        if (m_master >= 0)
+            close(m_master);
+        m_master = -1;
+    }
+    void Send(const std::string& bytes)
+    {
+        ASSERT_EQ(write(m_master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::string Receive()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::string out;
+        char buffer[512];
+        for (int i = 0; i < 100; ++i)
+        {
+            ssize_t n = read(m_master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            out.append(buffer, static_cast<size_t>(n));
+        }
+        return out;
+    }
+    const std::string& SlaveName() const { return m_slaveName; }
+
+private:
+    int m_master = -1;
+    int m_slaveHold = -1;
+    std::string m_slaveName;
+};
+
+class SerialLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(m_link.OpenSerial(m_pty.SlaveName().c_str()), 1);
+        EXPECT_EQ(m_link.m_writeTimeout, 1000);
+        m_pty.ReleaseSlave();
+    }
+    PtyPair m_pty;
+    SerialLink m_link;
+};
+} // namespace
+
+TEST(SerialPortNames, ComNumbersMapToDevices)
+{
+    struct Case
+    {
+        const char* pattern; // nullptr: variable not set
+        int com;
+        const char* path;    // "" when there is no device
+    } cases[] = {
+        {nullptr, 1, "/dev/ttyACM0"},
+        {nullptr, 25, "/dev/ttyACM24"},
+        {nullptr, 0, ""},
+        {nullptr, -3, ""},
+        {"/tmp/sim/com%d", 3, "/tmp/sim/com3"},
+        {"/tmp/100%%/port%d", 12, "/tmp/100%/port12"},
+        {"/tmp/%d/%d", 3, ""},      // two conversions
+        {"/tmp/%s%d", 3, ""},       // another conversion
+        {"/tmp/%n%d", 3, ""},
+        {"/tmp/com", 3, ""},        // none
+        {"/tmp/com%d%", 3, ""},     // a lone percent sign at the end
+        {"/tmp/com%5d", 3, ""},     // width is another conversion
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<ScopedEnvironmentVariable> env;
+        if (c.pattern)
+            env = std::make_unique<ScopedEnvironmentVariable>("SKYLOOM_COM_PATTERN", c.pattern);
+        else
+            unsetenv("SKYLOOM_COM_PATTERN");
+        EXPECT_EQ(SerialPort::DevicePathForCom(c.com), c.path) << (c.pattern ? c.pattern : "(unset)") << " " << c.com;
+    }
+    ScopedEnvironmentVariable env("SKYLOOM_COM_PATTERN", "/tmp/sim/com%d");
+    EXPECT_EQ(SerialPort::DevicePathForName("//./com7"), "/tmp/sim/com7");
+    EXPECT_EQ(SerialPort::DevicePathForName("//./COM7"), "/tmp/sim/com7");
+    EXPECT_EQ(SerialPort::DevicePathForName("//./com"), "");
+    EXPECT_EQ(SerialPort::DevicePathForName("//./com99999999999999999999"), "");
+}
+
+TEST(SerialPortNames, BadPatternOpensNothing)
+{
+    ScopedEnvironmentVariable env("SKYLOOM_COM_PATTERN", "/tmp/%s%d");
+    SerialLink link;
+    EXPECT_EQ(link.OpenSerial("//./com3"), -1);
+    EXPECT_EQ(link.m_open, 0);
+    EXPECT_EQ(link.m_port, nullptr);
+}
+
+TEST_F(SerialLinkTest, FramesEscapeOnlyTheControlBytes)
+{
+    const std::string plain = "$!KVZTSTA,*00\n";
+    m_link.WriteFramed(plain.data(), static_cast<int>(plain.size()));
+    EXPECT_EQ(m_pty.Receive(), "\x01\x01" + plain + "\x02");
+
+    const std::string special("A\x01" "B\x02" "C\x03" "D\x04", 8);
+    EXPECT_EQ(m_link.WriteFramed(special.data(), static_cast<int>(special.size())), 0);
+    EXPECT_EQ(m_pty.Receive(), std::string("\x01\x01" "A\x03\x01" "B\x03\x02" "C\x03\x03" "D\x04\x02", 14));
+}
+
+TEST_F(SerialLinkTest, LinesEndAtLineFeedsAndPartsWait)
+{
+    m_pty.Send("AB\r\nCD");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "AB\r");
+    EXPECT_FALSE(m_link.ReadLine());
+    EXPECT_EQ(m_link.m_lineLength, 2);
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.Send("\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "CD");
+    // An empty line reads as empty, not as the line before it.
+    m_pty.Send("\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "");
+}
+
+TEST_F(SerialLinkTest, OverlongLineLosesItsFirst500Characters)
+{
+    std::string head(500, 'h'), tail(100, 't');
+    m_pty.Send(head);
+    m_pty.Send(tail);
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.Send("\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_EQ(std::string(m_link.m_line), tail);
+}
+
+TEST_F(SerialLinkTest, DrainKeepsThePartialLine)
+{
+    m_pty.Send("one\ntwo\npart");
+    m_link.DrainInput();
+    EXPECT_EQ(m_link.m_lineLength, 4);
+    m_pty.Send("ial\nnext\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "partial");
+}
+
+TEST_F(SerialLinkTest, ClosedLinkReadsNothingAndKeepsWhatItHas)
+{
+    m_pty.Send("xy");
+    EXPECT_FALSE(m_link.ReadLine());
+    m_link.Close();
+    EXPECT_FALSE(m_link.ReadLine());
+    EXPECT_EQ(m_link.m_lineLength, 2);
+    EXPECT_FALSE(m_link.IsReceiving());
+}
+
+TEST_F(SerialLinkTest, TerminalWithoutModemLinesIsPresentUntilItHangsUp)
+{
+    // A pseudo-terminal has no modem lines: that must not count as gone.
+    EXPECT_TRUE(m_link.IsReceiving());
+    EXPECT_EQ(m_link.PulseDtr(), 1);
+    EXPECT_TRUE(m_link.IsReceiving());
+    m_pty.CloseMaster();
+    EXPECT_FALSE(m_link.IsReceiving());
+    EXPECT_FALSE(m_link.ReadLine());
+}
