@@ -7,3 +7,9 @@ scripts/build.sh "$@"
 BUILD_DIR=${BUILD_DIR:-build}
 cd "$BUILD_DIR"
 ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900
+
+# A bounded libFuzzer run of the receiver's line conversion (needs clang).
+if command -v clang++ >/dev/null 2>&1; then
+  cd ..
+  scripts/fuzz.sh "${FUZZ_SECONDS:-30}" 2>&1 | tail -n 5
+fi
