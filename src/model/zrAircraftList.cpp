@@ -4,8 +4,16 @@
 #include "app/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
+#include "model/AircraftStatus.h"
 #include "model/Clock.h"
+#include "model/CompareAircraftRecords.h"
+#include "model/PictureLoader.h"
 #include "model/Trail.h"
+#include "model/TrailPlausibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -21,6 +29,79 @@ wxString* ColumnOrderText()
 
 // Aircraft rows are found by their address text, letter case aside.
 const char* const kModeSMatches = "ModeS LIKE ? ESCAPE '\\'";
+
+// The letters of the first values of a flight still to be logged: altitude, ground
+// speed, track, longitude, latitude, vertical rate, callsign, squawk.
+const char* const kAllFirstValues = "agtxyvcs";
+// Messages of this address log how their positions were judged.
+constexpr int32_t kTestAddress = 0x123456;
+// Aircraft heard within this many seconds go into the sharing upload.
+constexpr int64_t kUploadAgeSeconds = 30;
+
+const wxString& Field(const ReceiverMessage& fields, size_t index)
+{
+    static const wxString empty;
+    return index < fields.size() ? fields[index] : empty;
+}
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The text without white space at either end.
+wxString Stripped(const wxString& text)
+{
+    size_t first = 0;
+    size_t last = text.length();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    if (first == 0 && last == text.length())
+        return text;
+    return text.Mid(first, last - first);
+}
+
+// A message number as the C library reads it. Texts such as "nan", "inf" or "1e999"
+// read as no number: a non-finite position would poison every distance and display.
+double ReadDouble(const wxString& text)
+{
+    const double v = zrAircraftAttribute::ParseDouble(text);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+int32_t ClampToInt32(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+int32_t HideTimeout()
+{
+    return g_globalConfig ? g_globalConfig->HideTimeout : 60;
+}
+
+int32_t RemovalTimeout()
+{
+    return g_globalConfig ? g_globalConfig->RemovalTimeout : 120;
+}
+
+int32_t TrailTimeout()
+{
+    return g_globalConfig ? g_globalConfig->TrailTimeout : 0;
+}
+
+// "%Y-%m-%d" or "%H:%M:%S" of the instant in UTC, whatever the local zone.
+wxString FormatUtc(int64_t seconds, const char* format)
+{
+    const time_t t = static_cast<time_t>(seconds);
+    std::tm parts{};
+    if (!gmtime_r(&t, &parts))
+        return wxString();
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, format, &parts);
+    return wxString::FromAscii(text, length);
+}
 
 } // namespace
 
@@ -73,84 +154,6 @@ void zrAircraftList::FreeOwnedObjects(AircraftRecord& record)
     }
 }
 
-AircraftRecord* zrAircraftList::NewRecord()
-{
-    return AppendEmpty();
-}
-
-AircraftRecord* zrAircraftList::GetSingleRecordByAttribute(int column, const zrAircraftAttribute& value)
-{
-    for (AircraftRecord* record : m_records)
-    {
-        const zrAircraftAttribute* cell = record->Cell(column);
-        if (!cell)
-            continue;
-        bool match = false;
-        switch (cell->GetType())
-        {
-        case tAcInt:
-        case tAcLong:
-            match = cell->GetAsLong() == value.GetAsLong();
-            break;
-        case tAcTime:
-            match = cell->GetAsLongLong() == value.GetAsLongLong();
-            break;
-        case tAcDouble:
-            match = cell->GetAsDouble() == value.GetAsDouble();
-            break;
-        case tAcString:
-            match = cell->GetAsString() == value.GetAsString();
-            break;
-        default:
-            break;
-        }
-        if (match)
-            return record;
-    }
-    return nullptr;
-}
-
-bool zrAircraftList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
-{
-    for (AircraftRecord* record : m_records)
-    {
-        const zrAircraftAttribute* cell = record->Cell(column);
-        if (!cell || !(*cell == value))
-            continue;
-        if (record->GetCount() == row.GetCount())
-            for (size_t i = 0; i < row.GetCount(); ++i)
-                record->Item(i) = row.Item(i);
-        return true;
-    }
-    return false;
-}
-
-AircraftRecord zrAircraftList::GetRecord(size_t index) const
-{
-    if (index >= m_records.size())
-        return AircraftRecord();
-    return *m_records[index];
-}
-
-void zrAircraftList::SetRecord(size_t index, const AircraftRecord& row)
-{
-    if (index >= m_records.size())
-        return;
-    AircraftRecord& record = *m_records[index];
-    if (record.GetCount() != row.GetCount())
-        return;
-    for (size_t i = 0; i < row.GetCount(); ++i)
-        record.Item(i) = row.Item(i);
-}
-
-zrAircraftAttribute zrAircraftList::GetAttributeByColumn(size_t row, int column) const
-{
-    if (row >= m_records.size())
-        return zrAircraftAttribute();
-    const zrAircraftAttribute* cell = m_records[row]->Cell(column);
-    return cell ? *cell : zrAircraftAttribute();
-}
-
 bool zrAircraftList::SetAttributeById(size_t row, AircraftColumnId id, const zrAircraftAttribute& value)
 {
     if (row >= m_records.size())
@@ -160,18 +163,6 @@ bool zrAircraftList::SetAttributeById(size_t row, AircraftColumnId id, const zrA
         return false;
     *cell = value;
     return true;
-}
-
-int zrAircraftList::CountNonEmpty(int column) const
-{
-    int count = 0;
-    for (const AircraftRecord* record : m_records)
-    {
-        const zrAircraftAttribute* cell = record->Cell(column);
-        if (cell && !cell->GetAsString().empty())
-            ++count;
-    }
-    return count;
 }
 
 wxString zrAircraftList::CellText(const AircraftRecord& record, AircraftColumnId id) const
@@ -300,4 +291,372 @@ void zrAircraftList::SaveAllAircraft()
         UpsertAircraft(*m_records[i]);
     if (begun)
         g_database->Commit();
+}
+
+void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
+{
+    if (fields.size() < 14 || fields[0].CmpNoCase("MSG") != 0)
+        return;
+
+    const wxString address = fields[2].Upper();
+    const int32_t addressValue = zrAircraftAttribute::ParseLong(address, 16);
+    zrAircraftAttribute key;
+    key.SetLong(addressValue);
+    key.SetShowHex(true);
+
+    AircraftRecord* record = GetSingleRecordByAttribute(GetColumnPosition(colHex), key);
+    const bool isNew = record == nullptr;
+    if (isNew)
+    {
+        if (address.empty())
+            return;
+        record = NewRecord();
+        InitialiseRecord(*record, fields, address, addressValue);
+    }
+    AircraftRecord& r = *record;
+    // A first value is logged by this message only for a flight whose row exists
+    // already; a new aircraft's row is inserted below with what the record holds.
+    auto firstValue = [&](wxChar letter, const char* column, AircraftColumnId id) {
+        if (!isNew)
+            LogFirstValue(r, letter, column, id);
+    };
+
+    if (zrAircraftAttribute* cell = CellOf(r, colAircraftSource))
+        cell->SetInt(0);
+    if (zrAircraftAttribute* cell = CellOf(r, colLastUpdated))
+        cell->SetInt(ClampToInt32(Clock::Now()));
+
+    const wxString& generatedTime = Field(fields, 4);
+    if (!generatedTime.empty())
+        if (zrAircraftAttribute* cell = CellOf(r, colLastSeen))
+            cell->SetString(Stripped(generatedTime));
+
+    const wxString& callsign = Field(fields, 7);
+    if (!callsign.empty())
+    {
+        if (zrAircraftAttribute* cell = CellOf(r, colCallsign))
+        {
+            cell->SetString(Stripped(callsign));
+            if (zrAircraftAttribute* airline = CellOf(r, colOperatorName))
+                airline->SetString(m_airlinerInfo.GetAirliner(cell->GetAsString()).m_name);
+            firstValue('c', "Callsign", colCallsign);
+        }
+    }
+
+    const wxString& transmissionType = Field(fields, 1);
+    const wxString& altitudeText = Field(fields, 8);
+    if (!altitudeText.empty())
+    {
+        const int32_t altitude = zrAircraftAttribute::ParseLong(Stripped(altitudeText), 10);
+        if (altitude != 0 || transmissionType == "2")
+        {
+            if (zrAircraftAttribute* cell = CellOf(r, colAltitude))
+            {
+                cell->SetInt(altitude);
+                firstValue('a', "FirstAltitude", colAltitude);
+            }
+        }
+    }
+
+    const wxString& speedText = Field(fields, 9);
+    if (!speedText.empty())
+    {
+        const wxString speed = Stripped(speedText);
+        if (std::fabs(ReadDouble(speed)) > 0.01)
+        {
+            if (zrAircraftAttribute* cell = CellOf(r, colGroundSpeed))
+            {
+                cell->SetString(speed);
+                firstValue('g', "FirstGroundSpeed", colGroundSpeed);
+            }
+        }
+    }
+
+    // Texts kept as received: track, vertical rate and squawk.
+    const struct
+    {
+        size_t field;
+        AircraftColumnId id;
+        wxChar letter;
+        const char* column;
+    } texts[] = {{10, colTrack, 't', "FirstTrack"},
+                 {13, colVerticalRate, 'v', "FirstVerticalRate"},
+                 {14, colSquawk, 's', "FirstSquawk"}};
+    for (const auto& text : texts)
+    {
+        const wxString& value = Field(fields, text.field);
+        if (value.empty())
+            continue;
+        if (zrAircraftAttribute* cell = CellOf(r, text.id))
+        {
+            cell->SetString(Stripped(value));
+            firstValue(text.letter, text.column, text.id);
+        }
+    }
+
+    const bool accepted = ExtendTrail(r, fields);
+    const bool testAddress = addressValue == kTestAddress;
+    const wxString& latitudeText = Field(fields, 11);
+    const wxString& longitudeText = Field(fields, 12);
+    if (testAddress)
+        LogMessage(wxString::Format("Test valid=%d", accepted ? 1 : 0) + latitudeText + "--" + longitudeText);
+
+    if (!latitudeText.empty() && accepted)
+    {
+        if (testAddress)
+            LogMessage("Latitude,");
+        const double latitude = ReadDouble(latitudeText);
+        if (std::fabs(latitude) > 0.001)
+        {
+            if (testAddress)
+                LogMessage("Latitude: " + zrAircraftAttribute::FormatDouble(latitude));
+            if (zrAircraftAttribute* cell = CellOf(r, colLatitude))
+            {
+                cell->SetDouble(latitude);
+                firstValue('y', "FirstLat", colLatitude);
+            }
+        }
+    }
+    if (!longitudeText.empty() && accepted)
+    {
+        const double longitude = ReadDouble(longitudeText);
+        if (longitude != 0.0)
+        {
+            if (zrAircraftAttribute* cell = CellOf(r, colLongitude))
+            {
+                cell->SetDouble(longitude);
+                firstValue('x', "FirstLon", colLongitude);
+            }
+        }
+    }
+
+    if (fields.size() > 19)
+    {
+        const wxString distance = Stripped(fields[19]);
+        if (!distance.empty())
+            if (zrAircraftAttribute* cell = CellOf(r, colEstDistance))
+                cell->SetString(distance);
+    }
+
+    if (isNew)
+    {
+        UpsertAircraft(r);
+        const int32_t flightId = InsertFlight(r);
+        if (zrAircraftAttribute* cell = CellOf(r, colFlightID))
+            cell->SetLong(flightId);
+        if (g_globalConfig)
+            g_globalConfig->m_refreshAircraftGrid = true;
+    }
+
+    if (zrAircraftAttribute* status = CellOf(r, colStatusText))
+    {
+        if (Field(fields, 18) == "1")
+            status->SetInt(ActiveGround);
+        else
+        {
+            const zrAircraftAttribute* rate = CellOf(r, colVerticalRate);
+            const int32_t v = rate ? rate->GetAsLong() : 0;
+            status->SetInt(v == 0 ? ActiveLevel : (v > 0 ? ActiveUp : ActiveDown));
+        }
+    }
+}
+
+void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields,
+                                      const wxString& address, int32_t addressValue)
+{
+    record.Add(zrAircraftAttribute(), m_columns.m_descriptors.size());
+    if (zrAircraftAttribute* cell = CellOf(record, colSQLFlightInitilised))
+        cell->SetString(kAllFirstValues);
+    const wxString& generatedTime = Field(fields, 4);
+    if (!generatedTime.empty())
+        if (zrAircraftAttribute* cell = CellOf(record, colFirstSeen))
+            cell->SetString(Stripped(generatedTime));
+    zrAircraftAttribute* hex = CellOf(record, colHex);
+    if (hex)
+    {
+        hex->SetLong(addressValue);
+        hex->SetShowHex(true);
+        // The address never changes: its text is made once for the sort, the grids
+        // and the flight log.
+        hex->UpdateCachedText();
+    }
+    zrAircraftAttribute* country = CellOf(record, colCountry);
+    if (const CountryRange* range = m_hexInfo.GetCountry(CellText(record, colHex)))
+        if (country)
+            country->SetString(range->m_country);
+    if (zrAircraftAttribute* trail = CellOf(record, colTrail))
+        trail->SetTrail(new Trail());
+
+    if (AircraftInfo* info = m_hexInfo.GetAircraftInfo(address))
+    {
+        if (info->m_found)
+        {
+            const struct
+            {
+                AircraftColumnId id;
+                const wxString& text;
+            } texts[] = {{colICAO, info->m_icaoTypeCode},
+                         {colManufacturer, info->m_manufacturer},
+                         {colRegistration, info->m_registration},
+                         {colType, info->m_type}};
+            for (const auto& text : texts)
+                if (zrAircraftAttribute* cell = CellOf(record, text.id))
+                    cell->SetString(text.text);
+            if (country && !info->m_country.empty())
+                country->SetString(info->m_country);
+            if (info->m_typeImage)
+            {
+                zrAircraftAttribute* image = CellOf(record, colTypeImage);
+                if (image)
+                    image->SetObject(PictureObject(info->m_typeImage));
+                else
+                    DeletePicture(info->m_typeImage);
+            }
+        }
+        else if (info->m_typeImage)
+            DeletePicture(info->m_typeImage);
+        delete info;
+    }
+
+    m_alerts.TriggerAlert(GetColumnPosition(colHex), address, "Found Hex Code:",
+                          CellText(record, colRegistration) + " " + Field(fields, 7));
+}
+
+void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, const char* column, AircraftColumnId id)
+{
+    zrAircraftAttribute* lettersCell = CellOf(record, colSQLFlightInitilised);
+    if (!lettersCell)
+        return;
+    wxString letters = lettersCell->GetAsString();
+    const int index = letters.Find(letter);
+    if (letters.empty() || index == wxNOT_FOUND)
+        return;
+    letters.erase(static_cast<size_t>(index), 1);
+    lettersCell->SetString(letters);
+    if (!g_database)
+        return;
+    const zrAircraftAttribute* flight = CellOf(record, colFlightID);
+    const long long flightId = flight ? flight->GetAsLong() : -1;
+    // The column name is one of this file's constants; the value and the id are bound.
+    g_database->Execute(wxString("UPDATE Flights SET ") + column + "=? WHERE FlightID=?;",
+                        {CellText(record, id), SqlValue(flightId)});
+}
+
+bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields)
+{
+    const wxString& latitudeText = Field(fields, 11);
+    const wxString& longitudeText = Field(fields, 12);
+    if (Field(fields, 8).empty() || latitudeText.empty() || longitudeText.empty())
+        return true;
+
+    TrailPoint point;
+    const zrAircraftAttribute* updated = CellOf(record, colLastUpdated);
+    point.m_timeSeconds = updated ? updated->GetAsLong() : 0;
+    const zrAircraftAttribute* rate = CellOf(record, colVerticalRate);
+    const int32_t v = rate ? rate->GetAsLong() : 0;
+    point.m_vertical = v > 0 ? 0 : (v == 0 ? 1 : 2);
+    const zrAircraftAttribute* altitude = CellOf(record, colAltitude);
+    point.m_altitudeFeet = altitude ? altitude->GetAsLong() : 0;
+    point.m_lat = ReadDouble(latitudeText);
+    point.m_lon = ReadDouble(longitudeText);
+
+    // Without a known altitude only a surface report (type 2) makes a point.
+    if (point.m_altitudeFeet == 0 && Field(fields, 1) != "2")
+        return false;
+
+    const zrAircraftAttribute* trailCell = CellOf(record, colTrail);
+    Trail* trail = trailCell ? trailCell->GetTrail() : nullptr;
+    if (!trail)
+        return true;
+    if (!trail->m_points.empty())
+    {
+        const TrailPoint& last = *trail->m_points.back();
+        // A last point at exactly 0,0 is no position to measure from.
+        const bool lastIsOrigin = last.m_lat == 0.0 && last.m_lon == 0.0;
+        if (!lastIsOrigin && TrailStepSpeed(last, point) > kMaxPlausibleSpeed)
+            return false;
+    }
+    trail->m_points.push_back(std::make_unique<TrailPoint>(point));
+    return true;
+}
+
+void zrAircraftList::DoMaintainance()
+{
+    const int64_t now = Clock::Now();
+    const int32_t hideTimeout = HideTimeout();
+    const int32_t removalTimeout = RemovalTimeout();
+    const int32_t trailTimeout = TrailTimeout();
+    const int updatedPosition = GetColumnPosition(colLastUpdated);
+
+    for (size_t i = 0; i < m_records.size();)
+    {
+        AircraftRecord& record = *m_records[i];
+        const zrAircraftAttribute* updated = record.Cell(updatedPosition);
+        const int64_t age = now - (updated ? updated->GetAsLongLong() : 0);
+
+        zrAircraftAttribute* status = CellOf(record, colStatusText);
+        if (age > hideTimeout && status && status->GetType() == tAcInt)
+        {
+            const int32_t code = status->GetAsLong();
+            if (code >= ActiveLevel && code <= ActiveGround)
+                status->SetInt(code + (InactiveLevel - ActiveLevel));
+        }
+
+        const zrAircraftAttribute* trailCell = CellOf(record, colTrail);
+        Trail* trail = trailCell ? trailCell->GetTrail() : nullptr;
+        if (trailTimeout != 0 && trail)
+        {
+            auto& points = trail->m_points;
+            for (size_t p = points.size(); p-- > 0;)
+            {
+                if (now - points[p]->m_timeSeconds > trailTimeout)
+                {
+                    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(p) + 1);
+                    break;
+                }
+            }
+        }
+
+        if (age > removalTimeout)
+        {
+            CloseFlight(record);
+            FreeOwnedObjects(record);
+            RemoveAt(i);
+            continue;
+        }
+        ++i;
+    }
+
+    if (g_globalConfig && g_globalConfig->m_sortColumn != -1)
+        Sort(CompareAircraftRecords);
+}
+
+wxString zrAircraftList::BuildUploadLine(const AircraftRecord& record) const
+{
+    const zrAircraftAttribute* updated = record.Cell(GetColumnPosition(colLastUpdated));
+    const int64_t lastUpdated = updated ? updated->GetAsLong() : 0;
+    wxString line;
+    line.reserve(96);
+    line << CellText(record, colHex) << ',' << FormatUtc(lastUpdated, "%Y-%m-%d") << ','
+         << FormatUtc(lastUpdated, "%H:%M:%S") << ',' << CellText(record, colCallsign) << ','
+         << CellText(record, colAltitude) << ',' << CellText(record, colGroundSpeed) << ','
+         << CellText(record, colLatitude) << ',' << CellText(record, colLongitude) << ','
+         << CellText(record, colVerticalRate) << ',' << CellText(record, colSquawk) << ",0,"
+         << CellText(record, colTrack);
+    return line;
+}
+
+wxString zrAircraftList::BuildUploadText() const
+{
+    wxString text;
+    const int64_t now = Clock::Now();
+    const int updatedPosition = GetColumnPosition(colLastUpdated);
+    for (const AircraftRecord* record : m_records)
+    {
+        const zrAircraftAttribute* updated = record->Cell(updatedPosition);
+        // A time in the future counts as recent.
+        if (now - (updated ? updated->GetAsLong() : 0) <= kUploadAgeSeconds)
+            text << BuildUploadLine(*record) << "\r\n";
+    }
+    return text;
 }

@@ -8,16 +8,17 @@
 #include "model/AircraftRecord.h"
 #include "model/zrAcHexInfo.h"
 #include "model/zrAcStatus.h"
-#include "model/zrAircraftArray.h"
+#include "model/zrAircraftRecordList.h"
 #include "model/zrAircraftAttribute.h"
 #include "model/zrAircraftListIDManager.h"
 #include "model/zrAirlinerInfo.h"
+#include "receiver/ReceiverMessage.h"
 
 class wxWindow;
 
 // Records are laid out by this list's column manager: the cell of column id X is at
 // GetColumnPosition(X). The list owns every record's trail and pictures.
-class zrAircraftList : public zrAircraftArray
+class zrAircraftList : public zrAircraftRecordList
 {
 public:
     // parent is the main window, the owner of alert notices (null in tests).
@@ -25,24 +26,6 @@ public:
     // Closes every open flight, frees the records with their trails and pictures,
     // then saves the column order (and the configuration) and the alert list.
     virtual ~zrAircraftList();
-
-    // Appends a record without cells and returns it.
-    AircraftRecord* NewRecord();
-    // The first record whose cell at the position matches the value, compared by the
-    // record cell's kind (a hex text key finds the numeric Hex cell); null when none.
-    AircraftRecord* GetSingleRecordByAttribute(int column, const zrAircraftAttribute& value);
-    // Overwrites every cell of the first record whose cell at the position equals the
-    // value (same kind) with the row's cells, when the cell counts agree. True when a
-    // record was found.
-    bool SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row);
-    // A copy of the record; an empty record for an index past the end.
-    AircraftRecord GetRecord(size_t index) const;
-    // Overwrites the record's cells when the index and the cell count fit.
-    void SetRecord(size_t index, const AircraftRecord& row);
-    // A copy of the cell; a default attribute when row or column is out of range.
-    zrAircraftAttribute GetAttributeByColumn(size_t row, int column) const;
-    // The number of records with a non-empty display text at the position.
-    int CountNonEmpty(int column) const;
 
     // The same through the column manager, by column id.
     int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
@@ -52,6 +35,24 @@ public:
     }
     // Overwrites one cell by value; false when the row or cell does not exist.
     bool SetAttributeById(size_t row, AircraftColumnId id, const zrAircraftAttribute& value);
+
+    // Applies one receiver message: finds or creates the aircraft by its address,
+    // writes the message's values, extends the trail when the position is plausible,
+    // sets the status code and writes the flight log (the rows of a new aircraft, the
+    // first values of its flight as they arrive). Anything but an "MSG" record of at
+    // least 14 fields is ignored.
+    void UpdateFromMessage(const ReceiverMessage& fields);
+    // Ages the list: silent aircraft turn inactive, then are removed with their flight
+    // closed; trail points older than the trail time-out are dropped; then the list
+    // is sorted by the configured column.
+    void DoMaintainance();
+    // The sharing upload lines of every aircraft heard within the last 30 s, in list
+    // order, each ended by CR LF; empty when none qualifies.
+    wxString BuildUploadText() const;
+    // One upload line (without its line end): address, UTC date and time of the last
+    // message, callsign, altitude, ground speed, latitude, longitude, vertical rate,
+    // squawk, 0, track.
+    wxString BuildUploadLine(const AircraftRecord& record) const;
 
     // Flight log: one Sessions row per run, one Aircraft row per address, one
     // Flights row per appearance of an aircraft.
@@ -78,6 +79,20 @@ protected:
     wxString CellText(const AircraftRecord& record, AircraftColumnId id) const;
     // Deletes the trail and the pictures a record points to (the list owns them).
     void FreeOwnedObjects(AircraftRecord& record);
+    // The cell of a column id in a record of this list; null when the record lacks it.
+    zrAircraftAttribute* CellOf(AircraftRecord& record, AircraftColumnId id) const
+    {
+        return record.Cell(GetColumnPosition(id));
+    }
+    // Gives a new record its cells and reference data, and raises its alert.
+    void InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address,
+                          int32_t addressValue);
+    // Removes the letter of a first value still to be logged and writes the cell's
+    // text into that column of the aircraft's Flights row.
+    void LogFirstValue(AircraftRecord& record, wxChar letter, const char* column, AircraftColumnId id);
+    // Appends a point for the message's position when it is plausible; false when a
+    // point was made and refused.
+    bool ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields);
 
     // Built in this order after the records, destroyed in the reverse order.
     zrAcHexInfo m_hexInfo;

@@ -1,0 +1,171 @@
+// Benchmark of the fast cycle's work on a full live list: grid refresh of the visible rows and the sort.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/GridCellRules.h"
+#include "app/LiveListGridSource.h"
+#include "config/GlobalConfig.h"
+#include "db/SQLiteDatabase.h"
+#include "model/CompareAircraftRecords.h"
+#include "model/zrAircraftList.h"
+#include "receiver/ReceiverMessage.h"
+
+namespace {
+
+constexpr int kAircraft = 500;
+constexpr int kVisibleRows = 40; // a tall aircraft pane
+
+// A configuration and a flight log in a temporary working directory.
+struct ScopedWorld
+{
+    ScopedWorld()
+    {
+        char pattern[] = "/tmp/skyloom-bench-XXXXXX";
+        dir = mkdtemp(pattern);
+        oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        config = new GlobalConfig("config.ini");
+        g_globalConfig = config;
+        g_database = new SQLiteDatabase();
+        g_database->ConnectToFile("Qelx.sqb");
+        g_database->CreateTables();
+    }
+    ~ScopedWorld()
+    {
+        delete g_database;
+        g_database = nullptr;
+        g_globalConfig = nullptr;
+        delete config;
+        std::filesystem::current_path(oldDir);
+        std::filesystem::remove_all(dir);
+    }
+    GlobalConfig* operator->() { return config; }
+    std::filesystem::path dir, oldDir;
+    GlobalConfig* config = nullptr;
+};
+
+// A live list of 500 aircraft with the cells the grid shows, and alert keys.
+struct Fixture
+{
+    Fixture()
+    {
+        config->FirstRun = false;
+        list = std::make_unique<zrAircraftList>(nullptr);
+        for (int i = 0; i < kAircraft; ++i) {
+            AircraftRecord* r = list->NewRecord();
+            r->Add(zrAircraftAttribute(), kAircraftColumnCount);
+            auto cell = [&](AircraftColumnId id) -> zrAircraftAttribute& { return (*r)[list->GetColumnPosition(id)]; };
+            cell(colHex).SetLong(0x400000 + i * 7919 % 0x3fffff);
+            cell(colHex).SetShowHex(true);
+            cell(colCallsign).SetString(wxString::Format("BAW%d", (i * 37) % 1000));
+            cell(colAltitude).SetInt(1000 + (i * 131) % 39000);
+            cell(colLatitude).SetDouble(50.0 + i * 0.001);
+            cell(colLongitude).SetDouble(-1.0 + i * 0.002);
+            cell(colGroundSpeed).SetString(wxString::Format("%d", 100 + i % 400));
+            cell(colStatusText).SetInt(1 + i % 12);
+        }
+        keys.Add("2_4CA3F1");
+        keys.Add("4_RYR123");
+        keys.Add("2_400100");
+        config->m_alertKeys = &keys;
+    }
+    ~Fixture() { config->m_alertKeys = nullptr; }
+
+    ScopedWorld config;
+    std::unique_ptr<zrAircraftList> list;
+    wxArrayString keys;
+};
+
+void BM_GridRefreshVisibleRows(benchmark::State& state)
+{
+    Fixture f;
+    LiveListGridSource source(*f.list);
+    const GridPalette palette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
+    f.config->m_selectedHex = "400007";
+    for (auto _ : state) {
+        // What the grid asks for each visible cell on a repaint: its text and attribute.
+        for (int row = 0; row < kVisibleRows; ++row)
+            for (int col = 0; col < kVisibleAircraftColumns; ++col) {
+                benchmark::DoNotOptimize(GridCellRules::CellText(source, kAircraft, row, col));
+                benchmark::DoNotOptimize(GridCellRules::CellStyle(source, palette, &f.keys, f.config->m_selectedHex,
+                                                                  kAircraft, row, col));
+            }
+    }
+}
+BENCHMARK(BM_GridRefreshVisibleRows)->Unit(benchmark::kMillisecond);
+
+void BM_SortLiveList(benchmark::State& state)
+{
+    Fixture f;
+    bool direction = false;
+    f.config->m_sortColumn = f.list->GetColumnPosition(colCallsign);
+    for (auto _ : state) {
+        // Alternate the direction so every pass really reorders the records.
+        f.config->m_sortDirection = direction = !direction;
+        f.list->Sort(CompareAircraftRecords);
+    }
+}
+BENCHMARK(BM_SortLiveList)->Unit(benchmark::kMillisecond);
+
+// One whole fast cycle without the window: 200 new messages applied in one
+// transaction (the poll), the maintenance with its sort, and the visible rows' texts
+// and attributes (the grid refresh), over a list of 500 aircraft.
+void BM_FastCycle(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    world->HideTimeout = 100000;
+    world->RemovalTimeout = 100000;
+    zrAircraftList list(nullptr);
+    auto line = [](int aircraft, int kind) {
+        const wxString hex = wxString::Format("%06X", 0x400000 + aircraft);
+        const wxString stamp = "2026/12/14,10:00:00.000,2026/12/14,10:00:00.000";
+        switch (kind % 3) {
+        case 0:
+            return SplitReceiverLine(wxString::Format("MSG,1,1,1,%s,1,%s,BAW%d,,,,,,,,,,,", hex, stamp, aircraft % 1000));
+        case 1:
+            return SplitReceiverLine(wxString::Format("MSG,3,1,1,%s,1,%s,,%d,,,%.4f,%.4f,,,0,0,0,0", hex, stamp,
+                                                      1000 + aircraft * 13 % 39000, 50.0 + aircraft * 0.001,
+                                                      -1.0 + kind * 0.0001));
+        default:
+            return SplitReceiverLine(wxString::Format("MSG,4,1,1,%s,1,%s,,,%d,%d,,,%d,,,,,", hex, stamp,
+                                                      200 + aircraft % 300, aircraft % 360, kind % 2 ? 640 : -640));
+        }
+    };
+    g_database->Execute("BEGIN TRANSACTION;");
+    for (int i = 0; i < kAircraft; ++i)
+        for (int kind = 0; kind < 3; ++kind)
+            list.UpdateFromMessage(line(i, kind));
+    g_database->Execute("END TRANSACTION;");
+    LiveListGridSource source(list);
+    const GridPalette palette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
+    wxArrayString keys;
+    keys.Add("2_4CA3F1");
+    world->m_alertKeys = &keys;
+    world->m_sortColumn = list.GetColumnPosition(colAltitude);
+    int next = 0;
+    for (auto _ : state) {
+        g_database->Execute("BEGIN TRANSACTION;");
+        for (int m = 0; m < 200; ++m, ++next)
+            list.UpdateFromMessage(line(next % kAircraft, 1 + next % 2));
+        g_database->Execute("END TRANSACTION;");
+        list.DoMaintainance();
+        const int rows = static_cast<int>(list.GetCount());
+        for (int row = 0; row < kVisibleRows; ++row)
+            for (int col = 0; col < kVisibleAircraftColumns; ++col) {
+                benchmark::DoNotOptimize(GridCellRules::CellText(source, rows, row, col));
+                benchmark::DoNotOptimize(GridCellRules::CellStyle(source, palette, &keys, "", rows, row, col));
+            }
+    }
+    state.counters["aircraft"] = static_cast<double>(list.GetCount());
+    world->m_alertKeys = nullptr;
+}
+BENCHMARK(BM_FastCycle)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

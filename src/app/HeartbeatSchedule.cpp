@@ -1,0 +1,261 @@
+// The heartbeat timer's schedule: which work each 100 ms tick runs, with its counters and request flags.
+#include "app/HeartbeatSchedule.h"
+
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "app/HeartbeatActions.h"
+#include "app/HeartbeatTexts.h"
+#include "app/ProgramLog.h"
+#include "app/StatusBarModel.h"
+#include "config/GlobalConfig.h"
+#include "model/AircraftRecord.h"
+
+namespace {
+// Tests the flag and clears it before the caller runs its work.
+bool TakeFlag(bool& flag)
+{
+    if (!flag)
+        return false;
+    flag = false;
+    return true;
+}
+
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+}
+
+HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, GlobalConfig& config)
+    : m_actions(actions), m_config(config)
+{
+}
+
+void HeartbeatSchedule::OnTick()
+{
+    const bool nested = m_depth > 0;
+    DepthGuard guard(m_depth);
+    if (nested)
+        RunNestedTick();
+    else
+        RunTick();
+}
+
+void HeartbeatSchedule::RunNestedTick()
+{
+    RunDisplayFlags();
+    if (g_logChanged.exchange(0) != 0)
+        m_actions.RefreshLogPane();
+}
+
+void HeartbeatSchedule::RunDisplayFlags()
+{
+    if (TakeFlag(m_config.m_locationsChanged))
+        m_actions.SetWaypointChoices(WaypointChoiceEntries(m_config.m_locations));
+    if (TakeFlag(m_config.m_refreshAircraftGrid))
+        m_actions.ResyncAircraftGrid();
+    if (TakeFlag(m_config.m_listColoursChanged))
+        m_actions.ApplyListColours();
+}
+
+void HeartbeatSchedule::RunTick()
+{
+    if (TakeFlag(m_config.m_openViewerRequest))
+        m_actions.OpenAircraftViewer(m_config.m_selectedHex);
+    RunDisplayFlags();
+    if (m_config.m_applyReceiverMode)
+        ApplyReceiverMode();
+    if (TakeFlag(m_config.m_clearAircraftList)) {
+        m_actions.ClearAircraftList();
+        m_actions.ResyncAircraftGrid();
+        m_actions.RefreshAircraftGrid();
+    }
+
+    if (m_startupTicks <= 4)
+        ++m_startupTicks;
+    if (m_startupTicks == 4) {
+        m_actions.RefreshAircraftGrid();
+        if (m_config.FirstRun)
+            m_actions.RunFirstRunSetup();
+        m_startupTicks = kStartupDone;
+    }
+    if (m_startupTicks != kStartupDone)
+        return;
+
+    RunLogAndSplash();
+
+    if (m_fastTicks >= kFastPeriod)
+        RunFastCycle();
+    else
+        ++m_fastTicks;
+
+    if (m_refreshTicks >= kRefreshPeriod)
+        RunRefreshCycle();
+    else
+        ++m_refreshTicks;
+
+    if (m_sharingTicks >= kSharingPeriod)
+        RunSharingCycle();
+    else
+        ++m_sharingTicks;
+
+    if (m_minuteTicks >= kMinutePeriod)
+        RunMinuteCycle();
+    else
+        ++m_minuteTicks;
+}
+
+void HeartbeatSchedule::ApplyReceiverMode()
+{
+    m_config.m_applyReceiverMode = false;
+    const int32_t locationId = m_config.m_receiverLocationId;
+    if (locationId != -1 && static_cast<size_t>(locationId) >= m_config.m_locations.size()) {
+        m_config.ReceiverMode = 0;
+        m_actions.MarkReceiverMode(0);
+    }
+    if (!m_actions.SendHomePosition()) {
+        LogMessage("Reverting changes");
+        if (m_modeChangedFromMenu) {
+            if (m_config.ReceiverMode == 0) {
+                m_config.ReceiverMode = 1;
+                m_actions.MarkReceiverMode(1);
+            } else if (m_config.ReceiverMode == 1) {
+                m_config.ReceiverMode = 0;
+                m_actions.MarkReceiverMode(0);
+            }
+        }
+        m_modeChangedFromMenu = false;
+        m_actions.ShowMessage(kReceiverModeFailedText, kMessageCaption);
+    }
+    m_config.m_connectionStatus = ConnectionStatusText(m_actions.ReceiverPortName(), m_config.ReceiverMode);
+}
+
+void HeartbeatSchedule::RunLogAndSplash()
+{
+    if (g_logChanged.exchange(0) == 0)
+        return;
+    m_actions.RefreshLogPane();
+    if (m_actions.DestroySplash() && m_config.m_lowSpec && m_config.m_outlines.empty())
+        m_actions.ShowMessage(kLowSpecWarningText, kLowSpecWarningCaption);
+}
+
+void HeartbeatSchedule::RunFastCycle()
+{
+    m_actions.ReconnectReceiver();
+    m_actions.FillNetworkFromHexDatabase();
+    MergeNetworkRecords();
+
+    // Lines the poll below queues go out on the next cycle.
+    wxArrayString lines;
+    lines.swap(m_config.m_feedLines);
+    for (const wxString& line : lines)
+        m_actions.SendFeedLine(line);
+
+    m_fastTicks = 0;
+    m_actions.PollReceiver();
+
+    m_actions.MaintainLiveList();
+    m_actions.MaintainNetworkList();
+    m_actions.ResyncAircraftGrid();
+    m_actions.ResyncNetworkGrid();
+    if (m_actions.IsModeACGridShown())
+        m_actions.ResyncModeACGrid();
+
+    UpdateInformationPane();
+    UpdateStatusBar();
+
+    if (TakeFlag(m_config.m_columnsChanged)) {
+        m_actions.ClearAircraftList();
+        m_actions.ResyncAircraftGrid();
+        m_actions.RefreshAircraftGrid();
+        m_actions.ReloadColumnOrder();
+        m_actions.RestoreColumnWidths();
+    }
+}
+
+void HeartbeatSchedule::MergeNetworkRecords()
+{
+    // The worker clears busy and sets ready last; while it is busy the records are
+    // still being written.
+    if (!m_config.m_networkRecordsReady || m_config.m_sharingThreadBusy || !m_config.SharingEnabled)
+        return;
+    std::vector<std::shared_ptr<AircraftRecord>> records;
+    {
+        std::lock_guard<std::mutex> lock(m_config.m_incomingNetworkRecordsMutex);
+        records.swap(m_config.m_incomingNetworkRecords);
+    }
+    for (const std::shared_ptr<AircraftRecord>& incoming : records) {
+        if (!incoming)
+            continue;
+        AircraftRecord copy;
+        copy.DoCopy(*incoming);
+        copy.m_flag = incoming->m_flag;
+        m_actions.AddNetworkRecord(copy);
+    }
+    m_config.m_networkRecordsReady = false;
+    m_actions.UpdateNetworkTrails();
+}
+
+void HeartbeatSchedule::UpdateInformationPane()
+{
+    const std::optional<wxString> registration = m_actions.FindRegistration(m_config.m_selectedHex);
+    if (registration) {
+        if (*registration != m_actions.PhotoRegistration())
+            m_actions.SearchForImages(*registration);
+        m_actions.ResyncAircraftGrid();
+    }
+    m_actions.UpdatePicture();
+}
+
+void HeartbeatSchedule::UpdateStatusBar()
+{
+    m_actions.SetStatusText(TrackingStatusText(m_actions.CountPositionedAircraft(), m_actions.CountLiveAircraft(),
+                                               m_config.SharingEnabled,
+                                               m_config.SharingEnabled ? m_actions.CountNetworkAircraft() : 0,
+                                               m_config.m_sharingProgress.load()),
+                            0);
+    m_actions.SetStatusText(m_config.m_distanceText, 1);
+    m_actions.SetStatusText(m_config.m_connectionStatus, 2);
+}
+
+void HeartbeatSchedule::RunRefreshCycle()
+{
+    if (m_actions.IsNetworkGridShown())
+        m_actions.ResyncNetworkGrid();
+    m_actions.MaintainLiveList();
+    m_actions.MaintainNetworkList();
+    m_actions.ExpireModeAC();
+    m_actions.ResyncAircraftGrid();
+    m_refreshTicks = 0;
+    g_logChanged = 1;
+}
+
+void HeartbeatSchedule::RunSharingCycle()
+{
+    if (m_config.SharingEnabled)
+        m_actions.UploadSharedPositions();
+    m_sharingTicks = 0;
+}
+
+void HeartbeatSchedule::RunMinuteCycle()
+{
+    if (m_ftpMinutes >= m_config.FTPScreenshotTimeRate && m_config.FTPScreenshotAutomaticUpload) {
+        m_ftpMinutes = 0;
+        m_actions.StartFtpUpload(MakeFtpUploadRequest(m_config));
+    } else {
+        ++m_ftpMinutes;
+    }
+    m_actions.SaveAllAircraft();
+    m_minuteTicks = 0;
+    g_logChanged = 1;
+}

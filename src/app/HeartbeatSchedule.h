@@ -1,0 +1,65 @@
+// The heartbeat timer's schedule: which work each 100 ms tick runs, with its counters and request flags.
+#pragma once
+#include <cstdint>
+
+class GlobalConfig;
+class HeartbeatActions;
+
+// The main window calls OnTick from its timer handler and implements the actions.
+//
+// Counters are tested before they are increased. A tick runs the request flags, then
+// the start-up counter; from the fourth tick on (the main phase) also the log check and
+// four cycles: the fast cycle every 6th tick (first on tick 9), the refresh cycle every
+// 101st (first on tick 104), the sharing cycle every 101st, five ticks ahead of it (first
+// on tick 99), and the minute cycle every 601st (first on tick 589).
+//
+// Every request flag is cleared before its work runs, so work that opens a dialog
+// cannot see its own flag again. A tick that arrives while another tick is still
+// running (a modal dialog's or a yield's event loop inside the tick) is nested: it
+// runs only the repaint work (waypoints, grid rows, list colours, log pane), leaves
+// the other flags for the next tick and moves no counter, so it never polls the
+// receiver, changes a list or starts a second fast cycle.
+class HeartbeatSchedule
+{
+public:
+    static constexpr int32_t kStartupDone = 5;
+    static constexpr int32_t kFastPeriod = 5;
+    static constexpr int32_t kRefreshPeriod = 100;
+    static constexpr int32_t kSharingPeriod = 100;
+    static constexpr int32_t kMinutePeriod = 600;
+
+    HeartbeatSchedule(HeartbeatActions& actions, GlobalConfig& config);
+
+    void OnTick();
+
+    bool IsInMainPhase() const { return m_startupTicks == kStartupDone; }
+    bool IsTickRunning() const { return m_depth > 0; }
+
+    int32_t m_startupTicks = 0;
+    int32_t m_fastTicks = 0;
+    int32_t m_refreshTicks = 0;
+    int32_t m_sharingTicks = 5;
+    int32_t m_minuteTicks = 15;
+    int32_t m_ftpMinutes = 0;
+    // Set by the Fixed Site and Mobile menu commands: a failed apply then puts the
+    // mode back. Cleared only after a failed apply.
+    bool m_modeChangedFromMenu = false;
+
+private:
+    void RunTick();
+    void RunNestedTick();
+    void RunDisplayFlags();
+    void ApplyReceiverMode();
+    void RunLogAndSplash();
+    void RunFastCycle();
+    void MergeNetworkRecords();
+    void UpdateInformationPane();
+    void UpdateStatusBar();
+    void RunRefreshCycle();
+    void RunSharingCycle();
+    void RunMinuteCycle();
+
+    HeartbeatActions& m_actions;
+    GlobalConfig& m_config;
+    int m_depth = 0;
+};

@@ -1,0 +1,52 @@
+// The texts of the heartbeat timer: waypoint entries, messages and the upload file name.
+#include "app/HeartbeatTexts.h"
+
+#include "config/FtpScreenshotSettings.h"
+#include "config/Location.h"
+
+const char* const kLowSpecWarningText =
+    "You have no textures or outlines turned on. If running without textures it is recommended you use "
+    "the outlines to give an idea of where you are in the world";
+const char* const kLowSpecWarningCaption = "Low Power Mode - No outlines";
+const char* const kReceiverModeFailedText = "Could not change reciever mode. Check log for more information";
+const char* const kMessageCaption = "Message";
+
+wxArrayString WaypointChoiceEntries(const LocationArray& locations)
+{
+    wxArrayString entries;
+    entries.Add("Select waypoint:");
+    for (size_t i = 0; i < locations.size(); ++i) {
+        const Location* location = locations[i];
+        if (location && location->m_visible)
+            entries.Add(wxString::Format("%d: %s", static_cast<int>(i) + 1, location->GetName()));
+    }
+    return entries;
+}
+
+FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)
+{
+    FtpUploadRequest request;
+    request.m_serverAddress = settings.FTPScreenshotServerAddress;
+    request.m_username = settings.FTPScreenshotUsername;
+    request.m_password = settings.FTPScreenshotPassword;
+    request.m_directory = settings.FTPScreenshotDirectory;
+    request.m_fileName = settings.FTPScreenshotFilename;
+    switch (settings.FTPScreenshotFileType) {
+    case 0:
+        request.m_fileName += ".jpg";
+        request.m_imageType = wxBITMAP_TYPE_JPEG;
+        break;
+    case 1:
+        request.m_fileName += ".png";
+        request.m_imageType = wxBITMAP_TYPE_PNG;
+        break;
+    case 2:
+        request.m_fileName += ".gif";
+        request.m_imageType = wxBITMAP_TYPE_GIF;
+        break;
+    default:
+        request.m_imageType = wxBITMAP_TYPE_PNG;
+        break;
+    }
+    return request;
+}

@@ -1,0 +1,23 @@
+// The aircraft grid's table: the live aircraft list in the display settings' colours.
+#include "app/ui/ADSBGridDB.h"
+
+#include "app/LiveListGridSource.h"
+#include "app/ui/FlagCellRenderer.h"
+#include "config/GlobalConfig.h"
+
+ADSBGridDB::ADSBGridDB(zrAircraftList* list) : AircraftGridTable(std::make_unique<LiveListGridSource>(*list))
+{
+}
+
+GridPalette ADSBGridDB::GetPalette() const
+{
+    if (!g_globalConfig)
+        return {};
+    return {g_globalConfig->AircraftListBackgroundColour, g_globalConfig->AircraftListBackgroundAlternateColour,
+            g_globalConfig->AircraftListTextColour};
+}
+
+FlagCellRenderer* ADSBGridDB::MakeRenderer(const wxBitmap* picture, bool maskWhite) const
+{
+    return new FlagCellRenderer(picture, maskWhite, wxColour(255, 255, 255));
+}

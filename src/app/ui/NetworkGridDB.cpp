@@ -1,0 +1,20 @@
+// The network grid's table: the shared aircraft, green on black whatever the display settings say.
+#include "app/ui/NetworkGridDB.h"
+
+#include "app/ui/NetworkFlagCellRenderer.h"
+
+const ConfigColour NetworkGridDB::kTextColour(0, 255, 0);
+
+NetworkGridDB::NetworkGridDB(std::unique_ptr<GridRecordSource> source) : AircraftGridTable(std::move(source))
+{
+}
+
+GridPalette NetworkGridDB::GetPalette() const
+{
+    return {m_backgroundColour, m_alternateColour, kTextColour};
+}
+
+FlagCellRenderer* NetworkGridDB::MakeRenderer(const wxBitmap* picture, bool maskWhite) const
+{
+    return new NetworkFlagCellRenderer(picture, maskWhite, wxColour(255, 255, 255));
+}

@@ -1,0 +1,23 @@
+// The network grid's table: the shared aircraft, green on black whatever the display settings say.
+#pragma once
+#include <memory>
+
+#include "app/ui/AircraftGridTable.h"
+#include "config/ConfigColour.h"
+
+class NetworkGridDB : public AircraftGridTable
+{
+public:
+    // source reads the network list (an adapter over it).
+    explicit NetworkGridDB(std::unique_ptr<GridRecordSource> source);
+    ~NetworkGridDB() override = default;
+
+    static const ConfigColour kTextColour; // green
+
+    ConfigColour m_backgroundColour{0, 0, 0};
+    ConfigColour m_alternateColour{40, 40, 40};
+
+protected:
+    GridPalette GetPalette() const override;
+    FlagCellRenderer* MakeRenderer(const wxBitmap* picture, bool maskWhite) const override;
+};

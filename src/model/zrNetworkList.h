@@ -1,0 +1,78 @@
+// The network list: aircraft shared by other stations that the receiver does not hear itself.
+#pragma once
+#include <cstdint>
+
+#include "model/AircraftAlerts.h"
+#include "model/AircraftColumnId.h"
+#include "model/AircraftRecord.h"
+#include "model/zrAcHexInfo.h"
+#include "model/zrAcStatus.h"
+#include "model/zrAircraftAttribute.h"
+#include "model/zrAircraftListIDManager.h"
+#include "model/zrAircraftRecordList.h"
+#include "model/zrAirlinerInfo.h"
+
+class wxWindow;
+class zrAircraftList;
+
+// The twin of the live list: the same record layout under its own column manager.
+// Rows take their position from the newest point of their trail, look up the stored
+// aircraft data a few rows at a time and are removed 300 s after their last download.
+// The list owns every row's trail and type picture.
+class zrNetworkList : public zrAircraftRecordList
+{
+public:
+    // Rows are removed this many seconds after their last download.
+    static constexpr int64_t kRemovalSeconds = 300;
+    // Trails keep at most this many points.
+    static constexpr size_t kMaxTrailPoints = 1000;
+    // Stored-data lookups per FillFromHexDatabase call.
+    static constexpr int kLookupsPerFill = 10;
+
+    // liveList is the receiver's list of the same session; not owned.
+    zrNetworkList(wxWindow* parent, zrAircraftList* liveList);
+    // Frees the rows with their trails and pictures, then saves the column order and
+    // the alert list.
+    virtual ~zrNetworkList();
+
+    // Merges one downloaded record (12 cells: address, callsign, altitude, ground
+    // speed, latitude, longitude, time text, vertical rate, squawk, -, track, time).
+    // False when it was dropped: the live list hears the aircraft, or it has no address.
+    bool AddOrUpdateRecord(AircraftRecord downloaded);
+    // Sorts every trail by time, keeps the newest points and moves each row to its
+    // newest point. Run once after a batch of records has been merged.
+    void UpdateTrails();
+    // Sets the network status codes and removes rows silent for more than 300 s.
+    void DoMaintainance();
+    // Fills the stored aircraft data into rows not yet looked up, a few per call.
+    void FillFromHexDatabase();
+
+    int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
+    zrAircraftAttribute GetAttributeById(size_t row, AircraftColumnId id) const
+    {
+        return GetAttributeByColumn(row, GetColumnPosition(id));
+    }
+
+    zrAcHexInfo& GetHexInfo() { return m_hexInfo; }
+    zrAirlinerInfo& GetAirlinerInfo() { return m_airlinerInfo; }
+    zrAcStatus& GetStatus() { return m_status; }
+    AircraftAlerts& GetAlerts() { return m_alerts; }
+    zrAircraftListIDManager& GetColumns() { return m_columns; }
+    const zrAircraftListIDManager& GetColumns() const { return m_columns; }
+
+private:
+    zrAircraftAttribute* CellOf(AircraftRecord& record, AircraftColumnId id) const
+    {
+        return record.Cell(GetColumnPosition(id));
+    }
+    // Deletes the trail and the type picture a row points to.
+    void FreeOwnedObjects(AircraftRecord& record);
+
+    // Built in this order after the rows, destroyed in the reverse order.
+    zrAcHexInfo m_hexInfo;
+    zrAirlinerInfo m_airlinerInfo;
+    zrAcStatus m_status;
+    AircraftAlerts m_alerts;
+    zrAircraftListIDManager m_columns;
+    zrAircraftList* m_liveList;
+};
