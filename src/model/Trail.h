@@ -18,6 +18,8 @@ struct TrailPoint
 struct Trail
 {
     std::vector<std::unique_ptr<TrailPoint>> m_points;
+    // The globe draws points up to, not including, this index; -1 draws them all.
+    int32_t m_limit = -1;
 
     Trail() = default;
     Trail(const Trail&) = delete;

@@ -14,6 +14,8 @@
 #include "model/zrAircraftList.h"
 
 namespace {
+constexpr int32_t kNetworkTrailDrawLimit = 50;
+
 
 // The cells of a downloaded record.
 enum DownloadedCell
@@ -132,6 +134,8 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
             point->m_lon = longitude;
             point->m_altitudeFeet = downloaded[dlAltitude].GetAsLong();
             point->m_timeSeconds = downloaded[dlTime].GetAsLong();
+            // Shared trails can be long; the globe draws only their first points.
+            trail->m_limit = kNetworkTrailDrawLimit;
             trail->m_points.push_back(std::move(point));
             SortByTime(*trail);
         }

@@ -118,6 +118,7 @@ TEST_F(zrNetworkListTest, NewAddressMakesARowThatTakesItsPositionFromTheTrail)
     // The position comes with the trail update.
     EXPECT_EQ(Text("4CA3F1", colLatitude), "");
     ASSERT_EQ(TrailOf("4CA3F1").m_points.size(), 1u);
+    EXPECT_EQ(TrailOf("4CA3F1").m_limit, 50);
     const TrailPoint& p = *TrailOf("4CA3F1").m_points[0];
     EXPECT_EQ(p.m_vertical, 1);
     EXPECT_EQ(p.m_altitudeFeet, 35000);
