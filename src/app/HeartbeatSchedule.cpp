@@ -43,9 +43,9 @@ HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, GlobalConfig& co
 
 void HeartbeatSchedule::OnTick()
 {
-    const bool nested = m_depth > 0;
+    const bool exclusive = m_exclusive > 0;
     DepthGuard guard(m_depth);
-    if (nested)
+    if (exclusive)
         RunNestedTick();
     else
         RunTick();
@@ -76,6 +76,7 @@ void HeartbeatSchedule::RunTick()
     if (m_config.m_applyReceiverMode)
         ApplyReceiverMode();
     if (TakeFlag(m_config.m_clearAircraftList)) {
+        ExclusiveWork exclusive(*this);
         m_actions.ClearAircraftList();
         m_actions.ResyncAircraftGrid();
         m_actions.RefreshAircraftGrid();
@@ -123,7 +124,12 @@ void HeartbeatSchedule::ApplyReceiverMode()
         m_config.ReceiverMode = 0;
         m_actions.MarkReceiverMode(0);
     }
-    if (!m_actions.SendHomePosition()) {
+    bool sent;
+    {
+        ExclusiveWork exclusive(*this);
+        sent = m_actions.SendHomePosition();
+    }
+    if (!sent) {
         LogMessage("Reverting changes");
         if (m_modeChangedFromMenu) {
             if (m_config.ReceiverMode == 0) {
@@ -151,6 +157,7 @@ void HeartbeatSchedule::RunLogAndSplash()
 
 void HeartbeatSchedule::RunFastCycle()
 {
+    ExclusiveWork exclusive(*this);
     m_actions.ReconnectReceiver();
     m_actions.FillNetworkFromHexDatabase();
     MergeNetworkRecords();
@@ -230,6 +237,7 @@ void HeartbeatSchedule::UpdateStatusBar()
 
 void HeartbeatSchedule::RunRefreshCycle()
 {
+    ExclusiveWork exclusive(*this);
     if (m_actions.IsNetworkGridShown())
         m_actions.ResyncNetworkGrid();
     m_actions.MaintainLiveList();
@@ -249,6 +257,7 @@ void HeartbeatSchedule::RunSharingCycle()
 
 void HeartbeatSchedule::RunMinuteCycle()
 {
+    ExclusiveWork exclusive(*this);
     if (m_ftpMinutes >= m_config.FTPScreenshotTimeRate && m_config.FTPScreenshotAutomaticUpload) {
         m_ftpMinutes = 0;
         m_actions.StartFtpUpload(MakeFtpUploadRequest(m_config));

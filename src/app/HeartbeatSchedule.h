@@ -14,11 +14,15 @@ class HeartbeatActions;
 // on tick 99), and the minute cycle every 601st (first on tick 589).
 //
 // Every request flag is cleared before its work runs, so work that opens a dialog
-// cannot see its own flag again. A tick that arrives while another tick is still
-// running (a modal dialog's or a yield's event loop inside the tick) is nested: it
+// cannot see its own flag again. A tick can arrive while another tick is still
+// running (a modal dialog's or a yield's event loop inside the tick). While the
+// outer tick only waits for a dialog (the aircraft viewer, the first-run setup, a
+// message box), the nested tick runs in full, so the receiver is still polled. While
+// the outer tick is talking to the receiver or changing the lists (the fast, refresh
+// and minute cycles, sending the receiver mode, clearing the list), a nested tick
 // runs only the repaint work (waypoints, grid rows, list colours, log pane), leaves
-// the other flags for the next tick and moves no counter, so it never polls the
-// receiver, changes a list or starts a second fast cycle.
+// the other flags for the next tick and moves no counter: it never polls in the
+// middle of a poll or a reconnection, nor frees a record that is being updated.
 class HeartbeatSchedule
 {
 public:
@@ -34,6 +38,20 @@ public:
 
     bool IsInMainPhase() const { return m_startupTicks == kStartupDone; }
     bool IsTickRunning() const { return m_depth > 0; }
+
+    // Marks work that uses the receiver link or the lists; nested ticks during it
+    // only repaint. The main window wraps the first-run setup's mode command in it.
+    class ExclusiveWork
+    {
+    public:
+        explicit ExclusiveWork(HeartbeatSchedule& schedule) : m_schedule(schedule) { ++m_schedule.m_exclusive; }
+        ~ExclusiveWork() { --m_schedule.m_exclusive; }
+        ExclusiveWork(const ExclusiveWork&) = delete;
+        ExclusiveWork& operator=(const ExclusiveWork&) = delete;
+
+    private:
+        HeartbeatSchedule& m_schedule;
+    };
 
     int32_t m_startupTicks = 0;
     int32_t m_fastTicks = 0;
@@ -62,4 +80,5 @@ private:
     HeartbeatActions& m_actions;
     GlobalConfig& m_config;
     int m_depth = 0;
+    int m_exclusive = 0;
 };

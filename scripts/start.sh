@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts Skyloom with run/ as its working directory: draws the window's pictures when
+# some are missing and, when no receiver is plugged in, puts the simulated receiver
+# qelx-sim on a pseudo-terminal and points the program at it.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+RUN_DIR="$ROOT/run"
+BUILD_DIR="${BUILD_DIR:-build}"
+PYTHON=/usr/bin/python3
+
+# The first of the usual build places that holds the named program.
+find_program() {
+  local candidate
+  for candidate in "$BUILD_DIR/$1" "$BUILD_DIR/src/$1" "$BUILD_DIR/tools/qelx-sim/$1"; do
+    if [ -x "$candidate" ]; then
+      echo "$ROOT/$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+
+if ! SKYLOOM=$(find_program skyloom); then
+  echo "start: $BUILD_DIR/skyloom is not built; run scripts/build.sh first" >&2
+  exit 1
+fi
+
+mkdir -p "$RUN_DIR"
+if ! "$PYTHON" "$ROOT/data/make_data.py" --check "$RUN_DIR" >/dev/null; then
+  echo "start: drawing the window's pictures into run/"
+  "$PYTHON" "$ROOT/data/make_data.py" "$RUN_DIR" || exit 1
+fi
+
+SIM_PID=""
+SIM_DIR=""
+stop_simulator() {
+  if [ -n "$SIM_PID" ]; then
+    kill "$SIM_PID" 2>/dev/null
+    wait "$SIM_PID" 2>/dev/null
+    SIM_PID=""
+  fi
+  if [ -n "$SIM_DIR" ]; then
+    rm -rf "$SIM_DIR"
+    SIM_DIR=""
+  fi
+}
+trap stop_simulator EXIT
+trap 'exit 130' INT TERM
+
+if ! compgen -G "/dev/ttyACM*" >/dev/null && [ -z "${SKYLOOM_COM_PATTERN:-}" ]; then
+  if SIM=$(find_program qelx-sim); then
+    SIM_DIR=$(mktemp -d /tmp/skyloom-sim.XXXXXX)
+    LINK="$SIM_DIR/ttyQELX1"
+    "$SIM" --link "$LINK" --duration 86400 --aircraft "${SKYLOOM_SIM_AIRCRAFT:-30}" --log "$SIM_DIR/qelx-sim.log" &
+    SIM_PID=$!
+    for _ in $(seq 1 50); do
+      [ -e "$LINK" ] && break
+      sleep 0.1
+    done
+    if [ -e "$LINK" ]; then
+      export SKYLOOM_COM_PATTERN="$SIM_DIR/ttyQELX%d"
+      echo "start: no receiver at /dev/ttyACM*; using the simulated receiver qelx-sim on $LINK"
+      echo "start: (SKYLOOM_COM_PATTERN=$SKYLOOM_COM_PATTERN; it stops when Skyloom ends)"
+    else
+      echo "start: the simulated receiver did not come up; starting without it" >&2
+      stop_simulator
+    fi
+  else
+    echo "start: no receiver at /dev/ttyACM* and qelx-sim is not built" >&2
+  fi
+fi
+
+cd "$RUN_DIR"
+"$SKYLOOM" "$@"
+status=$?
+exit $status

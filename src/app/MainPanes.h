@@ -1,0 +1,54 @@
+// The docked panes of the main window as data: names, captions and default placement.
+#pragma once
+#include <wx/string.h>
+#include <vector>
+
+enum class PaneDock
+{
+    Top,
+    Bottom,
+    Right,
+    Centre,
+};
+
+enum class PaneKind
+{
+    RadarToolbar,
+    NetworkToolbar,
+    NetworkGrid,
+    AircraftGrid,
+    Globe,
+    Information,
+    ModeACGrid,
+    SystemLog,
+    Reporter,
+};
+
+struct PaneEntry
+{
+    PaneKind kind;
+    const char* name;    // the key under which the saved layout records the pane
+    const char* caption; // empty: no caption
+    PaneDock dock;
+    int position = -1;   // -1: the docking manager's default
+    int bestWidth = -1;
+    int bestHeight = -1;
+    int maxWidth = -1;
+    int maxHeight = -1;
+    bool maximizeButton = false;
+    bool shownAtStart = true;
+};
+
+constexpr const char* kRadarToolbarPane = "ToolBar";
+constexpr const char* kNetworkToolbarPane = "NetworkToolBar";
+constexpr const char* kNetworkListPane = "NetworkListPane";
+constexpr const char* kAircraftListPane = "AircraftListPane";
+constexpr const char* kRadarPane = "RadarPane";
+constexpr const char* kInformationPane = "AircraftInformation";
+constexpr const char* kModeACPane = "Mode-AC Pane";
+constexpr const char* kSystemLogPane = "SystemLogPane";
+constexpr const char* kReporterPane = "ReporterPane";
+
+// The nine panes in the order they are added, with the placement used when no
+// layout was saved. The network toolbar starts shown; the sharing setting decides later.
+const std::vector<PaneEntry>& MainPaneLayout();

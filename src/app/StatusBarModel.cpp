@@ -1,0 +1,24 @@
+// The status bar's fields and the texts the heartbeat timer puts into them.
+#include "app/StatusBarModel.h"
+
+wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int networkCount, int sharingProgress)
+{
+    wxString text = wxString::Format("Tracking %d of %d Detected Aircraft", positioned, total);
+    if (sharingEnabled) {
+        text += wxString::Format(" (%d Network", networkCount);
+        if (sharingProgress != 0)
+            text += wxString::Format(" %d%%", sharingProgress);
+        text += ")";
+    }
+    return text;
+}
+
+wxString ConnectionStatusText(const wxString& portName, int receiverMode)
+{
+    wxString text = "Connected on " + portName;
+    if (receiverMode == 0)
+        text += " (Mobile)";
+    else if (receiverMode == 1)
+        text += " (Fixed Site)";
+    return text;
+}

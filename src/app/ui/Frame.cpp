@@ -1,0 +1,327 @@
+// Frame: the main window, with its menus, toolbars, docked panes, status bar and heartbeat timer.
+#include "app/ui/Frame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/filesys.h>
+#include <wx/fs_inet.h>
+#include <wx/fs_mem.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/progdlg.h>
+#include <wx/toolbar.h>
+#include <wx/tooltip.h>
+
+#include "app/CommandIds.h"
+#include "app/MainPanes.h"
+#include "app/ProgramLog.h"
+#include "app/ShutdownSteps.h"
+#include "app/WindowPictures.h"
+#include "app/ui/FrameBars.h"
+#include "app/ui/Splash.h"
+#include "app/ui/SystemLogCtrl.h"
+#include "browser/ui/AircraftInformation.h"
+#include "browser/ui/ReporterCtrl.h"
+#include "config/GlobalConfig.h"
+#include "globe/ui/GLScreen.h"
+
+namespace {
+
+// Image formats and file-system handlers are program-wide; add them once.
+void RegisterFormatsAndFileSystems()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    wxInitAllImageHandlers();
+    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+}
+
+// Stands in a grid's pane until the grid classes exist; carries the pane's name.
+wxPanel* CreateGridPlaceholder(wxWindow* parent, const wxString& name)
+{
+    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
+}
+
+wxIcon LoadProgramIcon()
+{
+    wxIcon icon;
+    if (!wxFileExists(kProgramIconPath))
+        return icon;
+    wxImage image(kProgramIconPath, wxBITMAP_TYPE_PNG);
+    if (!image.IsOk())
+        return icon;
+    if (image.GetWidth() != kProgramIconSize || image.GetHeight() != kProgramIconSize)
+        image.Rescale(kProgramIconSize, kProgramIconSize, wxIMAGE_QUALITY_HIGH);
+    icon.CopyFromBitmap(wxBitmap(image));
+    return icon;
+}
+
+wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
+{
+    wxAuiPaneInfo info;
+    if (entry.kind == PaneKind::RadarToolbar || entry.kind == PaneKind::NetworkToolbar)
+        info.ToolbarPane().Layer(10);
+    if (entry.kind == PaneKind::RadarToolbar)
+        info.Gripper(false).Floatable(false);
+    info.Name(entry.name);
+    if (entry.caption[0] != '\0')
+        info.Caption(entry.caption);
+    switch (entry.dock) {
+    case PaneDock::Top:
+        info.Top();
+        break;
+    case PaneDock::Bottom:
+        info.Bottom();
+        break;
+    case PaneDock::Right:
+        info.Right();
+        break;
+    case PaneDock::Centre:
+        info.CenterPane();
+        break;
+    }
+    if (entry.position >= 0)
+        info.Position(entry.position);
+    if (entry.bestWidth > 0)
+        info.BestSize(entry.bestWidth, entry.bestHeight);
+    if (entry.maxWidth > 0)
+        info.MaxSize(entry.maxWidth, entry.maxHeight);
+    if (entry.maximizeButton)
+        info.MaximizeButton(true);
+    info.Show(entry.shownAtStart);
+    return info;
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(Frame, wxFrame)
+    EVT_TIMER(kIdHeartbeatTimer, Frame::OnTimer)
+    EVT_MENU(kIdExit, Frame::OnExit)
+wxEND_EVENT_TABLE()
+
+Frame::Frame(const wxString& title, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER, "frame"),
+      m_timer(this, kIdHeartbeatTimer)
+{
+    StartSession();
+    m_layoutReset = false;
+    wxToolTip::Enable(true);
+
+    m_splash = new Splash;
+    SetSplashStatus(m_splash, "Checking for version updates", "", "");
+    RedrawSplash(m_splash);
+    CheckForUpdates(m_splash);
+
+    LogMessage("Frame");
+    SetSplashStatus(m_splash, "Initialising connection to Receiver", "Loading data files", "");
+    RedrawSplash(m_splash);
+    ConnectSessionReceiver();
+
+    RegisterFormatsAndFileSystems();
+    m_startupTicks = 0;
+    m_modeChangedFromMenu = false;
+    m_mgr.SetManagedWindow(this);
+    SetIcon(LoadProgramIcon());
+
+    auto* menuBar = new wxMenuBar;
+    BuildMenuBar(this, menuBar);
+    SetMenuBar(menuBar);
+
+    SetSplashStatus(m_splash, "Creating GUI", "", "");
+    RedrawSplash(m_splash);
+    CreatePanes();
+    m_mgr.Update();
+    BuildStatusBar(this);
+    SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
+    RestoreLayout();
+    m_mgr.Update();
+
+    m_fastTicks = 0;
+    m_refreshTicks = 0;
+    m_sharingTicks = 5;
+    m_minuteTicks = 15;
+    m_ftpMinutes = 0;
+    m_timer.Start(kTimerPeriodMs);
+    Show();
+    Maximize();
+
+    SetSplashStatus(m_splash, "Initialising OpenGL", "Loading Textures, this may take some time...", "");
+    RedrawSplash(m_splash);
+    LogMessage("Frame End");
+    if (g_globalConfig && g_globalConfig->m_upgraded)
+        LogMessage("The program has been upgraded.");
+}
+
+void Frame::CreatePanes()
+{
+    for (const PaneEntry& entry : MainPaneLayout()) {
+        wxWindow* window = nullptr;
+        switch (entry.kind) {
+        case PaneKind::RadarToolbar: {
+            auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxSize(550, 100),
+                                             wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
+            BuildRadarToolbar(this, toolbar);
+            toolbar->Realize();
+            window = toolbar;
+            break;
+        }
+        case PaneKind::NetworkToolbar:
+            m_networkToolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
+                                             wxTB_FLAT | wxTB_NODIVIDER | wxTB_HORZ_TEXT, "toolbar");
+            BuildNetworkToolbar(this, m_networkToolbar);
+            m_networkToolbar->Realize();
+            window = m_networkToolbar;
+            break;
+        case PaneKind::NetworkGrid:
+            window = m_networkGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            break;
+        case PaneKind::AircraftGrid:
+            window = m_aircraftGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            break;
+        case PaneKind::Globe:
+            window = m_globe = new GLScreen(this, Session(), wxSize(80, 80));
+            break;
+        case PaneKind::Information:
+            window = m_information = new AircraftInformation(this);
+            break;
+        case PaneKind::ModeACGrid:
+            window = m_modeACGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            break;
+        case PaneKind::SystemLog:
+            window = m_logPane = new SystemLogCtrl(this, wxSize(600, 80));
+            break;
+        case PaneKind::Reporter:
+            window = m_reporter = new ReporterCtrl(this, &m_mgr, wxSize(510, 500));
+            break;
+        }
+        m_mgr.AddPane(window, PaneInfoFor(entry));
+    }
+}
+
+void Frame::RestoreLayout()
+{
+    const wxString layout = g_globalConfig ? g_globalConfig->LoadPerspective() : wxString();
+    if (!layout.empty())
+        m_mgr.LoadPerspective(layout, true);
+
+    // After the saved layout, so that the sharing setting wins over it.
+    const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;
+    wxAuiPaneInfo& toolbar = m_mgr.GetPane(kNetworkToolbarPane);
+    if (sharing) {
+        toolbar.Show();
+    } else {
+        m_mgr.GetPane(kNetworkListPane).Hide();
+        toolbar.Hide();
+    }
+}
+
+void Frame::OnTimer(wxTimerEvent&)
+{
+    if (m_startupTicks <= 4)
+        ++m_startupTicks;
+    if (m_startupTicks == 4)
+        m_startupTicks = 5;
+    if (m_startupTicks != 5)
+        return;
+
+    if (g_logChanged.exchange(0) != 0) {
+        if (m_logPane)
+            m_logPane->Refresh();
+        if (m_splash) {
+            DestroySplash(m_splash);
+            delete m_splash;
+            m_splash = nullptr;
+        }
+    }
+}
+
+void Frame::OnExit(wxCommandEvent&)
+{
+    Destroy();
+}
+
+Frame::~Frame()
+{
+    Hide();
+    m_timer.Stop();
+
+    auto* progress = new wxProgressDialog(kShutdownTitle, kShutdownFirstMessage, kShutdownRange, nullptr,
+                                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    progress->SetSize(wxDefaultCoord, wxDefaultCoord, kShutdownDialogWidth, kShutdownDialogHeight,
+                      wxSIZE_USE_EXISTING);
+    for (const ShutdownStep& step : ShutdownSteps()) {
+        progress->Update(step.value, step.message);
+        switch (step.work) {
+        case ShutdownWork::SaveConfiguration:
+            if (g_globalConfig)
+                g_globalConfig->SaveAll();
+            break;
+        case ShutdownWork::CloseSessionRow:
+            CloseSessionRow();
+            break;
+        case ShutdownWork::SaveWindowPositions:
+            StoreLayoutAndDestroyPanes();
+            break;
+        case ShutdownWork::CloseThreads:
+        case ShutdownWork::CleanUp:
+            break;
+        }
+    }
+    delete progress;
+
+    // A splash still up when the window closes early goes with it.
+    if (m_splash) {
+        DestroySplash(m_splash);
+        delete m_splash;
+        m_splash = nullptr;
+    }
+    EndSession();
+}
+
+void Frame::StoreLayoutAndDestroyPanes()
+{
+    if (g_globalConfig)
+        g_globalConfig->SavePerspective(m_layoutReset ? wxString() : m_mgr.SavePerspective());
+
+    std::vector<wxWindow*> panes;
+    wxAuiPaneInfoArray& all = m_mgr.GetAllPanes();
+    for (size_t i = 0; i < all.GetCount(); ++i)
+        panes.push_back(all[i].window);
+    m_mgr.UnInit();
+    for (wxWindow* window : panes)
+        window->Destroy();
+
+    m_globe = nullptr;
+    m_aircraftGridPlaceholder = nullptr;
+    m_networkGridPlaceholder = nullptr;
+    m_modeACGridPlaceholder = nullptr;
+    m_reporter = nullptr;
+    m_information = nullptr;
+    m_logPane = nullptr;
+    m_networkToolbar = nullptr;
+}
+
+void Frame::StartSession()
+{
+}
+
+void Frame::ConnectSessionReceiver()
+{
+}
+
+void Frame::CloseSessionRow()
+{
+}
+
+void Frame::EndSession()
+{
+}
+
+zrDatabase* Frame::Session()
+{
+    return nullptr;
+}

@@ -1,0 +1,53 @@
+// MyApp: the application object; parses the command line, logs the version and opens the main window.
+#include "app/ui/MyApp.h"
+
+#include <wx/cmdline.h>
+
+#include <clocale>
+
+#include "app/ProgramIdentity.h"
+#include "app/ProgramLog.h"
+#include "app/ui/Frame.h"
+#include "config/GlobalConfig.h"
+
+MyApp::~MyApp() = default;
+
+bool MyApp::OnInit()
+{
+    // The toolkit takes the user's locale; numbers in files and lines stay in the C form.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!wxApp::OnInit())
+        return false;
+    LogMessage(VersionLogLine());
+    LogMessage(BuildLogLine(__DATE__, __TIME__));
+    m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+    m_frame->Show(true);
+    SetTopWindow(m_frame);
+    return true;
+}
+
+int MyApp::OnExit()
+{
+    return 0;
+}
+
+void MyApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    static const wxCmdLineEntryDesc description[] = {
+        {wxCMD_LINE_SWITCH, "l", "LowSpec", "Low spec mode, turns off textures.", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    };
+    parser.SetDesc(description);
+    parser.SetSwitchChars("-");
+}
+
+bool MyApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    LogMessage("Parsing Params");
+    if (parser.Found("l")) {
+        if (g_globalConfig)
+            g_globalConfig->m_lowSpec = true;
+        LogMessage("Low spec mode");
+    }
+    return true;
+}

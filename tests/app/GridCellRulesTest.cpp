@@ -1,0 +1,313 @@
+// Tests of the aircraft grids' core rules: cell texts, colours and pictures, row-count changes,
+// clipboard texts, sort clicks, column widths and the Mode-A/C cells.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/GridCellRules.h"
+#include "app/GridClipboardText.h"
+#include "app/GridColumnRules.h"
+#include "app/GridRowCountChange.h"
+#include "app/LiveListGridSource.h"
+#include "app/ModeACRowSource.h"
+#include "model/zrAircraftList.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace {
+
+// Pictures are compared by identity only; they are never drawn here.
+wxBitmap* FakePicture(int n)
+{
+    return reinterpret_cast<wxBitmap*>(static_cast<uintptr_t>(0x1000 + n * 16));
+}
+
+// Records of 29 text cells in the default order, with fake picture lookups.
+class FakeSource : public GridRecordSource
+{
+public:
+    std::vector<std::vector<zrAircraftAttribute>> m_rows;
+    std::map<wxString, wxBitmap*> m_flags, m_logos;
+    int m_sorts = 0;
+
+    std::vector<zrAircraftAttribute>& AddRow(const wxString& hex)
+    {
+        m_rows.emplace_back(kAircraftColumnCount);
+        m_rows.back()[colHex].SetString(hex);
+        return m_rows.back();
+    }
+    size_t GetRecordCount() const override { return m_rows.size(); }
+    size_t GetCellCount(size_t row) const override { return row < m_rows.size() ? m_rows[row].size() : 0; }
+    zrAircraftAttribute GetCell(size_t row, int position) const override
+    {
+        if (row >= m_rows.size() || position < 0 || static_cast<size_t>(position) >= m_rows[row].size())
+            return {};
+        return m_rows[row][position];
+    }
+    int GetColumnPosition(AircraftColumnId id) const override { return id; }
+    wxString GetColumnName(int position) const override { return AircraftColumnName(position); }
+    int GetVisibleColumnCount() const override { return kVisibleAircraftColumns; }
+    zrAircraftListIDManager& GetColumnManager() override { std::abort(); }
+    wxBitmap* GetStatusPicture(int code) const override
+    {
+        return code >= 1 && code <= 12 ? FakePicture(code) : nullptr;
+    }
+    wxBitmap* GetFlagPicture(const wxString& hex) const override
+    {
+        auto it = m_flags.find(hex);
+        return it == m_flags.end() ? nullptr : it->second;
+    }
+    wxBitmap* GetLogoPicture(const wxString& callsign) const override
+    {
+        auto it = m_logos.find(callsign);
+        return it == m_logos.end() ? nullptr : it->second;
+    }
+    const AircraftRecord* FindByHex(const wxString&) override { return nullptr; }
+    void SortRecords() override { ++m_sorts; }
+    bool HasAlert(int, const wxString&) const override { return false; }
+    void AddAlert(int, const wxString&) override {}
+    void RemoveAlert(int, const wxString&) override {}
+};
+
+const GridPalette kPalette{ConfigColour(10, 20, 30), ConfigColour(40, 50, 60), ConfigColour(200, 210, 220)};
+
+class GridCellRulesTest : public ConfigFixture
+{
+protected:
+    AircraftRecord* AddAircraft(zrAircraftList& list, int32_t address, const wxString& callsign)
+    {
+        AircraftRecord* r = list.NewRecord();
+        r->Add(zrAircraftAttribute(), kAircraftColumnCount);
+        (*r)[list.GetColumnPosition(colHex)].SetLong(address);
+        (*r)[list.GetColumnPosition(colHex)].SetShowHex(true);
+        (*r)[list.GetColumnPosition(colCallsign)].SetString(callsign);
+        return r;
+    }
+};
+
+TEST_F(GridCellRulesTest, CellTextsOfTheLiveListAndItsOutOfRangeAnswers)
+{
+    zrAircraftList list(nullptr);
+    LiveListGridSource source(list);
+    for (int i = 0; i < 10; ++i)
+        AddAircraft(list, 0x4ca3f0 + i, wxString::Format("RYR%d", i));
+    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, list.GetColumnPosition(colHex)), "4CA3F0");
+    EXPECT_EQ(GridCellRules::CellText(source, 10, 9, list.GetColumnPosition(colCallsign)), "RYR9");
+    // The list shrinks to 7 before the grid is told.
+    list.RemoveAt(9);
+    list.RemoveAt(8);
+    list.RemoveAt(7);
+    for (int row : {7, 8, 9, 10, -1})
+        EXPECT_EQ(GridCellRules::CellText(source, 10, row, 2), "Unknown #2") << row;
+    EXPECT_EQ(GridCellRules::CellText(source, 10, 11, 2), "Unknown #1");
+    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, kAircraftColumnCount), "Unknown #3");
+    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, -1), "Unknown #3");
+}
+
+TEST_F(GridCellRulesTest, CustomColumnOrderMovesTextsLabelsAndPictures)
+{
+    Config().AircraftListColumnOrder = "Callsign:50,Flag:40,Hex:60,Registration:80,?:22";
+    zrAircraftList list(nullptr);
+    LiveListGridSource source(list);
+    AddAircraft(list, 0x4ca3f1, "EIN123");
+    EXPECT_EQ(source.GetColumnName(0), "Callsign");
+    EXPECT_EQ(source.GetColumnName(4), "?");
+    EXPECT_EQ(source.GetVisibleColumnCount(), 21);
+    EXPECT_EQ(GridCellRules::CellText(source, 1, 0, 0), "EIN123");
+    EXPECT_EQ(GridCellRules::CellText(source, 1, 0, 2), "4CA3F1");
+    EXPECT_EQ(source.FindByHex("4ca3f1"), &list[0]);
+    EXPECT_EQ(source.FindByHex("4CA3F2"), nullptr);
+}
+
+TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
+{
+    FakeSource source;
+    source.AddRow("400001");
+    source.AddRow("4CA3F1");
+    source.AddRow("400003");
+    source.AddRow("400004");
+    wxArrayString keys;
+    keys.Add("2_4ca3f1"); // differs from row 1's Hex text only in letter case: no match
+    keys.Add("2_400003");
+    auto style = [&](int row, const wxString& selected, const wxArrayString* k) {
+        return GridCellRules::CellStyle(source, kPalette, k, selected, 4, row, 8);
+    };
+    EXPECT_EQ(style(0, "", &keys).m_background, kPalette.m_background);
+    EXPECT_EQ(style(1, "", &keys).m_background, kPalette.m_alternate);
+    EXPECT_EQ(style(0, "", &keys).m_textColour, kPalette.m_text);
+    // Row 2 is on the alert list: blue on white instead of its row colour.
+    EXPECT_EQ(style(2, "", &keys).m_background, ConfigColour(255, 255, 255));
+    EXPECT_EQ(style(2, "", &keys).m_textColour, ConfigColour(0, 0, 255));
+    EXPECT_EQ(style(2, "", nullptr).m_background, kPalette.m_background);
+    // The selected aircraft swaps text and background, alert or not.
+    for (int row : {1, 2}) {
+        const GridCellStyle selected = style(row, source.m_rows[row][colHex].GetAsString(), &keys);
+        EXPECT_EQ(selected.m_background, kPalette.m_text);
+        EXPECT_EQ(selected.m_textColour, kPalette.m_background);
+    }
+    // Rows the grid has not been told of get only the plain background.
+    const GridCellStyle past = GridCellRules::CellStyle(source, kPalette, &keys, "", 2, 3, 8);
+    EXPECT_EQ(past.m_background, kPalette.m_background);
+    EXPECT_FALSE(past.m_hasTextColour);
+    EXPECT_FALSE(past.HasPicture());
+}
+
+TEST(GridCellRules, PicturesByColumn)
+{
+    FakeSource source;
+    auto& row = source.AddRow("4CA3F1");
+    source.m_flags["4CA3F1"] = FakePicture(20);
+    source.m_logos["EIN123"] = FakePicture(21);
+    auto style = [&](int col) { return GridCellRules::CellStyle(source, kPalette, nullptr, "", 1, 0, col); };
+    struct Case
+    {
+        int code;
+        wxBitmap* picture;
+    };
+    for (const Case& c : {Case{0, nullptr}, Case{1, FakePicture(1)}, Case{12, FakePicture(12)}, Case{13, nullptr}}) {
+        row[colStatusText].SetInt(c.code);
+        EXPECT_EQ(style(colStatus).m_picture, c.picture) << c.code;
+        EXPECT_EQ(style(colStatus).m_maskWhite, c.picture != nullptr);
+    }
+    EXPECT_EQ(style(colFlag).m_picture, FakePicture(20));
+    EXPECT_FALSE(style(colFlag).m_maskWhite);
+    EXPECT_EQ(style(colOperator).m_picture, nullptr); // no callsign, no logo
+    row[colCallsign].SetString("EIN123");
+    EXPECT_EQ(style(colOperator).m_picture, FakePicture(21));
+    EXPECT_FALSE(style(colTypeImage).HasPicture());
+    wxObject typePicture;
+    row[colTypeImage].SetObject(&typePicture);
+    EXPECT_EQ(style(colTypeImage).m_pictureObject, &typePicture);
+    EXPECT_FALSE(style(colTypeImage).m_maskWhite);
+    EXPECT_FALSE(style(colAltitude).HasPicture());
+    source.m_rows[0][colHex].SetString("FFFFFF"); // in no country range
+    EXPECT_FALSE(style(colFlag).HasPicture());
+}
+
+TEST(GridCellRules, AlertKeysAreReadLikeTheAlertList)
+{
+    struct Case
+    {
+        const char* key;
+        int position;
+        const char* text;
+    };
+    for (const Case& c : {Case{"2_4CA3F1", 2, "4CA3F1"}, Case{" 4_RYR_1", 4, "RYR_1"}, Case{"x_ABC", 0, "ABC"},
+                          Case{"7", 7, ""}, Case{"-3_A", -3, "A"}, Case{"12abc_Z", 12, "Z"}}) {
+        const GridAlertKey parsed = GridCellRules::ParseAlertKey(c.key);
+        EXPECT_EQ(parsed.m_position, c.position) << c.key;
+        EXPECT_EQ(parsed.m_text, c.text) << c.key;
+    }
+}
+
+TEST(GridRowCountChange, GrowsByAppendingAndShrinksByDeletingFromTheEnd)
+{
+    struct Case
+    {
+        int told, now;
+        GridRowCountChange::Kind kind;
+        int position, count;
+    };
+    for (const Case& c : {Case{0, 0, GridRowCountChange::kNone, 0, 0}, Case{0, 5, GridRowCountChange::kAppended, 0, 5},
+                          Case{10, 7, GridRowCountChange::kDeleted, 7, 3},
+                          Case{7, 0, GridRowCountChange::kDeleted, 0, 7}}) {
+        const GridRowCountChange change = GridRowCountChange::Between(c.told, c.now);
+        EXPECT_EQ(change.m_kind, c.kind);
+        EXPECT_EQ(change.m_position, c.position);
+        EXPECT_EQ(change.m_count, c.count);
+    }
+}
+
+TEST(GridClipboardText, SingleCellsBoxesAndRecords)
+{
+    auto cellText = [](int row, int col) { return wxString::Format("r%dc%d", row, col); };
+    GridSelection none;
+    EXPECT_EQ(GridClipboardText::Selection(none, cellText), "");
+    GridSelection single;
+    single.m_cells = {{0, 1}, {4, 2}};
+    EXPECT_EQ(GridClipboardText::Selection(single, cellText), "r0c1\tr4c2\t");
+    GridSelection box;
+    box.m_top = 2;
+    box.m_bottom = 3;
+    box.m_left = 1;
+    box.m_right = 2;
+    box.m_cells = {{9, 9}}; // ignored in the box case
+    EXPECT_EQ(GridClipboardText::Selection(box, cellText), "r2c1\tr2c2\r\nr3c1\tr3c2\r\n");
+    EXPECT_EQ(GridClipboardText::CornersLogLine(box), "2 3 | 1 2");
+
+    AircraftRecord record;
+    for (int i = 0; i < kAircraftColumnCount; ++i) {
+        zrAircraftAttribute cell;
+        cell.SetString(wxString::Format("v%d", i));
+        record.Add(cell);
+    }
+    const wxString row = GridClipboardText::Record(&record, 21);
+    EXPECT_EQ(row.Freq('\t'), 20u);
+    EXPECT_TRUE(row.StartsWith("v0\tv1\t"));
+    EXPECT_TRUE(row.EndsWith("\tv20"));
+    EXPECT_EQ(GridClipboardText::Record(nullptr, 21), "");
+    EXPECT_EQ(GridClipboardText::Record(&record, 30), "");
+}
+
+TEST_F(GridCellRulesTest, SortClicksReverseOrChangeTheSortColumn)
+{
+    Config().m_sortColumn = 2;
+    Config().m_sortDirection = false;
+    EXPECT_TRUE(GridColumnRules::ApplySortClick(Config(), 2));
+    EXPECT_TRUE(Config().m_sortDirection);
+    EXPECT_TRUE(GridColumnRules::ApplySortClick(Config(), 2));
+    EXPECT_FALSE(Config().m_sortDirection);
+    EXPECT_TRUE(GridColumnRules::ApplySortClick(Config(), 8));
+    EXPECT_EQ(Config().m_sortColumn, 8);
+    EXPECT_TRUE(Config().m_sortDirection);
+    EXPECT_FALSE(GridColumnRules::ApplySortClick(Config(), -1));
+}
+
+TEST_F(GridCellRulesTest, ColumnWidthsLiveInTheDescriptors)
+{
+    Config().AircraftListColumnOrder = "?:22,Flag:38,Hex:61";
+    zrAircraftList list(nullptr);
+    std::map<int, int> set;
+    LogCapture log;
+    GridColumnRules::RestoreWidths(list.GetColumns(), 21, [&](int col, int width) { set[col] = width; });
+    EXPECT_EQ(set, (std::map<int, int>{{0, 22}, {1, 38}, {2, 61}}));
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "OK");
+    EXPECT_EQ(lines[3], "No column width information");
+    EXPECT_EQ(lines[21], "Loading more columns than exist, stopping.");
+
+    std::vector<int> widths(21, 50);
+    widths[3] = 99;
+    GridColumnRules::SaveWidths(list.GetColumns(), widths);
+    ASSERT_EQ(list.GetColumnPosition(colRegistration), 3);
+    EXPECT_EQ(list.GetColumns().m_descriptors[colRegistration].m_width, 99);
+    EXPECT_EQ(list.GetColumns().m_descriptors[colTrail].m_width, -1); // hidden columns keep theirs
+}
+
+TEST(ModeACRowSource, LabelsAndCellTexts)
+{
+    EXPECT_EQ(ModeACRowSource::ColumnLabel(0), "Squawk");
+    EXPECT_EQ(ModeACRowSource::ColumnLabel(1), "Distance (Est)");
+    EXPECT_EQ(ModeACRowSource::ColumnLabel(2), "Last Seen");
+    EXPECT_EQ(ModeACRowSource::ColumnLabel(3), "Unknown");
+    std::vector<wxArrayString> rows(3);
+    for (const char* t : {"7000*", "12.5", "10:11:12", "1700000000", "", ""})
+        rows[0].Add(t);
+    rows[1].Add("1200");
+    ModeACArraySource<std::vector<wxArrayString>> source(&rows);
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 0, 0), "7000*");
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 0, 2), "10:11:12");
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 1, 1), "Unknown #3");
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 5, 0), "Unknown #1");
+    rows.pop_back();
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 2, 0), "Unknown #2");
+    EXPECT_EQ(ModeACRowSource::CellText(source, 3, -1, 0), "Unknown #2");
+    // Arrays of row pointers read the same.
+    std::vector<std::unique_ptr<wxArrayString>> owned;
+    owned.push_back(std::make_unique<wxArrayString>(rows[0]));
+    ModeACArraySource<std::vector<std::unique_ptr<wxArrayString>>> pointers(&owned);
+    EXPECT_EQ(ModeACRowSource::CellText(pointers, 1, 0, 1), "12.5");
+}
+
+} // namespace

@@ -1,0 +1,549 @@
+// Tests of the heartbeat schedule: tick numbers of each cycle, order of work and flags, re-entry.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/HeartbeatActions.h"
+#include "app/HeartbeatSchedule.h"
+#include "app/HeartbeatTexts.h"
+#include "app/ProgramLog.h"
+#include "config/Location.h"
+#include "model/AircraftRecord.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace {
+
+// Records every call by name; some answers and hooks are settable per test.
+class RecordingActions : public HeartbeatActions
+{
+public:
+    std::vector<std::string> m_calls;
+    std::map<std::string, std::vector<int>> m_ticksOf;
+    int m_tick = 0;
+    bool m_sendOk = true;
+    bool m_splash = true;
+    bool m_modeACShown = false;
+    bool m_networkShown = false;
+    std::optional<wxString> m_registration;
+    wxString m_photoRegistration;
+    int m_live = 0, m_positioned = 0, m_network = 0;
+    std::vector<wxString> m_status = std::vector<wxString>(3);
+    std::vector<wxString> m_feedSent;
+    std::vector<int> m_marks;
+    std::vector<std::pair<wxString, wxString>> m_messages;
+    std::vector<AircraftRecord> m_networkRecords;
+    std::vector<FtpUploadRequest> m_uploads;
+    wxArrayString m_waypoints;
+    wxString m_searched;
+    // Runs inside the named action (to nest ticks, or look at flags mid-work).
+    std::map<std::string, std::function<void()>> m_hooks;
+
+    void Record(const std::string& name)
+    {
+        m_calls.push_back(name);
+        m_ticksOf[name].push_back(m_tick);
+        auto hook = m_hooks.find(name);
+        if (hook != m_hooks.end())
+            hook->second();
+    }
+    std::vector<int> Ticks(const std::string& name) { return m_ticksOf[name]; }
+
+    void OpenAircraftViewer(const wxString& hex) override { Record("OpenAircraftViewer:" + hex.ToStdString()); }
+    void SetWaypointChoices(const wxArrayString& entries) override { m_waypoints = entries; Record("SetWaypointChoices"); }
+    void ApplyListColours() override { Record("ApplyListColours"); }
+    bool SendHomePosition() override { Record("SendHomePosition"); return m_sendOk; }
+    void MarkReceiverMode(int mode) override { m_marks.push_back(mode); Record("MarkReceiverMode"); }
+    wxString ReceiverPortName() override { return "COM4"; }
+    void ShowMessage(const wxString& text, const wxString& caption) override
+    {
+        m_messages.emplace_back(text, caption);
+        Record("ShowMessage");
+    }
+    void ClearAircraftList() override { Record("ClearAircraftList"); }
+    void ResyncAircraftGrid() override { Record("ResyncAircraftGrid"); }
+    void RefreshAircraftGrid() override { Record("RefreshAircraftGrid"); }
+    bool IsNetworkGridShown() override { return m_networkShown; }
+    void ResyncNetworkGrid() override { Record("ResyncNetworkGrid"); }
+    bool IsModeACGridShown() override { return m_modeACShown; }
+    void ResyncModeACGrid() override { Record("ResyncModeACGrid"); }
+    void ReloadColumnOrder() override { Record("ReloadColumnOrder"); }
+    void RestoreColumnWidths() override { Record("RestoreColumnWidths"); }
+    void RunFirstRunSetup() override { Record("RunFirstRunSetup"); }
+    void RefreshLogPane() override { Record("RefreshLogPane"); }
+    bool DestroySplash() override
+    {
+        const bool was = m_splash;
+        m_splash = false;
+        if (was)
+            Record("DestroySplash");
+        return was;
+    }
+    void ReconnectReceiver() override { Record("ReconnectReceiver"); }
+    void PollReceiver() override { Record("PollReceiver"); }
+    void ExpireModeAC() override { Record("ExpireModeAC"); }
+    void FillNetworkFromHexDatabase() override { Record("FillNetworkFromHexDatabase"); }
+    void AddNetworkRecord(const AircraftRecord& record) override
+    {
+        m_networkRecords.push_back(record);
+        Record("AddNetworkRecord");
+    }
+    void UpdateNetworkTrails() override { Record("UpdateNetworkTrails"); }
+    void MaintainLiveList() override { Record("MaintainLiveList"); }
+    void MaintainNetworkList() override { Record("MaintainNetworkList"); }
+    void SaveAllAircraft() override { Record("SaveAllAircraft"); }
+    int CountLiveAircraft() override { return m_live; }
+    int CountPositionedAircraft() override { return m_positioned; }
+    int CountNetworkAircraft() override { return m_network; }
+    void SendFeedLine(const wxString& line) override { m_feedSent.push_back(line); Record("SendFeedLine"); }
+    void UploadSharedPositions() override { Record("UploadSharedPositions"); }
+    void StartFtpUpload(const FtpUploadRequest& request) override { m_uploads.push_back(request); Record("StartFtpUpload"); }
+    std::optional<wxString> FindRegistration(const wxString&) override { return m_registration; }
+    wxString PhotoRegistration() override { return m_photoRegistration; }
+    void SearchForImages(const wxString& registration) override { m_searched = registration; Record("SearchForImages"); }
+    void UpdatePicture() override { Record("UpdatePicture"); }
+    void SetStatusText(const wxString& text, int field) override
+    {
+        m_status.at(field) = text;
+        Record("SetStatusText");
+    }
+};
+
+class HeartbeatScheduleTest : public ConfigFixture
+{
+protected:
+    HeartbeatScheduleTest() : m_schedule(m_actions, Config())
+    {
+        Config().FirstRun = false;
+        Config().m_locationsChanged = false;
+        g_logChanged = 0;
+    }
+    // Runs ticks up to and including the given tick number.
+    void RunTo(int tick)
+    {
+        while (m_actions.m_tick < tick) {
+            ++m_actions.m_tick;
+            m_schedule.OnTick();
+        }
+    }
+    // The calls made during the next tick.
+    std::vector<std::string> NextTickCalls()
+    {
+        const size_t start = m_actions.m_calls.size();
+        RunTo(m_actions.m_tick + 1);
+        return {m_actions.m_calls.begin() + static_cast<std::ptrdiff_t>(start), m_actions.m_calls.end()};
+    }
+    static std::vector<int> Every(int first, int period, int last)
+    {
+        std::vector<int> ticks;
+        for (int t = first; t <= last; t += period)
+            ticks.push_back(t);
+        return ticks;
+    }
+
+    RecordingActions m_actions;
+    HeartbeatSchedule m_schedule;
+};
+
+TEST_F(HeartbeatScheduleTest, CyclesRunOnTheirTicksOverThousandsOfTicks)
+{
+    Config().SharingEnabled = true;
+    RunTo(4000);
+    EXPECT_EQ(m_actions.Ticks("PollReceiver"), Every(9, 6, 4000));
+    EXPECT_EQ(m_actions.Ticks("ExpireModeAC"), Every(104, 101, 4000));
+    EXPECT_EQ(m_actions.Ticks("UploadSharedPositions"), Every(99, 101, 4000));
+    EXPECT_EQ(m_actions.Ticks("SaveAllAircraft"), Every(589, 601, 4000));
+    // Maintenance runs in every fast cycle and again in every refresh cycle.
+    EXPECT_EQ(m_actions.Ticks("MaintainLiveList").size(), Every(9, 6, 4000).size() + Every(104, 101, 4000).size());
+    EXPECT_EQ(m_schedule.m_startupTicks, HeartbeatSchedule::kStartupDone);
+}
+
+TEST_F(HeartbeatScheduleTest, StartUpTicksRunOnlyFlagsAndTheFourthFinishesStartUp)
+{
+    Config().FirstRun = true;
+    g_logChanged = 1;
+    Config().m_refreshAircraftGrid = true;
+    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ResyncAircraftGrid"});
+    g_logChanged = 1;
+    EXPECT_TRUE(NextTickCalls().empty());
+    EXPECT_TRUE(NextTickCalls().empty());
+    EXPECT_EQ(NextTickCalls(),
+              (std::vector<std::string>{"RefreshAircraftGrid", "RunFirstRunSetup", "RefreshLogPane", "DestroySplash"}));
+    EXPECT_TRUE(m_schedule.IsInMainPhase());
+    RunTo(2000);
+    EXPECT_EQ(m_actions.Ticks("RunFirstRunSetup"), std::vector<int>{4});
+    EXPECT_EQ(m_actions.Ticks("DestroySplash"), std::vector<int>{4});
+    EXPECT_TRUE(m_actions.m_messages.empty());
+}
+
+TEST_F(HeartbeatScheduleTest, FastCycleRunsItsStepsInOrder)
+{
+    Config().SharingEnabled = true;
+    Config().m_networkRecordsReady = true;
+    Config().m_incomingNetworkRecords.push_back(std::make_shared<AircraftRecord>());
+    Config().m_feedLines.Add("MSG,1");
+    Config().m_columnsChanged = true;
+    m_actions.m_modeACShown = true;
+    m_actions.m_registration = wxString("G-ABCD");
+    RunTo(8);
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{
+                                   "ReconnectReceiver", "FillNetworkFromHexDatabase", "AddNetworkRecord",
+                                   "UpdateNetworkTrails", "SendFeedLine", "PollReceiver", "MaintainLiveList",
+                                   "MaintainNetworkList", "ResyncAircraftGrid", "ResyncNetworkGrid",
+                                   "ResyncModeACGrid", "SearchForImages", "ResyncAircraftGrid", "UpdatePicture",
+                                   "SetStatusText", "SetStatusText", "SetStatusText", "ClearAircraftList",
+                                   "ResyncAircraftGrid", "RefreshAircraftGrid", "ReloadColumnOrder",
+                                   "RestoreColumnWidths"}));
+    EXPECT_FALSE(Config().m_columnsChanged);
+    EXPECT_FALSE(Config().m_networkRecordsReady);
+    // Without the flags and with the Mode-A/C pane hidden the cycle is shorter.
+    m_actions.m_modeACShown = false;
+    m_actions.m_registration.reset();
+    RunTo(14);
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{
+                                   "ReconnectReceiver", "FillNetworkFromHexDatabase", "PollReceiver",
+                                   "MaintainLiveList", "MaintainNetworkList", "ResyncAircraftGrid",
+                                   "ResyncNetworkGrid", "UpdatePicture", "SetStatusText", "SetStatusText",
+                                   "SetStatusText"}));
+}
+
+TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)
+{
+    Config().SharingEnabled = true;
+    m_actions.m_networkShown = true;
+    RunTo(98);
+    // Tick 99 is also a fast-cycle tick; the sharing cycle comes after it.
+    EXPECT_EQ(NextTickCalls().back(), "UploadSharedPositions");
+    RunTo(103);
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ResyncNetworkGrid", "MaintainLiveList",
+                                                         "MaintainNetworkList", "ExpireModeAC",
+                                                         "ResyncAircraftGrid"}));
+    // The refresh cycle asks for a log repaint on the next tick.
+    EXPECT_EQ(NextTickCalls().front(), "RefreshLogPane");
+    RunTo(588);
+    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"SaveAllAircraft"});
+    EXPECT_EQ(g_logChanged.load(), 1);
+}
+
+TEST_F(HeartbeatScheduleTest, EveryRequestFlagIsClearedBeforeItsWorkInTheTickOrder)
+{
+    GlobalConfig& config = Config();
+    config.m_openViewerRequest = config.m_locationsChanged = config.m_refreshAircraftGrid = true;
+    config.m_listColoursChanged = config.m_applyReceiverMode = config.m_clearAircraftList = true;
+    config.m_selectedHex = "4CA3F1";
+    std::vector<std::string> seenSet;
+    auto check = [&](const char* name, bool& flag) {
+        m_actions.m_hooks[name] = [&, name] {
+            if (flag)
+                seenSet.push_back(name);
+        };
+    };
+    check("OpenAircraftViewer:4CA3F1", config.m_openViewerRequest);
+    check("SetWaypointChoices", config.m_locationsChanged);
+    check("ApplyListColours", config.m_listColoursChanged);
+    check("SendHomePosition", config.m_applyReceiverMode);
+    check("ClearAircraftList", config.m_clearAircraftList);
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"OpenAircraftViewer:4CA3F1", "SetWaypointChoices",
+                                                         "ResyncAircraftGrid", "ApplyListColours",
+                                                         "SendHomePosition", "ClearAircraftList",
+                                                         "ResyncAircraftGrid", "RefreshAircraftGrid"}));
+    EXPECT_TRUE(seenSet.empty());
+    EXPECT_FALSE(config.m_refreshAircraftGrid);
+    EXPECT_TRUE(NextTickCalls().empty());
+}
+
+TEST_F(HeartbeatScheduleTest, WaypointEntriesNumberLocationsAndSkipHiddenOnes)
+{
+    GlobalConfig& config = Config();
+    config.AddLocation("Home", 1, 2, 0, "", true);
+    config.AddLocation("Hidden", 1, 2, 0, "", false);
+    config.AddLocation("Field", 1, 2, 0, "", true);
+    config.m_locationsChanged = true;
+    NextTickCalls();
+    ASSERT_EQ(m_actions.m_waypoints.size(), 3u);
+    EXPECT_EQ(m_actions.m_waypoints[0], "Select waypoint:");
+    EXPECT_EQ(m_actions.m_waypoints[1], "1: Home");
+    EXPECT_EQ(m_actions.m_waypoints[2], "3: Field");
+}
+
+TEST_F(HeartbeatScheduleTest, ApplyingTheReceiverMode)
+{
+    struct Case
+    {
+        int locations;
+        int locationId;
+        int modeBefore;
+        bool fromMenu;
+        bool sendOk;
+        int modeAfter;
+        std::vector<int> marks;
+        bool failureMessage;
+        const char* status;
+    };
+    const Case cases[] = {
+        {0, -1, 1, false, true, 1, {}, false, "Connected on COM4 (Fixed Site)"},
+        {2, 2, 1, false, true, 0, {0}, false, "Connected on COM4 (Mobile)"},
+        {2, 5, 1, false, true, 0, {0}, false, "Connected on COM4 (Mobile)"},
+        {2, 1, 1, true, true, 1, {}, false, "Connected on COM4 (Fixed Site)"},
+        {2, 1, 1, true, false, 0, {0}, true, "Connected on COM4 (Mobile)"},
+        {2, -1, 0, true, false, 1, {1}, true, "Connected on COM4 (Fixed Site)"},
+        {2, 1, 1, false, false, 1, {}, true, "Connected on COM4 (Fixed Site)"},
+        {2, 1, 7, true, false, 7, {}, true, "Connected on COM4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        ScopedGlobalConfig scoped;
+        GlobalConfig& config = scoped.Config();
+        for (int i = 0; i < c.locations; ++i)
+            config.AddLocation(wxString::Format("L%d", i), 1, 2, 0, "", true);
+        config.m_receiverLocationId = c.locationId;
+        config.ReceiverMode = c.modeBefore;
+        config.m_applyReceiverMode = true;
+        RecordingActions actions;
+        actions.m_sendOk = c.sendOk;
+        HeartbeatSchedule schedule(actions, config);
+        schedule.m_modeChangedFromMenu = c.fromMenu;
+        LogCapture log;
+        schedule.OnTick();
+        EXPECT_EQ(config.ReceiverMode, c.modeAfter);
+        EXPECT_EQ(actions.m_marks, c.marks);
+        EXPECT_EQ(config.m_connectionStatus, c.status);
+        EXPECT_FALSE(config.m_applyReceiverMode);
+        EXPECT_EQ(log.Contains("Reverting changes"), c.failureMessage);
+        if (c.failureMessage) {
+            ASSERT_EQ(actions.m_messages.size(), 1u);
+            EXPECT_EQ(actions.m_messages[0].first,
+                      "Could not change reciever mode. Check log for more information");
+            EXPECT_EQ(actions.m_messages[0].second, "Message");
+            EXPECT_FALSE(schedule.m_modeChangedFromMenu);
+        } else {
+            EXPECT_TRUE(actions.m_messages.empty());
+            EXPECT_EQ(schedule.m_modeChangedFromMenu, c.fromMenu);
+        }
+    }
+}
+
+TEST_F(HeartbeatScheduleTest, StatusBarFields)
+{
+    m_actions.m_live = 10;
+    m_actions.m_positioned = 4;
+    m_actions.m_network = 3;
+    Config().m_distanceText = "12 NM";
+    Config().m_connectionStatus = "Connected on COM4 (Fixed Site)";
+    RunTo(9);
+    EXPECT_EQ(m_actions.m_status[0], "Tracking 4 of 10 Detected Aircraft");
+    EXPECT_EQ(m_actions.m_status[1], "12 NM");
+    EXPECT_EQ(m_actions.m_status[2], "Connected on COM4 (Fixed Site)");
+    Config().SharingEnabled = true;
+    RunTo(15);
+    EXPECT_EQ(m_actions.m_status[0], "Tracking 4 of 10 Detected Aircraft (3 Network)");
+    Config().m_sharingProgress = 45;
+    RunTo(21);
+    EXPECT_EQ(m_actions.m_status[0], "Tracking 4 of 10 Detected Aircraft (3 Network 45%)");
+}
+
+TEST_F(HeartbeatScheduleTest, NetworkRecordsMergeOnlyWhenReadyIdleAndSharing)
+{
+    GlobalConfig& config = Config();
+    for (int i = 0; i < 3; ++i) {
+        auto record = std::make_shared<AircraftRecord>();
+        zrAircraftAttribute cell;
+        cell.SetLong(i + 1);
+        record->Add(cell);
+        record->m_flag = i == 1;
+        config.m_incomingNetworkRecords.push_back(record);
+    }
+    config.m_networkRecordsReady = true;
+    RunTo(9); // sharing off: nothing moves
+    EXPECT_TRUE(m_actions.m_networkRecords.empty());
+    EXPECT_TRUE(config.m_networkRecordsReady);
+    config.SharingEnabled = true;
+    config.m_sharingThreadBusy = true;
+    RunTo(15); // worker still busy
+    EXPECT_TRUE(m_actions.m_networkRecords.empty());
+    config.m_sharingThreadBusy = false;
+    RunTo(21);
+    ASSERT_EQ(m_actions.m_networkRecords.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_actions.m_networkRecords[i][0].GetAsLong(), i + 1);
+        EXPECT_EQ(m_actions.m_networkRecords[i].m_flag, i == 1);
+    }
+    EXPECT_TRUE(config.m_incomingNetworkRecords.empty());
+    EXPECT_FALSE(config.m_networkRecordsReady);
+    EXPECT_EQ(m_actions.Ticks("UpdateNetworkTrails"), std::vector<int>{21});
+}
+
+TEST_F(HeartbeatScheduleTest, FeedLinesGoOutInOrderAndLinesQueuedByThePollWaitForTheNextCycle)
+{
+    Config().m_feedLines.Add("MSG,a");
+    Config().m_feedLines.Add("MSG,b");
+    m_actions.m_hooks["PollReceiver"] = [this] { Config().m_feedLines.Add("MSG,c"); };
+    RunTo(9);
+    EXPECT_EQ(m_actions.m_feedSent, (std::vector<wxString>{"MSG,a", "MSG,b"}));
+    EXPECT_EQ(Config().m_feedLines.size(), 1u);
+    RunTo(15);
+    EXPECT_EQ(m_actions.m_feedSent, (std::vector<wxString>{"MSG,a", "MSG,b", "MSG,c"}));
+}
+
+TEST_F(HeartbeatScheduleTest, PhotoSearchStartsOnlyWhenTheRegistrationChanges)
+{
+    m_actions.m_photoRegistration = "G-ABCD";
+    m_actions.m_registration = wxString("G-ABCD");
+    RunTo(9);
+    EXPECT_TRUE(m_actions.Ticks("SearchForImages").empty());
+    m_actions.m_registration = wxString(""); // an aircraft without a registration
+    RunTo(15);
+    EXPECT_EQ(m_actions.Ticks("SearchForImages"), std::vector<int>{15});
+    EXPECT_EQ(m_actions.m_searched, "");
+    m_actions.m_registration.reset(); // nothing selected
+    RunTo(21);
+    EXPECT_EQ(m_actions.Ticks("SearchForImages"), std::vector<int>{15});
+    EXPECT_EQ(m_actions.Ticks("UpdatePicture"), (std::vector<int>{9, 15, 21}));
+}
+
+TEST_F(HeartbeatScheduleTest, AutomaticFtpUploadsComeEveryRatePlusOneMinuteCycles)
+{
+    auto minuteTick = [](int cycle) { return 589 + (cycle - 1) * 601; };
+    struct Case
+    {
+        int rate;
+        std::vector<int> cycles;
+    };
+    for (const Case& c : {Case{5, {6, 12, 18}}, Case{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}}) {
+        ScopedGlobalConfig scoped;
+        scoped->FirstRun = false;
+        scoped->FTPScreenshotAutomaticUpload = true;
+        scoped->FTPScreenshotTimeRate = c.rate;
+        RecordingActions actions;
+        HeartbeatSchedule schedule(actions, scoped.Config());
+        for (actions.m_tick = 1; actions.m_tick <= minuteTick(18); ++actions.m_tick)
+            schedule.OnTick();
+        std::vector<int> expected;
+        for (int cycle : c.cycles)
+            expected.push_back(minuteTick(cycle));
+        EXPECT_EQ(actions.Ticks("StartFtpUpload"), expected) << "rate " << c.rate;
+    }
+    // Switched on after a long time off: the next minute cycle uploads.
+    Config().FTPScreenshotTimeRate = 5;
+    RunTo(minuteTick(10));
+    EXPECT_TRUE(m_actions.m_uploads.empty());
+    EXPECT_EQ(m_schedule.m_ftpMinutes, 10);
+    Config().FTPScreenshotAutomaticUpload = true;
+    RunTo(minuteTick(11));
+    EXPECT_EQ(m_actions.Ticks("StartFtpUpload"), std::vector<int>{minuteTick(11)});
+    EXPECT_EQ(m_schedule.m_ftpMinutes, 0);
+}
+
+TEST(HeartbeatTexts, UploadFileNameAndPictureTypeFollowTheFileType)
+{
+    ScopedGlobalConfig scoped;
+    GlobalConfig& config = scoped.Config();
+    config.FTPScreenshotFilename = "radar";
+    config.FTPScreenshotServerAddress = "127.0.0.1";
+    config.FTPScreenshotUsername = "user";
+    config.FTPScreenshotPassword = "secret";
+    config.FTPScreenshotDirectory = "/shots/";
+    const std::pair<int, std::pair<const char*, wxBitmapType>> cases[] = {
+        {0, {"radar.jpg", wxBITMAP_TYPE_JPEG}},
+        {1, {"radar.png", wxBITMAP_TYPE_PNG}},
+        {2, {"radar.gif", wxBITMAP_TYPE_GIF}},
+        {3, {"radar", wxBITMAP_TYPE_PNG}},
+    };
+    for (const auto& [type, expected] : cases) {
+        config.FTPScreenshotFileType = type;
+        const FtpUploadRequest request = MakeFtpUploadRequest(config);
+        EXPECT_EQ(request.m_fileName, expected.first);
+        EXPECT_EQ(request.m_imageType, expected.second);
+        EXPECT_EQ(request.m_serverAddress, "127.0.0.1");
+        EXPECT_EQ(request.m_username, "user");
+        EXPECT_EQ(request.m_password, "secret");
+        EXPECT_EQ(request.m_directory, "/shots/");
+    }
+}
+
+TEST_F(HeartbeatScheduleTest, LowSpecWarningComesOnceWithTheSplash)
+{
+    Config().m_lowSpec = true;
+    Config().m_outlines.Clear();
+    g_logChanged = 1;
+    RunTo(4);
+    ASSERT_EQ(m_actions.m_messages.size(), 1u);
+    EXPECT_EQ(m_actions.m_messages[0].second, "Low Power Mode - No outlines");
+    EXPECT_EQ(m_actions.m_messages[0].first,
+              "You have no textures or outlines turned on. If running without textures it is recommended you use "
+              "the outlines to give an idea of where you are in the world");
+    RunTo(700);
+    EXPECT_EQ(m_actions.m_messages.size(), 1u);
+}
+
+TEST_F(HeartbeatScheduleTest, NestedTicksNeitherPollNorRunACycle)
+{
+    // A modal dialog or a yield inside the reconnection delivers more timer ticks.
+    int nested = 0;
+    m_actions.m_hooks["ReconnectReceiver"] = [&] {
+        if (m_actions.m_tick != 9)
+            return;
+        Config().m_refreshAircraftGrid = true;
+        Config().m_clearAircraftList = true;
+        Config().m_openViewerRequest = true;
+        for (int i = 0; i < 20; ++i, ++nested)
+            m_schedule.OnTick();
+    };
+    RunTo(9);
+    EXPECT_EQ(nested, 20);
+    EXPECT_EQ(m_actions.Ticks("ReconnectReceiver"), std::vector<int>{9});
+    EXPECT_EQ(m_actions.Ticks("PollReceiver"), std::vector<int>{9});
+    // Only the repaint flag was handled by the nested ticks; the others wait.
+    EXPECT_EQ(m_actions.Ticks("ResyncAircraftGrid").front(), 9);
+    EXPECT_TRUE(m_actions.Ticks("ClearAircraftList").empty());
+    EXPECT_TRUE(Config().m_clearAircraftList);
+    EXPECT_TRUE(Config().m_openViewerRequest);
+    // The counters did not move: the next cycle comes on tick 15 as always.
+    RunTo(15);
+    EXPECT_EQ(m_actions.Ticks("PollReceiver"), (std::vector<int>{9, 15}));
+    EXPECT_EQ(m_actions.Ticks("ClearAircraftList"), std::vector<int>{10});
+}
+
+TEST_F(HeartbeatScheduleTest, TicksDuringADialogKeepPollingAndRunTheDialogOnce)
+{
+    Config().FirstRun = true;
+    int pollsDuringSetup = 0;
+    m_actions.m_hooks["RunFirstRunSetup"] = [&] {
+        const size_t before = m_actions.Ticks("PollReceiver").size();
+        for (int i = 0; i < 50; ++i)
+            m_schedule.OnTick();
+        pollsDuringSetup = static_cast<int>(m_actions.Ticks("PollReceiver").size() - before);
+    };
+    m_actions.m_hooks["OpenAircraftViewer:"] = [&] {
+        for (int i = 0; i < 50; ++i)
+            m_schedule.OnTick();
+    };
+    RunTo(4);
+    Config().m_openViewerRequest = true;
+    RunTo(20);
+    EXPECT_EQ(m_actions.Ticks("RunFirstRunSetup"), std::vector<int>{4});
+    EXPECT_EQ(m_actions.Ticks("OpenAircraftViewer:"), std::vector<int>{5});
+    // 50 ticks inside the setup hold 8 fast cycles; the receiver is not left unread.
+    EXPECT_EQ(pollsDuringSetup, 8);
+}
+
+TEST_F(HeartbeatScheduleTest, TicksWhileTheModeIsSentOnlyRepaint)
+{
+    RunTo(5);
+    m_actions.m_hooks["SendHomePosition"] = [&] {
+        Config().m_refreshAircraftGrid = true;
+        for (int i = 0; i < 12; ++i)
+            m_schedule.OnTick();
+    };
+    const size_t polls = m_actions.Ticks("PollReceiver").size();
+    Config().m_applyReceiverMode = true;
+    RunTo(6);
+    EXPECT_EQ(m_actions.Ticks("PollReceiver").size(), polls);
+    EXPECT_EQ(m_actions.Ticks("ResyncAircraftGrid").back(), 6);
+    EXPECT_EQ(m_actions.Ticks("SendHomePosition"), std::vector<int>{6});
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// Tests of the status bar's fields and texts.
+#include <gtest/gtest.h>
+
+#include "app/StatusBarModel.h"
+
+TEST(StatusBarModel, ThreeFieldsWithAVariableMiddle)
+{
+    EXPECT_EQ(kStatusFieldCount, 3);
+    EXPECT_EQ(kStatusFieldWidths[0], 300);
+    EXPECT_EQ(kStatusFieldWidths[1], -1);
+    EXPECT_EQ(kStatusFieldWidths[2], 300);
+}
+
+TEST(StatusBarModel, TrackingText)
+{
+    struct Case
+    {
+        int positioned, total;
+        bool sharing;
+        int network, progress;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, 10, false, 3, 45, "Tracking 4 of 10 Detected Aircraft"},
+        {4, 10, true, 3, 0, "Tracking 4 of 10 Detected Aircraft (3 Network)"},
+        {4, 10, true, 3, 45, "Tracking 4 of 10 Detected Aircraft (3 Network 45%)"},
+        {0, 0, true, 0, 100, "Tracking 0 of 0 Detected Aircraft (0 Network 100%)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrackingStatusText(c.positioned, c.total, c.sharing, c.network, c.progress), c.text);
+}
+
+TEST(StatusBarModel, ConnectionText)
+{
+    EXPECT_EQ(ConnectionStatusText("COM4", 1), "Connected on COM4 (Fixed Site)");
+    EXPECT_EQ(ConnectionStatusText("COM1", 0), "Connected on COM1 (Mobile)");
+    EXPECT_EQ(ConnectionStatusText("COM2", 7), "Connected on COM2");
+}

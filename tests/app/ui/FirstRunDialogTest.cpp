@@ -1,0 +1,108 @@
+// Window tests of the first-run setup dialog, answered through a modal dialog hook.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <deque>
+
+#include "app/ui/FirstRunDialog.h"
+#include "config/Location.h"
+#include "support/ConfigFixture.h"
+
+namespace {
+
+// Fills the setup dialog from a script of answers and records every message box.
+class ScriptedDialogs : public wxModalDialogHook
+{
+public:
+    struct Answer
+    {
+        int id;
+        const char* latitude;
+        const char* longitude;
+    };
+    explicit ScriptedDialogs(std::deque<Answer> answers) : m_answers(std::move(answers)) { Register(); }
+    ~ScriptedDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            m_messages.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        m_titles.push_back(dialog->GetTitle());
+        m_sizes.push_back(dialog->GetSize());
+        auto* latitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLatitude"));
+        auto* longitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLongitude"));
+        EXPECT_TRUE(latitude && longitude && dialog->FindWindow("ButtonStartBoxOk"));
+        if (!latitude || !longitude || m_answers.empty())
+            return wxID_CANCEL;
+        EXPECT_EQ(latitude->GetValue(), "0.0");
+        const Answer answer = m_answers.front();
+        m_answers.pop_front();
+        latitude->SetValue(answer.latitude);
+        longitude->SetValue(answer.longitude);
+        return answer.id;
+    }
+    void Exit(wxDialog*) override {}
+
+    std::deque<Answer> m_answers;
+    std::vector<wxString> m_titles;
+    std::vector<wxSize> m_sizes;
+    std::vector<wxString> m_messages;
+};
+
+TEST(FirstRunDialog, HasItsControlsInPlace)
+{
+    ScopedGlobalConfig config;
+    FirstRunDialog dialog(nullptr);
+    EXPECT_EQ(dialog.GetTitle(), "First run setup");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    auto* ok = dialog.FindWindow("ButtonStartBoxOk");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->GetId(), wxID_OK);
+    EXPECT_EQ(ok->GetLabel(), "Lets get started");
+    EXPECT_EQ(ok->GetPosition(), wxPoint(75, 220));
+    EXPECT_EQ(dialog.m_latitude->GetPosition(), wxPoint(20, 105));
+    EXPECT_EQ(dynamic_cast<wxStaticText*>(dialog.FindWindow("StaticTextStartBox1"))->GetLabel(),
+              "For the reciever to work best you need to enter the");
+}
+
+TEST(FirstRunDialog, InvalidValuesAskAgainAndValidOnesMakeHome)
+{
+    ScopedGlobalConfig config;
+    config->m_locations.push_back(new Location("A", 1, 1, 0, "", true));
+    int marked = -1;
+    bool sent = false;
+    ScriptedDialogs dialogs({{wxID_OK, "0", "0"}, {wxID_OK, "45", "12.5"}});
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "main");
+    RunFirstRunSetupDialog(frame, config.Config(), [&] { sent = true; return true; },
+                           [&](int mode) { marked = mode; });
+    EXPECT_EQ(dialogs.m_titles.size(), 2u);
+    EXPECT_EQ(dialogs.m_titles[0], "First run setup");
+    EXPECT_EQ(dialogs.m_messages,
+              std::vector<wxString>{"You gave invalid values. Please enter your latitude and longitude."});
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(marked, 1);
+    ASSERT_EQ(config->m_locations.size(), 2u);
+    EXPECT_EQ(config->m_locations[1]->GetName(), "Home");
+    EXPECT_EQ(config->m_receiverLocationId, 1);
+    EXPECT_EQ(config->ReceiverMode, 1);
+    delete frame;
+}
+
+TEST(FirstRunDialog, ClosingTheDialogKeepsMobileMode)
+{
+    ScopedGlobalConfig config;
+    ScriptedDialogs dialogs({{wxID_CANCEL, "45", "12"}});
+    RunFirstRunSetupDialog(nullptr, config.Config(), [] { return true; }, [](int) {});
+    ASSERT_EQ(dialogs.m_messages.size(), 1u);
+    EXPECT_TRUE(dialogs.m_messages[0].StartsWith("You didnt enter a position.\n\nThe receiver will work in Mobile mode."));
+    EXPECT_TRUE(config->m_locations.empty());
+    EXPECT_EQ(config->ReceiverMode, 0);
+}
+
+} // namespace

@@ -1,0 +1,643 @@
+// Window tests of the main window: menus, toolbars, status bar, panes, log pane, globe, splash, timer and shutdown.
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/menu.h>
+#include <wx/progdlg.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <sstream>
+
+#include "app/CommandIds.h"
+#include "app/MainMenuModel.h"
+#include "app/MainPanes.h"
+#include "app/ProgramIdentity.h"
+#include "app/ToolbarModel.h"
+#include "app/ui/Frame.h"
+#include "app/ui/Splash.h"
+#include "app/ui/SystemLogCtrl.h"
+#include "browser/ui/AircraftInformation.h"
+#include "browser/ui/ReporterCtrl.h"
+#include "globe/ui/GLScreen.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace {
+
+// Framework errors (a missing picture, an unknown image type) go to stderr: a log
+// dialog would wait for a click that never comes.
+class FrameworkLogToStderr : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxInitAllImageHandlers();
+    }
+};
+const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new FrameworkLogToStderr);
+
+// Runs a program (no shell) and returns its exit status, or -1. Leak checking is off
+// in the child: the toolkit's libraries keep memory to the end on purpose, and the
+// program's own code is checked in this process.
+int RunProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
+            _exit(127);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The window's pictures, drawn once per test run by the project's data tool.
+const std::string& PictureFolder()
+{
+    static TempDir folder;
+    static const bool made = RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/data/make_data.py", folder.Path()}) == 0;
+    EXPECT_TRUE(made) << "data/make_data.py failed";
+    return folder.Path();
+}
+
+void LinkPictures()
+{
+    const std::string images = PictureFolder() + "/images";
+    ASSERT_EQ(symlink(images.c_str(), "images"), 0);
+}
+
+// Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
+void RunEventsFor(int milliseconds)
+{
+    wxEventLoop loop;
+    wxEventLoopActivator activator(&loop);
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(milliseconds);
+    loop.Run();
+}
+
+// Runs events until the condition holds, at most the given time.
+template <typename Condition>
+bool RunEventsUntil(Condition condition, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds && !condition(); waited += 50)
+        RunEventsFor(50);
+    return condition();
+}
+
+// Runs events until the window has painted itself (at most 3 s), then a little longer
+// so that the X server has the pixels.
+void WaitForPaint(wxWindow* window)
+{
+    bool painted = false;
+    auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, onPaint);
+    window->Refresh();
+    RunEventsUntil([&] { return painted; }, 3000);
+    window->Unbind(wxEVT_PAINT, onPaint);
+    RunEventsFor(100);
+}
+
+// What is on the screen in the window's client area.
+wxImage CaptureWindow(wxWindow* window)
+{
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, size.x, size.y, &screen, window->GetScreenPosition().x, window->GetScreenPosition().y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxBitmap& shown, const wxString& file)
+{
+    const wxImage a = shown.ConvertToImage();
+    const wxImage b(file, wxBITMAP_TYPE_BMP);
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    return memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+}
+
+int DarkPixelsInRows(const wxImage& image, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.GetHeight()); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128)
+                ++dark;
+    return dark;
+}
+
+// The built program: in the build folder itself or in its src/ folder.
+std::string ProgramPath()
+{
+    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
+    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
+}
+
+// Its log file lies beside it.
+std::string ProgramLogPath()
+{
+    const std::string program = ProgramPath();
+    return program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
+}
+
+// Records the titles of top-level windows as they are shown.
+class ShownWindows : public wxEventFilter
+{
+public:
+    ShownWindows() { wxEvtHandler::AddFilter(this); }
+    ~ShownWindows() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
+            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) {
+                m_titles.push_back(window->GetTitle().ToStdString());
+                m_sizes.push_back(window->GetSize());
+            }
+        }
+        return Event_Skip;
+    }
+    std::vector<std::string> m_titles;
+    std::vector<wxSize> m_sizes;
+};
+
+class FrameTest : public ::testing::Test
+{
+protected:
+    void StartFrame(const std::optional<std::string>& configIni = std::nullopt)
+    {
+        m_config.emplace(configIni);
+        LinkPictures();
+        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+    }
+    void TearDown() override
+    {
+        delete m_frame.get();
+        m_config.reset();
+    }
+    wxAuiPaneInfo& Pane(const char* name) { return m_frame->m_mgr.GetPane(name); }
+
+    ScopedEnvironmentVariable m_updateUrl {"SKYLOOM_UPDATE_URL", "http://127.0.0.1:9"};
+    std::optional<ScopedGlobalConfig> m_config;
+    wxWeakRef<Frame> m_frame;
+};
+
+} // namespace
+
+TEST_F(FrameTest, MenuBarMatchesItsData)
+{
+    StartFrame();
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const auto menus = MainMenuLayout({false, 0});
+    ASSERT_EQ(bar->GetMenuCount(), menus.size());
+    int checkedItems = 0;
+    for (size_t m = 0; m < menus.size(); ++m) {
+        EXPECT_EQ(bar->GetMenuLabelText(m), menus[m].title);
+        std::vector<const MenuItemEntry*> pending;
+        for (const auto& item : menus[m].items)
+            pending.push_back(&item);
+        while (!pending.empty()) {
+            const MenuItemEntry* entry = pending.back();
+            pending.pop_back();
+            for (const auto& inner : entry->submenu)
+                pending.push_back(&inner);
+            if (entry->id < 0)
+                continue;
+            wxMenuItem* item = bar->FindItem(entry->id);
+            ASSERT_NE(item, nullptr) << entry->id;
+            EXPECT_EQ(item->GetItemLabelText(), entry->label);
+            EXPECT_EQ(item->GetHelp(), entry->help);
+            EXPECT_EQ(item->IsEnabled(), entry->enabled) << entry->label;
+            if (item->IsCheckable()) {
+                EXPECT_EQ(item->IsChecked(), entry->checked) << entry->label;
+                ++checkedItems;
+            }
+        }
+    }
+    EXPECT_EQ(checkedItems, 3);
+    EXPECT_FALSE(m_frame->m_networkListItem->IsEnabled());
+    EXPECT_FALSE(m_frame->m_sharingItem->IsChecked());
+    EXPECT_TRUE(m_frame->m_mobileItem->IsChecked());
+    EXPECT_FALSE(m_frame->m_fixedSiteItem->IsChecked());
+}
+
+TEST_F(FrameTest, ToolbarsShowTheirPicturesAndTooltips)
+{
+    StartFrame();
+    auto* radar = dynamic_cast<wxAuiToolBar*>(Pane(kRadarToolbarPane).window);
+    ASSERT_NE(radar, nullptr);
+    RadarToggleStates allOn {true, true, true, true, true, true, true}; // the first-start defaults
+    const auto entries = RadarToolbarLayout(allOn);
+    EXPECT_EQ(radar->GetToolCount(), static_cast<int>(entries.size()));
+    for (const ToolEntry& entry : entries) {
+        if (entry.kind == ToolKind::Separator)
+            continue;
+        wxControl* control = radar->FindControl(entry.id);
+        ASSERT_NE(control, nullptr) << entry.id;
+        EXPECT_EQ(control->GetToolTipText(), entry.tooltip);
+        if (auto* button = dynamic_cast<wxBitmapButton*>(control)) {
+            EXPECT_EQ(button->GetName(), "button");
+            EXPECT_TRUE(SamePixels(button->GetBitmapLabel(), entry.picture)) << entry.picture;
+        }
+    }
+    EXPECT_EQ(m_frame->m_ringsButton, radar->FindControl(kIdToggleRings));
+    EXPECT_EQ(m_frame->m_airportsButton, radar->FindControl(kIdToggleAirports));
+    EXPECT_EQ(m_frame->m_viewButtons[4], radar->FindControl(kIdGoToView1 + 4));
+    EXPECT_EQ(m_frame->m_snapshotButton, radar->FindControl(kIdSnapshot));
+
+    ASSERT_NE(m_frame->m_waypointChoice, nullptr);
+    EXPECT_EQ(m_frame->m_waypointChoice->GetName(), "choice");
+    EXPECT_EQ(m_frame->m_waypointChoice->GetCount(), 1u);
+    EXPECT_EQ(m_frame->m_waypointChoice->GetString(0), "Select waypoint:");
+    EXPECT_EQ(m_frame->m_waypointChoice->GetSelection(), 0);
+
+    ASSERT_NE(m_frame->m_networkToolbar, nullptr);
+    EXPECT_EQ(m_frame->m_networkToolbar->GetName(), "toolbar");
+    EXPECT_EQ(m_frame->m_networkToolbar->GetToolBitmapSize(), wxSize(21, 21));
+    EXPECT_TRUE(SamePixels(m_frame->m_networkTrailsButton->GetBitmapLabel(), "images/NetworkTrailsOff.bmp"));
+    EXPECT_TRUE(SamePixels(m_frame->m_networkLabelsButton->GetBitmapLabel(), "images/NetworkLabelsOff.bmp"));
+    EXPECT_EQ(m_frame->m_networkLabelsButton->GetToolTipText(), "Toggle Network Aircraft Labels");
+}
+
+TEST_F(FrameTest, ToggleButtonsShowTheStoredStateAndWaypointsTheLocations)
+{
+    StartFrame("RadarRings=0\nTrails=0\nOutlines=0\n");
+    EXPECT_TRUE(SamePixels(m_frame->m_ringsButton->GetBitmapLabel(), "images/RadarRingOff.bmp"));
+    EXPECT_TRUE(SamePixels(m_frame->m_trailsButton->GetBitmapLabel(), "images/TrailsOff.bmp"));
+    EXPECT_TRUE(SamePixels(m_frame->m_outlinesButton->GetBitmapLabel(), "images/OutlinesOff.bmp"));
+    EXPECT_TRUE(SamePixels(m_frame->m_labelsButton->GetBitmapLabel(), "images/LabelsOn.bmp"));
+}
+
+TEST_F(FrameTest, StatusBarHasThreeEmptyFields)
+{
+    StartFrame();
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetName(), "status_line");
+    ASSERT_EQ(bar->GetFieldsCount(), 3);
+    EXPECT_EQ(bar->GetStatusWidth(0), 300);
+    EXPECT_EQ(bar->GetStatusWidth(1), -1);
+    EXPECT_EQ(bar->GetStatusWidth(2), 300);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(bar->GetStatusText(i).empty());
+    EXPECT_TRUE(bar->HasFlag(wxSTB_SIZEGRIP));
+}
+
+TEST_F(FrameTest, PanesByNameOnFirstStart)
+{
+    LogCapture log;
+    StartFrame();
+    EXPECT_EQ(m_frame->GetTitle(), "Velmar Skyloom 3D");
+    EXPECT_EQ(m_frame->GetName(), "frame");
+    EXPECT_EQ(m_frame->GetMinSize(), wxSize(400, 300));
+
+    const auto& entries = MainPaneLayout();
+    wxAuiPaneInfoArray& panes = m_frame->m_mgr.GetAllPanes();
+    ASSERT_EQ(panes.GetCount(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(panes[i].name, entries[i].name);
+        EXPECT_EQ(panes[i].caption, entries[i].caption);
+    }
+    // Sharing is off on a first start: the network toolbar is hidden as well.
+    const std::map<std::string, bool> shown = {
+        {"ToolBar", true},       {"NetworkToolBar", false},      {"NetworkListPane", false},
+        {"AircraftListPane", true}, {"RadarPane", true},         {"AircraftInformation", true},
+        {"Mode-AC Pane", false}, {"SystemLogPane", false},       {"ReporterPane", false},
+    };
+    for (const auto& [name, visible] : shown)
+        EXPECT_EQ(Pane(name.c_str()).IsShown(), visible) << name;
+
+    EXPECT_EQ(Pane(kRadarPane).dock_direction, wxAUI_DOCK_CENTER);
+    EXPECT_EQ(Pane(kRadarPane).window, m_frame->m_globe);
+    EXPECT_EQ(m_frame->m_globe->GetName(), "Earth");
+    EXPECT_EQ(Pane(kInformationPane).window, m_frame->m_information);
+    EXPECT_EQ(m_frame->m_information->GetName(), "htmlWindow");
+    EXPECT_TRUE(m_frame->m_information->HasFlag(wxHW_SCROLLBAR_AUTO));
+    EXPECT_EQ(Pane(kSystemLogPane).window, m_frame->m_logPane);
+    EXPECT_EQ(m_frame->m_logPane->GetName(), "control");
+    EXPECT_EQ(Pane(kReporterPane).window, m_frame->m_reporter);
+    EXPECT_EQ(m_frame->m_reporter->GetName(), "panel");
+    EXPECT_EQ(m_frame->m_reporter->GetId(), 6100);
+    auto* notebook = dynamic_cast<wxAuiNotebook*>(m_frame->m_reporter->FindWindow(6099));
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_EQ(notebook->GetPageCount(), 3u);
+    EXPECT_EQ(notebook->GetPageText(0), "Aircraft");
+    EXPECT_EQ(notebook->GetPageText(1), "Flights");
+    EXPECT_EQ(notebook->GetPageText(2), "Sessions");
+    EXPECT_EQ(Pane(kAircraftListPane).window->GetName(), kAircraftListPane);
+    EXPECT_EQ(Pane(kNetworkListPane).window->GetName(), kNetworkListPane);
+    EXPECT_EQ(Pane(kModeACPane).window->GetName(), kModeACPane);
+    EXPECT_TRUE(Pane(kAircraftListPane).HasMaximizeButton());
+
+    const auto lines = log.Lines();
+    auto at = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    EXPECT_LT(at("Frame"), at("Reporter Initilised"));
+    EXPECT_LT(at("Reporter Initilised"), at("Frame End"));
+    EXPECT_LT(at("Frame End"), static_cast<long>(lines.size()));
+}
+
+TEST_F(FrameTest, SharingOnShowsTheNetworkToolbarAndSetsTheMenus)
+{
+    StartFrame("SharingEnabled=1\nReceiverMode=1\n");
+    EXPECT_TRUE(Pane(kNetworkToolbarPane).IsShown());
+    EXPECT_FALSE(Pane(kNetworkListPane).IsShown());
+    EXPECT_TRUE(m_frame->m_networkListItem->IsEnabled());
+    EXPECT_TRUE(m_frame->m_sharingItem->IsChecked());
+    EXPECT_TRUE(m_frame->m_fixedSiteItem->IsChecked());
+    EXPECT_FALSE(m_frame->m_mobileItem->IsChecked());
+}
+
+TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
+{
+    StartFrame();
+    Pane(kNetworkListPane).Show();
+    Pane(kModeACPane).Show();
+    Pane(kInformationPane).Hide();
+    m_frame->m_mgr.Update();
+    delete m_frame.get(); // shutdown stores the layout
+    m_config->Restart();
+    m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+    EXPECT_TRUE(Pane(kModeACPane).IsShown());
+    EXPECT_FALSE(Pane(kInformationPane).IsShown());
+    EXPECT_FALSE(Pane(kNetworkListPane).IsShown());
+    EXPECT_FALSE(Pane(kNetworkToolbarPane).IsShown());
+}
+
+TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
+{
+    StartFrame();
+    ASSERT_NE(m_frame->m_splash, nullptr);
+    EXPECT_NE(m_frame->m_splash->m_screen.get(), nullptr);
+    EXPECT_TRUE(m_frame->m_timer.IsRunning());
+    EXPECT_EQ(m_frame->m_timer.GetInterval(), 100);
+    EXPECT_EQ(m_frame->m_sharingTicks, 5);
+    EXPECT_EQ(m_frame->m_minuteTicks, 15);
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_startupTicks == 5; }, 3000));
+    EXPECT_EQ(m_frame->m_splash, nullptr);
+    EXPECT_EQ(g_logChanged.load(), 0);
+    LogMessage("a line for the pane");
+    ASSERT_TRUE(RunEventsUntil([&] { return g_logChanged.load() == 0; }, 1000));
+}
+
+TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
+{
+    StartFrame();
+    wxWeakRef<wxWindow> globe(m_frame->m_globe);
+    wxWeakRef<wxWindow> reporter(m_frame->m_reporter);
+    ShownWindows shown;
+    wxCommandEvent exit(wxEVT_MENU, kIdExit);
+    m_frame->GetEventHandler()->ProcessEvent(exit);
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_frame; }, 5000));
+    EXPECT_FALSE(globe);
+    EXPECT_FALSE(reporter);
+    ASSERT_FALSE(shown.m_titles.empty());
+    EXPECT_EQ(shown.m_titles.back(), "Shutting Down");
+    m_config->Restart(); // the layout reaches config.ini with the exit-time save
+    const std::string ini = m_config->ConfigIniText();
+    EXPECT_NE(ini.find("Perspective=layout2|name=ToolBar;"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("name=ReporterPane;"), std::string::npos) << ini;
+}
+
+TEST_F(FrameTest, CloseAfterLayoutResetStoresAnEmptyLayout)
+{
+    StartFrame();
+    m_frame->m_layoutReset = true;
+    m_frame->Close(); // the close box
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_frame; }, 5000));
+    m_config->Restart();
+    const std::string ini = m_config->ConfigIniText();
+    EXPECT_NE(ini.find("Perspective=\n"), std::string::npos) << ini;
+    EXPECT_TRUE(g_globalConfig->LoadPerspective().empty());
+}
+
+TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
+{
+    ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
+    StartFrame();
+    // The splash stays on top until the fourth tick; the canvas paints after it has gone.
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_splash == nullptr; }, 5000));
+    m_frame->Raise();
+    WaitForPaint(m_frame->m_globe);
+    const wxImage globe = CaptureWindow(m_frame->m_globe);
+    ASSERT_TRUE(globe.IsOk());
+    const int x = globe.GetWidth() / 2;
+    const int y = globe.GetHeight() / 2;
+    EXPECT_LT(globe.GetRed(x, y), 40);
+    EXPECT_LT(globe.GetGreen(x, y), 40);
+    EXPECT_LT(globe.GetBlue(x, y), 60);
+
+    const wxImage window = CaptureWindow(m_frame);
+    ASSERT_TRUE(window.IsOk());
+    EXPECT_TRUE(window.SaveFile(SKYLOOM_BINARY_DIR "/app_ui_frame.png", wxBITMAP_TYPE_PNG));
+}
+
+namespace {
+
+// The pane's picture of the ring at the given size.
+wxImage PaintedLog(const wxSize& size)
+{
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    SystemLogCtrl::PaintLog(dc, size);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+} // namespace
+
+TEST(SystemLogCtrlTest, PaintsTheNewestLinesFromTheBottom)
+{
+    for (int i = 0; i < 100; ++i)
+        LogMessage(wxString::Format("line number %d", i));
+    const wxImage image = PaintedLog(wxSize(600, 1000));
+    const int h = image.GetHeight();
+    // The newest line sits 16 pixels above the bottom.
+    EXPECT_GT(DarkPixelsInRows(image, h - 16, h - 16 + 12), 0);
+    // The 75th newest line is the highest one painted; above it the pane stays white.
+    const int top74 = SystemLogCtrl::LineTop(h, 74);
+    EXPECT_GT(DarkPixelsInRows(image, top74, top74 + 12), 0);
+    EXPECT_EQ(DarkPixelsInRows(image, 0, top74 - 1), 0);
+
+    // A smaller pane keeps the newest line above its bottom edge and clips the oldest.
+    const wxImage smaller = PaintedLog(wxSize(600, 200));
+    EXPECT_GT(DarkPixelsInRows(smaller, 200 - 16, 200 - 4), 0);
+    EXPECT_GT(DarkPixelsInRows(smaller, 0, 4), 0);
+}
+
+TEST(SystemLogCtrlTest, FewLinesLeaveBlankSpaceAbove)
+{
+    OpenLogFileAt(TestLogFilePath()); // an empty ring
+    LogMessage("only line");
+    const wxImage image = PaintedLog(wxSize(600, 300));
+    const int h = image.GetHeight();
+    EXPECT_GT(DarkPixelsInRows(image, h - 16, h - 4), 0);
+    EXPECT_EQ(DarkPixelsInRows(image, 0, h - 17), 0);
+}
+
+TEST(SystemLogCtrlTest, LiveControlPaintsAndResizesWithoutErasing)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "log", wxPoint(0, 0), wxDefaultSize);
+    auto* pane = new SystemLogCtrl(frame, wxSize(600, 80));
+    EXPECT_EQ(pane->GetName(), "control");
+    EXPECT_TRUE(pane->HasFlag(wxBORDER_NONE));
+    EXPECT_EQ(pane->GetSize(), wxSize(600, 80));
+    int paints = 0;
+    pane->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    frame->Show();
+    ASSERT_TRUE(RunEventsUntil([&] { return paints > 0; }, 3000));
+    const int before = paints;
+    frame->SetClientSize(400, 300); // a resize repaints the whole pane
+    ASSERT_TRUE(RunEventsUntil([&] { return paints > before; }, 3000));
+    frame->Destroy();
+    RunEventsFor(50);
+}
+
+TEST(SplashTest, ShowsRedrawsAndSurvivesAClickThatClosedIt)
+{
+    ScopedGlobalConfig config;
+    LinkPictures();
+    auto splash = std::make_unique<Splash>();
+    ASSERT_NE(splash->m_screen.get(), nullptr);
+    EXPECT_EQ(splash->m_title, "Velmar Skyloom 3D");
+    EXPECT_EQ(splash->m_version, "Version 1.1.4.10");
+
+    const wxImage clean = splash->m_picture.ConvertToImage();
+    SetSplashStatus(splash.get(), "Checking for version updates", "", "");
+    splash->m_infoLines[0] = "Update information";
+    splash->m_infoLines[1] = "not available.";
+    wxSplashScreen* first = splash->m_screen.get();
+    RedrawSplash(splash.get());
+    ASSERT_NE(splash->m_screen.get(), nullptr);
+    EXPECT_NE(splash->m_screen.get(), first);
+    // The shown picture carries the texts; the kept one is clean again.
+    const wxImage shown = splash->m_screen->GetSplashWindow()->GetBitmap().ConvertToImage();
+    shown.SaveFile(SKYLOOM_BINARY_DIR "/app_ui_splash.png", wxBITMAP_TYPE_PNG);
+    const int h = shown.GetHeight();
+    EXPECT_GT(DarkPixelsInRows(shown.GetSubImage(wxRect(0, 0, 200, h)), h - 90, h - 20), 0);
+    EXPECT_GT(DarkPixelsInRows(shown.GetSubImage(wxRect(shown.GetWidth() - 190, 0, 180, 40)), 0, 40), 0);
+    EXPECT_EQ(memcmp(splash->m_picture.ConvertToImage().GetData(), clean.GetData(),
+                     static_cast<size_t>(clean.GetWidth()) * clean.GetHeight() * 3),
+              0);
+
+    // A click closes a splash window by itself; the splash must not touch it again.
+    splash->m_screen->Close(true);
+    EXPECT_TRUE(RunEventsUntil([&] { return splash->m_screen.get() == nullptr; }, 3000));
+    RedrawSplash(splash.get());
+    DestroySplash(splash.get());
+    splash.reset();
+    RunEventsFor(100);
+}
+
+TEST(SplashTest, NoPictureNoWindow)
+{
+    ScopedGlobalConfig config; // an empty folder: no images/
+    Splash splash;
+    EXPECT_EQ(splash.m_screen.get(), nullptr);
+    RedrawSplash(&splash);
+    EXPECT_EQ(splash.m_screen.get(), nullptr);
+}
+
+TEST(ProgramTest, UndeclaredSwitchEndsBeforeAnyWindow)
+{
+    TempDir dir;
+    const std::string program = ProgramPath();
+    ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
+    EXPECT_EQ(RunProgram({program, "-x"}, dir.Path()), 255);
+    const std::string log = TempDir::Read(ProgramLogPath());
+    EXPECT_NE(log.find("GlobalConfig End"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Parsing Params"), std::string::npos);
+    EXPECT_EQ(log.find("Version 1.1.4.10"), std::string::npos);
+    EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("FirstRun"), std::string::npos);
+}
+
+TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
+{
+    ScopedGlobalConfig folder; // a working directory of its own; the program builds its own config
+    folder.Destroy();
+    LinkPictures();
+    const std::string program = ProgramPath();
+    const std::string logPath = ProgramLogPath();
+    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        execl(program.c_str(), program.c_str(), "--LowSpec", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    bool started = false;
+    for (int i = 0; i < 300 && !started; ++i) {
+        started = TempDir::Read(logPath).find("Frame End") != std::string::npos;
+        usleep(50000);
+    }
+    int status = -1;
+    bool ended = false;
+    if (started) {
+        for (int i = 0; i < 300 && !ended; ++i) {
+            if (i % 20 == 0)
+                RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", kProgramTitle});
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            usleep(50000);
+        }
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(TempDir::Read(logPath));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.size() > 18 ? line.substr(18) : line);
+    }
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    const long end = static_cast<long>(lines.size());
+    EXPECT_LT(at("GlobalConfig End"), at("Parsing Params"));
+    EXPECT_LT(at("Parsing Params"), at("Low spec mode"));
+    EXPECT_LT(at("Low spec mode"), at("Velmar Skyloom 3D Version 1.1.4.10"));
+    EXPECT_LT(at("Velmar Skyloom 3D Version 1.1.4.10"), at("Frame"));
+    EXPECT_LT(at("Frame"), at("Frame End"));
+    EXPECT_LT(at("Frame End"), end);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
+    EXPECT_NE(TempDir::Read("config.ini").find("Perspective=layout2|name=ToolBar;"), std::string::npos);
+}
