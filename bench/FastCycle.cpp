@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "app/GridCellRules.h"
-#include "app/LiveListGridSource.h"
+#include "app/ListGridSource.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"

@@ -8,7 +8,7 @@
 #include "app/GridClipboardText.h"
 #include "app/GridColumnRules.h"
 #include "app/GridRowCountChange.h"
-#include "app/LiveListGridSource.h"
+#include "app/ListGridSource.h"
 #include "app/ModeACRowSource.h"
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"

@@ -1,7 +1,7 @@
 // The aircraft grid's table: the live aircraft list in the display settings' colours.
 #include "app/ui/ADSBGridDB.h"
 
-#include "app/LiveListGridSource.h"
+#include "app/ListGridSource.h"
 #include "app/ui/FlagCellRenderer.h"
 #include "config/GlobalConfig.h"
 

@@ -13,18 +13,36 @@
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "app/AircraftListClearing.h"
 #include "app/CommandIds.h"
+#include "app/ModeACRowSource.h"
+#include "app/ListGridSource.h"
 #include "app/MainPanes.h"
 #include "app/ProgramLog.h"
 #include "app/ShutdownSteps.h"
 #include "app/WindowPictures.h"
+#include "app/ui/ADSBGridDB.h"
+#include "app/ui/ADSBListCtrl.h"
+#include "app/ui/ModeACGridDB.h"
+#include "app/ui/NetworkGridDB.h"
+#include "app/ui/FirstRunDialog.h"
 #include "app/ui/FrameBars.h"
+#include "app/ui/ModeACListCtrl.h"
+#include "app/ui/NetworkListCtrl.h"
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/ReceiverHooks.h"
+#include "receiver/zrUsbReader.h"
 
 namespace {
 
@@ -40,10 +58,26 @@ void RegisterFormatsAndFileSystems()
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
 }
 
-// Stands in a grid's pane until the grid classes exist; carries the pane's name.
-wxPanel* CreateGridPlaceholder(wxWindow* parent, const wxString& name)
+// Stands in a grid's pane when the session has no lists (the receiver never connected).
+wxPanel* CreateEmptyPane(wxWindow* parent, const wxString& name)
 {
     return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
+}
+
+// "COM%d" of the reader's port number.
+wxString FormatPortName(const zrUsbReader& reader)
+{
+    return wxString::Format("COM%d", reader.m_comNumber);
+}
+
+// The window-side answers the receiver link asks for while it connects.
+void InstallReceiverWindowHooks()
+{
+    ReceiverHooks& hooks = GetReceiverHooks();
+    hooks.m_showMessage = [](const wxString& caption, const wxString& text) {
+        wxMessageBox(text, caption, wxOK | wxCENTRE);
+    };
+    hooks.m_yield = [] { wxSafeYield(nullptr, true); };
 }
 
 wxIcon LoadProgramIcon()
@@ -105,9 +139,10 @@ wxEND_EVENT_TABLE()
 
 Frame::Frame(const wxString& title, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER, "frame"),
-      m_timer(this, kIdHeartbeatTimer)
+      m_timer(this, kIdHeartbeatTimer),
+      m_heartbeat(*this, *g_globalConfig)
 {
-    StartSession();
+    // The session base has started the feed server and opened the flight log.
     m_layoutReset = false;
     wxToolTip::Enable(true);
 
@@ -122,8 +157,6 @@ Frame::Frame(const wxString& title, const wxSize& size)
     ConnectSessionReceiver();
 
     RegisterFormatsAndFileSystems();
-    m_startupTicks = 0;
-    m_modeChangedFromMenu = false;
     m_mgr.SetManagedWindow(this);
     SetIcon(LoadProgramIcon());
 
@@ -140,11 +173,6 @@ Frame::Frame(const wxString& title, const wxSize& size)
     RestoreLayout();
     m_mgr.Update();
 
-    m_fastTicks = 0;
-    m_refreshTicks = 0;
-    m_sharingTicks = 5;
-    m_minuteTicks = 15;
-    m_ftpMinutes = 0;
     m_timer.Start(kTimerPeriodMs);
     Show();
     Maximize();
@@ -177,10 +205,17 @@ void Frame::CreatePanes()
             window = m_networkToolbar;
             break;
         case PaneKind::NetworkGrid:
-            window = m_networkGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            if (m_networkList)
+                window = m_networkGrid =
+                    new NetworkListCtrl(this, std::make_unique<NetworkListGridSource>(*m_networkList));
+            else
+                window = CreateEmptyPane(this, entry.name);
             break;
         case PaneKind::AircraftGrid:
-            window = m_aircraftGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            if (m_aircraftList)
+                window = m_aircraftGrid = new ADSBListCtrl(this, m_aircraftList);
+            else
+                window = CreateEmptyPane(this, entry.name);
             break;
         case PaneKind::Globe:
             window = m_globe = new GLScreen(this, Session(), wxSize(80, 80));
@@ -189,7 +224,8 @@ void Frame::CreatePanes()
             window = m_information = new AircraftInformation(this);
             break;
         case PaneKind::ModeACGrid:
-            window = m_modeACGridPlaceholder = CreateGridPlaceholder(this, entry.name);
+            window = m_modeACGrid =
+                new ModeACListCtrl(this, std::make_unique<ModeACArraySource<ModeACRowArray>>(m_modeACRows));
             break;
         case PaneKind::SystemLog:
             window = m_logPane = new SystemLogCtrl(this, wxSize(600, 80));
@@ -221,22 +257,10 @@ void Frame::RestoreLayout()
 
 void Frame::OnTimer(wxTimerEvent&)
 {
-    if (m_startupTicks <= 4)
-        ++m_startupTicks;
-    if (m_startupTicks == 4)
-        m_startupTicks = 5;
-    if (m_startupTicks != 5)
-        return;
-
-    if (g_logChanged.exchange(0) != 0) {
-        if (m_logPane)
-            m_logPane->Refresh();
-        if (m_splash) {
-            DestroySplash(m_splash);
-            delete m_splash;
-            m_splash = nullptr;
-        }
-    }
+    m_heartbeat.OnTick();
+    // Accepts feed clients, reads what they send and writes out their queues.
+    if (m_serverBackEnd)
+        m_serverBackEnd->Service();
 }
 
 void Frame::OnExit(wxCommandEvent&)
@@ -274,12 +298,9 @@ Frame::~Frame()
     delete progress;
 
     // A splash still up when the window closes early goes with it.
-    if (m_splash) {
-        DestroySplash(m_splash);
-        delete m_splash;
-        m_splash = nullptr;
-    }
-    EndSession();
+    DestroySplash();
+    // Closes the port and deletes the lists, which closes every open flight.
+    Shutdown();
 }
 
 void Frame::StoreLayoutAndDestroyPanes()
@@ -296,32 +317,274 @@ void Frame::StoreLayoutAndDestroyPanes()
         window->Destroy();
 
     m_globe = nullptr;
-    m_aircraftGridPlaceholder = nullptr;
-    m_networkGridPlaceholder = nullptr;
-    m_modeACGridPlaceholder = nullptr;
+    m_aircraftGrid = nullptr;
+    m_networkGrid = nullptr;
+    m_modeACGrid = nullptr;
     m_reporter = nullptr;
     m_information = nullptr;
     m_logPane = nullptr;
     m_networkToolbar = nullptr;
 }
 
-void Frame::StartSession()
-{
-}
-
 void Frame::ConnectSessionReceiver()
 {
+    InstallReceiverWindowHooks();
+    zrDatabase::ConnectReceiver(this);
 }
 
 void Frame::CloseSessionRow()
 {
+    if (m_aircraftList)
+        m_aircraftList->CloseSession();
 }
 
-void Frame::EndSession()
+void Frame::OpenAircraftViewer(const wxString&)
 {
+    // The aircraft viewer belongs to the flight-log browser, which is not built yet.
 }
 
-zrDatabase* Frame::Session()
+void Frame::SetWaypointChoices(const wxArrayString& entries)
 {
-    return nullptr;
+    if (!m_waypointChoice)
+        return;
+    m_waypointChoice->Clear();
+    m_waypointChoice->Append(entries);
+    m_waypointChoice->SetSelection(0);
+}
+
+void Frame::ApplyListColours()
+{
+    if (m_aircraftGrid)
+        m_aircraftGrid->ApplyListColours();
+}
+
+bool Frame::SendHomePosition()
+{
+    return zrDatabase::SendHomePosition();
+}
+
+void Frame::MarkReceiverMode(int mode)
+{
+    wxMenuItem* item = mode == 1 ? m_fixedSiteItem : m_mobileItem;
+    if (item)
+        item->Check(true); // radio items: the other one clears itself
+}
+
+wxString Frame::ReceiverPortName()
+{
+    auto* reader = dynamic_cast<zrUsbReader*>(m_reader);
+    return reader ? FormatPortName(*reader) : wxString("COM0");
+}
+
+void Frame::ShowMessage(const wxString& text, const wxString& caption)
+{
+    wxMessageBox(text, caption, wxOK | wxCENTRE);
+}
+
+void Frame::ClearAircraftList()
+{
+    if (m_aircraftList)
+        ClearAircraftListClosingFlights(*m_aircraftList);
+}
+
+void Frame::ResyncAircraftGrid()
+{
+    if (m_aircraftGrid) {
+        m_aircraftGrid->GetTableModel()->UpdateRowCount();
+        m_aircraftGrid->GetTableModel()->RefreshValues();
+    }
+}
+
+void Frame::RefreshAircraftGrid()
+{
+    if (m_aircraftGrid)
+        m_aircraftGrid->Refresh();
+}
+
+bool Frame::IsNetworkGridShown()
+{
+    return m_networkGrid && m_networkGrid->IsShown();
+}
+
+void Frame::ResyncNetworkGrid()
+{
+    if (m_networkGrid) {
+        m_networkGrid->GetTableModel()->UpdateRowCount();
+        m_networkGrid->GetTableModel()->RefreshValues();
+    }
+}
+
+bool Frame::IsModeACGridShown()
+{
+    return m_modeACGrid && m_modeACGrid->IsShown();
+}
+
+void Frame::ResyncModeACGrid()
+{
+    if (m_modeACGrid) {
+        m_modeACGrid->GetTableModel()->UpdateRowCount();
+        m_modeACGrid->GetTableModel()->RefreshValues();
+    }
+}
+
+void Frame::ReloadColumnOrder()
+{
+    if (m_aircraftList)
+        m_aircraftList->GetColumns().LoadColumnOrder();
+}
+
+void Frame::RestoreColumnWidths()
+{
+    if (m_aircraftGrid)
+        m_aircraftGrid->RestoreColumnWidths();
+}
+
+void Frame::RunFirstRunSetup()
+{
+    RunFirstRunSetupDialog(
+        this, *g_globalConfig,
+        [this] {
+            HeartbeatSchedule::ExclusiveWork receiverInUse(m_heartbeat);
+            return zrDatabase::SendHomePosition();
+        },
+        [this](int mode) { MarkReceiverMode(mode); });
+}
+
+void Frame::RefreshLogPane()
+{
+    if (m_logPane)
+        m_logPane->Refresh();
+}
+
+bool Frame::DestroySplash()
+{
+    if (!m_splash)
+        return false;
+    ::DestroySplash(m_splash);
+    delete m_splash;
+    m_splash = nullptr;
+    return true;
+}
+
+void Frame::ReconnectReceiver()
+{
+    zrDatabase::ReconnectReceiver();
+}
+
+void Frame::PollReceiver()
+{
+    zrDatabase::PollReceiver();
+}
+
+void Frame::ExpireModeAC()
+{
+    zrDatabase::ExpireModeAC();
+}
+
+void Frame::FillNetworkFromHexDatabase()
+{
+    if (m_networkList)
+        m_networkList->FillFromHexDatabase();
+}
+
+void Frame::AddNetworkRecord(const AircraftRecord& record)
+{
+    if (m_networkList)
+        m_networkList->AddOrUpdateRecord(record);
+}
+
+void Frame::UpdateNetworkTrails()
+{
+    if (m_networkList)
+        m_networkList->UpdateTrails();
+}
+
+void Frame::MaintainLiveList()
+{
+    if (m_aircraftList)
+        m_aircraftList->DoMaintainance();
+}
+
+void Frame::MaintainNetworkList()
+{
+    if (m_networkList)
+        m_networkList->DoMaintainance();
+}
+
+void Frame::SaveAllAircraft()
+{
+    if (m_aircraftList)
+        m_aircraftList->SaveAllAircraft();
+}
+
+int Frame::CountLiveAircraft()
+{
+    return m_aircraftList ? static_cast<int>(m_aircraftList->GetCount()) : 0;
+}
+
+int Frame::CountPositionedAircraft()
+{
+    return m_aircraftList ? m_aircraftList->CountNonEmpty(m_aircraftList->GetColumnPosition(colLongitude)) : 0;
+}
+
+int Frame::CountNetworkAircraft()
+{
+    return m_networkList ? static_cast<int>(m_networkList->GetCount()) : 0;
+}
+
+void Frame::SendFeedLine(const wxString& line)
+{
+    if (m_serverBackEnd)
+        m_serverBackEnd->SendToAll(line);
+}
+
+void Frame::UploadSharedPositions()
+{
+    // The position-sharing worker is not built yet; the schedule keeps its place.
+}
+
+void Frame::StartFtpUpload(const FtpUploadRequest&)
+{
+    // The FTP uploader is not built yet; the schedule keeps its place.
+}
+
+std::optional<wxString> Frame::FindRegistration(const wxString& hex)
+{
+    const zrAircraftAttribute key(hex, true);
+    auto registrationOf = [&](auto* list) -> std::optional<wxString> {
+        if (!list)
+            return std::nullopt;
+        const AircraftRecord* record = list->GetSingleRecordByAttribute(list->GetColumnPosition(colHex), key);
+        if (!record)
+            return std::nullopt;
+        const int position = list->GetColumnPosition(colRegistration);
+        if (position < 0 || static_cast<size_t>(position) >= record->GetCount())
+            return wxString();
+        return (*record)[position].GetAsString();
+    };
+    if (auto live = registrationOf(m_aircraftList))
+        return live;
+    return registrationOf(m_networkList);
+}
+
+wxString Frame::PhotoRegistration()
+{
+    return m_information ? m_information->GetRegistration() : wxString();
+}
+
+void Frame::SearchForImages(const wxString& registration)
+{
+    if (m_information)
+        m_information->SearchForImages(registration);
+}
+
+void Frame::UpdatePicture()
+{
+    if (m_information)
+        m_information->UpdatePicture();
+}
+
+void Frame::SetStatusText(const wxString& text, int field)
+{
+    wxFrame::SetStatusText(text, field);
 }

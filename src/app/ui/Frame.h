@@ -4,19 +4,29 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <optional>
+
+#include "app/HeartbeatActions.h"
+#include "app/HeartbeatSchedule.h"
+#include "receiver/zrDatabase.h"
+
 class wxBitmapButton;
 class wxChoice;
 class wxMenuItem;
 class wxPanel;
 class wxToolBar;
-class zrDatabase;
+class ADSBListCtrl;
+class NetworkListCtrl;
+class ModeACListCtrl;
 class GLScreen;
 class ReporterCtrl;
 class AircraftInformation;
 class SystemLogCtrl;
 class Splash;
 
-class Frame : public wxFrame
+// The window comes first, then the receiver session, which the constructor connects;
+// the heartbeat timer drives both through HeartbeatSchedule.
+class Frame : public wxFrame, public zrDatabase, private HeartbeatActions
 {
 public:
     static constexpr int kTimerPeriodMs = 100;
@@ -27,24 +37,18 @@ public:
     // The orderly shutdown with its "Shutting Down" progress dialog.
     ~Frame() override;
 
-    int32_t m_startupTicks = 0;
     GLScreen* m_globe = nullptr;
-    // The grid panes hold plain placeholder panels until the grid classes exist.
-    wxPanel* m_aircraftGridPlaceholder = nullptr;
-    wxPanel* m_networkGridPlaceholder = nullptr;
-    wxPanel* m_modeACGridPlaceholder = nullptr;
+    ADSBListCtrl* m_aircraftGrid = nullptr;
+    NetworkListCtrl* m_networkGrid = nullptr;
+    ModeACListCtrl* m_modeACGrid = nullptr;
     ReporterCtrl* m_reporter = nullptr;
     AircraftInformation* m_information = nullptr;
     SystemLogCtrl* m_logPane = nullptr;
     bool m_layoutReset = false;
     wxAuiManager m_mgr;
     wxTimer m_timer;
-    int32_t m_fastTicks = 0;
-    int32_t m_refreshTicks = 0;
-    int32_t m_sharingTicks = 5;
-    int32_t m_minuteTicks = 15;
-    int32_t m_ftpMinutes = 0;
-    bool m_modeChangedFromMenu = false;
+    // The tick counters and the receiver-mode revert flag live in the schedule.
+    HeartbeatSchedule m_heartbeat;
     Splash* m_splash = nullptr;
 
     wxBitmapButton* m_ringsButton = nullptr;
@@ -66,13 +70,12 @@ public:
     wxMenuItem* m_fixedSiteItem = nullptr;
     wxMenuItem* m_mobileItem = nullptr;
 
+    zrDatabase* Session() { return this; }
+
 private:
     // The receiver session's calls, each in its place of the start-up and shutdown order.
-    void StartSession();
     void ConnectSessionReceiver();
     void CloseSessionRow();
-    void EndSession();
-    zrDatabase* Session();
 
     void CreatePanes();
     void AddPane(wxWindow* window, const struct PaneEntry& entry);
@@ -81,6 +84,47 @@ private:
     void StoreLayoutAndDestroyPanes();
 
     void OnTimer(wxTimerEvent& event);
+
+    // What the heartbeat asks of the window.
+    void OpenAircraftViewer(const wxString& hex) override;
+    void SetWaypointChoices(const wxArrayString& entries) override;
+    void ApplyListColours() override;
+    bool SendHomePosition() override;
+    void MarkReceiverMode(int mode) override;
+    wxString ReceiverPortName() override;
+    void ShowMessage(const wxString& text, const wxString& caption) override;
+    void ClearAircraftList() override;
+    void ResyncAircraftGrid() override;
+    void RefreshAircraftGrid() override;
+    bool IsNetworkGridShown() override;
+    void ResyncNetworkGrid() override;
+    bool IsModeACGridShown() override;
+    void ResyncModeACGrid() override;
+    void ReloadColumnOrder() override;
+    void RestoreColumnWidths() override;
+    void RunFirstRunSetup() override;
+    void RefreshLogPane() override;
+    bool DestroySplash() override;
+    void ReconnectReceiver() override;
+    void PollReceiver() override;
+    void ExpireModeAC() override;
+    void FillNetworkFromHexDatabase() override;
+    void AddNetworkRecord(const AircraftRecord& record) override;
+    void UpdateNetworkTrails() override;
+    void MaintainLiveList() override;
+    void MaintainNetworkList() override;
+    void SaveAllAircraft() override;
+    int CountLiveAircraft() override;
+    int CountPositionedAircraft() override;
+    int CountNetworkAircraft() override;
+    void SendFeedLine(const wxString& line) override;
+    void UploadSharedPositions() override;
+    void StartFtpUpload(const FtpUploadRequest& request) override;
+    std::optional<wxString> FindRegistration(const wxString& hex) override;
+    wxString PhotoRegistration() override;
+    void SearchForImages(const wxString& registration) override;
+    void UpdatePicture() override;
+    void SetStatusText(const wxString& text, int field) override;
     void OnExit(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();

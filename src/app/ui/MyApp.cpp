@@ -9,6 +9,8 @@
 #include "app/ProgramLog.h"
 #include "app/ui/Frame.h"
 #include "config/GlobalConfig.h"
+#include "model/ui/ModelWindowServices.h"
+#include "receiver/ui/USBComportDialog.h"
 
 MyApp::~MyApp() = default;
 
@@ -20,6 +22,9 @@ bool MyApp::OnInit()
         return false;
     LogMessage(VersionLogLine());
     LogMessage(BuildLogLine(__DATE__, __TIME__));
+    // Pictures, alert notices and the port dialog are window services the core asks for.
+    InstallModelWindowServices();
+    InstallPortDialog();
     m_frame = new Frame(kProgramTitle, wxSize(800, 600));
     m_frame->Show(true);
     SetTopWindow(m_frame);
@@ -28,6 +33,7 @@ bool MyApp::OnInit()
 
 int MyApp::OnExit()
 {
+    RemoveModelWindowServices();
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -26,13 +27,18 @@
 #include "app/MainPanes.h"
 #include "app/ProgramIdentity.h"
 #include "app/ToolbarModel.h"
+#include "app/ui/ADSBListCtrl.h"
 #include "app/ui/Frame.h"
+#include "app/ui/ModeACListCtrl.h"
+#include "app/ui/NetworkListCtrl.h"
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "globe/ui/GLScreen.h"
+#include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/TempDir.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -193,20 +199,31 @@ public:
 class FrameTest : public ::testing::Test
 {
 protected:
+    // The window connects the receiver while it is built: a simulated one answers on COM1.
     void StartFrame(const std::optional<std::string>& configIni = std::nullopt)
     {
         m_config.emplace(configIni);
+        // The first-run setup is a modal dialog of its own tests.
+        g_globalConfig->FirstRun = false;
         LinkPictures();
+        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        m_comPattern.emplace("SKYLOOM_COM_PATTERN", m_simDir.File("ttyQELX%d"));
         m_frame = new Frame(kProgramTitle, wxSize(800, 600));
     }
     void TearDown() override
     {
         delete m_frame.get();
         m_config.reset();
+        m_comPattern.reset();
+        m_sim.reset();
     }
     wxAuiPaneInfo& Pane(const char* name) { return m_frame->m_mgr.GetPane(name); }
 
     ScopedEnvironmentVariable m_updateUrl {"SKYLOOM_UPDATE_URL", "http://127.0.0.1:9"};
+    TempDir m_simDir;
+    std::optional<SimProcess> m_sim;
+    std::optional<ScopedEnvironmentVariable> m_comPattern;
     std::optional<ScopedGlobalConfig> m_config;
     wxWeakRef<Frame> m_frame;
 };
@@ -354,9 +371,12 @@ TEST_F(FrameTest, PanesByNameOnFirstStart)
     EXPECT_EQ(notebook->GetPageText(0), "Aircraft");
     EXPECT_EQ(notebook->GetPageText(1), "Flights");
     EXPECT_EQ(notebook->GetPageText(2), "Sessions");
-    EXPECT_EQ(Pane(kAircraftListPane).window->GetName(), kAircraftListPane);
-    EXPECT_EQ(Pane(kNetworkListPane).window->GetName(), kNetworkListPane);
-    EXPECT_EQ(Pane(kModeACPane).window->GetName(), kModeACPane);
+    ASSERT_NE(m_frame->m_aircraftGrid, nullptr);
+    EXPECT_EQ(Pane(kAircraftListPane).window, static_cast<wxWindow*>(m_frame->m_aircraftGrid));
+    ASSERT_NE(m_frame->m_networkGrid, nullptr);
+    EXPECT_EQ(Pane(kNetworkListPane).window, static_cast<wxWindow*>(m_frame->m_networkGrid));
+    ASSERT_NE(m_frame->m_modeACGrid, nullptr);
+    EXPECT_EQ(Pane(kModeACPane).window, static_cast<wxWindow*>(m_frame->m_modeACGrid));
     EXPECT_TRUE(Pane(kAircraftListPane).HasMaximizeButton());
 
     const auto lines = log.Lines();
@@ -402,9 +422,9 @@ TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
     EXPECT_NE(m_frame->m_splash->m_screen.get(), nullptr);
     EXPECT_TRUE(m_frame->m_timer.IsRunning());
     EXPECT_EQ(m_frame->m_timer.GetInterval(), 100);
-    EXPECT_EQ(m_frame->m_sharingTicks, 5);
-    EXPECT_EQ(m_frame->m_minuteTicks, 15);
-    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_startupTicks == 5; }, 3000));
+    EXPECT_EQ(m_frame->m_heartbeat.m_sharingTicks, 5);
+    EXPECT_EQ(m_frame->m_heartbeat.m_minuteTicks, 15);
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_heartbeat.IsInMainPhase(); }, 3000));
     EXPECT_EQ(m_frame->m_splash, nullptr);
     EXPECT_EQ(g_logChanged.load(), 0);
     LogMessage("a line for the pane");
@@ -590,6 +610,14 @@ TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
     ScopedGlobalConfig folder; // a working directory of its own; the program builds its own config
     folder.Destroy();
     LinkPictures();
+    {
+        // Not a first start: the first-run setup would wait for an answer.
+        std::ofstream ini("config.ini");
+        ini << "FirstRun=0\nLastRunVersion=1.1.4\n";
+    }
+    TempDir simDir;
+    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "120"});
+    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
     const std::string program = ProgramPath();
     const std::string logPath = ProgramLogPath();
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");

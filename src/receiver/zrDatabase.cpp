@@ -1,0 +1,265 @@
+// zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
+#include "receiver/zrDatabase.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "app/ProgramLog.h"
+#include "config/GlobalConfig.h"
+#include "db/SQLiteDatabase.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/ReceiverCommands.h"
+#include "receiver/ReceiverStatusHandler.h"
+#include "receiver/zrUsbReader.h"
+
+namespace
+{
+// Messages handed on by one poll at most; anything beyond waits for the next poll.
+constexpr int kMaxMessagesPerPoll = 1000000;
+
+zrDatabase::PortQuestion& ProgramPortQuestion()
+{
+    static zrDatabase::PortQuestion question;
+    return question;
+}
+
+// Lets the framework run pending events. The core has no windows to disable;
+// the window code may put wxSafeYield into the receiver hooks instead.
+void YieldToFramework()
+{
+    // The base library's application object: wxTheApp would name the GUI class.
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
+        app->Yield(true);
+}
+
+void Yield()
+{
+    if (GetReceiverHooks().m_yield)
+        GetReceiverHooks().m_yield();
+}
+
+// Sets a flag for the lifetime of the object.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+int ConfiguredReceiverMode()
+{
+    return g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;
+}
+
+void SetConnectionStatus(const wxString& text)
+{
+    if (g_globalConfig != nullptr)
+        g_globalConfig->m_connectionStatus = text;
+}
+} // namespace
+
+void zrDatabase::SetPortQuestion(PortQuestion question)
+{
+    ProgramPortQuestion() = std::move(question);
+}
+
+zrDatabase::zrDatabase(uint16_t feedPort) : zrDatabaseServer(feedPort)
+{
+    // One flight log per program; a second session (tests) replaces the first.
+    delete g_database;
+    g_database = new SQLiteDatabase();
+    g_database->ConnectToFile("Qelx.sqb");
+    g_database->Attach("DataSQL.sqb");
+    g_database->CreateTables();
+    m_restartReader = false;
+    m_reader = nullptr;
+    m_askForPort = ProgramPortQuestion();
+    m_exitProgram = [](int exitCode) { std::exit(exitCode); };
+
+    ReceiverHooks& hooks = GetReceiverHooks();
+    m_previousHooks = hooks;
+    hooks.m_endProgram = [this](int exitCode) { EndProgram(exitCode); };
+    hooks.m_yield = [] { YieldToFramework(); };
+}
+
+zrDatabase::~zrDatabase()
+{
+    Shutdown();
+    delete m_statusHandler;
+    m_statusHandler = nullptr;
+    delete m_reader;
+    m_reader = nullptr;
+    ReceiverHooks& hooks = GetReceiverHooks();
+    hooks.m_endProgram = m_previousHooks.m_endProgram;
+    hooks.m_yield = m_previousHooks.m_yield;
+}
+
+void zrDatabase::ConnectReceiver(wxWindow* parent)
+{
+    if (m_connecting || m_reader != nullptr)
+        return;
+    FlagScope busy(m_connecting);
+    LogMessage("Starting Finding port");
+    zrUsbReader* reader = new zrUsbReader();
+    const int found = reader->FindReceiverPort();
+    LogMessage("Starting connect");
+    if (found > 0)
+    {
+        reader->SetPort(found);
+    }
+    else if (m_askForPort)
+    {
+        reader->SetPort(m_askForPort(parent, *reader));
+    }
+    else
+    {
+        // Nobody to ask: the firmware check below ends the program.
+        LogMessage("No receiver found and no port dialog to ask for one");
+    }
+    LogMessage("Starting Opening");
+    reader->OpenPort();
+    // The receiver restarts after the DTR pulse; give it time.
+    for (int i = 0; i < 5; ++i)
+    {
+        wxSleep(1);
+        Yield();
+    }
+    if (!CheckFirmwareVersion(*reader))
+    {
+        // Only reached when the program's end was stopped (tests).
+        delete reader;
+        return;
+    }
+    LogMessage("Connected to receiver");
+    m_reader = reader;
+
+    float latitude = 0, longitude = 0;
+    GetReceiverLocation(latitude, longitude);
+    const int mode = ConfiguredReceiverMode();
+    SetReceiverMode(*reader, mode != 0, latitude, longitude);
+    wxString status = wxString::Format("Connected on COM%d", reader->m_comNumber);
+    if (mode == 0)
+        status += " (Mobile)";
+    else if (mode == 1)
+        status += " (Fixed Site)";
+    SetConnectionStatus(status);
+
+    m_aircraftList = new zrAircraftList(parent);
+    m_networkList = new zrNetworkList(parent, m_aircraftList);
+    m_modeACRows = new ModeACRowArray();
+    m_statusHandler = new ReceiverStatusHandler(reader);
+    m_aircraftList->InsertSession();
+}
+
+void zrDatabase::PollReceiver()
+{
+    // A tick that arrives during the yields of a connection, or inside a poll
+    // (a message box opened by a consumer), must not poll again.
+    if (m_reader == nullptr || m_polling || m_connecting)
+        return;
+    FlagScope polling(m_polling);
+    if (g_database != nullptr)
+    {
+        g_database->Execute("BEGIN TRANSACTION;");
+        m_transactionOpen = true;
+    }
+    if (!m_reader->IsReceiving())
+    {
+        LogMessage("Database: Not recieving, setting flag to restart.");
+        SetConnectionStatus("Reconnecting to receiver");
+        m_restartReader = true;
+    }
+    int handed = 0;
+    do
+    {
+        ReceiverMessage message = m_reader->ReadMessage();
+        if (message.GetCount() > 1 && message[0] == "$!KVZTDE")
+            LogMessage(wxString::Format("Receiver: %s", message[1]));
+        if (m_aircraftList != nullptr)
+            m_aircraftList->UpdateFromMessage(message);
+        UpdateModeAC(message);
+        if (m_statusHandler != nullptr)
+            m_statusHandler->ReceiverModeCheck(message);
+    } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll);
+    if (m_transactionOpen && g_database != nullptr)
+        g_database->Execute("END TRANSACTION;");
+    m_transactionOpen = false;
+}
+
+void zrDatabase::ReconnectReceiver()
+{
+    if (!m_restartReader || m_reader == nullptr || m_connecting || m_polling)
+        return;
+    FlagScope busy(m_connecting);
+    m_restartReader = false;
+    LogMessage("Database: Reconnecting.");
+    SetConnectionStatus("Reconnecting to receiver");
+    m_reader->Reconnect();
+}
+
+bool zrDatabase::SendHomePosition()
+{
+    zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader);
+    if (reader == nullptr)
+        return false;
+    float latitude = 0, longitude = 0;
+    GetReceiverLocation(latitude, longitude);
+    return SetReceiverMode(*reader, ConfiguredReceiverMode() != 0, latitude, longitude);
+}
+
+void zrDatabase::UpdateModeAC(const ReceiverMessage& message)
+{
+    if (m_modeACRows != nullptr)
+        ModeACRow::ApplyMessage(*m_modeACRows, message, std::time(nullptr));
+}
+
+void zrDatabase::ExpireModeAC()
+{
+    if (m_modeACRows != nullptr)
+        ModeACRow::ExpireRows(*m_modeACRows, std::time(nullptr));
+}
+
+void zrDatabase::Shutdown()
+{
+    if (zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader))
+        reader->ClosePort();
+    delete m_aircraftList; // closes every open flight
+    m_aircraftList = nullptr;
+    delete m_networkList;
+    m_networkList = nullptr;
+    delete m_modeACRows;
+    m_modeACRows = nullptr;
+}
+
+void zrDatabase::CloseFlightLog()
+{
+    // An end in the middle of a poll keeps what the poll wrote so far.
+    if (m_transactionOpen && g_database != nullptr)
+        g_database->Execute("END TRANSACTION;");
+    m_transactionOpen = false;
+    if (m_aircraftList == nullptr)
+        return;
+    m_aircraftList->CloseSession();
+    delete m_networkList;
+    m_networkList = nullptr;
+    delete m_aircraftList; // closes every open flight
+    m_aircraftList = nullptr;
+}
+
+void zrDatabase::EndProgram(int exitCode)
+{
+    CloseFlightLog();
+    LogMessage(wxString::Format("Ending the program, exit code %d", exitCode));
+    if (m_exitProgram)
+        m_exitProgram(exitCode);
+    else
+        std::exit(exitCode);
+}

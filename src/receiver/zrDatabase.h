@@ -1,0 +1,90 @@
+// zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "net/zrDatabaseServer.h"
+#include "receiver/ModeACRow.h"
+#include "receiver/Pelorix.h"
+#include "receiver/ReceiverHooks.h"
+#include "receiver/ReceiverMessage.h"
+
+class wxWindow;
+class zrAircraftList;
+class zrNetworkList;
+class zrConnectionReader;
+class zrUsbReader;
+class ReceiverStatusHandler;
+
+// The main window derives from it. Everything runs on the GUI thread; the
+// heartbeat timer calls PollReceiver, ReconnectReceiver, SendHomePosition and
+// ExpireModeAC. The waits while the receiver connects let the framework run
+// pending events, so a timer tick can arrive in the middle of a connection or
+// a poll: those ticks must not poll (IsBusyConnecting), and a nested poll or
+// reconnection does nothing.
+class zrDatabase : public zrDatabaseServer, public Pelorix
+{
+public:
+    // Asks the user for the receiver's port when no port answers; returns the
+    // number of the port on which the receiver was found. The window code
+    // installs the port dialog here (SetPortQuestion).
+    using PortQuestion = std::function<int(wxWindow* parent, zrUsbReader& reader)>;
+
+    // Starts the feed server, then opens the flight log "Qelx.sqb" in the working
+    // directory (g_database), attaches "DataSQL.sqb" and creates missing tables.
+    // Failures are logged; construction always goes on.
+    explicit zrDatabase(uint16_t feedPort = kFeedServerPort);
+    virtual ~zrDatabase();
+    zrDatabase(const zrDatabase&) = delete;
+    zrDatabase& operator=(const zrDatabase&) = delete;
+
+    // Finds (or asks for) the receiver's port, opens it, checks the firmware,
+    // sends the mode and location, creates the lists, the rows and the status
+    // handler and inserts the session row.
+    void ConnectReceiver(wxWindow* parent);
+    // One poll of the reader inside one SQL transaction.
+    void PollReceiver();
+    // Reconnects when a poll found the receiver gone.
+    void ReconnectReceiver();
+    // Sends the mode and the receiver's location; the result of SetReceiverMode.
+    bool SendHomePosition();
+    // Adds or refreshes the Mode-A/C row of a "$!KVZTAC" message.
+    void UpdateModeAC(const ReceiverMessage& message);
+    // Drops Mode-A/C rows older than 120 s.
+    void ExpireModeAC();
+    // Closes the port and deletes the lists (closing every open flight) and the rows.
+    void Shutdown();
+
+    // True while a connection or reconnection runs (it yields to the framework).
+    bool IsBusyConnecting() const { return m_connecting; }
+    bool IsPolling() const { return m_polling; }
+
+    // Closes the session row and every open flight (the live list goes with
+    // them). Every end of the program after the session started runs this first.
+    void CloseFlightLog();
+
+    // The program-wide port question that new sessions start with.
+    static void SetPortQuestion(PortQuestion question);
+
+    zrAircraftList* m_aircraftList = nullptr;
+    zrNetworkList* m_networkList = nullptr;
+    ModeACRowArray* m_modeACRows = nullptr;
+    ReceiverStatusHandler* m_statusHandler = nullptr;
+    bool m_restartReader = false;
+    zrConnectionReader* m_reader = nullptr;
+
+    // How this session asks for a port; starts as the program-wide question.
+    PortQuestion m_askForPort;
+    // How the program ends after the flight log is closed: exit() by default;
+    // tests put a recorder here.
+    std::function<void(int exitCode)> m_exitProgram;
+
+private:
+    // The fatal end of the receiver link: the flight log is closed first.
+    void EndProgram(int exitCode);
+
+    bool m_connecting = false;
+    bool m_polling = false;
+    bool m_transactionOpen = false;
+    ReceiverHooks m_previousHooks;
+};

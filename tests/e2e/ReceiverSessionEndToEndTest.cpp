@@ -1,0 +1,541 @@
+// End-to-end tests of the receiver road: qelx-sim -> serial link -> session poll -> feed clients and Qelx.sqb.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <netinet/in.h>
+#include <set>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "db/SQLiteDatabase.h"
+#include "model/zrAircraftList.h"
+#include "receiver/SimProcess.h"
+#include "receiver/zrConnectionReader.h"
+#include "receiver/zrDatabase.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace
+{
+// A feed client on 127.0.0.1:30003 that reads when told to (or never).
+class FeedClient
+{
+public:
+    // receiveBuffer: a small kernel buffer makes a client that stops reading fill up soon.
+    explicit FeedClient(int receiveBuffer = 0)
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receiveBuffer > 0)
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(kFeedServerPort);
+        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            Close();
+    }
+    ~FeedClient() { Close(); }
+    FeedClient(const FeedClient&) = delete;
+    FeedClient& operator=(const FeedClient&) = delete;
+
+    bool Connected() const { return m_socket >= 0; }
+    void Close()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+        m_socket = -1;
+    }
+    void Reset()
+    {
+        linger hard {1, 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        Close();
+    }
+    // Reads what has arrived without waiting; notes when the server has closed.
+    void Drain()
+    {
+        char buffer[65536];
+        for (int i = 0; m_socket >= 0 && i < 1000; ++i)
+        {
+            ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+            {
+                m_received.append(buffer, static_cast<size_t>(got));
+                continue;
+            }
+            if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                m_closedByServer = true;
+            return;
+        }
+    }
+    const std::string& Received() const { return m_received; }
+    bool ClosedByServer() const { return m_closedByServer; }
+
+    // The received lines, each with its "\r\n".
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = m_received.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(m_received.substr(start, end + 2 - start));
+        return lines;
+    }
+
+private:
+    int m_socket = -1;
+    std::string m_received;
+    bool m_closedByServer = false;
+};
+
+std::vector<std::string> SplitCommas(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// Whether a text has the shape of the pattern: '9' stands for any digit, other characters for themselves.
+bool HasShape(const std::string& text, const std::string& pattern)
+{
+    if (text.size() != pattern.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+// A feed line with its date and time fields checked and then replaced by "*", so
+// it can be compared with a line made without a clock. Empty when malformed.
+std::string WithoutClock(const std::string& line)
+{
+    std::vector<std::string> f = SplitCommas(line);
+    if (f.size() != 22 || !HasShape(f[6], "9999/99/99") || !HasShape(f[7], "99:99:99.999") || f[6] != f[8] ||
+        f[7] != f[9])
+        return std::string();
+    f[6] = f[7] = f[8] = f[9] = "*";
+    std::string out;
+    for (size_t i = 0; i < f.size(); ++i)
+        out += (i ? "," : "") + f[i];
+    return out;
+}
+
+// The feed line a receiver message must become: 22 fields, clock fields as "*".
+std::string FeedLine(int type, const std::string& address, std::map<int, std::string> fields)
+{
+    std::vector<std::string> f(22);
+    f[0] = "MSG";
+    f[1] = std::to_string(type);
+    f[2] = f[3] = f[5] = "0";
+    f[4] = address;
+    f[6] = f[7] = f[8] = f[9] = "*";
+    for (auto& [index, value] : fields)
+        f[index] = value;
+    f[21] += "\r\n";
+    std::string out;
+    for (size_t i = 0; i < f.size(); ++i)
+        out += (i ? "," : "") + f[i];
+    return out;
+}
+
+std::vector<std::vector<std::string>> QueryFile(const std::string& file, const char* sql)
+{
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+            {
+                std::vector<std::string> row;
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                {
+                    const unsigned char* text = sqlite3_column_text(stmt, i);
+                    row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+                }
+                rows.push_back(row);
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+class ReceiverSessionEndToEnd : public ::testing::Test
+{
+protected:
+    ReceiverSessionEndToEnd() : m_pattern("SKYLOOM_COM_PATTERN", m_config.Dir().File("com%d")) {}
+
+    void TearDown() override
+    {
+        m_session.reset();
+        delete g_database;
+        g_database = nullptr;
+    }
+
+    std::string Dir(const std::string& name) const { return m_config.Dir().File(name); }
+    std::string DbFile() const { return Dir("Qelx.sqb"); }
+
+    // The session as the main window builds it, on the real feed port; false when
+    // another program holds the port (clients would reach that program instead).
+    bool StartSession()
+    {
+        m_session = std::make_unique<zrDatabase>();
+        m_session->m_exitProgram = [this](int code) { m_exitCodes.push_back(code); };
+        return m_session->m_serverBackEnd->IsListening();
+    }
+
+    FeedClient& AddClient(int receiveBuffer = 0)
+    {
+        m_clients.push_back(std::make_unique<FeedClient>(receiveBuffer));
+        EXPECT_TRUE(m_clients.back()->Connected());
+        return *m_clients.back();
+    }
+
+    // Runs the main window's heartbeat for at most ms: a tick every 100 ms, and on
+    // every sixth the reconnection, the feed lines, the poll. Clients read on every
+    // tick except those marked as stalled. Ends early once done() holds.
+    bool Pump(int ms, const std::function<bool()>& done = {}, const std::function<void(int)>& onTick = {})
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        zrDatabaseServerBackEnd& server = *m_session->m_serverBackEnd;
+        for (int tick = 0; std::chrono::steady_clock::now() < end && tick < 100000; ++tick)
+        {
+            server.Service();
+            if (tick % 6 == 0)
+            {
+                m_session->ReconnectReceiver();
+                for (const wxString& line : g_globalConfig->m_feedLines)
+                {
+                    server.SendToAll(line);
+                    m_sent += line.ToStdString(wxConvISO8859_1);
+                }
+                g_globalConfig->m_feedLines.Clear();
+                m_session->PollReceiver();
+            }
+            server.Service();
+            for (auto& client : m_clients)
+                if (m_stalled.count(client.get()) == 0)
+                    client->Drain();
+            if (onTick)
+                onTick(tick);
+            if (done && done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return done ? done() : true;
+    }
+
+    // Every address of the feed has its Aircraft row and a flight of this session.
+    void ExpectEveryFedAircraftRecorded(const FeedClient& client)
+    {
+        std::set<std::string> fed;
+        for (const std::string& line : client.Lines())
+        {
+            auto f = SplitCommas(line);
+            if (f.size() == 22)
+                fed.insert(f[4]);
+        }
+        EXPECT_FALSE(fed.empty());
+        std::set<std::string> recorded;
+        for (auto& row : QueryFile(DbFile(),
+                                   "SELECT ModeS FROM Aircraft JOIN Flights USING (AircraftID) "
+                                   "JOIN Sessions USING (SessionID);"))
+            recorded.insert(row[0]);
+        for (const std::string& address : fed)
+            EXPECT_TRUE(recorded.count(address)) << address << " fed but not recorded";
+    }
+
+    // Ends the session as the main window's shutdown does: session row, then lists.
+    void EndSession()
+    {
+        if (m_session->m_aircraftList != nullptr)
+            m_session->m_aircraftList->CloseSession();
+        m_session->Shutdown();
+    }
+
+    void ExpectFlightLogClosed()
+    {
+        auto sessions = QueryFile(DbFile(), "SELECT EndTime FROM Sessions;");
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_FALSE(sessions[0][0].empty()) << "session row left open";
+        auto open = QueryFile(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';");
+        EXPECT_TRUE(open.empty()) << open.size() << " flights left open";
+    }
+
+    ScopedGlobalConfig m_config;
+    ScopedEnvironmentVariable m_pattern;
+    std::unique_ptr<zrDatabase> m_session;
+    std::vector<std::unique_ptr<FeedClient>> m_clients;
+    std::set<FeedClient*> m_stalled;
+    std::string m_sent;
+    std::vector<int> m_exitCodes;
+};
+} // namespace
+
+TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
+{
+    // Four aircraft, every tag type, three rounds; plus a debug, a damaged and a Mode-A/C line.
+    const std::vector<std::string> addresses = {"4ca1f0", "40621d", "a0b1c2", "3c6dd4"};
+    std::string script;
+    std::vector<std::string> expected;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (size_t i = 0; i < addresses.size(); ++i)
+        {
+            const std::string a = addresses[i];
+            std::string upper = a;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const std::string callsign = "KLM10" + std::to_string(i);
+            const std::string alt = std::to_string(30000 + 100 * round);
+            script += "$!KVZTIC,12NM,0,0," + a + ",0,0," + callsign + ",*00\n";
+            expected.push_back(FeedLine(1, upper, {{10, callsign}, {21, "" }}));
+            script += "$!KVZTPA,12NM,0,0," + a + "," + alt + ",51.4700,-0.4500,0,0,0,0,0,*00\n";
+            expected.push_back(
+                FeedLine(3, upper, {{11, alt}, {14, "51.4700"}, {15, "-0.4500"}, {18, "0"}, {19, "0"}, {20, "0"},
+                                    {21, "0"}}));
+            script += "$!KVZTVE,0,0,0," + a + ",450,270,-500,*00\n";
+            expected.push_back(FeedLine(4, upper, {{12, "450"}, {13, "270"}, {16, "-500"}}));
+            script += "$!KVZTSA,9NM,0,0," + a + "," + alt + ",x,x,1,x,0,0,0,*00\n";
+            expected.push_back(FeedLine(5, upper, {{11, alt}, {18, "1"}, {20, "0"}, {21, "0"}}));
+            script += "$!KVZTSI,9NM,0,0," + a + "," + alt + ",x,x,x,7421,0,0,0,0,*00\n";
+            expected.push_back(FeedLine(6, upper,
+                                        {{11, alt}, {17, "7421"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}}));
+            script += "$!KVZTAL,9NM,0,0," + a + ",0,0,*00\n";
+            expected.push_back(FeedLine(8, upper, {}));
+            script += "$!KVZTPS,1NM,0,0," + a + ",12,90,51.47,-0.45,0,0,0,0,1,*00\n"; // never fed
+        }
+        script += "$!KVZTAC,0,0,0,7000,1,0,15NM,*00\n";
+        script += "$!KVZTDE,round " + std::to_string(round) + "\n";
+        script += "$!KVZTIC,1,0,0,bad001,0,0,XX,*01\n"; // damaged: not converted, not fed
+    }
+    // The script file holds one line a line; the simulator adds "\r\n" to each.
+    std::string scriptFile = m_config.Dir().Write("script.txt", script);
+
+    SimProcess sim(Dir("com3"), Dir("sim.log"),
+                   {"--script", scriptFile, "--script-rate", "400", "--duration", "120"});
+    LogCapture log;
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    // Three clients, connected before the receiver: each must see every line.
+    for (int i = 0; i < 3; ++i)
+        AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM3 (Mobile)");
+
+    const bool complete = Pump(30000, [&] {
+        if (!sim.LogHas("SCRIPT DONE"))
+            return false;
+        for (auto& client : m_clients)
+            if (client->Lines().size() < expected.size())
+                return false;
+        return true;
+    });
+    ASSERT_TRUE(complete) << "lines at the first client: " << m_clients[0]->Lines().size() << " of "
+                          << expected.size();
+    Pump(1300); // lines that are still on their way
+
+    for (auto& client : m_clients)
+    {
+        EXPECT_EQ(client->Received(), m_sent) << "a client missed or reordered bytes";
+        std::vector<std::string> got;
+        for (const std::string& line : client->Lines())
+            got.push_back(WithoutClock(line));
+        EXPECT_EQ(got, expected);
+    }
+    EXPECT_EQ(m_sent.find("BAD001"), std::string::npos);
+    EXPECT_TRUE(log.Contains("Corrupted: $!KVZTIC"));
+    EXPECT_TRUE(log.ContainsSubstring("Receiver: round 2")); // the receiver's carriage return stays
+    ASSERT_NE(m_session->m_modeACRows, nullptr);
+    ASSERT_EQ(m_session->m_modeACRows->size(), 1u);
+    EXPECT_EQ((*m_session->m_modeACRows)[0][0], "7000*");
+    EXPECT_EQ((*m_session->m_modeACRows)[0][1], "15NM");
+
+    // The flight log, read by another connection while the session runs.
+    auto sessions = QueryFile(DbFile(), "SELECT SessionId FROM Sessions;");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0][0], std::to_string(m_session->m_aircraftList->m_sessionId));
+    auto aircraft = QueryFile(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
+    std::vector<std::string> modeS;
+    for (auto& row : aircraft)
+        modeS.push_back(row[0]);
+    EXPECT_EQ(modeS, (std::vector<std::string> {"3C6DD4", "40621D", "4CA1F0", "A0B1C2"}));
+    auto flights = QueryFile(DbFile(),
+                             "SELECT ModeS, Callsign, SessionID FROM Flights JOIN Aircraft USING (AircraftID) "
+                             "ORDER BY ModeS;");
+    ASSERT_EQ(flights.size(), 4u);
+    const std::map<std::string, std::string> callsigns = {
+        {"4CA1F0", "KLM100"}, {"40621D", "KLM101"}, {"A0B1C2", "KLM102"}, {"3C6DD4", "KLM103"}};
+    for (auto& row : flights)
+    {
+        EXPECT_EQ(row[1], callsigns.at(row[0])) << row[0];
+        EXPECT_EQ(row[2], sessions[0][0]);
+    }
+
+    EndSession();
+    ExpectFlightLogClosed();
+    EXPECT_TRUE(m_exitCodes.empty());
+}
+
+TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
+{
+    const std::string fifo = Dir("control");
+    SimProcess sim(Dir("com3"), Dir("sim.log"),
+                   {"--control", fifo, "--aircraft", "6", "--rate", "150", "--duration", "120",
+                    // The simulator sends the traffic it owes since the unplug as soon as it is
+                    // plugged in again; a banner without delay still comes first.
+                    "--banner-delay", "0"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    Pump(2500);
+    ASSERT_FALSE(client.Lines().empty()) << "no traffic before the unplug";
+
+    LogCapture log;
+    ASSERT_TRUE(SendSimControl(fifo, "unplug"));
+    ASSERT_TRUE(Pump(5000, [&] { return m_session->m_restartReader || log.Contains("Database: Reconnecting."); }));
+    EXPECT_TRUE(log.Contains("Database: Not recieving, setting flag to restart."));
+    Pump(1300);
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Reconnecting to receiver");
+
+    const size_t linesBeforeReplug = client.Lines().size();
+    ASSERT_TRUE(SendSimControl(fifo, "replug"));
+    const bool reconnected = Pump(45000, [&] {
+        return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" &&
+               m_session->m_reader->IsReceiving();
+    });
+    ASSERT_TRUE(reconnected) << "status: " << g_globalConfig->m_connectionStatus;
+    EXPECT_TRUE(log.Contains("End Checking Firmware Version Number"));
+    Pump(3000);
+    EXPECT_GT(client.Lines().size(), linesBeforeReplug + 20) << "no traffic after the replug";
+    EXPECT_EQ(client.Received(), m_sent);
+    ExpectEveryFedAircraftRecorded(client);
+    EndSession();
+    ExpectFlightLogClosed();
+    EXPECT_TRUE(m_exitCodes.empty());
+}
+
+TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrokenRecord)
+{
+    const std::string fifo = Dir("control");
+    SimProcess sim(Dir("com3"), Dir("sim.log"), {"--control", fifo, "--duration", "120"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    ASSERT_TRUE(SendSimControl(fifo, "send $!KVZTIC,1,0,0,aaa001,0,0,BEFORE1,*00\\r\\n"));
+    ASSERT_TRUE(Pump(5000, [&] { return client.Lines().size() == 1; }));
+
+    // Half a line reaches the reader, then the cable goes.
+    ASSERT_TRUE(SendSimControl(fifo, "send $!KVZTIC,5,0,0,abcdef,0,0,BROKE"));
+    Pump(1300);
+    ASSERT_TRUE(SendSimControl(fifo, "unplug"));
+    ASSERT_TRUE(Pump(5000, [&] { return m_session->m_restartReader || !m_session->m_reader->IsReceiving(); }));
+    Pump(1300);
+    ASSERT_TRUE(SendSimControl(fifo, "replug"));
+    ASSERT_TRUE(Pump(45000, [&] {
+        return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" &&
+               m_session->m_reader->IsReceiving();
+    })) << "status: " << g_globalConfig->m_connectionStatus;
+
+    ASSERT_TRUE(SendSimControl(fifo, "send $!KVZTIC,1,0,0,aaa002,0,0,AFTER1,*00\\r\\n"));
+    ASSERT_TRUE(Pump(5000, [&] { return client.Lines().size() >= 2; }));
+    Pump(1300);
+    std::vector<std::string> got;
+    for (const std::string& line : client.Lines())
+        got.push_back(WithoutClock(line));
+    EXPECT_EQ(got, (std::vector<std::string> {FeedLine(1, "AAA001", {{10, "BEFORE1"}}),
+                                              FeedLine(1, "AAA002", {{10, "AFTER1"}})}));
+    auto aircraft = QueryFile(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
+    ASSERT_EQ(aircraft.size(), 2u);
+    EXPECT_EQ(aircraft[0][0], "AAA001");
+    EXPECT_EQ(aircraft[1][0], "AAA002");
+    EndSession();
+    ExpectFlightLogClosed();
+    EXPECT_TRUE(m_exitCodes.empty());
+}
+
+TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
+{
+    SimProcess sim(Dir("com3"), Dir("sim.log"), {"--aircraft", "30", "--rate", "1000", "--duration", "180"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& steady = AddClient();
+    FeedClient& stalled = AddClient(4096);
+    m_stalled.insert(&stalled);
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    LogCapture log;
+
+    // Meanwhile 50 clients come and go, some with an orderly close, some with a reset.
+    std::vector<std::unique_ptr<FeedClient>> passing;
+    int made = 0;
+    const bool dropped = Pump(
+        90000,
+        [&] { return made >= 50 && passing.empty() && m_session->m_serverBackEnd->GetClientCount() == 1; },
+        [&](int) {
+            for (auto& client : passing)
+                client->Drain();
+            if (!passing.empty() && (passing.size() >= 3 || made >= 50))
+            {
+                if (made % 2)
+                    passing.front()->Reset();
+                passing.erase(passing.begin());
+            }
+            if (made < 50)
+            {
+                passing.push_back(std::make_unique<FeedClient>());
+                EXPECT_TRUE(passing.back()->Connected());
+                ++made;
+            }
+        });
+    ASSERT_TRUE(dropped) << "the stalled client was not dropped; sent " << m_sent.size() << " bytes";
+    std::printf("stalled client dropped after %zu bytes\n", m_sent.size());
+    EXPECT_TRUE(log.Contains("zrDatabaseServerBackEnd: Client dropped, it is not reading (queue full)"));
+    Pump(1300);
+    EXPECT_EQ(m_session->m_serverBackEnd->GetClientCount(), 1u) << "only the steady client is left";
+    EXPECT_GT(m_sent.size(), zrDatabaseServerBackEnd::kMaxQueuedBytes);
+    EXPECT_EQ(steady.Received(), m_sent) << "the steady client lost bytes";
+    ExpectEveryFedAircraftRecorded(steady);
+    EndSession();
+    ExpectFlightLogClosed();
+}
+
+TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLogBeforeTheEnd)
+{
+    auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
+                                            std::vector<std::string> {"--aircraft", "5", "--rate", "100"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    Pump(3000);
+    ASSERT_FALSE(QueryFile(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").empty());
+
+    // Another receiver, with the wrong firmware, takes the place of the first.
+    sim.reset();
+    SimProcess wrong(Dir("com3"), Dir("sim2.log"), {"--firmware", "1.2.3-1", "--aircraft", "5"});
+    LogCapture log;
+    ASSERT_TRUE(Pump(45000, [&] { return !m_exitCodes.empty(); }));
+    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
+    EXPECT_EQ(m_session->m_aircraftList, nullptr);
+    ExpectFlightLogClosed();
+    ExpectEveryFedAircraftRecorded(client);
+}

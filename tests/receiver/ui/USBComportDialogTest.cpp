@@ -1,0 +1,221 @@
+// Window tests of USBComportDialog: its layout, looking for the receiver on a typed port, and Quit.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <sqlite3.h>
+
+#include "db/SQLiteDatabase.h"
+#include "receiver/SimProcess.h"
+#include "receiver/ui/USBComportDialog.h"
+#include "receiver/zrDatabase.h"
+#include "receiver/zrUsbReader.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace
+{
+class FrameworkLogToStderr : public ::testing::Environment
+{
+public:
+    void SetUp() override { delete wxLog::SetActiveTarget(new wxLogStderr); }
+};
+const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new FrameworkLogToStderr);
+
+void Click(wxDialog& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    dialog.GetEventHandler()->ProcessEvent(event);
+}
+
+// Answers the "not found" message box and remembers what it said.
+class ExpectNotFoundMessage : public wxExpectModal<wxMessageDialog>
+{
+public:
+    ExpectNotFoundMessage(wxString& caption, wxString& text)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), m_caption(caption), m_text(text)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        m_caption = dialog->GetTitle();
+        m_text = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString& m_caption;
+    wxString& m_text;
+};
+
+class USBComportDialogTest : public ::testing::Test
+{
+protected:
+    USBComportDialogTest() : m_pattern("SKYLOOM_COM_PATTERN", m_dir.File("com%d")) {}
+
+    std::string Link(int n) const { return m_dir.File("com" + std::to_string(n)); }
+
+    // Shows the dialog modally, types the text and presses "Look for Receiver"
+    // once the modal loop runs; then runs `after` inside the loop.
+    int TypeAndLook(USBComportDialog& dialog, const wxString& text, std::function<void()> after = {})
+    {
+        wxTheApp->CallAfter([&dialog, text, after] {
+            dialog.GetPortText()->SetValue(text);
+            Click(dialog, USBComportDialog::kLookForReceiverId);
+            if (after)
+                after();
+        });
+        return dialog.ShowModal();
+    }
+
+    TempDir m_dir;
+    ScopedEnvironmentVariable m_pattern;
+    zrUsbReader m_reader;
+};
+} // namespace
+
+TEST_F(USBComportDialogTest, ControlsStandWhereTheyBelong)
+{
+    USBComportDialog dialog(nullptr, &m_reader);
+    EXPECT_EQ(dialog.GetTitle(), "Skyloom USB Connection Settings");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    EXPECT_EQ(dialog.GetSize(), wxSize(250, 200));
+    const long style = dialog.GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxCAPTION);
+    EXPECT_TRUE(style & wxSTAY_ON_TOP);
+    EXPECT_FALSE(style & wxSYSTEM_MENU);
+    EXPECT_FALSE(style & wxCLOSE_BOX);
+
+    struct Expected
+    {
+        const char* kind;
+        wxString label;
+        wxPoint position;
+        const char* name;
+    };
+    const Expected expected[] = {
+        {"static",
+         "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is connected properly "
+         "and still cannot be detected you may enter an additional com port number here.",
+         wxPoint(10, 20), "staticText"},
+        {"static", "Port Number:", wxPoint(20, 105), "staticText"},
+        {"text", "", wxPoint(90, 104), "text"},
+        {"button", "Quit", wxPoint(10, 135), "button"},
+        {"button", "Look for Receiver", wxPoint(120, 135), "button"},
+    };
+    const wxWindowList& children = dialog.GetChildren();
+    ASSERT_EQ(children.size(), std::size(expected));
+    size_t i = 0;
+    for (wxWindow* child : children)
+    {
+        const Expected& e = expected[i++];
+        SCOPED_TRACE(e.label);
+        EXPECT_EQ(child->GetPosition(), e.position);
+        EXPECT_EQ(child->GetName(), e.name);
+        if (std::string(e.kind) == "text")
+            EXPECT_EQ(static_cast<wxTextCtrl*>(child)->GetValue(), e.label);
+        else
+            EXPECT_EQ(child->GetLabel(), e.label);
+    }
+    EXPECT_EQ(dialog.FindWindow(6499)->GetLabel(), "Quit");
+    EXPECT_EQ(dialog.FindWindow(6500)->GetLabel(), "Look for Receiver");
+    EXPECT_EQ(static_cast<wxStaticText*>(*children.begin())->GetSize(), wxSize(230, 80));
+}
+
+TEST_F(USBComportDialogTest, TheTypedPortEndsTheDialogAfterOneProbe)
+{
+    SimProcess sim(Link(30), m_dir.File("sim.log"));
+    USBComportDialog dialog(nullptr, &m_reader);
+    LogCapture log;
+    EXPECT_EQ(TypeAndLook(dialog, "30"), 30);
+    EXPECT_EQ(m_reader.m_comNumber, 30);
+    EXPECT_STREQ(m_reader.m_portName, "COM30");
+    EXPECT_FALSE(log.Contains("Find Qelx Port")) << "no scan after a successful probe";
+    EXPECT_EQ(sim.LogCount("OPEN"), 1);
+}
+
+TEST_F(USBComportDialogTest, AWrongPortIsFollowedByAScan)
+{
+    SimProcess sim(Link(5), m_dir.File("sim.log"));
+    for (const wxString& typed : {wxString("30"), wxString("not a number"), wxString("99999999999999")})
+    {
+        SCOPED_TRACE(typed);
+        USBComportDialog dialog(nullptr, &m_reader);
+        LogCapture log;
+        EXPECT_EQ(TypeAndLook(dialog, typed), 5);
+        EXPECT_EQ(m_reader.m_comNumber, 5);
+        EXPECT_STREQ(m_reader.m_portName, "COM5");
+        EXPECT_TRUE(log.Contains("Find Qelx Port"));
+        EXPECT_TRUE(log.Contains("Found Qelx Port : COM5 "));
+        EXPECT_FALSE(log.Contains("Port COM6 Failed to Open")) << "the scan stops at the receiver";
+    }
+}
+
+TEST_F(USBComportDialogTest, NoReceiverAnywhereLeavesTheUserInTheDialog)
+{
+    USBComportDialog dialog(nullptr, &m_reader);
+    wxString caption, text;
+    bool stillOpen = false;
+    wxTheApp->CallAfter([&] {
+        dialog.GetPortText()->SetValue("12");
+        // The message box is shown inside the button handler.
+        wxTEST_DIALOG(Click(dialog, USBComportDialog::kLookForReceiverId), ExpectNotFoundMessage(caption, text));
+        stillOpen = dialog.IsModal();
+        dialog.EndModal(-99);
+    });
+    EXPECT_EQ(dialog.ShowModal(), -99);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(caption, "Message");
+    EXPECT_EQ(text, "Didnt detect receiver on port provided.\n\nPlease make sure that the number given is the "
+                    "correct port number, and the receiver is connected.");
+}
+
+// Quit ends the program at once with exit code 0, before anything is recorded.
+// The death test re-runs this test in a child process of its own display
+// connection; the child finds the parent's folder through the environment.
+TEST_F(USBComportDialogTest, QuitEndsTheProgramWithCodeZeroAndRecordsNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* inherited = std::getenv("SKYLOOM_PORT_DIALOG_TEST_DIR");
+    const std::string dir = inherited ? inherited : m_dir.Path();
+    ScopedEnvironmentVariable shared("SKYLOOM_PORT_DIALOG_TEST_DIR", dir);
+    ScopedEnvironmentVariable pattern("SKYLOOM_COM_PATTERN", dir + "/com%d");
+    // Quit ends the process from inside a handler, with the session and the dialog
+    // still alive: a leak check at that exit would only report those.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ScopedEnvironmentVariable noLeakCheck("ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
+    EXPECT_EXIT(
+        {
+            ScopedWorkingDir cwd(dir);
+            InstallPortDialog();
+            zrDatabase session(0);
+            wxTheApp->CallAfter([] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<USBComportDialog*>(window))
+                        Click(*dialog, USBComportDialog::kQuitId);
+            });
+            session.ConnectReceiver(nullptr);
+            std::exit(7); // not reached when Quit works
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The flight log exists with its tables, and no session was recorded.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir + "/Qelx.sqb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Sessions;", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}

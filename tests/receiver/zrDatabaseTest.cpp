@@ -1,0 +1,442 @@
+// Tests of zrDatabase: construction, the poll's transaction and order, reconnection, the fatal end and connecting to qelx-sim.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <deque>
+#include <functional>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "db/SQLiteDatabase.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/ReceiverStatusHandler.h"
+#include "receiver/SimProcess.h"
+#include "receiver/zrConnectionReader.h"
+#include "receiver/zrDatabase.h"
+#include "receiver/zrUsbReader.h"
+#include "support/ConfigFixture.h"
+#include "support/TestLog.h"
+
+namespace
+{
+// A reader that hands out prepared lines and records what the session does around it.
+class FakeReader : public zrConnectionReader
+{
+public:
+    ReceiverMessage ReadMessage() override
+    {
+        ++m_reads;
+        m_readsInTransaction.push_back(g_database != nullptr && g_database->IsOpen() &&
+                                       sqlite3_get_autocommit(g_database->GetHandle()) == 0);
+        if (m_onRead)
+            m_onRead(m_reads);
+        if (m_lines.empty())
+        {
+            m_returned = false;
+            return ReceiverMessage();
+        }
+        m_returned = true;
+        wxString line = m_lines.front();
+        m_lines.pop_front();
+        return SplitReceiverLine(line);
+    }
+    bool MoreMessages() override { return m_returned; }
+    bool IsReceiving() override { return m_receiving; }
+    bool Reconnect() override
+    {
+        ++m_reconnects;
+        if (m_onReconnect)
+            m_onReconnect();
+        return false;
+    }
+
+    std::deque<wxString> m_lines;
+    bool m_returned = true;
+    bool m_receiving = true;
+    int m_reads = 0;
+    int m_reconnects = 0;
+    std::vector<bool> m_readsInTransaction;
+    std::function<void(int read)> m_onRead;
+    std::function<void()> m_onReconnect;
+};
+
+const wxString kIdentification =
+    "MSG,1,0,0,4CA123,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR12,,,,,,,,,,,,7NM\r\n";
+
+// Rows of a query on a separate connection: what other programs see of the file.
+std::vector<std::vector<std::string>> ReadCommitted(const std::string& file, const char* sql)
+{
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+    {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+        {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            {
+                const unsigned char* text = sqlite3_column_text(stmt, i);
+                row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+class zrDatabaseTest : public ConfigFixture
+{
+protected:
+    void TearDown() override
+    {
+        m_session.reset();
+        delete g_database;
+        g_database = nullptr;
+    }
+
+    // A session on a free feed port.
+    zrDatabase& MakeSession()
+    {
+        m_session = std::make_unique<zrDatabase>(0);
+        m_session->m_exitProgram = [this](int code) { m_exitCodes.push_back(code); };
+        return *m_session;
+    }
+
+    // A session that polls the fake reader, with the lists as a connection leaves them.
+    FakeReader& MakePollingSession()
+    {
+        zrDatabase& session = MakeSession();
+        auto* reader = new FakeReader();
+        session.m_reader = reader;
+        session.m_aircraftList = new zrAircraftList(nullptr);
+        session.m_networkList = new zrNetworkList(nullptr, session.m_aircraftList);
+        session.m_modeACRows = new ModeACRowArray();
+        session.m_statusHandler = new ReceiverStatusHandler(nullptr);
+        session.m_aircraftList->InsertSession();
+        return *reader;
+    }
+
+    std::string DbFile() const { return m_scopedConfig.Dir().File("Qelx.sqb"); }
+
+    std::unique_ptr<zrDatabase> m_session;
+    std::vector<int> m_exitCodes;
+};
+} // namespace
+
+TEST_F(zrDatabaseTest, ConstructionStartsTheFeedThenOpensTheFlightLog)
+{
+    LogCapture log;
+    zrDatabase& session = MakeSession();
+    EXPECT_TRUE(session.m_serverBackEnd->IsListening());
+    ASSERT_NE(g_database, nullptr);
+    EXPECT_TRUE(g_database->IsOpen());
+    for (const char* table : {"Aircraft", "Flights", "Sessions", "AircraftColumns"})
+        EXPECT_TRUE(g_database->TableExists(table)) << table;
+    EXPECT_FALSE(session.m_restartReader);
+    EXPECT_EQ(session.m_reader, nullptr);
+    EXPECT_EQ(session.m_aircraftList, nullptr);
+    // The feed server comes first; DataSQL.sqb is missing here, which is only logged.
+    const auto lines = log.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Server Started");
+    EXPECT_GT(lines.size(), 1u);
+    // Nothing to poll, reconnect or send before a receiver is connected.
+    session.PollReceiver();
+    session.ReconnectReceiver();
+    EXPECT_FALSE(session.SendHomePosition());
+    session.ExpireModeAC();
+    session.Shutdown();
+}
+
+TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const TempDir&)> prepare;
+    } const cases[] = {
+        {"a folder in its place", [](const TempDir& dir) { mkdir(dir.File("Qelx.sqb").c_str(), 0755); }},
+        {"a file that is no database",
+         [](const TempDir& dir) { dir.Write("Qelx.sqb", std::string(4096, 'x')); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScopedWorkingDir cwd(dir.Path());
+        c.prepare(dir);
+        LogCapture log;
+        FakeReader& reader = MakePollingSession();
+        EXPECT_TRUE(log.Contains("Cannot Open Database"));
+        EXPECT_FALSE(g_database->IsOpen());
+        EXPECT_EQ(m_session->m_aircraftList->m_sessionId, -1);
+        reader.m_lines = {kIdentification, "$!KVZTAC,1,2,3,1234,1,6,12NM,*00"};
+        m_session->PollReceiver();
+        EXPECT_EQ(m_session->m_aircraftList->GetCount(), 1u);
+        EXPECT_EQ(m_session->m_modeACRows->size(), 1u);
+        TearDown();
+    }
+}
+
+TEST_F(zrDatabaseTest, AFeedPortInUseIsLoggedAndTheSessionRunsWithoutFeed)
+{
+    int holder = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = 0;
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(holder, 4), 0);
+    socklen_t length = sizeof address;
+    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const uint16_t port = ntohs(address.sin_port);
+
+    LogCapture log;
+    m_session = std::make_unique<zrDatabase>(port);
+    EXPECT_FALSE(m_session->m_serverBackEnd->IsListening());
+    EXPECT_TRUE(log.ContainsSubstring("Cannot listen on port " + std::to_string(port)));
+    EXPECT_TRUE(g_database->IsOpen());
+    m_session->m_serverBackEnd->SendToAll("MSG,1\r\n");
+    m_session->m_serverBackEnd->Service();
+    EXPECT_EQ(m_session->m_serverBackEnd->GetClientCount(), 0u);
+    close(holder);
+}
+
+TEST_F(zrDatabaseTest, APollHandsEveryMessageOnInOrderInsideOneTransaction)
+{
+    FakeReader& reader = MakePollingSession();
+    zrDatabase& session = *m_session;
+    reader.m_lines = {
+        "$!KVZTDE,hello",
+        kIdentification,
+        "$!KVZTAC,1,2,3,1234,1,6,12NM,*00\r",
+        "$!KVZTSTA,0,5,1.2.2-17,1,0,0,*00\r", // mode 1 while the settings say 0
+        "$!KVZTAC,1,2,3,7700,0,6,3NM,*00\r",
+    };
+    // Each message reaches every consumer before the next one is read.
+    std::vector<size_t> aircraftAtRead, rowsAtRead;
+    reader.m_onRead = [&](int) {
+        aircraftAtRead.push_back(session.m_aircraftList->GetCount());
+        rowsAtRead.push_back(session.m_modeACRows->size());
+    };
+    LogCapture log;
+    session.PollReceiver();
+
+    EXPECT_EQ(reader.m_reads, 6); // five messages, then the empty one that ends the poll
+    EXPECT_EQ(aircraftAtRead, (std::vector<size_t> {0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(rowsAtRead, (std::vector<size_t> {0, 0, 0, 1, 1, 2}));
+    EXPECT_EQ(reader.m_readsInTransaction, std::vector<bool>(6, true));
+    EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0) << "transaction left open";
+
+    const auto lines = log.Lines();
+    auto position = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    EXPECT_LT(position("Receiver: hello"), position("Wrong mode, uploading correct mode."));
+    EXPECT_TRUE(log.Contains("Error: Could not get receiver location."));
+    ASSERT_EQ(session.m_modeACRows->size(), 2u);
+    EXPECT_EQ((*session.m_modeACRows)[0][0], "1234*");
+    EXPECT_EQ((*session.m_modeACRows)[1][0], "7700");
+
+    // What the poll wrote is committed: another connection sees it.
+    auto aircraft = ReadCommitted(DbFile(), "SELECT ModeS FROM Aircraft;");
+    ASSERT_EQ(aircraft.size(), 1u);
+    EXPECT_EQ(aircraft[0][0], "4CA123");
+    EXPECT_EQ(ReadCommitted(DbFile(), "SELECT Callsign FROM Flights;").size(), 1u);
+}
+
+TEST_F(zrDatabaseTest, APollOfAnEmptyQueueStillRunsOneTransactionAndOneEmptyMessage)
+{
+    FakeReader& reader = MakePollingSession();
+    reader.m_receiving = false;
+    LogCapture log;
+    m_session->PollReceiver();
+    EXPECT_EQ(reader.m_reads, 1);
+    EXPECT_EQ(reader.m_readsInTransaction, std::vector<bool> {true});
+    EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
+    EXPECT_TRUE(m_session->m_modeACRows->empty());
+    EXPECT_TRUE(log.Contains("Database: Not recieving, setting flag to restart."));
+    EXPECT_TRUE(m_session->m_restartReader);
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Reconnecting to receiver");
+}
+
+TEST_F(zrDatabaseTest, ReconnectionRunsOnceWhenFlaggedAndNestedTicksDoNotPoll)
+{
+    FakeReader& reader = MakePollingSession();
+    zrDatabase& session = *m_session;
+    session.ReconnectReceiver();
+    EXPECT_EQ(reader.m_reconnects, 0) << "no reconnection without the flag";
+
+    reader.m_receiving = false;
+    session.PollReceiver();
+    ASSERT_TRUE(session.m_restartReader);
+    g_globalConfig->m_connectionStatus = "";
+
+    // A timer tick during the reconnection's yields must neither poll nor reconnect again.
+    bool busyInside = false;
+    int readsInside = -1;
+    reader.m_lines = {kIdentification};
+    reader.m_onReconnect = [&] {
+        busyInside = session.IsBusyConnecting();
+        const int before = reader.m_reads;
+        session.m_restartReader = true;
+        session.PollReceiver();
+        session.ReconnectReceiver();
+        readsInside = reader.m_reads - before;
+        session.m_restartReader = false;
+    };
+    LogCapture log;
+    session.ReconnectReceiver();
+    EXPECT_EQ(reader.m_reconnects, 1);
+    EXPECT_TRUE(busyInside);
+    EXPECT_EQ(readsInside, 0);
+    EXPECT_FALSE(session.IsBusyConnecting());
+    EXPECT_FALSE(session.m_restartReader);
+    EXPECT_TRUE(log.Contains("Database: Reconnecting."));
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Reconnecting to receiver");
+
+    // Afterwards polling goes on as before.
+    reader.m_receiving = true;
+    session.PollReceiver();
+    EXPECT_EQ(session.m_aircraftList->GetCount(), 1u);
+}
+
+TEST_F(zrDatabaseTest, APollCalledFromInsideAPollDoesNothing)
+{
+    FakeReader& reader = MakePollingSession();
+    reader.m_lines = {kIdentification, kIdentification};
+    int nestedReads = -1;
+    reader.m_onRead = [&](int read) {
+        if (read != 1)
+            return;
+        const int before = reader.m_reads;
+        m_session->PollReceiver();
+        nestedReads = reader.m_reads - before;
+    };
+    m_session->PollReceiver();
+    EXPECT_EQ(nestedReads, 0);
+    EXPECT_EQ(reader.m_reads, 3);
+    EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
+}
+
+TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
+{
+    FakeReader& reader = MakePollingSession();
+    reader.m_lines = {kIdentification};
+    m_session->PollReceiver();
+    ASSERT_EQ(ReadCommitted(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 1u);
+
+    // The receiver link ends the program through its hook, here in the middle of a poll.
+    reader.m_lines = {kIdentification, "$!KVZTAC,1,2,3,1234,1,6,12NM,*00"};
+    reader.m_onRead = [](int read) {
+        if (read == 3)
+            EndProgramThroughHook(1);
+    };
+    m_session->PollReceiver();
+
+    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_EQ(m_session->m_aircraftList, nullptr);
+    EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
+    auto sessions = ReadCommitted(DbFile(), "SELECT EndTime FROM Sessions;");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_FALSE(sessions[0][0].empty());
+    auto flights = ReadCommitted(DbFile(), "SELECT End FROM Flights;");
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_FALSE(flights[0][0].empty());
+}
+
+TEST_F(zrDatabaseTest, TheSessionRestoresTheReceiverHooksItReplaced)
+{
+    bool called = false;
+    GetReceiverHooks().m_endProgram = [&](int) { called = true; };
+    MakeSession();
+    m_session.reset();
+    EndProgramThroughHook(3);
+    EXPECT_TRUE(called);
+    ResetReceiverHooks();
+}
+
+// Connecting to the simulated receiver on a pseudo-terminal.
+class zrDatabaseConnectTest : public zrDatabaseTest
+{
+protected:
+    zrDatabaseConnectTest() : m_pattern("SKYLOOM_COM_PATTERN", m_scopedConfig.Dir().File("com%d")) {}
+    std::string Link(int n) const { return m_scopedConfig.Dir().File("com" + std::to_string(n)); }
+    std::string SimLog() const { return m_scopedConfig.Dir().File("sim.log"); }
+
+    ScopedEnvironmentVariable m_pattern;
+};
+
+TEST_F(zrDatabaseConnectTest, FindsTheReceiverOnCom7AndStartsTheSession)
+{
+    SimProcess sim(Link(7), SimLog());
+    LogCapture log;
+    zrDatabase& session = MakeSession();
+    bool asked = false;
+    session.m_askForPort = [&](wxWindow*, zrUsbReader&) {
+        asked = true;
+        return 1;
+    };
+    session.ConnectReceiver(nullptr);
+    EXPECT_FALSE(asked);
+    ASSERT_NE(session.m_reader, nullptr);
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM7 (Mobile)");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(log.Contains("Port COM" + std::to_string(n) + " Failed to Open")) << n;
+    EXPECT_TRUE(log.Contains("Found Qelx Port : COM7 "));
+    EXPECT_TRUE(log.Contains("Connected to receiver"));
+    EXPECT_NE(session.m_aircraftList, nullptr);
+    EXPECT_NE(session.m_networkList, nullptr);
+    EXPECT_NE(session.m_modeACRows, nullptr);
+    EXPECT_NE(session.m_statusHandler, nullptr);
+    EXPECT_TRUE(session.m_reader->IsReceiving());
+    EXPECT_EQ(ReadCommitted(DbFile(), "SELECT SessionId FROM Sessions;").size(), 1u);
+    EXPECT_TRUE(m_exitCodes.empty());
+    // Global mode was sent after the firmware check.
+    EXPECT_TRUE(sim.WaitForLog("CMD $!KVZTLOC,0, 000000, 000000,0,*00", 2000));
+}
+
+TEST_F(zrDatabaseConnectTest, AsksForThePortWhenNoReceiverAnswers)
+{
+    // No banner: discovery finds nothing, and the port question names the receiver.
+    SimProcess sim(Link(3), SimLog(), {"--no-banner"});
+    zrDatabase& session = MakeSession();
+    int asked = 0;
+    session.m_askForPort = [&](wxWindow*, zrUsbReader& reader) {
+        ++asked;
+        EXPECT_EQ(reader.m_comNumber, kHighestComPort);
+        return 3;
+    };
+    session.ConnectReceiver(nullptr);
+    EXPECT_EQ(asked, 1);
+    ASSERT_NE(session.m_reader, nullptr);
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM3 (Mobile)");
+    EXPECT_STREQ(dynamic_cast<zrUsbReader*>(session.m_reader)->m_portName, "COM3");
+}
+
+TEST_F(zrDatabaseConnectTest, WrongFirmwareEndsTheProgramBeforeAnythingIsRecorded)
+{
+    SimProcess sim(Link(2), SimLog(), {"--firmware", "1.2.3-1"});
+    Config().ReceiverMode = 1;
+    LogCapture log;
+    zrDatabase& session = MakeSession();
+    session.ConnectReceiver(nullptr);
+    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
+    EXPECT_EQ(session.m_reader, nullptr);
+    EXPECT_EQ(session.m_aircraftList, nullptr);
+    EXPECT_TRUE(ReadCommitted(DbFile(), "SELECT SessionId FROM Sessions;").empty());
+}
