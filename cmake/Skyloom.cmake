@@ -66,5 +66,7 @@ function(skyloom_gui_tests sub)
   add_test(NAME ${target} COMMAND ${SKYLOOM_XVFB} $<TARGET_FILE:${target}>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${target} PROPERTIES LABELS "gui;${sub}" TIMEOUT 600
-                       RESOURCE_LOCK xdisplay ${ARG_PROPERTIES})
+                       RESOURCE_LOCK xdisplay
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp"
+                       ${ARG_PROPERTIES})
 endfunction()

@@ -35,7 +35,9 @@
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
 #include "browser/ui/ReporterCtrl.h"
+#include "db/SQLiteDatabase.h"
 #include "globe/ui/GLScreen.h"
+#include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/TempDir.h"
@@ -431,6 +433,23 @@ TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
     ASSERT_TRUE(RunEventsUntil([&] { return g_logChanged.load() == 0; }, 1000));
 }
 
+TEST_F(FrameTest, SimulatedTrafficFillsTheAircraftGridAndTheStatusBar)
+{
+    StartFrame();
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM1 (Mobile)");
+    ASSERT_NE(m_frame->m_aircraftGrid, nullptr);
+    // Five simulated aircraft, polled every 600 ms.
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_aircraftGrid->GetNumberRows() == 5; }, 15000))
+        << m_frame->m_aircraftGrid->GetNumberRows();
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return m_frame->GetStatusBar()->GetStatusText(0).StartsWith("Tracking "); }, 3000));
+    EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText(0).EndsWith(" of 5 Detected Aircraft"))
+        << m_frame->GetStatusBar()->GetStatusText(0);
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(2), "Connected on COM1 (Mobile)");
+    const int hex = m_frame->m_aircraftList->GetColumnPosition(colHex);
+    EXPECT_EQ(m_frame->m_aircraftGrid->GetCellValue(0, hex).length(), 6u);
+}
+
 TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
 {
     StartFrame();
@@ -444,6 +463,15 @@ TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
     EXPECT_FALSE(reporter);
     ASSERT_FALSE(shown.m_titles.empty());
     EXPECT_EQ(shown.m_titles.back(), "Shutting Down");
+    // The session row and every flight of the run were closed.
+    {
+        SQLiteDatabase db;
+        ASSERT_TRUE(db.ConnectToFile("Qelx.sqb"));
+        const auto sessions = db.Query("SELECT EndTime FROM Sessions;");
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_FALSE(sessions[0][0].empty());
+        EXPECT_TRUE(db.Query("SELECT FlightID FROM Flights WHERE End IS NULL OR End = '';").empty());
+    }
     m_config->Restart(); // the layout reaches config.ini with the exit-time save
     const std::string ini = m_config->ConfigIniText();
     EXPECT_NE(ini.find("Perspective=layout2|name=ToolBar;"), std::string::npos) << ini;
