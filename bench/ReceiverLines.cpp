@@ -76,4 +76,32 @@ static void BM_ReaderQueuesLines(benchmark::State& state)
 }
 BENCHMARK(BM_ReaderQueuesLines);
 
+// One poll over a long queue, as after a burst at a busy site: every queued
+// message is taken in turn until the reader says no more are waiting. The time
+// per message must not grow with the length of the queue.
+static void BM_PollDrainsLongQueue(benchmark::State& state)
+{
+    const std::vector<std::string> lines = LineMix();
+    const int64_t length = state.range(0);
+    zrUsbReader filler;
+    for (int64_t i = 0; i < length; ++i)
+        filler.ConvertLine(lines[static_cast<size_t>(i) % lines.size()].c_str());
+    zrUsbReader reader;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        reader.m_queue = filler.m_queue;
+        state.ResumeTiming();
+        // Bounded: one message per queued line and the final empty read.
+        for (int64_t i = 0; i <= length; ++i)
+        {
+            benchmark::DoNotOptimize(reader.ReadMessage());
+            if (!reader.MoreMessages())
+                break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * length);
+}
+BENCHMARK(BM_PollDrainsLongQueue)->Arg(500)->Arg(5000);
+
 BENCHMARK_MAIN();

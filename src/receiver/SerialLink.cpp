@@ -19,6 +19,10 @@ int SerialLink::OpenSerial(const char* deviceName)
     m_writeTimeout = kSerialWriteTimeoutMs;
     // A port left open would leak its descriptor and keep the device busy.
     Close();
+    // A line cut off by an unplug belongs to the old session: kept, it would be
+    // glued to the front of the new port's first line and hide the banner.
+    m_lineLength = 0;
+    m_line[0] = '\0';
     m_port = new SerialPort();
     if (m_port->OpenDevice(deviceName) < 0)
     {

@@ -18,6 +18,7 @@ public:
     SerialLink& operator=(const SerialLink&) = delete;
 
     // Opens a device ("//./com%d" form or a path) at 115200 baud: 1 opened, -1 failed.
+    // Any partial line collected from an earlier port is dropped.
     int OpenSerial(const char* deviceName);
     // Resets the receiver: DTR off, 100 ms, on, 1 ms, off. Always 1.
     int PulseDtr();

@@ -121,10 +121,8 @@ ReceiverMessage zrUsbReader::ReadMessage()
 {
     if (!m_queue.IsEmpty())
     {
-        wxString line = m_queue[0];
-        m_queue.RemoveAt(0);
         m_messageReturned = true;
-        return SplitReceiverLine(line);
+        return SplitReceiverLine(m_queue.Take());
     }
     m_messageReturned = false;
     if (m_link.IsReceiving())

@@ -1,11 +1,35 @@
 // zrUsbReader: the reader of the receiver on its serial port: discovery, lines, tags and the message queue.
 #pragma once
-#include <wx/arrstr.h>
+#include <cstddef>
+#include <deque>
+#include <wx/string.h>
 #include "receiver/ReceiverLineConverter.h"
 #include "receiver/SerialLink.h"
 #include "receiver/zrConnectionReader.h"
 
 constexpr int kHighestComPort = 25;
+
+// The converted lines waiting to be handed out, oldest first. Taking the oldest
+// must not move the rest: at a busy site one poll drains thousands of lines, and
+// a queue that shifts on every take falls behind the receiver for good.
+class ReceiverLineQueue
+{
+public:
+    void Add(const wxString& line) { m_lines.push_back(line); }
+    bool IsEmpty() const { return m_lines.empty(); }
+    size_t GetCount() const { return m_lines.size(); }
+    void Clear() { m_lines.clear(); }
+    // Removes and returns the oldest line; the queue must not be empty.
+    wxString Take()
+    {
+        wxString line = std::move(m_lines.front());
+        m_lines.pop_front();
+        return line;
+    }
+
+private:
+    std::deque<wxString> m_lines;
+};
 
 class zrUsbReader : public zrConnectionReader
 {
@@ -34,7 +58,7 @@ public:
     void ConvertLine(const char* line);
 
     SerialLink m_link;
-    wxArrayString m_queue;
+    ReceiverLineQueue m_queue;
     bool m_messageReturned;
     int m_comNumber;
     char m_portName[12];

@@ -430,3 +430,35 @@ TEST_F(ReceiverSim, TrafficAndNoiseAtFullRate)
         EXPECT_TRUE(reader.IsReceiving());
     }
 }
+
+TEST_F(ReceiverSim, ReplugSendsTheBannerBeforeAnyTraffic)
+{
+    const std::string fifo = Dir() + "/control";
+    SimProcess sim(Link(1), Log("restart"),
+                   {"--control", fifo, "--aircraft", "20", "--rate", "4000", "--start", "open"});
+    zrUsbReader reader;
+    Connect(reader, 1);
+    ASSERT_TRUE(sim.WaitForLog("TRAFFIC", 2000));
+
+    ASSERT_TRUE(SendSimControl(fifo, "unplug"));
+    ASSERT_TRUE(sim.WaitForLog("UNPLUG", 2000));
+    // Traffic keeps running while nothing is plugged in.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(SendSimControl(fifo, "replug"));
+    ASSERT_TRUE(SimProcess::WaitFor([&] { return sim.LinkExists(); }, 2000));
+
+    ASSERT_EQ(reader.OpenPort(), 1);
+    std::vector<std::string> lines;
+    SimProcess::WaitFor(
+        [&] {
+            for (int i = 0; i < 1000 && lines.size() < 3 && reader.m_link.ReadLine(); ++i)
+                lines.push_back(reader.m_link.m_line);
+            return lines.size() >= 3;
+        },
+        2000);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "# Velmar Qelx ADS-B receiver\r");
+    // The restarted receiver's traffic follows its banner.
+    EXPECT_EQ(lines[1].rfind("$!KVZT", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("$!KVZT", 0), 0u) << lines[2];
+}

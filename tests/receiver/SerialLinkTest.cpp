@@ -206,3 +206,36 @@ TEST_F(SerialLinkTest, TerminalWithoutModemLinesIsPresentUntilItHangsUp)
     EXPECT_FALSE(m_link.IsReceiving());
     EXPECT_FALSE(m_link.ReadLine());
 }
+
+TEST_F(SerialLinkTest, LineCutByAnUnplugIsNotGluedToTheNextBanner)
+{
+    m_pty.Send("$!KVZTIC,5,0,0,abcdef,0,0,BROKE");
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.CloseMaster(); // unplugged in the middle of the line
+    EXPECT_FALSE(m_link.ReadLine());
+    EXPECT_FALSE(m_link.IsReceiving());
+
+    // Plugged in again: the device comes back as another terminal.
+    PtyPair replugged;
+    ASSERT_EQ(m_link.OpenSerial(replugged.SlaveName().c_str()), 1);
+    replugged.ReleaseSlave();
+    replugged.Send("# Velmar Qelx ADS-B receiver\r\n$!KVZTAL,44.0,0,0,a1b2c3,0,0,*00\r\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "# Velmar Qelx ADS-B receiver\r");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "$!KVZTAL,44.0,0,0,a1b2c3,0,0,*00\r");
+}
+
+TEST_F(SerialLinkTest, ReopeningTheSamePortStartsAFreshLine)
+{
+    // As a probe does: the port is closed mid-line and opened again.
+    m_pty.Send("# Velm");
+    EXPECT_FALSE(m_link.ReadLine());
+    m_link.Close();
+    ASSERT_EQ(m_link.OpenSerial(m_pty.SlaveName().c_str()), 1);
+    EXPECT_EQ(m_link.m_lineLength, 0);
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.Send("# Velmar Qelx ADS-B receiver\r\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "# Velmar Qelx ADS-B receiver\r");
+}

@@ -172,3 +172,42 @@ TEST_F(ReaderOnPty, QueuedMessagesOutliveTheLostPort)
     EXPECT_TRUE(m_reader.ReadMessage().IsEmpty());
     EXPECT_FALSE(m_reader.MoreMessages());
 }
+
+TEST(zrUsbReaderQueue, LongQueueComesOutInOrderAcrossRefills)
+{
+    zrUsbReader reader; // no port: an empty queue reads nothing more
+    int added = 0, taken = 0;
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i, ++added)
+            reader.ConvertLine(wxString::Format("N,%d", added).c_str());
+    };
+    // Takes count messages, each the next in order and each saying more may follow.
+    auto take = [&](int count) {
+        for (int i = 0; i < count; ++i, ++taken)
+        {
+            ReceiverMessage m = reader.ReadMessage();
+            ASSERT_EQ(m.GetCount(), 2u) << taken;
+            ASSERT_EQ(m[1], wxString::Format("%d", taken));
+            ASSERT_TRUE(reader.MoreMessages()) << taken;
+        }
+    };
+    auto expectDrained = [&] {
+        EXPECT_TRUE(reader.m_queue.IsEmpty());
+        EXPECT_TRUE(reader.ReadMessage().IsEmpty());
+        EXPECT_FALSE(reader.MoreMessages());
+    };
+
+    add(5000);
+    take(2500);
+    EXPECT_EQ(reader.m_queue.GetCount(), 2500u);
+    add(3000); // lines converted while part of the queue is still waiting
+    take(5500);
+    expectDrained();
+
+    // Refilled after running dry: the order starts from the new lines.
+    add(10);
+    take(10);
+    expectDrained();
+    EXPECT_TRUE(reader.ReadMessage().IsEmpty()); // still nothing, never an old line
+    EXPECT_FALSE(reader.MoreMessages());
+}

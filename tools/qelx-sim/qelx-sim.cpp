@@ -6,6 +6,8 @@
 // Framed commands are decoded and logged; the status query and the location
 // command are answered with a status line; scripted lines, generated traffic and
 // noise can be sent. The link can be unplugged and plugged in again.
+// Like a real receiver, it restarts on every open: the banner comes first, and
+// traffic due while it was unplugged, closed or before the banner is never sent.
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -549,9 +551,16 @@ private:
         if (m_trafficRunning)
             return;
         m_trafficRunning = true;
-        m_trafficStart = Now();
+        m_scriptOwed = 1; // the first script line goes at once
+        m_trafficOwed = 0;
+        m_noiseOwed = 0;
+        m_paceFrom = 0;
         m_log.Write("TRAFFIC");
     }
+
+    // No one can hear the receiver now: the time passes without owing traffic,
+    // so nothing piles up to burst out (ahead of the banner) once it can.
+    void PauseTraffic() { m_paceFrom = 0; }
 
     void Send(const std::string& bytes)
     {
@@ -661,6 +670,7 @@ private:
     {
         if (m_master < 0)
         {
+            PauseTraffic();
             usleep(5000);
             return;
         }
@@ -675,7 +685,10 @@ private:
         if (p[1].revents & POLLIN)
             ReadOpenEvents();
         if (!m_slaveOpen)
+        {
+            PauseTraffic();
             return;
+        }
         if (p[0].revents & POLLIN)
         {
             char buffer[4096];
@@ -690,14 +703,18 @@ private:
             Send(m_options.banner);
             m_log.Write("BANNER");
         }
-        if (m_options.statusEveryMs > 0 && now >= m_nextStatus)
+        // A restarting receiver says nothing before its banner.
+        const bool bannerSent = m_bannerDue == 0;
+        if (bannerSent && m_options.statusEveryMs > 0 && now >= m_nextStatus)
         {
             if (m_nextStatus > 0)
                 SendStatus();
             m_nextStatus = now + m_options.statusEveryMs / 1000.0;
         }
-        if (m_trafficRunning)
+        if (m_trafficRunning && bannerSent)
             Generate(now);
+        else
+            PauseTraffic();
         Flush();
     }
 
@@ -740,32 +757,36 @@ private:
 
     void Generate(double now)
     {
-        double elapsed = now - m_trafficStart;
+        // Only time the receiver spends heard counts; a pause owes nothing.
+        const double heard = m_paceFrom > 0 ? now - m_paceFrom : 0;
+        m_paceFrom = now;
+        m_scriptOwed += heard * m_options.scriptRate;
+        m_trafficOwed += heard * m_options.rate;
+        m_noiseOwed += heard * m_options.noise;
         // At most a few hundred lines a pass keeps every pass short.
-        for (int i = 0; i < 256 && m_scriptNext < m_script.size() &&
-                        m_scriptNext < static_cast<size_t>(elapsed * m_options.scriptRate) + 1;
-             ++i)
+        for (int i = 0; i < 256 && m_scriptNext < m_script.size() && m_scriptOwed >= 1; ++i)
         {
             Send(m_script[m_scriptNext++]);
+            m_scriptOwed -= 1;
             if (m_scriptNext == m_script.size())
                 m_log.Write("SCRIPT DONE");
         }
         if (!m_traffic.Empty())
         {
             m_traffic.Advance();
-            for (int i = 0; i < 256 && m_trafficSent < static_cast<long>(elapsed * m_options.rate); ++i)
+            for (int i = 0; i < 256 && m_trafficOwed >= 1; ++i)
             {
                 Send(m_traffic.NextLine());
-                ++m_trafficSent;
+                m_trafficOwed -= 1;
             }
         }
         if (m_options.noise > 0)
         {
             std::string bytes;
-            for (int i = 0; i < 4096 && m_noiseSent < static_cast<long>(elapsed * m_options.noise); ++i)
+            for (int i = 0; i < 4096 && m_noiseOwed >= 1; ++i)
             {
                 bytes += static_cast<char>(m_traffic.Random()() & 0xFF);
-                ++m_noiseSent;
+                m_noiseOwed -= 1;
             }
             Send(bytes);
         }
@@ -806,9 +827,10 @@ private:
     size_t m_scriptNext = 0;
     Traffic m_traffic;
     bool m_trafficRunning = false;
-    double m_trafficStart = 0;
-    long m_trafficSent = 0;
-    long m_noiseSent = 0;
+    double m_paceFrom = 0; // when traffic was last owed; 0 while paused
+    double m_scriptOwed = 0;
+    double m_trafficOwed = 0;
+    double m_noiseOwed = 0;
 };
 
 void OnSignal(int signal)
