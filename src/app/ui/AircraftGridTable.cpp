@@ -1,8 +1,8 @@
 // The table model both aircraft grids share: cells, labels and attributes answered from the list.
 #include "app/ui/AircraftGridTable.h"
 
-#include "app/GridRowCountChange.h"
 #include "app/ui/FlagCellRenderer.h"
+#include "app/ui/GridTableMessages.h"
 #include "config/GlobalConfig.h"
 
 AircraftGridTable::AircraftGridTable(std::unique_ptr<GridRecordSource> source) : m_source(std::move(source))
@@ -59,29 +59,10 @@ wxGridCellAttr* AircraftGridTable::GetAttr(int row, int col, wxGridCellAttr::wxA
 
 void AircraftGridTable::UpdateRowCount()
 {
-    const int now = static_cast<int>(m_source->GetRecordCount());
-    const GridRowCountChange change = GridRowCountChange::Between(m_rowCount, now);
-    if (change.m_kind == GridRowCountChange::kNone)
-        return;
-    // The grid asks the table for its count while it handles the message.
-    m_rowCount = now;
-    wxGrid* grid = GetView();
-    if (!grid)
-        return;
-    if (change.m_kind == GridRowCountChange::kAppended) {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, change.m_count);
-        grid->ProcessTableMessage(message);
-    } else {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, change.m_position, change.m_count);
-        grid->ProcessTableMessage(message);
-    }
+    SendRowCountChange(this, m_rowCount, static_cast<int>(m_source->GetRecordCount()));
 }
 
 void AircraftGridTable::RefreshValues()
 {
-    wxGrid* grid = GetView();
-    if (!grid)
-        return;
-    wxGridTableMessage message(this, wxGRIDTABLE_REQUEST_VIEW_GET_VALUES, 0, m_rowCount);
-    grid->ProcessTableMessage(message);
+    SendRefreshValues(this, m_rowCount);
 }

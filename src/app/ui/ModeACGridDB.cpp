@@ -1,7 +1,7 @@
 // The Mode-A/C grid's table: squawk, estimated distance and last-seen time of each reply row.
 #include "app/ui/ModeACGridDB.h"
 
-#include "app/GridRowCountChange.h"
+#include "app/ui/GridTableMessages.h"
 
 ModeACGridDB::ModeACGridDB(std::unique_ptr<ModeACRowSource> rows) : m_rows(std::move(rows))
 {
@@ -40,28 +40,10 @@ wxString ModeACGridDB::GetColLabelValue(int col)
 
 void ModeACGridDB::UpdateRowCount()
 {
-    const int now = static_cast<int>(m_rows->GetRowCount());
-    const GridRowCountChange change = GridRowCountChange::Between(m_rowCount, now);
-    if (change.m_kind == GridRowCountChange::kNone)
-        return;
-    m_rowCount = now;
-    wxGrid* grid = GetView();
-    if (!grid)
-        return;
-    if (change.m_kind == GridRowCountChange::kAppended) {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, change.m_count);
-        grid->ProcessTableMessage(message);
-    } else {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, change.m_position, change.m_count);
-        grid->ProcessTableMessage(message);
-    }
+    SendRowCountChange(this, m_rowCount, static_cast<int>(m_rows->GetRowCount()));
 }
 
 void ModeACGridDB::RefreshValues()
 {
-    wxGrid* grid = GetView();
-    if (!grid)
-        return;
-    wxGridTableMessage message(this, wxGRIDTABLE_REQUEST_VIEW_GET_VALUES, 0, m_rowCount);
-    grid->ProcessTableMessage(message);
+    SendRefreshValues(this, m_rowCount);
 }
