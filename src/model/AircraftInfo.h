@@ -3,6 +3,8 @@
 #include <wx/string.h>
 #include <cstdint>
 
+#include "model/AircraftColumnId.h"
+
 class wxBitmap;
 
 // Made with new by zrAcHexInfo::GetAircraftInfo and deleted by the caller; deleting
@@ -20,3 +22,21 @@ struct AircraftInfo
     wxBitmap* m_typeImage = nullptr;
     bool m_found = false;
 };
+
+// Writes the stored ICAO type code, manufacturer, registration and type into the
+// record's cells; cellOf(id) gives a column's cell, or null when the record has none.
+template <class CellOf>
+void CopyStoredAircraftTexts(const AircraftInfo& info, CellOf cellOf)
+{
+    const struct
+    {
+        AircraftColumnId id;
+        const wxString& text;
+    } texts[] = {{colICAO, info.m_icaoTypeCode},
+                 {colManufacturer, info.m_manufacturer},
+                 {colRegistration, info.m_registration},
+                 {colType, info.m_type}};
+    for (const auto& text : texts)
+        if (auto* cell = cellOf(text.id))
+            cell->SetString(text.text);
+}

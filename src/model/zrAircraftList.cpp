@@ -491,17 +491,7 @@ void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMess
     {
         if (info->m_found)
         {
-            const struct
-            {
-                AircraftColumnId id;
-                const wxString& text;
-            } texts[] = {{colICAO, info->m_icaoTypeCode},
-                         {colManufacturer, info->m_manufacturer},
-                         {colRegistration, info->m_registration},
-                         {colType, info->m_type}};
-            for (const auto& text : texts)
-                if (zrAircraftAttribute* cell = CellOf(record, text.id))
-                    cell->SetString(text.text);
+            CopyStoredAircraftTexts(*info, [&](AircraftColumnId id) { return CellOf(record, id); });
             if (country && !info->m_country.empty())
                 country->SetString(info->m_country);
             if (info->m_typeImage)

@@ -249,17 +249,7 @@ void zrNetworkList::FillFromHexDatabase()
         {
             if (info->m_found)
             {
-                const struct
-                {
-                    AircraftColumnId id;
-                    const wxString& text;
-                } texts[] = {{colICAO, info->m_icaoTypeCode},
-                             {colManufacturer, info->m_manufacturer},
-                             {colRegistration, info->m_registration},
-                             {colType, info->m_type}};
-                for (const auto& text : texts)
-                    if (zrAircraftAttribute* cell = CellOf(*record, text.id))
-                        cell->SetString(text.text);
+                CopyStoredAircraftTexts(*info, [&](AircraftColumnId id) { return CellOf(*record, id); });
             }
             if (info->m_typeImage)
             {
