@@ -410,6 +410,11 @@ TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
     m_frame->m_mgr.Update();
     delete m_frame.get(); // shutdown stores the layout
     m_config->Restart();
+    // A receiver that is unplugged and plugged in again between the two runs, so the
+    // second run meets a freshly started one.
+    m_sim.reset();
+    m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                  std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
     m_frame = new Frame(kProgramTitle, wxSize(800, 600));
     EXPECT_TRUE(Pane(kModeACPane).IsShown());
     EXPECT_FALSE(Pane(kInformationPane).IsShown());
