@@ -31,9 +31,12 @@ wxImage DrawCell(FlagCellRenderer& renderer, const wxRect& rect, const wxColour&
     wxGridCellAttr* attr = new wxGridCellAttr;
     attr->SetBackgroundColour(background);
     attr->SetTextColour(background);
-    attr->SetDefAttr(grid.GetOrCreateCellAttr(0, 0));
+    // The grid hands out a reference of its own; SetDefAttr does not take it over.
+    wxGridCellAttr* cellAttr = grid.GetOrCreateCellAttr(0, 0);
+    attr->SetDefAttr(cellAttr);
     renderer.Draw(grid, *attr, dc, rect, 0, 0, false);
     attr->DecRef();
+    cellAttr->DecRef();
     dc.SelectObject(wxNullBitmap);
     return canvas.ConvertToImage();
 }
