@@ -18,6 +18,7 @@
 #include "receiver/SimProcess.h"
 #include "receiver/zrConnectionReader.h"
 #include "receiver/zrDatabase.h"
+#include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
@@ -150,31 +151,6 @@ std::string FeedLine(int type, const std::string& address, std::map<int, std::st
     return out;
 }
 
-std::vector<std::vector<std::string>> QueryFile(const std::string& file, const char* sql)
-{
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
-        {
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-            {
-                std::vector<std::string> row;
-                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                {
-                    const unsigned char* text = sqlite3_column_text(stmt, i);
-                    row.push_back(text ? reinterpret_cast<const char*>(text) : "");
-                }
-                rows.push_back(row);
-            }
-        }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 class ReceiverSessionEndToEnd : public ::testing::Test
 {
@@ -253,7 +229,7 @@ protected:
         }
         EXPECT_FALSE(fed.empty());
         std::set<std::string> recorded;
-        for (auto& row : QueryFile(DbFile(),
+        for (auto& row : ReadFileRows(DbFile(),
                                    "SELECT ModeS FROM Aircraft JOIN Flights USING (AircraftID) "
                                    "JOIN Sessions USING (SessionID);"))
             recorded.insert(row[0]);
@@ -271,10 +247,10 @@ protected:
 
     void ExpectFlightLogClosed()
     {
-        auto sessions = QueryFile(DbFile(), "SELECT EndTime FROM Sessions;");
+        auto sessions = ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;");
         ASSERT_EQ(sessions.size(), 1u);
         EXPECT_FALSE(sessions[0][0].empty()) << "session row left open";
-        auto open = QueryFile(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';");
+        auto open = ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';");
         EXPECT_TRUE(open.empty()) << open.size() << " flights left open";
     }
 
@@ -368,15 +344,15 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
     EXPECT_EQ((*m_session->m_modeACRows)[0][1], "15NM");
 
     // The flight log, read by another connection while the session runs.
-    auto sessions = QueryFile(DbFile(), "SELECT SessionId FROM Sessions;");
+    auto sessions = ReadFileRows(DbFile(), "SELECT SessionId FROM Sessions;");
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0][0], std::to_string(m_session->m_aircraftList->m_sessionId));
-    auto aircraft = QueryFile(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
+    auto aircraft = ReadFileRows(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
     std::vector<std::string> modeS;
     for (auto& row : aircraft)
         modeS.push_back(row[0]);
     EXPECT_EQ(modeS, (std::vector<std::string> {"3C6DD4", "40621D", "4CA1F0", "A0B1C2"}));
-    auto flights = QueryFile(DbFile(),
+    auto flights = ReadFileRows(DbFile(),
                              "SELECT ModeS, Callsign, SessionID FROM Flights JOIN Aircraft USING (AircraftID) "
                              "ORDER BY ModeS;");
     ASSERT_EQ(flights.size(), 4u);
@@ -463,7 +439,7 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
         got.push_back(WithoutClock(line));
     EXPECT_EQ(got, (std::vector<std::string> {FeedLine(1, "AAA001", {{10, "BEFORE1"}}),
                                               FeedLine(1, "AAA002", {{10, "AFTER1"}})}));
-    auto aircraft = QueryFile(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
+    auto aircraft = ReadFileRows(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
     ASSERT_EQ(aircraft.size(), 2u);
     EXPECT_EQ(aircraft[0][0], "AAA001");
     EXPECT_EQ(aircraft[1][0], "AAA002");
@@ -526,7 +502,7 @@ TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLo
     m_session->ConnectReceiver(nullptr);
     ASSERT_NE(m_session->m_reader, nullptr);
     Pump(3000);
-    ASSERT_FALSE(QueryFile(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").empty());
+    ASSERT_FALSE(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").empty());
 
     // Another receiver, with the wrong firmware, takes the place of the first.
     sim.reset();

@@ -18,6 +18,7 @@
 #include "receiver/zrConnectionReader.h"
 #include "receiver/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
+#include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
@@ -67,34 +68,6 @@ public:
 const wxString kIdentification =
     "MSG,1,0,0,4CA123,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR12,,,,,,,,,,,,7NM\r\n";
 
-// Rows of a query on a separate connection: what other programs see of the file.
-std::vector<std::vector<std::string>> ReadCommitted(const std::string& file, const char* sql)
-{
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-    {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
-    {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-        {
-            std::vector<std::string> row;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-            {
-                const unsigned char* text = sqlite3_column_text(stmt, i);
-                row.push_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-            rows.push_back(row);
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-}
 
 class zrDatabaseTest : public ConfigFixture
 {
@@ -252,10 +225,10 @@ TEST_F(zrDatabaseTest, APollHandsEveryMessageOnInOrderInsideOneTransaction)
     EXPECT_EQ((*session.m_modeACRows)[1][0], "7700");
 
     // What the poll wrote is committed: another connection sees it.
-    auto aircraft = ReadCommitted(DbFile(), "SELECT ModeS FROM Aircraft;");
+    auto aircraft = ReadFileRows(DbFile(), "SELECT ModeS FROM Aircraft;");
     ASSERT_EQ(aircraft.size(), 1u);
     EXPECT_EQ(aircraft[0][0], "4CA123");
-    EXPECT_EQ(ReadCommitted(DbFile(), "SELECT Callsign FROM Flights;").size(), 1u);
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT Callsign FROM Flights;").size(), 1u);
 }
 
 TEST_F(zrDatabaseTest, APollOfAnEmptyQueueStillRunsOneTransactionAndOneEmptyMessage)
@@ -337,7 +310,7 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     FakeReader& reader = MakePollingSession();
     reader.m_lines = {kIdentification};
     m_session->PollReceiver();
-    ASSERT_EQ(ReadCommitted(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 1u);
+    ASSERT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 1u);
 
     // The receiver link ends the program through its hook, here in the middle of a poll.
     reader.m_lines = {kIdentification, "$!KVZTAC,1,2,3,1234,1,6,12NM,*00"};
@@ -350,10 +323,10 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     EXPECT_EQ(m_exitCodes, std::vector<int> {1});
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
-    auto sessions = ReadCommitted(DbFile(), "SELECT EndTime FROM Sessions;");
+    auto sessions = ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;");
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_FALSE(sessions[0][0].empty());
-    auto flights = ReadCommitted(DbFile(), "SELECT End FROM Flights;");
+    auto flights = ReadFileRows(DbFile(), "SELECT End FROM Flights;");
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_FALSE(flights[0][0].empty());
 }
@@ -403,7 +376,7 @@ TEST_F(zrDatabaseConnectTest, FindsTheReceiverOnCom7AndStartsTheSession)
     EXPECT_NE(session.m_modeACRows, nullptr);
     EXPECT_NE(session.m_statusHandler, nullptr);
     EXPECT_TRUE(session.m_reader->IsReceiving());
-    EXPECT_EQ(ReadCommitted(DbFile(), "SELECT SessionId FROM Sessions;").size(), 1u);
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT SessionId FROM Sessions;").size(), 1u);
     EXPECT_TRUE(m_exitCodes.empty());
     // Global mode was sent after the firmware check.
     EXPECT_TRUE(sim.WaitForLog("CMD $!KVZTLOC,0, 000000, 000000,0,*00", 2000));
@@ -438,5 +411,5 @@ TEST_F(zrDatabaseConnectTest, WrongFirmwareEndsTheProgramBeforeAnythingIsRecorde
     EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
     EXPECT_EQ(session.m_reader, nullptr);
     EXPECT_EQ(session.m_aircraftList, nullptr);
-    EXPECT_TRUE(ReadCommitted(DbFile(), "SELECT SessionId FROM Sessions;").empty());
+    EXPECT_TRUE(ReadFileRows(DbFile(), "SELECT SessionId FROM Sessions;").empty());
 }
