@@ -12,7 +12,7 @@
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
 #include "model/zrAircraftList.h"
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 set(SKYLOOM_XVFB xvfb-run -a -s "-screen 0 1280x1024x24")
 
 # One static library per subsystem keeps a half-finished subsystem from
-# breaking the others' builds; cycles between them are allowed for static
-# libraries and resolved by the linker.
+# breaking the others' builds. A library links only the layers below it
+# (src/CMakeLists.txt); the layer test refuses an include that points upwards.
 function(skyloom_core_library sub)
   cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;DEPENDS" ${ARGN})
   if(ARG_SOURCES)
@@ -21,8 +21,8 @@ function(skyloom_core_library sub)
     list(REMOVE_ITEM sources ${x})
   endforeach()
   if(NOT sources)
-    # A subsystem without core code yet is still a static library, so the
-    # dependency cycles between subsystems stay legal.
+    # A subsystem without core code yet is still a library, so the layers
+    # above it can name it before it has code.
     set(empty ${CMAKE_BINARY_DIR}/empty/${sub}.cpp)
     file(WRITE ${empty} "// no core code in this subsystem yet\n")
     set(sources ${empty})

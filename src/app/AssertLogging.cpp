@@ -3,7 +3,7 @@
 
 #include <wx/debug.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The column rules of the aircraft grids: sort clicks and the widths kept in the column descriptors.
 #include "app/GridColumnRules.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/DisplaySettings.h"
 #include "model/zrAircraftListIDManager.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatTexts.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/StatusBarModel.h"
 #include "config/GlobalConfig.h"
 #include "model/AircraftRecord.h"

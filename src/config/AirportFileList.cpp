@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 #include <wx/fileconf.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/ConfigValues.h"
 
 using namespace ConfigValues;

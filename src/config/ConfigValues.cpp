@@ -10,7 +10,7 @@
 #include <locale.h>
 #include <string>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace
 {

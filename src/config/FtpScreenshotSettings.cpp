@@ -3,7 +3,7 @@
 
 #include <wx/fileconf.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/ConfigValues.h"
 #include "config/SecretStore.h"
 

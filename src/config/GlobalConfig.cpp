@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/ConfigValues.h"
 
 using namespace ConfigValues;

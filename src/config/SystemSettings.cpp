@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 void LogSystemSettings()
 {

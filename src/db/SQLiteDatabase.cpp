@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "db/FlightLogSchema.h"
 
 SQLiteDatabase* g_database = nullptr;

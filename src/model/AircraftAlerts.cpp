@@ -8,7 +8,7 @@
 #include <map>
 #include <mutex>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The one sort order of aircraft rows, and the merge sort that applies it.
 #include "model/CompareAircraftRecords.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "model/AircraftRecord.h"
 

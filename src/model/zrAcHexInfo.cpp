@@ -1,7 +1,7 @@
 // Country of an aircraft address by its allotted block, and the stored data of an aircraft.
 #include "model/zrAcHexInfo.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "db/SQLiteDatabase.h"
 #include "model/PictureLoader.h"
 #include "model/ReferenceText.h"

@@ -9,7 +9,7 @@
 #include <clocale>
 #include <locale.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace {
 

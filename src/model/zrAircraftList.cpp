@@ -1,7 +1,7 @@
 // The live aircraft list: the aircraft heard by the receiver, their lookups, alerts and flight log.
 #include "model/zrAircraftList.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
 #include "model/AircraftStatus.h"

@@ -12,7 +12,7 @@
 #include "model/zrAircraftAttribute.h"
 #include "model/zrAircraftListIDManager.h"
 #include "model/zrAirlinerInfo.h"
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 class wxWindow;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 
 namespace {

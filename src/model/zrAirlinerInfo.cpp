@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "model/PictureLoader.h"
 #include "model/ReferenceText.h"
 

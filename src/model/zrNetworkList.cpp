@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "model/AircraftInfo.h"
 #include "model/AircraftStatus.h"

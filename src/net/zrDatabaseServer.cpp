@@ -1,7 +1,7 @@
 // zrDatabaseServer: the receiver session's feed-server part, which owns the TCP feed server.
 #include "net/zrDatabaseServer.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 zrDatabaseServer::zrDatabaseServer(uint16_t port)
 {

@@ -1,7 +1,7 @@
 // zrDatabaseServerBackEnd: the TCP feed server's sockets; sends "MSG," lines to every connected client.
 #include "net/zrDatabaseServerBackEnd.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <wx/utils.h>
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ReceiverHooks.h"
 #include "receiver/zrUsbReader.h"

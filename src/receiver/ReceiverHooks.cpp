@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 #include <wx/utils.h>
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // ReceiverStatusHandler: watches polled status lines and puts a receiver in the wrong mode right.
 #include "receiver/ReceiverStatusHandler.h"
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/zrUsbReader.h"

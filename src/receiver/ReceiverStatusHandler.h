@@ -1,6 +1,6 @@
 // ReceiverStatusHandler: watches polled status lines and puts a receiver in the wrong mode right.
 #pragma once
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 class zrUsbReader;
 

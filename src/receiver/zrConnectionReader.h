@@ -1,6 +1,6 @@
 // zrConnectionReader: the receiver reader interface that the session polls.
 #pragma once
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 class zrConnectionReader
 {

@@ -6,7 +6,7 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
 #include "model/zrAircraftList.h"

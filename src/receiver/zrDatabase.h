@@ -7,7 +7,7 @@
 #include "receiver/ModeACRow.h"
 #include "receiver/Pelorix.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 class wxWindow;
 class zrAircraftList;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <wx/strconv.h>
 #include <wx/utils.h>
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverHooks.h"

@@ -9,7 +9,7 @@
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
 #include "app/HeartbeatTexts.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "config/Location.h"
 #include "model/AircraftRecord.h"
 #include "support/ConfigFixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "receiver/ReceiverLineConverter.h"
-#include "receiver/ReceiverMessage.h"
+#include "model/ReceiverMessage.h"
 
 namespace
 {

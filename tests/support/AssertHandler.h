@@ -3,7 +3,7 @@
 #include <wx/debug.h>
 #include <atomic>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 inline std::atomic<int> g_testAssertCount{0};
 

@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "support/AssertHandler.h"
 #include "support/TestLog.h"
 

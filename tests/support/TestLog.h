@@ -5,7 +5,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 inline std::string TestLogFilePath()
 {

@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 
 #include "app/GridColumnRules.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/ui/ADSBGridDB.h"
 #include "app/ui/AircraftGridCommands.h"
 #include "config/GlobalConfig.h"

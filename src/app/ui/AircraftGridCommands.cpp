@@ -8,7 +8,7 @@
 
 #include "app/GridClipboardText.h"
 #include "app/GridRecordSource.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace AircraftGridCommands
 {

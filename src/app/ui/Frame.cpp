@@ -22,7 +22,7 @@
 #include "app/ModeACRowSource.h"
 #include "app/ListGridSource.h"
 #include "app/MainPanes.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/ShutdownSteps.h"
 #include "app/WindowPictures.h"
 #include "app/ui/ADSBGridDB.h"

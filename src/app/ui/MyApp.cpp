@@ -6,7 +6,7 @@
 #include <clocale>
 
 #include "app/ProgramIdentity.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/ui/Frame.h"
 #include "config/GlobalConfig.h"
 #include "model/ui/ModelWindowServices.h"

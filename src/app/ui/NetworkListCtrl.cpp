@@ -5,7 +5,7 @@
 
 #include "app/GridColumnRules.h"
 #include "app/GridRecordSource.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/ui/AircraftGridCommands.h"
 #include "app/ui/NetworkGridDB.h"
 #include "config/GlobalConfig.h"

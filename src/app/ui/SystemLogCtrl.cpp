@@ -7,7 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 wxBEGIN_EVENT_TABLE(SystemLogCtrl, wxControl)
     EVT_PAINT(SystemLogCtrl::OnPaint)

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
 #include "config/GlobalConfig.h"
 

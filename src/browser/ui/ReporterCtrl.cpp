@@ -5,7 +5,7 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 namespace {
 

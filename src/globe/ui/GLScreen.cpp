@@ -4,7 +4,7 @@
 #include <wx/dcclient.h>
 #include <GL/gl.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 wxBEGIN_EVENT_TABLE(GLScreen, wxGLCanvas)
     EVT_PAINT(GLScreen::OnPaint)

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 #ifdef SKYLOOM_HAVE_ALSA
 #include <alsa/asoundlib.h>

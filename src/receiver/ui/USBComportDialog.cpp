@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "receiver/PortNumberText.h"
 #include "receiver/zrDatabase.h"
 #include "receiver/zrUsbReader.h"

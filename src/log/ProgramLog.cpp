@@ -1,5 +1,5 @@
 // The program-wide log: ring of the newest lines plus the log file beside the executable.
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 
 #include <climits>
 #include <cstdio>

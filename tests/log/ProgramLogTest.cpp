@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/ProgramLog.h"
+#include "log/ProgramLog.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 #include <unistd.h>
