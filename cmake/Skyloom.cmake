@@ -24,7 +24,8 @@ function(skyloom_core_library sub)
     # A subsystem without core code yet is still a library, so the layers
     # above it can name it before it has code.
     set(empty ${CMAKE_BINARY_DIR}/empty/${sub}.cpp)
-    file(WRITE ${empty} "// no core code in this subsystem yet\n")
+    # CONFIGURE writes only when the text differs, so a re-run of CMake rebuilds nothing.
+    file(CONFIGURE OUTPUT ${empty} CONTENT "// no core code in this subsystem yet\n")
     set(sources ${empty})
   endif()
   set(target skyloom_${sub})

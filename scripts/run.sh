@@ -3,10 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-if [ ! -x build/skyloom ]; then
-  echo "The windowed program is not built yet: this version has the core libraries,"
-  echo "the tests and the simulated receiver only. Run scripts/test.sh to see them work."
-  exit 0
-fi
+# Only the program and the simulated receiver: the tests and benchmarks are the
+# test command's business.
+TARGETS="skyloom qelx-sim" scripts/build.sh
 exec scripts/start.sh "$@"

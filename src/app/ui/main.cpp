@@ -2,7 +2,9 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
@@ -33,6 +35,33 @@ void SaveGlobalConfigAtExit()
     delete config;
 }
 
+// wxEntry, with a plain message when the toolkit cannot start: without a display
+// it would end with code 255 and only the toolkit's own warnings.
+int RunFramework(int& argc, char** argv)
+{
+    // The toolkit's own start-up errors go to stderr: a window log would try to show
+    // them in a message box later, when there is still no display.
+    wxLog* startLog = new wxLogStderr;
+    delete wxLog::SetActiveTarget(startLog);
+    const bool started = wxEntryStart(argc, argv);
+    if (wxLog::GetActiveTarget() == startLog)
+        delete wxLog::SetActiveTarget(nullptr);
+    if (!started) {
+        const char* display = std::getenv("DISPLAY");
+        LogMessage("Cannot open display");
+        std::fprintf(stderr, "skyloom: cannot open display%s%s\n",
+                     display ? " " : " (DISPLAY is not set)", display ? display : "");
+        return 1;
+    }
+    int code = -1;
+    if (wxTheApp->CallOnInit()) {
+        code = wxTheApp->OnRun();
+        wxTheApp->OnExit();
+    }
+    wxEntryCleanup();
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,7 +79,7 @@ int main(int argc, char** argv)
     CreateDefaultViewFont();
     std::atexit(SaveGlobalConfigAtExit);
 
-    const int code = wxEntry(argc, argv);
+    const int code = RunFramework(argc, argv);
     SaveGlobalConfigAtExit();
     return code;
 }
