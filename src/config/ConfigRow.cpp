@@ -190,6 +190,7 @@ ConfigCheck ConfigRow::Check(const Value& value, bool withEditorRange) const
 {
     if (!IsNumeric(m_kind))
         return ConfigCheck::Ok;
+    // The leading-number forms read "nan", "inf" and "1e400" as numbers that are none.
     if (!std::isfinite(value.number))
         return ConfigCheck::NotAValue;
     if (m_kind == ConfigKind::Float && std::fabs(value.number) > FLT_MAX)
@@ -269,37 +270,25 @@ ConfigRead ConfigRow::Load(wxConfigBase* config) const
     if (ReadText(config, m_key, stored) != ConfigRead::Ok)
         return ConfigRead::Missing;
     Value value;
-    switch (m_parse)
+    if (m_codec)
+        value.text = m_codec->Decode(stored);
+    else
     {
-    case ConfigParse::Integer:
-    case ConfigParse::Number:
-        if (!ParseText(stored, m_parse, value))
+        // A value that is not taken keeps the member's default and logs why, never " Good".
+        ConfigCheck check = ParseText(stored, m_parse, value) ? Check(value, false) : ConfigCheck::NotAValue;
+        if (check == ConfigCheck::NotAValue)
         {
             LogSkipped(m_key);
             return ConfigRead::Junk;
         }
-        Assign(value);
-        LogTaken(stored);
-        return ConfigRead::Ok;
-    default:
-        break;
-    }
-    // The other forms log as soon as the key is present, before the conversion.
-    LogTaken(stored);
-    if (m_codec)
-    {
-        value.text = m_codec->Decode(stored);
-        Assign(value);
-        return ConfigRead::Ok;
-    }
-    if (!ParseText(stored, m_parse, value))
-    {
-        // A colour text that is not a colour leaves the colour unset.
-        Assign(value);
-        LogSkipped(m_key);
-        return ConfigRead::Junk;
+        if (check == ConfigCheck::OutOfRange)
+        {
+            LogOutOfRange(m_key, m_minimum, m_maximum);
+            return ConfigRead::OutOfRange;
+        }
     }
     Assign(value);
+    LogTaken(stored);
     return ConfigRead::Ok;
 }
 

@@ -113,7 +113,9 @@ public:
     // Sets the member to the row's default.
     void SetDefault();
 
-    // Reads the key from the current group and logs what the row's log says.
+    // Reads the key from the current group. A value the row takes is logged as the
+    // row's log says; one it cannot read, or a number that is not finite, or one outside
+    // the range, leaves the member as it was and logs why.
     ConfigRead Load(wxConfigBase* config) const;
     // Writes the member in its stored form (no flush).
     void Save(wxConfigBase* config) const;

@@ -21,11 +21,13 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
     };
     // The camera keeps what a hand-edited text starts with, and logs the text itself.
     const ConfigTable camera = {
-        Row::Float("CameraLatitude", s.CameraLatitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraLatitude", s.CameraLatitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+            .Range(-90, 90),
         Row::Float("CameraLongitude", s.CameraLongitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
         Row::Float("CameraAltitude", s.CameraAltitude, "30000").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
         Row::Float("CameraHeading", s.CameraHeading, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
-        Row::Float("CameraPitch", s.CameraPitch, "90").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraPitch", s.CameraPitch, "90").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+            .Range(-90, 90),
     };
     const ConfigTable mask = {
         Row::Colour("TextnMaskColour", s.TextnMaskColour, "#000000").LogsKey(),
@@ -90,28 +92,28 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
     };
     const ConfigTable views = {
         Row::Float("View1Angle", s.View1Angle, "0").LogsKey(),
-        Row::Float("View1Pitch", s.View1Pitch, "0").LogsKey(),
-        Row::Float("View1Lat", s.View1Lat, "0").LogsKey(),
+        Row::Float("View1Pitch", s.View1Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View1Lat", s.View1Lat, "0").LogsKey().Range(-90, 90),
         Row::Float("View1Lon", s.View1Lon, "0").LogsKey(),
         Row::Float("View1Alt", s.View1Alt, "0").LogsKey(),
         Row::Float("View2Angle", s.View2Angle, "0").LogsKey(),
-        Row::Float("View2Pitch", s.View2Pitch, "0").LogsKey(),
-        Row::Float("View2Lat", s.View2Lat, "0").LogsKey(),
+        Row::Float("View2Pitch", s.View2Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View2Lat", s.View2Lat, "0").LogsKey().Range(-90, 90),
         Row::Float("View2Lon", s.View2Lon, "0").LogsKey(),
         Row::Float("View2Alt", s.View2Alt, "0").LogsKey(),
         Row::Float("View3Angle", s.View3Angle, "0").LogsKey(),
-        Row::Float("View3Pitch", s.View3Pitch, "0").LogsKey(),
-        Row::Float("View3Lat", s.View3Lat, "0").LogsKey(),
+        Row::Float("View3Pitch", s.View3Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View3Lat", s.View3Lat, "0").LogsKey().Range(-90, 90),
         Row::Float("View3Lon", s.View3Lon, "0").LogsKey(),
         Row::Float("View3Alt", s.View3Alt, "0").LogsKey(),
         Row::Float("View4Angle", s.View4Angle, "0").LogsKey(),
-        Row::Float("View4Pitch", s.View4Pitch, "0").LogsKey(),
-        Row::Float("View4Lat", s.View4Lat, "0").LogsKey(),
+        Row::Float("View4Pitch", s.View4Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View4Lat", s.View4Lat, "0").LogsKey().Range(-90, 90),
         Row::Float("View4Lon", s.View4Lon, "0").LogsKey(),
         Row::Float("View4Alt", s.View4Alt, "0").LogsKey(),
         Row::Float("View5Angle", s.View5Angle, "0").LogsKey(),
-        Row::Float("View5Pitch", s.View5Pitch, "0").LogsKey(),
-        Row::Float("View5Lat", s.View5Lat, "0").LogsKey(),
+        Row::Float("View5Pitch", s.View5Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View5Lat", s.View5Lat, "0").LogsKey().Range(-90, 90),
         Row::Float("View5Lon", s.View5Lon, "0").LogsKey(),
         Row::Float("View5Alt", s.View5Alt, "0").LogsKey(),
     };

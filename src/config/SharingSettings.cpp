@@ -5,12 +5,13 @@
 
 ConfigTable SharingSettings::SharingRows()
 {
-    // "SharingEnabled" is written 1 or 0 and read back as any number.
+    // "SharingEnabled" is written 1 or 0 and read back as a number: any but 0 turns
+    // sharing on, but a number beyond 1 is junk, not a reason to send positions out.
     return {
-        ConfigRow::Double("SharingReviecerLatitude", SharingReviecerLatitude, "0"),
-        ConfigRow::Double("SharingReviecerLongitude", SharingReviecerLongitude, "0"),
+        ConfigRow::Double("SharingReviecerLatitude", SharingReviecerLatitude, "0").Range(-90, 90),
+        ConfigRow::Double("SharingReviecerLongitude", SharingReviecerLongitude, "0").Range(-180, 180),
         ConfigRow::Text("SharingTempRecieverID", SharingTempRecieverID, ""),
-        ConfigRow::Bool("SharingEnabled", SharingEnabled, "0").ReadAs(ConfigParse::Number),
+        ConfigRow::Bool("SharingEnabled", SharingEnabled, "0").ReadAs(ConfigParse::Number).Range(0, 1),
     };
 }
 

@@ -188,3 +188,92 @@ TEST(ConfigTableTest, EditorChecksRefuseJunkAndKeepThePreviousValue)
     EXPECT_TRUE(rows.Find("FTPScreenshotPassword")->IsSecret());
     EXPECT_FALSE(rows.Find("FTPScreenshotUsername")->IsSecret());
 }
+
+TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
+{
+    const std::string skipped = " is not readable, kept its default";
+    struct Case
+    {
+        const char* key;
+        const char* stored;
+        const char* after; // the row's text after the load
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"CameraAltitude", "nan", "30000.000000", {"Config: CameraAltitude" + skipped}},
+        {"CameraLatitude", "inf", "0.000000", {"Config: CameraLatitude" + skipped}},
+        {"CameraHeading", "1e400", "0.000000", {"Config: CameraHeading" + skipped}},
+        {"CameraLongitude", "-1e39", "0.000000", {"Config: CameraLongitude" + skipped}},
+        {"CameraLatitude", "95", "0.000000", {"Config: CameraLatitude is out of range -90 to 90, kept its default"}},
+        {"CameraPitch", "-91", "90.000000", {"Config: CameraPitch is out of range -90 to 90, kept its default"}},
+        {"View2Lat", "nan", "0", {"Config: View2Lat" + skipped}},
+        {"View3Alt", "1e39", "0", {"Config: View3Alt" + skipped}},
+        {"View1Pitch", "90.5", "0", {"Config: View1Pitch is out of range -90 to 90, kept its default"}},
+        {"AircraftListTextColour", "#GGGGGG", "#00FF00", {"Config: AircraftListTextColour" + skipped}},
+        {"ADSBLevelColour", "", "#FFFFFF", {"Config: ADSBLevelColour" + skipped}},
+        {"SharingEnabled", "2e9", "0", {"Config: SharingEnabled is out of range 0 to 1, kept its default"}},
+        {"SharingEnabled", "-1", "0", {"Config: SharingEnabled is out of range 0 to 1, kept its default"}},
+        {"SharingEnabled", "nan", "0", {"Config: SharingEnabled" + skipped}},
+        {"SharingReviecerLatitude", "inf", "0", {"Config: SharingReviecerLatitude" + skipped}},
+        {"SharingReviecerLongitude", "181", "0",
+         {"Config: SharingReviecerLongitude is out of range -180 to 180, kept its default"}},
+        // What the file format's own rules make of hand-edited texts stays as it was.
+        {"CameraAltitude", "abc", "0.000000", {"CameraAltitude Good", "abc"}},
+        {"CameraLatitude", "51.5N", "51.500000", {"CameraLatitude Good", "51.5N"}},
+        {"GridHideZoom", "12abc", "12", {"GridHideZoom Good"}},
+        {"SharingEnabled", "0.5", "1", {}},
+        {"MarkerType", "7", "7", {}},
+        {"FTPScreenshotTimeRate", "0", "0", {}},
+        {"ReceiverMode", "3", "3", {}},
+        {"HideTimeout", "5", "5", {"HideTimeout Good"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        LogCapture log;
+        ScopedGlobalConfig config(std::string(kSameVersion) + c.key + "=" + c.stored + "\n");
+        std::vector<std::string> lines;
+        bool inside = false;
+        for (const auto& line : log.Lines())
+        {
+            if (line == "GlobalConfig End")
+                break;
+            if (inside && line != "RingLoaded" && line != "First Run: 1")
+                lines.push_back(line);
+            if (line == "GlobalConfig")
+                inside = true;
+        }
+        EXPECT_EQ(lines, c.lines);
+        ConfigTable rows = config->Rows();
+        EXPECT_EQ(rows.Find(c.key)->GetText().ToStdString(), c.after);
+        // The next save writes back what the program holds.
+        config->SaveAll();
+        EXPECT_NE(config.ConfigIniText().find(std::string("\n") + c.key + "=" + c.after + "\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(ConfigTableTest, NumbersOfNumberedGroupsAreFinite)
+{
+    LogCapture log;
+    ScopedGlobalConfig config(std::string(kSameVersion) +
+                              "[Ring/0]\nName=A\nLatitude=nan\nLongitude=1e400\n"
+                              "[Ring/0/0]\nRange=1e39\nMinimumZoom=-inf\nMaximumZoom=nan\n"
+                              "[Outlines/0]\nFilename=coast.out\nThickness=inf\n");
+    ASSERT_EQ(config->m_locations.size(), 1u);
+    const Location& a = *config->m_locations[0];
+    EXPECT_DOUBLE_EQ(a.m_latitude, 0);
+    EXPECT_DOUBLE_EQ(a.m_longitude, 0);
+    ASSERT_EQ(a.GetRingCount(), 1);
+    EXPECT_FLOAT_EQ(a.GetRange(0), 0);
+    EXPECT_FLOAT_EQ(a.GetMinimumZoom(0), 0);
+    EXPECT_FLOAT_EQ(a.GetMaximumZoom(0), 1000000);
+    ASSERT_EQ(config->m_outlines.GetCount(), 1u);
+    EXPECT_FLOAT_EQ(config->m_outlines[0].m_thickness, 1);
+    for (const char* key : {"/Ring/0/Latitude", "/Ring/0/Longitude", "/Ring/0/0/Range", "/Ring/0/0/MinimumZoom",
+                            "/Ring/0/0/MaximumZoom", "/Outlines/0/Thickness"})
+        EXPECT_TRUE(log.Contains(std::string("Config: ") + key + " is not readable, kept its default")) << key;
+    config->SaveAll();
+    const std::string text = config.ConfigIniText();
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+}

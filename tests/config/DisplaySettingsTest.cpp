@@ -84,7 +84,8 @@ TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
     EXPECT_FLOAT_EQ(c.TextHideZoom, 30);
     EXPECT_FLOAT_EQ(c.GridHideZoom, 12);
     EXPECT_FLOAT_EQ(c.ZoomPercent, 0);
-    EXPECT_FALSE(c.ADSBTextColour.IsOk());
+    // A text that is no colour keeps the default, never a black that hides the labels.
+    EXPECT_EQ(c.ADSBTextColour, ConfigColour(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(c.RadarRingColour, ConfigColour(255, 0, 16));
     EXPECT_EQ(c.OldTextColour, ConfigColour(47, 47, 47));
     EXPECT_EQ(c.SelectedTextColour, ConfigColour(0xFF, 0xA0, 0xB1));
@@ -95,7 +96,7 @@ TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
 
     c.SaveAll();
     std::string text = config.ConfigIniText();
-    EXPECT_NE(text.find("ADSBTextColour=#000000\n"), std::string::npos);
+    EXPECT_NE(text.find("ADSBTextColour=#FFFFFF\n"), std::string::npos);
     EXPECT_NE(text.find("SelectedTextColour=#FFA0B1\n"), std::string::npos);
     EXPECT_NE(text.find("Trails3d=1\n"), std::string::npos);
     EXPECT_NE(text.find("CameraAltitude=0.000000\n"), std::string::npos);
