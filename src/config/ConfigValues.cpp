@@ -3,11 +3,11 @@
 
 #include <wx/confbase.h>
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>

@@ -112,18 +112,7 @@ TEST(ConfigTableTest, EachKeyAloneLogsItsOwnLine)
         if (row.Kind() == ConfigKind::Text)
             file = std::string(kSameVersion) + row.Key() + "=plain\n";
         ScopedGlobalConfig config(file);
-        std::vector<std::string> lines;
-        bool inside = false;
-        for (const auto& line : log.Lines())
-        {
-            if (line == "GlobalConfig End")
-                break;
-            if (inside && line != "RingLoaded" && line != "First Run: 1")
-                lines.push_back(line);
-            if (line == "GlobalConfig")
-                inside = true;
-        }
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(SectionLines(log), expected);
     }
 }
 
@@ -231,18 +220,7 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
         LogCapture log;
         ScopedGlobalConfig config(std::string(kSameVersion) + c.key + "=" + c.stored + "\n");
-        std::vector<std::string> lines;
-        bool inside = false;
-        for (const auto& line : log.Lines())
-        {
-            if (line == "GlobalConfig End")
-                break;
-            if (inside && line != "RingLoaded" && line != "First Run: 1")
-                lines.push_back(line);
-            if (line == "GlobalConfig")
-                inside = true;
-        }
-        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(SectionLines(log), c.lines);
         ConfigTable rows = config->Rows();
         EXPECT_EQ(rows.Find(c.key)->GetText().ToStdString(), c.after);
         // The next save writes back what the program holds.

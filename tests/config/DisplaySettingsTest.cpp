@@ -13,23 +13,6 @@ std::string SameVersion(const std::string& keys)
 {
     return "FirstRun=0\nLastRunVersion=1.1.4\n" + keys;
 }
-
-// The lines after "GlobalConfig" and before "RingLoaded": the display section's own.
-std::vector<std::string> DisplayLines(const LogCapture& log)
-{
-    std::vector<std::string> out;
-    bool inside = false;
-    for (const auto& line : log.Lines())
-    {
-        if (line == "RingLoaded")
-            break;
-        if (inside)
-            out.push_back(line);
-        if (line == "GlobalConfig")
-            inside = true;
-    }
-    return out;
-}
 } // namespace
 
 TEST(DisplaySettingsTest, LogLabelsFollowTheGroupNames)
@@ -58,7 +41,7 @@ TEST(DisplaySettingsTest, LogLabelsFollowTheGroupNames)
         SCOPED_TRACE(c.keys);
         LogCapture log;
         ScopedGlobalConfig config(SameVersion(c.keys));
-        EXPECT_EQ(DisplayLines(log), c.lines);
+        EXPECT_EQ(SectionLines(log), c.lines);
     }
 }
 
@@ -69,7 +52,7 @@ TEST(DisplaySettingsTest, LoadOrderFixesTheLogOrder)
                                           "CameraLatitude=1.5\nTextnMaskColour=#000000\n"));
     std::vector<std::string> expected = {"TextnMaskColour Good", "CameraLatitude Good", "1.5", "RadarRings",
                                          "HideTimeout Good", "ListADSBMessages Good"};
-    EXPECT_EQ(DisplayLines(log), expected);
+    EXPECT_EQ(SectionLines(log), expected);
 }
 
 TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
