@@ -3,24 +3,17 @@
 
 #include <wx/fileconf.h>
 
-#include "log/ProgramLog.h"
-#include "config/ConfigValues.h"
-
-using namespace ConfigValues;
+ConfigTable AircraftListColumnSettings::ColumnRows()
+{
+    return {
+        ConfigRow::Text("AircraftListColumnWidths", AircraftListColumnWidths, "").LogsKey(),
+        ConfigRow::Text("AircraftListColumnOrder", AircraftListColumnOrder, "").LogsKey(),
+    };
+}
 
 bool AircraftListColumnSettings::Load()
 {
-    wxString text;
-    if (ReadText(m_config, "AircraftListColumnWidths", text) == ConfigRead::Ok)
-    {
-        AircraftListColumnWidths = text;
-        LogMessage("AircraftListColumnWidths Good");
-    }
-    if (ReadText(m_config, "AircraftListColumnOrder", text) == ConfigRead::Ok)
-    {
-        AircraftListColumnOrder = text;
-        LogMessage("AircraftListColumnOrder Good");
-    }
+    ColumnRows().Load(m_config);
     return true;
 }
 
@@ -28,8 +21,7 @@ bool AircraftListColumnSettings::Save()
 {
     if (!m_config)
         return true;
-    WriteText(m_config, "AircraftListColumnWidths", AircraftListColumnWidths);
-    WriteText(m_config, "AircraftListColumnOrder", AircraftListColumnOrder);
+    ColumnRows().Save(m_config);
     m_config->Flush(false);
     return true;
 }

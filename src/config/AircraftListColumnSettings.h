@@ -1,6 +1,7 @@
 // The live aircraft list's column keys and the column-manager hand-over.
 #pragma once
 #include <wx/string.h>
+#include "config/ConfigTable.h"
 
 class wxFileConfig;
 class zrAircraftListIDManager;
@@ -8,6 +9,9 @@ class zrAircraftListIDManager;
 class AircraftListColumnSettings
 {
 public:
+    AircraftListColumnSettings() { ColumnRows().SetDefaults(); }
+    // The two column texts, in the order of load and save.
+    ConfigTable ColumnRows();
     bool Load();
     // Writes both texts, then flushes config.ini.
     bool Save();

@@ -4,8 +4,10 @@
 #include <wx/confbase.h>
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -59,6 +61,14 @@ ConfigRead ReadDouble(wxConfigBase* config, const wxString& key, double& value)
     if (ReadText(config, key, text) != ConfigRead::Ok)
         return ConfigRead::Missing;
     return ParseDouble(text, value) ? ConfigRead::Ok : ConfigRead::Junk;
+}
+
+ConfigRead ReadFloat(wxConfigBase* config, const wxString& key, float& value)
+{
+    wxString text;
+    if (ReadText(config, key, text) != ConfigRead::Ok)
+        return ConfigRead::Missing;
+    return ParseFloat(text, value) ? ConfigRead::Ok : ConfigRead::Junk;
 }
 
 void WriteText(wxConfigBase* config, const wxString& key, const wxString& value)
@@ -121,9 +131,19 @@ bool ParseDouble(const wxString& text, double& value)
     const char* begin = s.c_str();
     char* end = nullptr;
     double parsed = strtod_l(begin, &end, CLocale());
-    if (end == begin || *end != '\0')
+    // strtod reads "nan" and "inf", and gives infinity for "1e400": none is a setting.
+    if (end == begin || *end != '\0' || !std::isfinite(parsed))
         return false;
     value = parsed;
+    return true;
+}
+
+bool ParseFloat(const wxString& text, float& value)
+{
+    double parsed = 0;
+    if (!ParseDouble(text, parsed) || std::fabs(parsed) > FLT_MAX)
+        return false;
+    value = static_cast<float>(parsed);
     return true;
 }
 
@@ -190,5 +210,11 @@ std::vector<wxString> SubGroupsInNumericOrder(wxConfigBase* config)
 void LogSkipped(const wxString& key)
 {
     LogMessage(wxString("Config: ") + key + " is not readable, kept its default");
+}
+
+void LogOutOfRange(const wxString& key, double minimum, double maximum)
+{
+    LogMessage(wxString("Config: ") + key + " is out of range " + FormatG(minimum) + " to " + FormatG(maximum) +
+               ", kept its default");
 }
 } // namespace ConfigValues

@@ -3,318 +3,160 @@
 
 #include <wx/fileconf.h>
 
-#include "log/ProgramLog.h"
-#include "config/ConfigValues.h"
-
-using namespace ConfigValues;
-
 namespace
 {
-// The label that a " Good" line names; the key itself unless the display logs a group label.
-void LogGood(const wxString& label)
-{
-    LogMessage(label + " Good");
-}
+using Row = ConfigRow;
 
-// A (toggle) and F (bool): an integer, true when not 0.
-void LoadToggle(wxFileConfig* config, const char* key, bool& member, const char* label)
+// The rows come in blocks. The load reads the blocks in another order than the save
+// writes them: the load's order fixes the order of its log lines, the save's the
+// order of the keys in a new config.ini; inside a block both orders are the same.
+ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
 {
-    int32_t value = 0;
-    ConfigRead read = ReadInt32(config, key, value);
-    if (read == ConfigRead::Junk)
-        LogSkipped(key);
-    if (read != ConfigRead::Ok)
-        return;
-    member = value != 0;
-    if (label)
-        LogGood(label);
+    const ConfigTable toggles = {
+        Row::Bool("Trails", s.Trails, "1"),
+        Row::Bool("TrailsHeight", s.TrailsHeight, "1"),
+        Row::Bool("Trails3d", s.Trails3d, "1"),
+        Row::Bool("LabelsOn", s.LabelsOn, "1"),
+        Row::Bool("Outlines", s.Outlines, "1"),
+    };
+    // The camera keeps what a hand-edited text starts with, and logs the text itself.
+    const ConfigTable camera = {
+        Row::Float("CameraLatitude", s.CameraLatitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+            .Range(-90, 90),
+        Row::Float("CameraLongitude", s.CameraLongitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraAltitude", s.CameraAltitude, "30000").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraHeading", s.CameraHeading, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraPitch", s.CameraPitch, "90").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+            .Range(-90, 90),
+    };
+    const ConfigTable mask = {
+        Row::Colour("TextnMaskColour", s.TextnMaskColour, "#000000").LogsKey(),
+    };
+    const ConfigTable aircraftColours = {
+        Row::Colour("ADSBLevelColour", s.ADSBLevelColour, "#FFFFFF").Logs("ADSBColour"),
+        Row::Colour("ADSBAscendingColour", s.ADSBAscendingColour, "#FF8080").Logs("ADSBColour"),
+        Row::Colour("ADSBDescendingColour", s.ADSBDescendingColour, "#77D2FF").Logs("ADSBTrailsColour"),
+        Row::Colour("ADSBTextColour", s.ADSBTextColour, "#FFFFFF").LogsKey(),
+    };
+    const ConfigTable selectedColours = {
+        Row::Colour("SelectedLevelColour", s.SelectedLevelColour, "#FF8000").LogsKey(),
+        Row::Colour("SelectedAscendingColour", s.SelectedAscendingColour, "#FF0000").LogsKey(),
+        Row::Colour("SelectedDescendingColour", s.SelectedDescendingColour, "#FFFF00").LogsKey(),
+        Row::Colour("SelectedTextColour", s.SelectedTextColour, "#FF8000").LogsKey(),
+    };
+    const ConfigTable oldColours = {
+        Row::Colour("OldLevelColour", s.OldLevelColour, "#280000").Logs("OldColour"),
+        Row::Colour("OldAscendingColour", s.OldAscendingColour, "#280000").Logs("OldColour"),
+        Row::Colour("OldDescendingColour", s.OldDescendingColour, "#323200").Logs("OldTrailsColour"),
+        Row::Colour("OldTextColour", s.OldTextColour, "#000000").LogsKey(),
+    };
+    const ConfigTable airports = {
+        Row::Bool("DrawAirports", s.DrawAirports, "1").Logs("AirportsColour"),
+        Row::Colour("AirportsColour", s.AirportsColour, "#FAB638").Logs("AirportsColour"),
+        Row::Colour("AirportsTextColour", s.AirportsTextColour, "#FAB638").Logs("AirportsColour"),
+        Row::Int("AirportHideZoom", s.AirportHideZoom, "80").Logs("AirportsColour"),
+    };
+    const ConfigTable ringColours = {
+        Row::Colour("RadarRingTextColour", s.RadarRingTextColour, "#C0C0C0").LogsKey(),
+        Row::Colour("RadarRingColour", s.RadarRingColour, "#1CB900").LogsKey(),
+    };
+    const ConfigTable listColours = {
+        Row::Colour("AircraftListTextColour", s.AircraftListTextColour, "#00FF00").LogsKey(),
+        Row::Colour("AircraftListBackgroundColour", s.AircraftListBackgroundColour, "#000000").LogsKey(),
+        Row::Colour("AircraftListBackgroundAlternateColour", s.AircraftListBackgroundAlternateColour, "#282828")
+            .LogsKey(),
+    };
+    // The zooms keep the whole number a hand-edited text starts with.
+    const ConfigTable listAndGlobe = {
+        Row::Int("AircraftHideZoom", s.AircraftHideZoom, "100"),
+        Row::Float("TextHideZoom", s.TextHideZoom, "30").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
+        Row::Float("GridHideZoom", s.GridHideZoom, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
+        Row::Int("MarkerType", s.MarkerType, "4").EditorRange(0, 4),
+        Row::Int("GroundSpeedUnits", s.GroundSpeedUnits, "1").LogsKey().EditorRange(1, 5),
+        Row::Int("VerticalRateUnits", s.VerticalRateUnits, "1").LogsKey().EditorRange(1, 5),
+        Row::Int("AltitudeUnits", s.AltitudeUnits, "1").LogsKey().EditorRange(1, 5),
+        Row::Int("AngleUnits", s.AngleUnits, "1").LogsKey().EditorRange(1, 3),
+        Row::Float("ZoomPercent", s.ZoomPercent, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
+        Row::Int("CaptionPosition", s.CaptionPosition, "0").LogsKey(),
+        Row::Int("CaptionSpacing", s.CaptionSpacing, "0").LogsKey(),
+        Row::Bool("RadarRings", s.RadarRings, "1").LogsBare("RadarRings"),
+        Row::Bool("RingTickedBearingLines", s.RingTickedBearingLines, "0").LogsKey(),
+        Row::Bool("RingAngleLabels", s.RingAngleLabels, "1").LogsKey(),
+        Row::Bool("RingRangeLabels", s.RingRangeLabels, "1").LogsKey(),
+        Row::Int("RingTickInterval", s.RingTickInterval, "8").LogsKey().EditorRange(0, 100),
+        Row::Int("HideTimeout", s.HideTimeout, "60").LogsKey().EditorRange(1, 10000),
+        Row::Int("RemovalTimeout", s.RemovalTimeout, "120").LogsKey().EditorRange(30, 10000),
+        Row::Int("TrailTimeout", s.TrailTimeout, "0").LogsKey().EditorRange(0, 10000),
+        Row::Text("AircraftLabelFormatString", s.AircraftLabelFormatString, "#I #!c\n#g\n#a").LogsKey(),
+        Row::Bool("ListADSBMessages", s.ListADSBMessages, "0").LogsKey(),
+    };
+    const ConfigTable views = {
+        Row::Float("View1Angle", s.View1Angle, "0").LogsKey(),
+        Row::Float("View1Pitch", s.View1Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View1Lat", s.View1Lat, "0").LogsKey().Range(-90, 90),
+        Row::Float("View1Lon", s.View1Lon, "0").LogsKey(),
+        Row::Float("View1Alt", s.View1Alt, "0").LogsKey(),
+        Row::Float("View2Angle", s.View2Angle, "0").LogsKey(),
+        Row::Float("View2Pitch", s.View2Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View2Lat", s.View2Lat, "0").LogsKey().Range(-90, 90),
+        Row::Float("View2Lon", s.View2Lon, "0").LogsKey(),
+        Row::Float("View2Alt", s.View2Alt, "0").LogsKey(),
+        Row::Float("View3Angle", s.View3Angle, "0").LogsKey(),
+        Row::Float("View3Pitch", s.View3Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View3Lat", s.View3Lat, "0").LogsKey().Range(-90, 90),
+        Row::Float("View3Lon", s.View3Lon, "0").LogsKey(),
+        Row::Float("View3Alt", s.View3Alt, "0").LogsKey(),
+        Row::Float("View4Angle", s.View4Angle, "0").LogsKey(),
+        Row::Float("View4Pitch", s.View4Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View4Lat", s.View4Lat, "0").LogsKey().Range(-90, 90),
+        Row::Float("View4Lon", s.View4Lon, "0").LogsKey(),
+        Row::Float("View4Alt", s.View4Alt, "0").LogsKey(),
+        Row::Float("View5Angle", s.View5Angle, "0").LogsKey(),
+        Row::Float("View5Pitch", s.View5Pitch, "0").LogsKey().Range(-90, 90),
+        Row::Float("View5Lat", s.View5Lat, "0").LogsKey().Range(-90, 90),
+        Row::Float("View5Lon", s.View5Lon, "0").LogsKey(),
+        Row::Float("View5Alt", s.View5Alt, "0").LogsKey(),
+    };
+    if (loadOrder)
+        return ConfigTable::Join({&toggles, &mask, &camera, &aircraftColours, &oldColours, &airports, &ringColours,
+                                  &selectedColours, &listColours, &listAndGlobe, &views});
+    return ConfigTable::Join({&toggles, &camera, &mask, &aircraftColours, &selectedColours, &oldColours, &airports,
+                              &ringColours, &listColours, &listAndGlobe, &views});
 }
-
-// D (integer).
-void LoadInteger(wxFileConfig* config, const char* key, int32_t& member, const char* label)
-{
-    int32_t value = 0;
-    ConfigRead read = ReadInt32(config, key, value);
-    if (read == ConfigRead::Junk)
-        LogSkipped(key);
-    if (read != ConfigRead::Ok)
-        return;
-    member = value;
-    if (label)
-        LogGood(label);
-}
-
-// B (camera): logs the key and then the text, and keeps the text's leading number.
-void LoadCamera(wxFileConfig* config, const char* key, float& member)
-{
-    wxString text;
-    if (ReadText(config, key, text) != ConfigRead::Ok)
-        return;
-    LogGood(key);
-    LogMessage(text);
-    member = static_cast<float>(LeadingDouble(text));
-}
-
-// C (colour): an unparsable text leaves the colour unset (written back as black).
-void LoadColour(wxFileConfig* config, const char* key, ConfigColour& member, const char* label)
-{
-    wxString text;
-    if (ReadText(config, key, text) != ConfigRead::Ok)
-        return;
-    LogGood(label);
-    if (!member.Set(text))
-        LogSkipped(key);
-}
-
-// E (zoom as text): the leading decimal integer.
-void LoadZoom(wxFileConfig* config, const char* key, float& member)
-{
-    wxString text;
-    if (ReadText(config, key, text) != ConfigRead::Ok)
-        return;
-    LogGood(key);
-    member = static_cast<float>(LeadingInteger(text));
-}
-
-// H (view value): a number.
-void LoadView(wxFileConfig* config, const wxString& key, float& member)
-{
-    double value = 0;
-    ConfigRead read = ReadDouble(config, key, value);
-    if (read == ConfigRead::Junk)
-        LogSkipped(key);
-    if (read != ConfigRead::Ok)
-        return;
-    member = static_cast<float>(value);
-    LogGood(key);
-}
-
-struct ViewMembers
-{
-    float* values[5]; // Angle, Pitch, Lat, Lon, Alt
-};
-const char* const kViewFields[5] = {"Angle", "Pitch", "Lat", "Lon", "Alt"};
 } // namespace
+
+ConfigTable DisplaySettings::DisplayRows()
+{
+    return DisplayBlocks(*this, false);
+}
+
+ConfigTable DisplaySettings::DisplayRowsInLoadOrder()
+{
+    return DisplayBlocks(*this, true);
+}
 
 void DisplaySettings::SetDisplayDefaults()
 {
-    RadarRings = DrawAirports = Trails = TrailsHeight = Trails3d = LabelsOn = Outlines = true;
-    CameraLatitude = 0;
-    CameraLongitude = 0;
-    CameraAltitude = 30000;
-    CameraHeading = 0;
-    CameraPitch = 90;
-    ADSBLevelColour.Set(0xFF, 0xFF, 0xFF);
-    ADSBAscendingColour.Set(0xFF, 0x80, 0x80);
-    ADSBDescendingColour.Set(0x77, 0xD2, 0xFF);
-    ADSBTextColour.Set(0xFF, 0xFF, 0xFF);
-    TextnMaskColour.Set(0x00, 0x00, 0x00);
+    DisplayRows().SetDefaults();
     m_trackSelected = false;
     m_selectedHex.clear();
-    SelectedLevelColour.Set(0xFF, 0x80, 0x00);
-    SelectedAscendingColour.Set(0xFF, 0x00, 0x00);
-    SelectedDescendingColour.Set(0xFF, 0xFF, 0x00);
-    SelectedTextColour.Set(0xFF, 0x80, 0x00);
-    OldLevelColour.Set(0x28, 0x00, 0x00);
-    OldAscendingColour.Set(0x28, 0x00, 0x00);
-    OldDescendingColour.Set(0x32, 0x32, 0x00);
-    OldTextColour.Set(0x00, 0x00, 0x00);
-    AirportsColour.Set(0xFA, 0xB6, 0x38);
-    AirportsTextColour.Set(0xFA, 0xB6, 0x38);
-    AirportHideZoom = 80;
-    AircraftListTextColour.Set(0x00, 0xFF, 0x00);
-    AircraftListBackgroundColour.Set(0x00, 0x00, 0x00);
-    AircraftListBackgroundAlternateColour.Set(0x28, 0x28, 0x28);
     m_listColoursChanged = false;
-    RadarRingTextColour.Set(0xC0, 0xC0, 0xC0);
-    RadarRingColour.Set(0x1C, 0xB9, 0x00);
-    AircraftHideZoom = 100;
-    TextHideZoom = 30;
-    GridHideZoom = 0;
-    MarkerType = 4;
-    ZoomPercent = 0;
-    GroundSpeedUnits = VerticalRateUnits = AltitudeUnits = AngleUnits = 1;
-    CaptionPosition = 0;
-    CaptionSpacing = 0;
-    RingTickedBearingLines = false;
-    RingAngleLabels = true;
-    RingRangeLabels = true;
-    RingTickInterval = 8;
-    ListADSBMessages = false;
     m_sortColumn = 2;
     m_sortDirection = false;
-    HideTimeout = 60;
-    RemovalTimeout = 120;
-    TrailTimeout = 0;
-    AircraftLabelFormatString = "#I #!c\n#g\n#a";
-    for (float* v : {&View1Angle, &View1Pitch, &View1Lat, &View1Lon, &View1Alt,
-                     &View2Angle, &View2Pitch, &View2Lat, &View2Lon, &View2Alt,
-                     &View3Angle, &View3Pitch, &View3Lat, &View3Lon, &View3Alt,
-                     &View4Angle, &View4Pitch, &View4Lat, &View4Lon, &View4Alt,
-                     &View5Angle, &View5Pitch, &View5Lat, &View5Lon, &View5Alt})
-        *v = 0;
 }
 
 bool DisplaySettings::LoadDisplaySettings()
 {
-    wxFileConfig* c = m_config;
-    if (!c)
-        return true;
-    LoadToggle(c, "Trails", Trails, nullptr);
-    LoadToggle(c, "TrailsHeight", TrailsHeight, nullptr);
-    LoadToggle(c, "Trails3d", Trails3d, nullptr);
-    LoadToggle(c, "LabelsOn", LabelsOn, nullptr);
-    LoadToggle(c, "Outlines", Outlines, nullptr);
-    LoadColour(c, "TextnMaskColour", TextnMaskColour, "TextnMaskColour");
-    LoadCamera(c, "CameraLatitude", CameraLatitude);
-    LoadCamera(c, "CameraLongitude", CameraLongitude);
-    LoadCamera(c, "CameraAltitude", CameraAltitude);
-    LoadCamera(c, "CameraHeading", CameraHeading);
-    LoadCamera(c, "CameraPitch", CameraPitch);
-    LoadColour(c, "ADSBLevelColour", ADSBLevelColour, "ADSBColour");
-    LoadColour(c, "ADSBAscendingColour", ADSBAscendingColour, "ADSBColour");
-    LoadColour(c, "ADSBDescendingColour", ADSBDescendingColour, "ADSBTrailsColour");
-    LoadColour(c, "ADSBTextColour", ADSBTextColour, "ADSBTextColour");
-    LoadColour(c, "OldLevelColour", OldLevelColour, "OldColour");
-    LoadColour(c, "OldAscendingColour", OldAscendingColour, "OldColour");
-    LoadColour(c, "OldDescendingColour", OldDescendingColour, "OldTrailsColour");
-    LoadColour(c, "OldTextColour", OldTextColour, "OldTextColour");
-    LoadToggle(c, "DrawAirports", DrawAirports, "AirportsColour");
-    LoadColour(c, "AirportsColour", AirportsColour, "AirportsColour");
-    LoadColour(c, "AirportsTextColour", AirportsTextColour, "AirportsColour");
-    LoadInteger(c, "AirportHideZoom", AirportHideZoom, "AirportsColour");
-    LoadColour(c, "RadarRingTextColour", RadarRingTextColour, "RadarRingTextColour");
-    LoadColour(c, "RadarRingColour", RadarRingColour, "RadarRingColour");
-    LoadColour(c, "SelectedLevelColour", SelectedLevelColour, "SelectedLevelColour");
-    LoadColour(c, "SelectedAscendingColour", SelectedAscendingColour, "SelectedAscendingColour");
-    LoadColour(c, "SelectedDescendingColour", SelectedDescendingColour, "SelectedDescendingColour");
-    LoadColour(c, "SelectedTextColour", SelectedTextColour, "SelectedTextColour");
-    LoadColour(c, "AircraftListTextColour", AircraftListTextColour, "AircraftListTextColour");
-    LoadColour(c, "AircraftListBackgroundColour", AircraftListBackgroundColour,
-               "AircraftListBackgroundColour");
-    LoadColour(c, "AircraftListBackgroundAlternateColour", AircraftListBackgroundAlternateColour,
-               "AircraftListBackgroundAlternateColour");
-    LoadInteger(c, "AircraftHideZoom", AircraftHideZoom, nullptr);
-    LoadZoom(c, "TextHideZoom", TextHideZoom);
-    LoadZoom(c, "GridHideZoom", GridHideZoom);
-    LoadInteger(c, "MarkerType", MarkerType, nullptr);
-    LoadInteger(c, "GroundSpeedUnits", GroundSpeedUnits, "GroundSpeedUnits");
-    LoadInteger(c, "VerticalRateUnits", VerticalRateUnits, "VerticalRateUnits");
-    LoadInteger(c, "AltitudeUnits", AltitudeUnits, "AltitudeUnits");
-    LoadInteger(c, "AngleUnits", AngleUnits, "AngleUnits");
-    LoadZoom(c, "ZoomPercent", ZoomPercent);
-    LoadInteger(c, "CaptionPosition", CaptionPosition, "CaptionPosition");
-    LoadInteger(c, "CaptionSpacing", CaptionSpacing, "CaptionSpacing");
-    {
-        // The one line without " Good".
-        int32_t value = 0;
-        ConfigRead read = ReadInt32(c, "RadarRings", value);
-        if (read == ConfigRead::Junk)
-            LogSkipped("RadarRings");
-        if (read == ConfigRead::Ok)
-        {
-            RadarRings = value != 0;
-            LogMessage("RadarRings");
-        }
-    }
-    LoadToggle(c, "RingTickedBearingLines", RingTickedBearingLines, "RingTickedBearingLines");
-    LoadToggle(c, "RingAngleLabels", RingAngleLabels, "RingAngleLabels");
-    LoadToggle(c, "RingRangeLabels", RingRangeLabels, "RingRangeLabels");
-    LoadInteger(c, "RingTickInterval", RingTickInterval, "RingTickInterval");
-    LoadInteger(c, "HideTimeout", HideTimeout, "HideTimeout");
-    LoadInteger(c, "RemovalTimeout", RemovalTimeout, "RemovalTimeout");
-    LoadInteger(c, "TrailTimeout", TrailTimeout, "TrailTimeout");
-    {
-        wxString text;
-        if (ReadText(c, "AircraftLabelFormatString", text) == ConfigRead::Ok)
-        {
-            LogGood("AircraftLabelFormatString");
-            AircraftLabelFormatString = text;
-        }
-    }
-    LoadToggle(c, "ListADSBMessages", ListADSBMessages, "ListADSBMessages");
-    ViewMembers views[5] = {
-        {{&View1Angle, &View1Pitch, &View1Lat, &View1Lon, &View1Alt}},
-        {{&View2Angle, &View2Pitch, &View2Lat, &View2Lon, &View2Alt}},
-        {{&View3Angle, &View3Pitch, &View3Lat, &View3Lon, &View3Alt}},
-        {{&View4Angle, &View4Pitch, &View4Lat, &View4Lon, &View4Alt}},
-        {{&View5Angle, &View5Pitch, &View5Lat, &View5Lon, &View5Alt}},
-    };
-    for (int v = 0; v < 5; ++v)
-        for (int f = 0; f < 5; ++f)
-            LoadView(c, wxString::Format("View%d%s", v + 1, kViewFields[f]), *views[v].values[f]);
+    if (m_config)
+        DisplayRowsInLoadOrder().Load(m_config);
     return true;
 }
 
 bool DisplaySettings::SaveDisplaySettings()
 {
-    wxFileConfig* c = m_config;
-    if (!c)
+    if (!m_config)
         return true;
-    WriteBool(c, "Trails", Trails);
-    WriteBool(c, "TrailsHeight", TrailsHeight);
-    WriteBool(c, "Trails3d", Trails3d);
-    WriteBool(c, "LabelsOn", LabelsOn);
-    WriteBool(c, "Outlines", Outlines);
-    WriteText(c, "CameraLatitude", FormatF(CameraLatitude));
-    WriteText(c, "CameraLongitude", FormatF(CameraLongitude));
-    WriteText(c, "CameraAltitude", FormatF(CameraAltitude));
-    WriteText(c, "CameraHeading", FormatF(CameraHeading));
-    WriteText(c, "CameraPitch", FormatF(CameraPitch));
-    WriteText(c, "TextnMaskColour", TextnMaskColour.GetAsHtml());
-    WriteText(c, "ADSBLevelColour", ADSBLevelColour.GetAsHtml());
-    WriteText(c, "ADSBAscendingColour", ADSBAscendingColour.GetAsHtml());
-    WriteText(c, "ADSBDescendingColour", ADSBDescendingColour.GetAsHtml());
-    WriteText(c, "ADSBTextColour", ADSBTextColour.GetAsHtml());
-    WriteText(c, "SelectedLevelColour", SelectedLevelColour.GetAsHtml());
-    WriteText(c, "SelectedAscendingColour", SelectedAscendingColour.GetAsHtml());
-    WriteText(c, "SelectedDescendingColour", SelectedDescendingColour.GetAsHtml());
-    WriteText(c, "SelectedTextColour", SelectedTextColour.GetAsHtml());
-    WriteText(c, "OldLevelColour", OldLevelColour.GetAsHtml());
-    WriteText(c, "OldAscendingColour", OldAscendingColour.GetAsHtml());
-    WriteText(c, "OldDescendingColour", OldDescendingColour.GetAsHtml());
-    WriteText(c, "OldTextColour", OldTextColour.GetAsHtml());
-    WriteBool(c, "DrawAirports", DrawAirports);
-    WriteText(c, "AirportsColour", AirportsColour.GetAsHtml());
-    WriteText(c, "AirportsTextColour", AirportsTextColour.GetAsHtml());
-    WriteInt(c, "AirportHideZoom", AirportHideZoom);
-    WriteText(c, "RadarRingTextColour", RadarRingTextColour.GetAsHtml());
-    WriteText(c, "RadarRingColour", RadarRingColour.GetAsHtml());
-    WriteText(c, "AircraftListTextColour", AircraftListTextColour.GetAsHtml());
-    WriteText(c, "AircraftListBackgroundColour", AircraftListBackgroundColour.GetAsHtml());
-    WriteText(c, "AircraftListBackgroundAlternateColour",
-              AircraftListBackgroundAlternateColour.GetAsHtml());
-    WriteInt(c, "AircraftHideZoom", AircraftHideZoom);
-    WriteDouble(c, "TextHideZoom", TextHideZoom);
-    WriteDouble(c, "GridHideZoom", GridHideZoom);
-    WriteInt(c, "MarkerType", MarkerType);
-    WriteInt(c, "GroundSpeedUnits", GroundSpeedUnits);
-    WriteInt(c, "VerticalRateUnits", VerticalRateUnits);
-    WriteInt(c, "AltitudeUnits", AltitudeUnits);
-    WriteInt(c, "AngleUnits", AngleUnits);
-    WriteDouble(c, "ZoomPercent", ZoomPercent);
-    WriteInt(c, "CaptionPosition", CaptionPosition);
-    WriteInt(c, "CaptionSpacing", CaptionSpacing);
-    WriteBool(c, "RadarRings", RadarRings);
-    WriteBool(c, "RingTickedBearingLines", RingTickedBearingLines);
-    WriteBool(c, "RingAngleLabels", RingAngleLabels);
-    WriteBool(c, "RingRangeLabels", RingRangeLabels);
-    WriteInt(c, "RingTickInterval", RingTickInterval);
-    WriteInt(c, "HideTimeout", HideTimeout);
-    WriteInt(c, "RemovalTimeout", RemovalTimeout);
-    WriteInt(c, "TrailTimeout", TrailTimeout);
-    WriteText(c, "AircraftLabelFormatString", AircraftLabelFormatString);
-    WriteBool(c, "ListADSBMessages", ListADSBMessages);
-    const float* views[5][5] = {
-        {&View1Angle, &View1Pitch, &View1Lat, &View1Lon, &View1Alt},
-        {&View2Angle, &View2Pitch, &View2Lat, &View2Lon, &View2Alt},
-        {&View3Angle, &View3Pitch, &View3Lat, &View3Lon, &View3Alt},
-        {&View4Angle, &View4Pitch, &View4Lat, &View4Lon, &View4Alt},
-        {&View5Angle, &View5Pitch, &View5Lat, &View5Lon, &View5Alt},
-    };
-    for (int v = 0; v < 5; ++v)
-        for (int f = 0; f < 5; ++f)
-            WriteDouble(c, wxString::Format("View%d%s", v + 1, kViewFields[f]), *views[v][f]);
-    c->Flush(false);
+    DisplayRows().Save(m_config);
+    m_config->Flush(false);
     return true;
 }

@@ -3,10 +3,12 @@
 #include <wx/string.h>
 #include <cstdint>
 #include "config/ConfigColour.h"
+#include "config/ConfigTable.h"
 
 class wxFileConfig;
 
-// Members that bear a config.ini key's name are stored under that key in the root group.
+// Members that bear a config.ini key's name are stored under that key in the root
+// group; their defaults, stored forms and log lines are the rows of DisplayRows().
 class DisplaySettings
 {
 public:
@@ -16,20 +18,25 @@ public:
     bool LoadDisplaySettings();
     // Writes every stored member, then flushes config.ini.
     bool SaveDisplaySettings();
+    // The stored members, in the order the save writes them (the order of the keys in
+    // a new config.ini).
+    ConfigTable DisplayRows();
+    // The same rows in the order the load reads them (the order of its log lines).
+    ConfigTable DisplayRowsInLoadOrder();
 
     wxFileConfig* m_config = nullptr;
-    bool RadarRings = true;
-    bool DrawAirports = true;
-    bool Trails = true;
-    bool TrailsHeight = true;
-    bool Trails3d = true;
-    bool LabelsOn = true;
-    bool Outlines = true;
-    float CameraLatitude = 0;
-    float CameraLongitude = 0;
-    float CameraAltitude = 30000;
-    float CameraHeading = 0;
-    float CameraPitch = 90;
+    bool RadarRings{};
+    bool DrawAirports{};
+    bool Trails{};
+    bool TrailsHeight{};
+    bool Trails3d{};
+    bool LabelsOn{};
+    bool Outlines{};
+    float CameraLatitude{};
+    float CameraLongitude{};
+    float CameraAltitude{};
+    float CameraHeading{};
+    float CameraPitch{};
     ConfigColour ADSBLevelColour;
     ConfigColour ADSBAscendingColour;
     ConfigColour ADSBDescendingColour;
@@ -47,38 +54,38 @@ public:
     ConfigColour OldTextColour;
     ConfigColour AirportsColour;
     ConfigColour AirportsTextColour;
-    int32_t AirportHideZoom = 80;
+    int32_t AirportHideZoom{};
     ConfigColour AircraftListTextColour;
     ConfigColour AircraftListBackgroundColour;
     ConfigColour AircraftListBackgroundAlternateColour;
     bool m_listColoursChanged = false; // not stored
     ConfigColour RadarRingTextColour;
     ConfigColour RadarRingColour;
-    int32_t AircraftHideZoom = 100;
-    float TextHideZoom = 30;
-    float GridHideZoom = 0;
-    int32_t MarkerType = 4;
-    float ZoomPercent = 0;
-    int32_t GroundSpeedUnits = 1;
-    int32_t VerticalRateUnits = 1;
-    int32_t AltitudeUnits = 1;
-    int32_t AngleUnits = 1;
-    int32_t CaptionPosition = 0;
-    int32_t CaptionSpacing = 0;
-    bool RingTickedBearingLines = false;
-    bool RingAngleLabels = true;
-    bool RingRangeLabels = true;
-    int32_t RingTickInterval = 8;
-    bool ListADSBMessages = false;
+    int32_t AircraftHideZoom{};
+    float TextHideZoom{};
+    float GridHideZoom{};
+    int32_t MarkerType{};
+    float ZoomPercent{};
+    int32_t GroundSpeedUnits{};
+    int32_t VerticalRateUnits{};
+    int32_t AltitudeUnits{};
+    int32_t AngleUnits{};
+    int32_t CaptionPosition{};
+    int32_t CaptionSpacing{};
+    bool RingTickedBearingLines{};
+    bool RingAngleLabels{};
+    bool RingRangeLabels{};
+    int32_t RingTickInterval{};
+    bool ListADSBMessages{};
     int32_t m_sortColumn = 2;          // not stored; -1 = no sorting
     bool m_sortDirection = false;      // not stored
-    int32_t HideTimeout = 60;          // seconds
-    int32_t RemovalTimeout = 120;      // seconds
-    int32_t TrailTimeout = 0;          // seconds; 0 = trails are not trimmed
+    int32_t HideTimeout{};             // seconds
+    int32_t RemovalTimeout{};          // seconds
+    int32_t TrailTimeout{};            // seconds; 0 = trails are not trimmed
     wxString AircraftLabelFormatString;
-    float View1Angle = 0, View1Pitch = 0, View1Lat = 0, View1Lon = 0, View1Alt = 0;
-    float View2Angle = 0, View2Pitch = 0, View2Lat = 0, View2Lon = 0, View2Alt = 0;
-    float View3Angle = 0, View3Pitch = 0, View3Lat = 0, View3Lon = 0, View3Alt = 0;
-    float View4Angle = 0, View4Pitch = 0, View4Lat = 0, View4Lon = 0, View4Alt = 0;
-    float View5Angle = 0, View5Pitch = 0, View5Lat = 0, View5Lon = 0, View5Alt = 0;
+    float View1Angle{}, View1Pitch{}, View1Lat{}, View1Lon{}, View1Alt{};
+    float View2Angle{}, View2Pitch{}, View2Lat{}, View2Lon{}, View2Alt{};
+    float View3Angle{}, View3Pitch{}, View3Lat{}, View3Lon{}, View3Alt{};
+    float View4Angle{}, View4Pitch{}, View4Lat{}, View4Lon{}, View4Alt{};
+    float View5Angle{}, View5Pitch{}, View5Lat{}, View5Lon{}, View5Alt{};
 };

@@ -2,6 +2,8 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include "config/ConfigTable.h"
+#include "config/SealedPassword.h"
 
 class wxFileConfig;
 
@@ -9,22 +11,22 @@ class FtpScreenshotSettings
 {
 public:
     FtpScreenshotSettings();
+    // The eight stored members, in the order of load and save.
+    ConfigTable FtpRows();
     void Load();
     // Writes the eight keys (the password protected), then flushes config.ini.
     void Save();
 
     wxString FTPScreenshotFilename;
-    int32_t FTPScreenshotFileType = 1;     // 0 JPEG, 1 PNG, 2 GIF
+    int32_t FTPScreenshotFileType{};       // 0 JPEG, 1 PNG, 2 GIF
     wxString FTPScreenshotUsername;
     wxString FTPScreenshotPassword;        // plain in memory only
     wxString FTPScreenshotServerAddress;
     wxString FTPScreenshotDirectory;
-    bool FTPScreenshotAutomaticUpload = false;
-    int32_t FTPScreenshotTimeRate = 5;     // minutes
+    bool FTPScreenshotAutomaticUpload{};
+    int32_t FTPScreenshotTimeRate{};       // minutes
     wxFileConfig* m_config = nullptr;
 
 protected:
-    // A protected value that could not be opened; written back unchanged while the
-    // password stays empty, so a missing key file does not destroy the stored secret.
-    wxString m_unopenedPassword;
+    SealedPassword m_storedPassword;
 };

@@ -90,22 +90,12 @@ GlobalConfig::GlobalConfig(const wxString& fileName)
     m_lowSpec = false;
     m_upgraded = false;
     LogMessage(wxString::Format("First Run: %d", FirstRun ? 1 : 0));
-    int32_t firstRun = 1;
-    ConfigRead read = ReadInt32(m_config, "FirstRun", firstRun);
-    if (read == ConfigRead::Ok)
-        FirstRun = firstRun != 0;
-    else if (read == ConfigRead::Junk)
-        LogSkipped("FirstRun");
-
-    wxString lastRun;
-    if (ReadText(m_config, "LastRunVersion", lastRun) != ConfigRead::Ok)
+    // Both keys are read like the sections' rows; the save writes 0 and the running
+    // version in their place, not the members.
+    ConfigRow::Bool("FirstRun", FirstRun, "1").Load(m_config);
+    if (ConfigRow::Text("LastRunVersion", LastRunVersion, "").Load(m_config) != ConfigRead::Ok ||
+        LastRunVersion != RunningVersionText())
         m_upgraded = true;
-    else
-    {
-        LastRunVersion = lastRun;
-        if (lastRun != RunningVersionText())
-            m_upgraded = true;
-    }
     if (m_upgraded)
     {
         AircraftListColumnWidths.clear();
@@ -167,6 +157,18 @@ wxString GlobalConfig::LoadPerspective()
 void GlobalConfig::SavePerspective(const wxString& perspective)
 {
     WriteText(m_config, "Perspective", perspective);
+}
+
+ConfigTable GlobalConfig::Rows()
+{
+    const ConfigTable display = DisplayRows();
+    const ConfigTable reporter = ReporterRows();
+    const ConfigTable alerts = AlertRows();
+    const ConfigTable ftp = FtpRows();
+    const ConfigTable sharing = SharingRows();
+    const ConfigTable receiverMode = ReceiverModeRows();
+    const ConfigTable columns = ColumnRows();
+    return ConfigTable::Join({&display, &reporter, &alerts, &ftp, &sharing, &receiverMode, &columns});
 }
 
 void GlobalConfig::Flush()

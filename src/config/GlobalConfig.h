@@ -53,6 +53,9 @@ public:
     void SavePerspective(const wxString& perspective);
     // Writes config.ini now.
     void Flush();
+    // Every stored setting of the root group, in the order SaveAll writes them
+    // (display, Reporter, alerts, FTP, sharing, receiver mode, list columns).
+    ConfigTable Rows();
 
     // The shared settings file; every section's m_config points to it.
     wxFileConfig* m_config = nullptr;

@@ -2,6 +2,7 @@
 #include "config/LocationManager.h"
 
 #include <wx/fileconf.h>
+#include <type_traits>
 
 #include "log/ProgramLog.h"
 #include "config/ConfigValues.h"
@@ -118,11 +119,17 @@ void LocationManager::LoadLocations()
 
 namespace
 {
-// A numeric key of a hand-edited group: its default when missing or not a number.
-double ReadNumber(wxFileConfig* config, const char* key, double fallback)
+// A numeric key of a hand-edited group: its default when missing or not a finite
+// number (ring values, kept in single precision, also when beyond it).
+template <class Number>
+Number ReadNumber(wxFileConfig* config, const char* key, Number fallback)
 {
-    double value = fallback;
-    ConfigRead read = ReadDouble(config, key, value);
+    Number value = fallback;
+    ConfigRead read;
+    if constexpr (std::is_same_v<Number, float>)
+        read = ReadFloat(config, key, value);
+    else
+        read = ReadDouble(config, key, value);
     if (read == ConfigRead::Junk)
         LogSkipped(config->GetPath() + "/" + key);
     return read == ConfigRead::Ok ? value : fallback;
@@ -140,8 +147,8 @@ void LocationManager::LoadLocation()
         LogSkipped(m_config->GetPath() + "/Visible");
         visible = 1;
     }
-    double latitude = ReadNumber(m_config, "Latitude", 0);
-    double longitude = ReadNumber(m_config, "Longitude", 0);
+    double latitude = ReadNumber(m_config, "Latitude", 0.0);
+    double longitude = ReadNumber(m_config, "Longitude", 0.0);
     int index = AddLocation(name, latitude, longitude, 0, comment, visible != 0);
     wxString group = m_config->GetPath();
     for (const wxString& ring : SubGroupsInNumericOrder(m_config))
@@ -157,10 +164,8 @@ void LocationManager::LoadRing(int index)
 {
     if (!IsValidLocationIndex(index))
         return;
-    double range = ReadNumber(m_config, "Range", 0);
-    double minimumZoom = ReadNumber(m_config, "MinimumZoom", 0);
-    double maximumZoom = ReadNumber(m_config, "MaximumZoom", 1000000);
-    m_locations[static_cast<size_t>(index)]->AddRing(static_cast<float>(range),
-                                                     static_cast<float>(minimumZoom),
-                                                     static_cast<float>(maximumZoom));
+    float range = ReadNumber(m_config, "Range", 0.0f);
+    float minimumZoom = ReadNumber(m_config, "MinimumZoom", 0.0f);
+    float maximumZoom = ReadNumber(m_config, "MaximumZoom", 1000000.0f);
+    m_locations[static_cast<size_t>(index)]->AddRing(range, minimumZoom, maximumZoom);
 }

@@ -27,8 +27,8 @@ void OutlineSettings::LoadEntry()
     wxString fileName, colour;
     ReadText(m_config, "Filename", fileName);
     ReadText(m_config, "Colour", colour);
-    double thickness = 1;
-    if (ReadDouble(m_config, "Thickness", thickness) == ConfigRead::Junk)
+    float thickness = 1;
+    if (ReadFloat(m_config, "Thickness", thickness) == ConfigRead::Junk)
     {
         LogSkipped(m_config->GetPath() + "/Thickness");
         thickness = 1;
@@ -36,7 +36,7 @@ void OutlineSettings::LoadEntry()
     auto* entry = new OutlineEntry;
     entry->m_filename = fileName;
     entry->m_colour.Set(colour);
-    entry->m_thickness = static_cast<float>(thickness);
+    entry->m_thickness = thickness;
     m_outlines.Add(entry);
 }
 

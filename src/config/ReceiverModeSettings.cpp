@@ -3,21 +3,17 @@
 
 #include <wx/fileconf.h>
 
-#include "config/ConfigValues.h"
-
-using namespace ConfigValues;
+ConfigTable ReceiverModeSettings::ReceiverModeRows()
+{
+    return {ConfigRow::Int("ReceiverMode", ReceiverMode, "0").EditorRange(0, 1)};
+}
 
 void ReceiverModeSettings::Load()
 {
-    int32_t value = 0;
-    ConfigRead read = ReadInt32(m_config, "ReceiverMode", value);
-    if (read == ConfigRead::Ok)
-        ReceiverMode = value;
-    else if (read == ConfigRead::Junk)
-        LogSkipped("ReceiverMode");
+    ReceiverModeRows().Load(m_config);
 }
 
 void ReceiverModeSettings::Save()
 {
-    WriteInt(m_config, "ReceiverMode", ReceiverMode);
+    ReceiverModeRows().Save(m_config);
 }

@@ -3,37 +3,27 @@
 
 #include <wx/fileconf.h>
 
-#include "log/ProgramLog.h"
-#include "config/ConfigValues.h"
+ReporterColumnSettings::ReporterColumnSettings()
+{
+    ReporterRows().SetDefaults();
+}
 
-using namespace ConfigValues;
-
-ReporterColumnSettings::ReporterColumnSettings() = default;
+ConfigTable ReporterColumnSettings::ReporterRows()
+{
+    return {
+        ConfigRow::Text("ReporterAircraftColumnWidths", ReporterAircraftColumnWidths, "").LogsKey(),
+        ConfigRow::Text("ReporterFlightsColumnWidths", ReporterFlightsColumnWidths, "").LogsKey(),
+        ConfigRow::Text("ReporterSessionsColumnWidths", ReporterSessionsColumnWidths, "").LogsKey(),
+    };
+}
 
 void ReporterColumnSettings::Load()
 {
-    struct Key
-    {
-        const char* name;
-        wxString* member;
-    };
-    for (const Key& key : {Key{"ReporterAircraftColumnWidths", &ReporterAircraftColumnWidths},
-                           Key{"ReporterFlightsColumnWidths", &ReporterFlightsColumnWidths},
-                           Key{"ReporterSessionsColumnWidths", &ReporterSessionsColumnWidths}})
-    {
-        wxString text;
-        if (ReadText(m_config, key.name, text) == ConfigRead::Ok)
-        {
-            *key.member = text;
-            LogMessage(wxString(key.name) + " Good");
-        }
-    }
+    ReporterRows().Load(m_config);
 }
 
 bool ReporterColumnSettings::Save()
 {
-    WriteText(m_config, "ReporterAircraftColumnWidths", ReporterAircraftColumnWidths);
-    WriteText(m_config, "ReporterFlightsColumnWidths", ReporterFlightsColumnWidths);
-    WriteText(m_config, "ReporterSessionsColumnWidths", ReporterSessionsColumnWidths);
+    ReporterRows().Save(m_config);
     return true;
 }

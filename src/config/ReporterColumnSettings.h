@@ -2,6 +2,7 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include "config/ConfigTable.h"
 
 class wxFileConfig;
 
@@ -9,6 +10,8 @@ class ReporterColumnSettings
 {
 public:
     ReporterColumnSettings();
+    // The three width texts, in the order of load and save.
+    ConfigTable ReporterRows();
     void Load();
     // Writes the three width texts (no flush).
     bool Save();

@@ -3,37 +3,24 @@
 
 #include <wx/fileconf.h>
 
-#include "config/ConfigValues.h"
-
-using namespace ConfigValues;
+ConfigTable SharingSettings::SharingRows()
+{
+    // "SharingEnabled" is written 1 or 0 and read back as a number: any but 0 turns
+    // sharing on, but a number beyond 1 is junk, not a reason to send positions out.
+    return {
+        ConfigRow::Double("SharingReviecerLatitude", SharingReviecerLatitude, "0").Range(-90, 90),
+        ConfigRow::Double("SharingReviecerLongitude", SharingReviecerLongitude, "0").Range(-180, 180),
+        ConfigRow::Text("SharingTempRecieverID", SharingTempRecieverID, ""),
+        ConfigRow::Bool("SharingEnabled", SharingEnabled, "0").ReadAs(ConfigParse::Number).Range(0, 1),
+    };
+}
 
 void SharingSettings::Load()
 {
-    double value = 0;
-    ConfigRead read = ReadDouble(m_config, "SharingReviecerLatitude", value);
-    if (read == ConfigRead::Ok)
-        SharingReviecerLatitude = value;
-    else if (read == ConfigRead::Junk)
-        LogSkipped("SharingReviecerLatitude");
-    read = ReadDouble(m_config, "SharingReviecerLongitude", value);
-    if (read == ConfigRead::Ok)
-        SharingReviecerLongitude = value;
-    else if (read == ConfigRead::Junk)
-        LogSkipped("SharingReviecerLongitude");
-    wxString id;
-    if (ReadText(m_config, "SharingTempRecieverID", id) == ConfigRead::Ok)
-        SharingTempRecieverID = id;
-    read = ReadDouble(m_config, "SharingEnabled", value);
-    if (read == ConfigRead::Ok)
-        SharingEnabled = value != 0;
-    else if (read == ConfigRead::Junk)
-        LogSkipped("SharingEnabled");
+    SharingRows().Load(m_config);
 }
 
 void SharingSettings::Save()
 {
-    WriteDouble(m_config, "SharingReviecerLatitude", SharingReviecerLatitude);
-    WriteDouble(m_config, "SharingReviecerLongitude", SharingReviecerLongitude);
-    WriteText(m_config, "SharingTempRecieverID", SharingTempRecieverID);
-    WriteBool(m_config, "SharingEnabled", SharingEnabled);
+    SharingRows().Save(m_config);
 }

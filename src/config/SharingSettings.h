@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+#include "config/ConfigTable.h"
 
 class wxFileConfig;
 class AircraftRecord;
@@ -13,6 +14,9 @@ class AircraftRecord;
 class SharingSettings
 {
 public:
+    SharingSettings() { SharingRows().SetDefaults(); }
+    // The four stored members, in the order of load and save.
+    ConfigTable SharingRows();
     void Load();
     // Writes the four keys (no flush).
     void Save();
@@ -26,9 +30,9 @@ public:
     std::atomic<bool> m_networkRecordsReady{false};
     bool m_networkTrails = false;
     bool m_networkLabels = false;
-    bool SharingEnabled = false;
-    double SharingReviecerLatitude = 0;
-    double SharingReviecerLongitude = 0;
+    bool SharingEnabled{};
+    double SharingReviecerLatitude{};
+    double SharingReviecerLongitude{};
     std::atomic<int32_t> m_sharingProgress{0}; // percent
     wxString SharingTempRecieverID;
 };

@@ -13,23 +13,6 @@ std::string SameVersion(const std::string& keys)
 {
     return "FirstRun=0\nLastRunVersion=1.1.4\n" + keys;
 }
-
-// The lines after "GlobalConfig" and before "RingLoaded": the display section's own.
-std::vector<std::string> DisplayLines(const LogCapture& log)
-{
-    std::vector<std::string> out;
-    bool inside = false;
-    for (const auto& line : log.Lines())
-    {
-        if (line == "RingLoaded")
-            break;
-        if (inside)
-            out.push_back(line);
-        if (line == "GlobalConfig")
-            inside = true;
-    }
-    return out;
-}
 } // namespace
 
 TEST(DisplaySettingsTest, LogLabelsFollowTheGroupNames)
@@ -58,7 +41,7 @@ TEST(DisplaySettingsTest, LogLabelsFollowTheGroupNames)
         SCOPED_TRACE(c.keys);
         LogCapture log;
         ScopedGlobalConfig config(SameVersion(c.keys));
-        EXPECT_EQ(DisplayLines(log), c.lines);
+        EXPECT_EQ(SectionLines(log), c.lines);
     }
 }
 
@@ -69,7 +52,7 @@ TEST(DisplaySettingsTest, LoadOrderFixesTheLogOrder)
                                           "CameraLatitude=1.5\nTextnMaskColour=#000000\n"));
     std::vector<std::string> expected = {"TextnMaskColour Good", "CameraLatitude Good", "1.5", "RadarRings",
                                          "HideTimeout Good", "ListADSBMessages Good"};
-    EXPECT_EQ(DisplayLines(log), expected);
+    EXPECT_EQ(SectionLines(log), expected);
 }
 
 TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
@@ -84,7 +67,8 @@ TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
     EXPECT_FLOAT_EQ(c.TextHideZoom, 30);
     EXPECT_FLOAT_EQ(c.GridHideZoom, 12);
     EXPECT_FLOAT_EQ(c.ZoomPercent, 0);
-    EXPECT_FALSE(c.ADSBTextColour.IsOk());
+    // A text that is no colour keeps the default, never a black that hides the labels.
+    EXPECT_EQ(c.ADSBTextColour, ConfigColour(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(c.RadarRingColour, ConfigColour(255, 0, 16));
     EXPECT_EQ(c.OldTextColour, ConfigColour(47, 47, 47));
     EXPECT_EQ(c.SelectedTextColour, ConfigColour(0xFF, 0xA0, 0xB1));
@@ -95,7 +79,7 @@ TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
 
     c.SaveAll();
     std::string text = config.ConfigIniText();
-    EXPECT_NE(text.find("ADSBTextColour=#000000\n"), std::string::npos);
+    EXPECT_NE(text.find("ADSBTextColour=#FFFFFF\n"), std::string::npos);
     EXPECT_NE(text.find("SelectedTextColour=#FFA0B1\n"), std::string::npos);
     EXPECT_NE(text.find("Trails3d=1\n"), std::string::npos);
     EXPECT_NE(text.find("CameraAltitude=0.000000\n"), std::string::npos);

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/GlobalConfig.h"
 #include "support/TempDir.h"
+#include "support/TestLog.h"
 
 // Sets an environment variable for its lifetime and restores the old value.
 class ScopedEnvironmentVariable
@@ -98,3 +100,21 @@ protected:
     ScopedGlobalConfig m_scopedConfig;
     GlobalConfig& Config() { return m_scopedConfig.Config(); }
 };
+
+// The lines the sections' loads wrote while a GlobalConfig was built after the log
+// mark (without "RingLoaded" and "First Run: 1", which every start writes).
+inline std::vector<std::string> SectionLines(const LogCapture& log)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const auto& line : log.Lines())
+    {
+        if (line == "GlobalConfig End")
+            break;
+        if (inside && line != "RingLoaded" && line != "First Run: 1")
+            lines.push_back(line);
+        if (line == "GlobalConfig")
+            inside = true;
+    }
+    return lines;
+}

@@ -1,0 +1,299 @@
+// One stored setting of a config.ini section: key, member, kind, default, how it is read, what its load logs.
+#include "config/ConfigRow.h"
+
+#include <wx/confbase.h>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "log/ProgramLog.h"
+#include "config/ConfigTextCodec.h"
+
+using namespace ConfigValues;
+
+namespace
+{
+ConfigParse UsualParse(ConfigKind kind)
+{
+    switch (kind)
+    {
+    case ConfigKind::Bool:
+    case ConfigKind::Flag:
+    case ConfigKind::Int: return ConfigParse::Integer;
+    case ConfigKind::Float:
+    case ConfigKind::Double: return ConfigParse::Number;
+    case ConfigKind::Colour: return ConfigParse::Colour;
+    case ConfigKind::Text: break;
+    }
+    return ConfigParse::Text;
+}
+
+// A text typed into a settings page is taken whole: the leading-number forms of the
+// load (which keep what a hand-edited file means) read a whole number there.
+ConfigParse WholeParse(ConfigParse parse)
+{
+    switch (parse)
+    {
+    case ConfigParse::LeadingNumber: return ConfigParse::Number;
+    case ConfigParse::LeadingInteger: return ConfigParse::Integer;
+    default: return parse;
+    }
+}
+
+bool IsNumeric(ConfigKind kind)
+{
+    return kind != ConfigKind::Colour && kind != ConfigKind::Text;
+}
+} // namespace
+
+ConfigRow::ConfigRow(const char* key, ConfigKind kind, ConfigField field, const char* defaultText,
+                     ConfigParse parse)
+    : m_key(key), m_kind(kind), m_field(field), m_defaultText(defaultText), m_parse(parse)
+{
+}
+
+ConfigRow ConfigRow::Bool(const char* key, bool& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Bool, &member, defaultText, UsualParse(ConfigKind::Bool));
+}
+
+ConfigRow ConfigRow::Flag(const char* key, int32_t& member, const char* defaultText)
+{
+    // The load takes any number (not 0 is 1); a settings page offers 1 or 0.
+    return ConfigRow(key, ConfigKind::Flag, &member, defaultText, UsualParse(ConfigKind::Flag)).EditorRange(0, 1);
+}
+
+ConfigRow ConfigRow::Int(const char* key, int32_t& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Int, &member, defaultText, UsualParse(ConfigKind::Int));
+}
+
+ConfigRow ConfigRow::Float(const char* key, float& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Float, &member, defaultText, UsualParse(ConfigKind::Float));
+}
+
+ConfigRow ConfigRow::Double(const char* key, double& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Double, &member, defaultText, UsualParse(ConfigKind::Double));
+}
+
+ConfigRow ConfigRow::Colour(const char* key, ConfigColour& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Colour, &member, defaultText, UsualParse(ConfigKind::Colour));
+}
+
+ConfigRow ConfigRow::Text(const char* key, wxString& member, const char* defaultText)
+{
+    return ConfigRow(key, ConfigKind::Text, &member, defaultText, UsualParse(ConfigKind::Text));
+}
+
+ConfigRow& ConfigRow::ReadAs(ConfigParse parse)
+{
+    m_parse = parse;
+    return *this;
+}
+
+ConfigRow& ConfigRow::WrittenFixed()
+{
+    m_format = ConfigFormat::Fixed;
+    return *this;
+}
+
+ConfigRow& ConfigRow::Logs(const char* label)
+{
+    m_logLabel = label;
+    m_logGood = true;
+    return *this;
+}
+
+ConfigRow& ConfigRow::LogsKey()
+{
+    return Logs(m_key);
+}
+
+ConfigRow& ConfigRow::LogsBare(const char* label)
+{
+    m_logLabel = label;
+    m_logGood = false;
+    return *this;
+}
+
+ConfigRow& ConfigRow::Range(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_rangeAtLoad = true;
+    return *this;
+}
+
+ConfigRow& ConfigRow::EditorRange(double minimum, double maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_rangeAtLoad = false;
+    return *this;
+}
+
+ConfigRow& ConfigRow::StoredThrough(ConfigTextCodec& codec)
+{
+    m_codec = &codec;
+    return *this;
+}
+
+wxString ConfigRow::GetText() const
+{
+    switch (m_kind)
+    {
+    case ConfigKind::Bool: return *std::get<bool*>(m_field) ? "1" : "0";
+    case ConfigKind::Flag:
+    case ConfigKind::Int: return wxString(std::to_string(*std::get<int32_t*>(m_field)));
+    case ConfigKind::Float:
+    {
+        double value = *std::get<float*>(m_field);
+        return m_format == ConfigFormat::Fixed ? FormatF(value) : FormatG(value);
+    }
+    case ConfigKind::Double:
+    {
+        double value = *std::get<double*>(m_field);
+        return m_format == ConfigFormat::Fixed ? FormatF(value) : FormatG(value);
+    }
+    case ConfigKind::Colour: return std::get<ConfigColour*>(m_field)->GetAsHtml();
+    case ConfigKind::Text: break;
+    }
+    return *std::get<wxString*>(m_field);
+}
+
+bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value) const
+{
+    switch (parse)
+    {
+    case ConfigParse::Integer:
+    {
+        int32_t number = 0;
+        if (!ParseInt32(text, number))
+            return false;
+        value.number = number;
+        return true;
+    }
+    case ConfigParse::Number: return ParseDouble(text, value.number);
+    case ConfigParse::LeadingNumber: value.number = LeadingDouble(text); return true;
+    case ConfigParse::LeadingInteger: value.number = static_cast<double>(LeadingInteger(text)); return true;
+    case ConfigParse::Colour: return value.colour.Set(text);
+    case ConfigParse::Text: break;
+    }
+    value.text = text;
+    return true;
+}
+
+ConfigCheck ConfigRow::Check(const Value& value, bool withEditorRange) const
+{
+    if (!IsNumeric(m_kind))
+        return ConfigCheck::Ok;
+    // The leading-number forms read "nan", "inf" and "1e400" as numbers that are none.
+    if (!std::isfinite(value.number))
+        return ConfigCheck::NotAValue;
+    if (m_kind == ConfigKind::Float && std::fabs(value.number) > FLT_MAX)
+        return ConfigCheck::NotAValue;
+    if ((withEditorRange || m_rangeAtLoad) && (value.number < m_minimum || value.number > m_maximum))
+        return ConfigCheck::OutOfRange;
+    return ConfigCheck::Ok;
+}
+
+void ConfigRow::Assign(const Value& value) const
+{
+    switch (m_kind)
+    {
+    case ConfigKind::Bool: *std::get<bool*>(m_field) = value.number != 0; return;
+    case ConfigKind::Flag: *std::get<int32_t*>(m_field) = value.number != 0 ? 1 : 0; return;
+    case ConfigKind::Int: *std::get<int32_t*>(m_field) = static_cast<int32_t>(value.number); return;
+    case ConfigKind::Float: *std::get<float*>(m_field) = static_cast<float>(value.number); return;
+    case ConfigKind::Double: *std::get<double*>(m_field) = value.number; return;
+    case ConfigKind::Colour: *std::get<ConfigColour*>(m_field) = value.colour; return;
+    case ConfigKind::Text: *std::get<wxString*>(m_field) = value.text; return;
+    }
+}
+
+ConfigCheck ConfigRow::SetText(const wxString& text)
+{
+    Value value;
+    if (!ParseText(text, WholeParse(m_parse), value))
+        return ConfigCheck::NotAValue;
+    ConfigCheck check = Check(value, true);
+    if (check == ConfigCheck::Ok)
+        Assign(value);
+    return check;
+}
+
+wxString ConfigRow::Explain(ConfigCheck check) const
+{
+    if (check == ConfigCheck::Ok)
+        return wxString();
+    wxString what;
+    switch (WholeParse(m_parse))
+    {
+    case ConfigParse::Integer: what = "a whole number"; break;
+    case ConfigParse::Colour: what = "a colour such as #1CB900"; break;
+    default: what = "a number"; break;
+    }
+    if (HasRange())
+        what += " from " + FormatG(m_minimum) + " to " + FormatG(m_maximum);
+    return wxString(m_key) + " must be " + what + ".";
+}
+
+void ConfigRow::SetDefault()
+{
+    ConfigCheck check = SetText(wxString::FromUTF8(m_defaultText));
+    wxASSERT_MSG(check == ConfigCheck::Ok, wxString(m_key) + ": the default is not a value of the row");
+    (void)check;
+}
+
+wxString ConfigRow::LogLine() const
+{
+    if (!m_logLabel)
+        return wxString();
+    return m_logGood ? wxString(m_logLabel) + " Good" : wxString(m_logLabel);
+}
+
+void ConfigRow::LogTaken(const wxString& text) const
+{
+    if (!m_logLabel)
+        return;
+    LogMessage(LogLine());
+    if (m_parse == ConfigParse::LeadingNumber)
+        LogMessage(text);
+}
+
+ConfigRead ConfigRow::Load(wxConfigBase* config) const
+{
+    wxString stored;
+    if (ReadText(config, m_key, stored) != ConfigRead::Ok)
+        return ConfigRead::Missing;
+    Value value;
+    if (m_codec)
+        value.text = m_codec->Decode(stored);
+    else
+    {
+        // A value that is not taken keeps the member's default and logs why, never " Good".
+        ConfigCheck check = ParseText(stored, m_parse, value) ? Check(value, false) : ConfigCheck::NotAValue;
+        if (check == ConfigCheck::NotAValue)
+        {
+            LogSkipped(m_key);
+            return ConfigRead::Junk;
+        }
+        if (check == ConfigCheck::OutOfRange)
+        {
+            LogOutOfRange(m_key, m_minimum, m_maximum);
+            return ConfigRead::OutOfRange;
+        }
+    }
+    Assign(value);
+    LogTaken(stored);
+    return ConfigRead::Ok;
+}
+
+void ConfigRow::Save(wxConfigBase* config) const
+{
+    wxString text = GetText();
+    WriteText(config, m_key, m_codec ? m_codec->Encode(text) : text);
+}
