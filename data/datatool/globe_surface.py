@@ -13,66 +13,78 @@ from datatool.piece import Piece
 IMAGERY = "/usr/share/xplanet/images/earth.jpg"   # equirectangular, 180 W at the left edge
 IMAGERY_PACKAGE = "xplanet-images"
 
-# (bands, columns, tile edge): the globe's grid in full and low-spec mode.
-FULL_GRID = (42, 84, 32)
-BLANK_GRID = (11, 21, 8)
 OCEAN = (18, 42, 86)
-
-
-def tile_names(folder, bands, columns, extension):
-    return ["%s/%03d-%03d.%s" % (folder, band, column, extension)
-            for band in range(bands) for column in range(columns)]
 
 
 def config_text(bands, columns, extension):
     return "%d-%d-%s" % (bands - 1, columns - 1, extension)
 
 
-def write_config(context, folder, bands, columns, extension):
-    # No line end: the globe would take it as part of the file extension.
-    with open(context.path(folder + "/config.txt"), "w", encoding="ascii", newline="") as config:
-        config.write(config_text(bands, columns, extension))
+class TileFolder(Piece):
+    """A tile folder: subclasses give the folder, the grid, the extension and the tiles."""
+
+    folder = ""
+    grid = (1, 1, 1)     # bands, columns, tile edge in pixels
+    extension = ""
+    save_options = {}    # how PIL saves a tile
+
+    def tile_names(self):
+        bands, columns, _ = self.grid
+        return ["%s/%03d-%03d.%s" % (self.folder, band, column, self.extension)
+                for band in range(bands) for column in range(columns)]
+
+    def files(self):
+        return [self.folder + "/config.txt"] + self.tile_names()
+
+    def tiles(self):
+        """A function that gives the picture of a tile from its band and column."""
+        raise NotImplementedError
+
+    def make(self, context):
+        bands, columns, edge = self.grid
+        tile = self.tiles()
+        names = iter(self.tile_names())
+        for band in range(bands):
+            for column in range(columns):
+                tile(band, column).save(context.path(next(names)), **self.save_options)
+        # No line end: the globe would take it as part of the file extension.
+        with open(context.path(self.folder + "/config.txt"), "w", encoding="ascii", newline="") as config:
+            config.write(config_text(bands, columns, self.extension))
+        return "%d x %d tiles of %d px" % (bands, columns, edge)
 
 
-class EarthTiles(Piece):
+class EarthTiles(TileFolder):
     name = "earthtiles"
     summary = "Earth tiles"
     folder = "textures/tiles"
+    grid = (42, 84, 32)
+    extension = "jpg"
+    save_options = {"format": "JPEG", "quality": 90}
 
-    def files(self):
-        bands, columns, _ = FULL_GRID
-        return [self.folder + "/config.txt"] + tile_names(self.folder, bands, columns, "jpg")
-
-    def make(self, context):
+    def tiles(self):
         from PIL import Image
-        bands, columns, edge = FULL_GRID
+        bands, columns, edge = self.grid
         with Image.open(sources.debian_file(IMAGERY, IMAGERY_PACKAGE)) as picture:
             earth = picture.convert("RGB")
         width, height = earth.size
-        for band in range(bands):
-            for column in range(columns):
-                box = (column * width / columns, band * height / bands,
-                       (column + 1) * width / columns, (band + 1) * height / bands)
-                tile = earth.resize((edge, edge), Image.LANCZOS, box=box)
-                tile.save(context.path("%s/%03d-%03d.jpg" % (self.folder, band, column)), "JPEG", quality=90)
-        write_config(context, self.folder, bands, columns, "jpg")
-        return "%d x %d tiles of %d px from %s" % (bands, columns, edge, IMAGERY)
+
+        def tile(band, column):
+            box = (column * width / columns, band * height / bands,
+                   (column + 1) * width / columns, (band + 1) * height / bands)
+            return earth.resize((edge, edge), Image.LANCZOS, box=box)
+        return tile
 
 
-class BlankTiles(Piece):
+class BlankTiles(TileFolder):
     name = "blanktiles"
     summary = "plain tiles of low-spec mode"
     folder = "textures/blank"
+    grid = (11, 21, 8)
+    extension = "png"
+    save_options = {"format": "PNG"}
 
-    def files(self):
-        bands, columns, _ = BLANK_GRID
-        return [self.folder + "/config.txt"] + tile_names(self.folder, bands, columns, "png")
-
-    def make(self, context):
+    def tiles(self):
         from PIL import Image
-        bands, columns, edge = BLANK_GRID
-        tile = Image.new("RGB", (edge, edge), OCEAN)
-        for name in tile_names(self.folder, bands, columns, "png"):
-            tile.save(context.path(name), "PNG")
-        write_config(context, self.folder, bands, columns, "png")
-        return "%d x %d plain tiles" % (bands, columns)
+        edge = self.grid[2]
+        plain = Image.new("RGB", (edge, edge), OCEAN)
+        return lambda band, column: plain

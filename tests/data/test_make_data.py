@@ -2,13 +2,11 @@
 """Tests of the data tool: it runs into a temporary folder as a user runs it, and its files are
 checked against the rules the program's readers follow. The C++ test beside this file feeds the
 same files to the program's own loaders."""
-import math
 import os
 import re
 import shutil
 import sqlite3
 import subprocess
-import sys
 import tempfile
 import unittest
 
