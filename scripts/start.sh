@@ -32,8 +32,7 @@ mkdir -p "$RUN_DIR"
 if ! "$PYTHON" "$ROOT/data/make_data.py" --check "$RUN_DIR" >/dev/null; then
   echo "start: making the data set into run/ (data/make_data.py)"
   if ! "$PYTHON" "$ROOT/data/make_data.py" "$RUN_DIR"; then
-    echo "start: the data set is incomplete; run scripts/setup.sh, then start again" >&2
-    exit 1
+    echo "start: the data set is incomplete (see above); scripts/setup.sh installs what it needs" >&2
   fi
 fi
 
