@@ -65,11 +65,11 @@ def _integrity(path):
 _tarballs = {}
 
 
-def npm_tarball(name, fetch=True):
+def npm_tarball(name):
     """The checked tarball of a pinned npm package, fetched into the cache when missing."""
     if name not in _tarballs:
         try:
-            _tarballs[name] = _find_or_fetch(name, fetch)
+            _tarballs[name] = _find_or_fetch(name)
         except SourceError as error:
             _tarballs[name] = error
     result = _tarballs[name]
@@ -78,14 +78,12 @@ def npm_tarball(name, fetch=True):
     return result
 
 
-def _find_or_fetch(name, fetch):
+def _find_or_fetch(name):
     version, integrity = NPM_PACKAGES[name]
     folder = os.path.join(cache_folder(), "npm")
     path = os.path.join(folder, "%s-%s.tgz" % (name, version))
     if os.path.isfile(path) and _integrity(path) == integrity:
         return path
-    if not fetch:
-        raise SourceError("npm package %s@%s is not in %s: run scripts/setup.sh" % (name, version, folder))
     os.makedirs(folder, exist_ok=True)
     # npm's own cache serves first (the versions are pinned); offline, npm gives up
     # after one short retry instead of several long ones.
