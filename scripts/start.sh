@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts Skyloom with run/ as its working directory: draws the window's pictures when
-# some are missing and, when no receiver is plugged in, puts the simulated receiver
+# Starts Skyloom with run/ as its working directory: makes the data set when some of
+# it is missing and, when no receiver is plugged in, puts the simulated receiver
 # qelx-sim on a pseudo-terminal and points the program at it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -26,10 +26,14 @@ if ! SKYLOOM=$(find_program skyloom); then
   exit 1
 fi
 
+# The data set (pictures, reference tables, globe textures, outlines, airports): made
+# by the data tool when some of it is missing; a complete set costs one quick check.
 mkdir -p "$RUN_DIR"
 if ! "$PYTHON" "$ROOT/data/make_data.py" --check "$RUN_DIR" >/dev/null; then
-  echo "start: drawing the window's pictures into run/"
-  "$PYTHON" "$ROOT/data/make_data.py" "$RUN_DIR" || exit 1
+  echo "start: making the data set into run/ (data/make_data.py)"
+  if ! "$PYTHON" "$ROOT/data/make_data.py" "$RUN_DIR"; then
+    echo "start: the data set is incomplete (see above); scripts/setup.sh installs what it needs" >&2
+  fi
 fi
 
 SIM_PID=""

@@ -1,0 +1,1 @@
+"""The pieces of the run-time data set and the runner that makes them (see data/make_data.py)."""
