@@ -5,7 +5,8 @@
 #include <cmath>
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer keeps the heap itself; its runtime tells what is in use.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "db/SQLiteDatabase.h"

@@ -260,6 +260,11 @@ int ExclusiveMode(const PtyPair& pty)
     return exclusive;
 }
 
+bool LockFolderIsWritable()
+{
+    return access("/var/lock", W_OK) == 0;
+}
+
 std::string ReadText(const std::string& path)
 {
     std::ifstream in(path);
@@ -281,12 +286,15 @@ TEST(SerialPortLock, APortInUseFailsToOpenUntilItIsClosed)
     EXPECT_LT(second.OpenDevice(pty.SlaveName().c_str()), 0);
     EXPECT_LT(second.OpenDevice(link.c_str()), 0);
     EXPECT_FALSE(second.IsOpen());
-    // The lock file of the convention names the program that holds the port.
+    // The lock file of the convention names the program that holds the port
+    // (where the system has a lock folder to write it into).
     const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
     ASSERT_FALSE(lockFile.empty());
     char owner[16];
     snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
-    EXPECT_EQ(ReadText(lockFile), owner);
+    if (LockFolderIsWritable()) {
+        EXPECT_EQ(ReadText(lockFile), owner);
+    }
 
     first.CloseDevice();
     EXPECT_EQ(access(lockFile.c_str(), F_OK), -1) << "the lock file outlives the port";
@@ -314,6 +322,8 @@ TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
         EXPECT_EQ(port.OpenDevice(device.c_str()), 0);
     }
 
+    if (!LockFolderIsWritable())
+        GTEST_SKIP() << "no writable lock folder for the lock files of the convention";
     // A program that keeps the classic lock file while it runs.
     pid_t other = fork();
     if (other == 0) {
