@@ -122,6 +122,14 @@ zrAircraftList::zrAircraftList(wxWindow* parent)
 zrAircraftList::~zrAircraftList()
 {
     LogMessage("End Of acList");
+    RemoveAllClosingFlights();
+    // The grids and the settings dialog must not reach a manager that is gone.
+    if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
+        g_globalConfig->m_aircraftColumns = nullptr;
+}
+
+void zrAircraftList::RemoveAllClosingFlights()
+{
     for (AircraftRecord* record : m_records)
     {
         CloseFlight(*record);
@@ -129,9 +137,6 @@ zrAircraftList::~zrAircraftList()
         record->DoEmpty();
     }
     DoEmpty();
-    // The grids and the settings dialog must not reach a manager that is gone.
-    if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
-        g_globalConfig->m_aircraftColumns = nullptr;
 }
 
 void zrAircraftList::FreeOwnedObjects(AircraftRecord& record)

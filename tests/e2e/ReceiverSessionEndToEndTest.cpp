@@ -369,6 +369,35 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
     EXPECT_TRUE(m_exitCodes.empty());
 }
 
+TEST_F(ReceiverSessionEndToEnd, FeedCarriesTheReceiversBytesUnchanged)
+{
+    // Callsigns with bytes above 0x7F, sent by the receiver as they are; the
+    // simulator turns each "\xNN" of its script into that byte.
+    const std::string script = "$!KVZTIC,12NM,0,0,4ca1f0,0,0,\\xC9T\\xE9\\xFF1,*00\n"
+                               "$!KVZTIC,12NM,0,0,40621d,0,0,A\\xC3\\xA9B,*00\n"
+                               "$!KVZTIC,12NM,0,0,a0b1c2,0,0,PLAIN1,*00\n";
+    const std::string scriptFile = m_config.Dir().Write("script.txt", script);
+    // What the clients must receive, byte for byte, written out here by hand.
+    const std::vector<std::string> expected = {
+        FeedLine(1, "4CA1F0", {{10, "\xC9T\xE9\xFF" "1"}, {21, ""}}),
+        FeedLine(1, "40621D", {{10, "A\xC3\xA9" "B"}, {21, ""}}),
+        FeedLine(1, "A0B1C2", {{10, "PLAIN1"}, {21, ""}}),
+    };
+
+    SimProcess sim(Dir("com3"), Dir("sim.log"), {"--script", scriptFile, "--duration", "60"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    ASSERT_TRUE(Pump(15000, [&] { return client.Lines().size() >= expected.size(); }))
+        << "lines received: " << client.Lines().size();
+    std::vector<std::string> got;
+    for (const std::string& line : client.Lines())
+        got.push_back(WithoutClock(line));
+    EXPECT_EQ(got, expected);
+    EndSession();
+}
+
 TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
 {
     const std::string fifo = Dir("control");
