@@ -244,3 +244,36 @@ TEST(ReceiverMessage, SplitsAtEveryComma)
     ASSERT_EQ(shortest.GetCount(), 3u);
     EXPECT_EQ(shortest[2], "A");
 }
+
+TEST(ReceiverMessage, EveryFieldOfARecordLiesAtItsIndex)
+{
+    // A line whose every field names its own number in the layout.
+    wxString line = "MSG";
+    for (int number = 2; number <= kMsgLineFieldCount; ++number)
+        line += wxString::Format(",f%d", number);
+    ReceiverMessage m = SplitReceiverLine(line + "\r\n");
+    ASSERT_EQ(m.GetCount(), kMessageFieldCount);
+    for (int number = 1; number <= kMsgLineFieldCount; ++number)
+    {
+        const MsgField field = static_cast<MsgField>(number);
+        if (IsLeftOutOfMessage(field))
+        {
+            EXPECT_EQ(MessageField(m, field), "") << number;
+            continue;
+        }
+        wxString expected = number == 1 ? wxString("MSG") : wxString::Format("f%d", number);
+        if (field == MsgField::Extra)
+            expected += "\r\n";
+        EXPECT_EQ(MessageField(m, field), expected) << number;
+    }
+    // Where the consumers find the fields they read, by the reader's layout.
+    EXPECT_EQ(MessageIndex(MsgField::HexIdent), 2u);
+    EXPECT_EQ(MessageIndex(MsgField::TimeGenerated), 4u);
+    EXPECT_EQ(MessageIndex(MsgField::Callsign), 7u);
+    EXPECT_EQ(MessageIndex(MsgField::Latitude), 11u);
+    EXPECT_EQ(MessageIndex(MsgField::Squawk), 14u);
+    EXPECT_EQ(MessageIndex(MsgField::IsOnGround), 18u);
+    EXPECT_EQ(MessageIndex(MsgField::Extra), 19u);
+    // A message cut short reads empty behind its end.
+    EXPECT_EQ(MessageField(SplitReceiverLine("MSG,1,0,0,ABC,0"), MsgField::Callsign), "");
+}
