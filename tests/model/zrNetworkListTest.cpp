@@ -181,12 +181,11 @@ TEST_F(zrNetworkListTest, AircraftHeardByTheReceiverAreDropped)
 {
     Net().AddOrUpdateRecord(Shared().Build());
     ReceiverMessage m;
-    for (int i = 0; i < 20; ++i)
-        m.Add(wxString());
-    m[0] = "MSG";
-    m[1] = "1";
-    m[2] = "4CA3F1";
-    m[7] = "EIN1";
+    m.Add(wxString(), kMessageFieldCount);
+    m[MessageIndex(MsgField::MessageType)] = "MSG";
+    m[MessageIndex(MsgField::TransmissionType)] = "1";
+    m[MessageIndex(MsgField::HexIdent)] = "4CA3F1";
+    m[MessageIndex(MsgField::Callsign)] = "EIN1";
     m_live->UpdateFromMessage(m);
 
     Clock::Advance(100);

@@ -1,7 +1,7 @@
 // Tests of the TCP feed server with real clients on 127.0.0.1.
 #include <gtest/gtest.h>
 
-#include "net/LoopbackTcp.h"
+#include "support/LoopbackTcp.h"
 #include "net/zrDatabaseServer.h"
 #include "support/TestLog.h"
 

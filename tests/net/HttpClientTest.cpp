@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "net/HttpClient.h"
-#include "net/LoopbackTcp.h"
+#include "support/LoopbackTcp.h"
 #include "net/ServiceEndpoints.h"
 #include "support/TempDir.h"
 
