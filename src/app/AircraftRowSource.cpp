@@ -15,7 +15,10 @@ wxString AircraftRowSource::GetCellText(size_t row, size_t col) const
 
 std::optional<GridCellStyle> AircraftRowSource::GetCellStyle(int shownRows, int row, int col) const
 {
+    // Asked for every visible cell at every repaint: the address is not copied.
+    static const wxString noSelection;
+    const wxString& selectedHex = g_globalConfig ? g_globalConfig->m_selectedHex : noSelection;
     return GridCellRules::CellStyle(*m_records, m_palette ? m_palette() : GridPalette{},
-                                    g_globalConfig ? g_globalConfig->m_alertKeys : nullptr,
-                                    g_globalConfig ? g_globalConfig->m_selectedHex : wxString(), shownRows, row, col);
+                                    g_globalConfig ? g_globalConfig->m_alertKeys : nullptr, selectedHex, shownRows,
+                                    row, col);
 }
