@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the pictures the main window loads: toolbar buttons, splash and program icon.
+"""Draws the pictures the main window loads: toolbar buttons, splash, program icon and sort arrows.
 
 Usage: make_data.py [TARGET]           draw every picture into TARGET (default run/)
        make_data.py --check [TARGET]   exit 1 when a picture is missing in TARGET
@@ -201,6 +201,20 @@ def draw_camera():
     return finish(image)
 
 
+def draw_sort_arrow(down):
+    """The sort mark of a Reporter column label, on the label's own grey."""
+    size = 10
+    image = Image.new("RGB", (size * SCALE, size * SCALE), (240, 240, 240))
+    draw = ImageDraw.Draw(image)
+    n = size * SCALE
+    if down:
+        points = [(n * 0.1, n * 0.25), (n * 0.9, n * 0.25), (n * 0.5, n * 0.8)]
+    else:
+        points = [(n * 0.1, n * 0.75), (n * 0.9, n * 0.75), (n * 0.5, n * 0.2)]
+    draw.polygon(points, fill=(90, 90, 90))
+    return image.resize((size, size), Image.LANCZOS)
+
+
 def draw_splash():
     w, h = SPLASH_SIZE
     image = Image.new("RGB", (w, h))
@@ -280,6 +294,8 @@ def pictures():
     table["images/camera.bmp"] = draw_camera
     table["images/SplashPicture.bmp"] = draw_splash
     table["images/KQ3dICON.png"] = draw_icon
+    table["images/downarrow.bmp"] = lambda: draw_sort_arrow(True)
+    table["images/uparrow.bmp"] = lambda: draw_sort_arrow(False)
     return table
 
 
