@@ -34,7 +34,7 @@ enum
     kSessionsGoId
 };
 
-constexpr int kFilterRowHeight = 40;
+constexpr int kFilterRowHeight = 40; // at least; more when the toolkit's controls are taller
 
 wxFont ReporterFont()
 {
@@ -57,10 +57,28 @@ wxString* WidthText(ReporterTable table)
     return nullptr;
 }
 
-ReporterGrid* MakeGrid(ReporterTable table, wxPanel* panel)
+// Places the filter row's controls left to right at their given sizes, or at the sizes
+// the toolkit needs to show their texts whole; the height of the row they make.
+int LayoutFilterRow(const std::vector<wxWindow*>& controls)
 {
-    const wxPoint at(0, kFilterRowHeight);
-    const wxSize size(panel->GetSize().x, panel->GetSize().y - kFilterRowHeight);
+    int tallest = 0;
+    for (wxWindow* control : controls)
+        tallest = std::max({tallest, control->GetSize().y, control->GetBestSize().y});
+    const int top = std::max(0, std::min(10, (kFilterRowHeight - tallest) / 2));
+    int x = 10;
+    for (wxWindow* control : controls) {
+        const wxSize size(std::max(control->GetSize().x, control->GetBestSize().x),
+                          std::max(control->GetSize().y, control->GetBestSize().y));
+        control->SetSize(x, top + (tallest - size.y) / 2, size.x, size.y);
+        x += size.x + 10;
+    }
+    return std::max(kFilterRowHeight, top + tallest + 5);
+}
+
+ReporterGrid* MakeGrid(ReporterTable table, wxPanel* panel, int top)
+{
+    const wxPoint at(0, top);
+    const wxSize size(panel->GetSize().x, panel->GetSize().y - top);
     switch (table) {
     case ReporterTable::Aircraft:
         return new ReporterAircraftGrid(panel, at, size, "grid");
@@ -144,7 +162,8 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
     page.m_go = new wxButton(page.m_panel, goId, "Go", wxPoint(500, 10), wxSize(60, 25), 0, wxDefaultValidator,
                              "button");
 
-    page.m_grid = MakeGrid(table, page.m_panel);
+    page.m_filterHeight = LayoutFilterRow({page.m_column, page.m_operator, page.m_value, page.m_go});
+    page.m_grid = MakeGrid(table, page.m_panel, page.m_filterHeight);
     page.m_grid->Populate(ReporterQuery::All());
     if (const wxString* widths = WidthText(table))
         page.m_grid->SetColumnWidths(ReporterColumnWidths::Parse(*widths));
@@ -157,7 +176,7 @@ void ReporterCtrl::DoLayout()
     m_notebook->SetSize(GetSize());
     for (const Page& page : m_pages)
         if (page.m_panel && page.m_grid)
-            page.m_grid->SetSize(page.m_panel->GetSize().x, page.m_panel->GetSize().y - kFilterRowHeight);
+            page.m_grid->SetSize(page.m_panel->GetSize().x, page.m_panel->GetSize().y - page.m_filterHeight);
 }
 
 void ReporterCtrl::OnResize(wxSizeEvent& event)

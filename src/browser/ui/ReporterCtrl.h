@@ -30,6 +30,7 @@ public:
         wxTextCtrl* m_value = nullptr;
         wxButton* m_go = nullptr;
         ReporterGrid* m_grid = nullptr;
+        int m_filterHeight = 40; // the grid lies below the filter row
     };
 
     ReporterCtrl(wxWindow* parent, wxAuiManager* manager, const wxSize& size);
