@@ -1,9 +1,9 @@
 // Benchmark of the flight-log browser on a generated log of 1,000,000 flights: the first page of a
 // filter, a linked selection and a sort, and how long a recording connection waits while it browses.
+// SKYLOOM_BENCH_LOG=<file> keeps the generated log for later runs; SKYLOOM_BENCH_NO_INDEXES=1
+// generates it without the flight log's indexes, to show what they are for.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <wx/init.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +25,25 @@ constexpr int kSessions = 2000;
 
 const char* const kAirlines[] = {"BAW", "EZY", "RYR", "DLH", "AFR", "KLM", "UAE", "SAS", "TAP", "IBE"};
 
+// Runs one INSERT per row with the values the binder gives row n.
+template <typename Binder>
+void InsertRows(sqlite3* db, const char* sql, int rows, Binder bind)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    for (int n = 0; n < rows; ++n) {
+        bind(stmt, n);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+
+void BindText(sqlite3_stmt* stmt, int index, const char* text)
+{
+    sqlite3_bind_text(stmt, index, text, -1, SQLITE_TRANSIENT);
+}
+
 // Fills a new flight log with sessions, aircraft and flights in one transaction, as
 // years of recording would: each session's flights are recorded together.
 void Generate(const std::string& path)
@@ -40,51 +59,43 @@ void Generate(const std::string& path)
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Sessions VALUES(?, NULL, ?, ?);", -1, &stmt, nullptr);
-    for (int s = 1; s <= kSessions; ++s) {
-        char start[32], end[32];
-        snprintf(start, sizeof start, "20%02d-%02d-%02d 08:00:00", 10 + s / 365 % 10, 1 + s % 12, 1 + s % 28);
-        snprintf(end, sizeof end, "20%02d-%02d-%02d 20:00:00", 10 + s / 365 % 10, 1 + s % 12, 1 + s % 28);
-        sqlite3_bind_text(stmt, 1, s % 7 == 0 ? "windy" : "", -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 2, start, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 3, end, -1, SQLITE_TRANSIENT);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_prepare_v2(db, "INSERT INTO Aircraft VALUES(NULL, '2012-01-01 10:00:00', '2012-01-01 10:00:00', ?, "
-                           "'United Kingdom', ?, 'Airbus', 'A320', 'A320-214', '0');",
-                       -1, &stmt, nullptr);
-    for (int a = 0; a < kAircraft; ++a) {
-        char hex[8], reg[16];
-        snprintf(hex, sizeof hex, "%06X", 0x400000 + a * 7);
-        snprintf(reg, sizeof reg, "G-%c%c%c%c", 'A' + a % 26, 'A' + a / 26 % 26, 'A' + a / 676 % 26, 'A' + a / 17576 % 26);
-        sqlite3_bind_text(stmt, 1, hex, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 2, reg, -1, SQLITE_TRANSIENT);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_prepare_v2(db, "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, '', '', 51.5, 51.6, -0.1, -0.2, 420, 430, "
-                           "?, 35000, 0, 0, 90, 91, 7000, 7000, '', '', '', '');",
-                       -1, &stmt, nullptr);
-    for (int f = 0; f < kFlights; ++f) {
-        const int session = 1 + f / (kFlights / kSessions);
-        const int aircraft = 1 + static_cast<int>((f * 2654435761u) % kAircraft);
-        char callsign[16], start[32];
-        snprintf(callsign, sizeof callsign, "%s%d", kAirlines[aircraft % 10], 1 + aircraft % 9000);
-        snprintf(start, sizeof start, "2012-%02d-%02d %02d:%02d:00", 1 + session % 12, 1 + session % 28, f % 24, f % 60);
-        sqlite3_bind_int(stmt, 1, session);
-        sqlite3_bind_int(stmt, 2, aircraft);
-        sqlite3_bind_text(stmt, 3, start, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 4, start, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(stmt, 5, callsign, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(stmt, 6, 1000 + f % 40000);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
+    InsertRows(db, "INSERT INTO Sessions VALUES(?, NULL, ?, ?);", kSessions, [](sqlite3_stmt* stmt, int s) {
+        char day[16], start[32], end[32];
+        snprintf(day, sizeof day, "20%02d-%02d-%02d", 10 + s / 365 % 10, 1 + s % 12, 1 + s % 28);
+        snprintf(start, sizeof start, "%s 08:00:00", day);
+        snprintf(end, sizeof end, "%s 20:00:00", day);
+        BindText(stmt, 1, s % 7 == 0 ? "windy" : "");
+        BindText(stmt, 2, start);
+        BindText(stmt, 3, end);
+    });
+    InsertRows(db,
+               "INSERT INTO Aircraft VALUES(NULL, '2012-01-01 10:00:00', '2012-01-01 10:00:00', ?, "
+               "'United Kingdom', ?, 'Airbus', 'A320', 'A320-214', '0');",
+               kAircraft, [](sqlite3_stmt* stmt, int a) {
+                   char hex[8], reg[16];
+                   snprintf(hex, sizeof hex, "%06X", 0x400000 + a * 7);
+                   snprintf(reg, sizeof reg, "G-%c%c%c%c", 'A' + a % 26, 'A' + a / 26 % 26, 'A' + a / 676 % 26,
+                            'A' + a / 17576 % 26);
+                   BindText(stmt, 1, hex);
+                   BindText(stmt, 2, reg);
+               });
+    InsertRows(db,
+               "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, '', '', 51.5, 51.6, -0.1, -0.2, 420, 430, "
+               "?, 35000, 0, 0, 90, 91, 7000, 7000, '', '', '', '');",
+               kFlights, [](sqlite3_stmt* stmt, int f) {
+                   const int session = 1 + f / (kFlights / kSessions);
+                   const int aircraft = 1 + static_cast<int>((f * 2654435761u) % kAircraft);
+                   char callsign[16], start[32];
+                   snprintf(callsign, sizeof callsign, "%s%d", kAirlines[aircraft % 10], 1 + aircraft % 9000);
+                   snprintf(start, sizeof start, "2012-%02d-%02d %02d:%02d:00", 1 + session % 12, 1 + session % 28,
+                            f % 24, f % 60);
+                   sqlite3_bind_int(stmt, 1, session);
+                   sqlite3_bind_int(stmt, 2, aircraft);
+                   BindText(stmt, 3, start);
+                   BindText(stmt, 4, start);
+                   BindText(stmt, 5, callsign);
+                   sqlite3_bind_int(stmt, 6, 1000 + f % 40000);
+               });
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -106,7 +117,8 @@ struct GeneratedLog
             Generate(path);
         }
         db.ConnectToFile(wxString::FromUTF8(path));
-        db.CreateTables(); // a kept log made before an index was added gets it here
+        if (!std::getenv("SKYLOOM_BENCH_NO_INDEXES"))
+            db.CreateTables(); // a kept log made before an index was added gets it here
     }
     ~GeneratedLog()
     {
@@ -293,13 +305,4 @@ BENCHMARK_CAPTURE(BM_Sort, FlightsWholeTableByCallsign, "Match Anything", "")->U
 BENCHMARK_CAPTURE(BM_Sort, FlightsFilteredByCallsign, "Begins with", "EZY12")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordingWhileBrowsing)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-int main(int argc, char** argv)
-{
-    wxInitializer framework;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -207,6 +207,8 @@ void ReporterCtrl::FollowSelection(wxPaintEvent& event)
     if (!g_globalConfig || !g_database || !m_initialised)
         return;
     GlobalConfig& config = *g_globalConfig;
+    if (!config.m_reporterAircraftChanged && !config.m_reporterFlightChanged && !config.m_reporterSessionChanged)
+        return; // most paints: nothing to follow
     const ReporterLinks links(FlightLogKeys::Find(*g_database));
     ReporterGrid* aircraft = GetPage(ReporterTable::Aircraft).m_grid;
     ReporterGrid* flights = GetPage(ReporterTable::Flights).m_grid;
@@ -220,8 +222,6 @@ void ReporterCtrl::FollowSelection(wxPaintEvent& event)
     } else if (config.m_reporterSessionChanged) {
         flights->Populate(links.FlightsOfSession(config.m_reporterSessionId));
         aircraft->Populate(links.AircraftOfSession(config.m_reporterSessionId));
-    } else {
-        return;
     }
     config.m_reporterAircraftChanged = false;
     config.m_reporterFlightChanged = false;
