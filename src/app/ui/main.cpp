@@ -10,16 +10,12 @@
 #include "app/AssertLogging.h"
 #include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
+#include "browser/TimeChangeEvent.h"
 #include "config/GlobalConfig.h"
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 namespace {
-
-// The date-time popups' event type; they register it themselves once they exist.
-void RegisterTimeChangeEventType()
-{
-}
 
 // The globe's label font from "fonts/DroidSansMono.ttf"; made here once the label layer exists.
 void CreateDefaultViewFont()
@@ -75,6 +71,7 @@ int main(int argc, char** argv)
     InstallAssertLogging();
     LogSystemSettings();
     g_globalConfig = new GlobalConfig("config.ini");
+    // The time control's change event takes its type number before the framework starts.
     RegisterTimeChangeEventType();
     CreateDefaultViewFont();
     std::atexit(SaveGlobalConfigAtExit);
