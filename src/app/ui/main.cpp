@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
+#include "app/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
 #include "config/GlobalConfig.h"
@@ -25,12 +26,10 @@ void CreateDefaultViewFont()
 }
 
 // GlobalConfig's destructor writes config.ini. Runs after the main loop and also when
-// a fatal condition ends the process with exit(), so the settings are never lost.
+// something ends the process with exit(), so the settings are never lost.
 void SaveGlobalConfigAtExit()
 {
-    GlobalConfig* config = g_globalConfig;
-    g_globalConfig = nullptr;
-    delete config;
+    SaveSettingsForExit();
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/GlobeTestTextures.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -90,10 +91,24 @@ const std::string& PictureFolder()
     return folder.Path();
 }
 
+// The globe's pictures: small colour-coded ones made by the test.
+const std::string& GlobeTextureFolder()
+{
+    static TempDir folder;
+    static const bool made = [] {
+        GlobeTestTextures::Write(folder.Path(), 1, 2);
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
+}
+
 void LinkPictures()
 {
     const std::string images = PictureFolder() + "/images";
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
+    const std::string textures = GlobeTextureFolder() + "/textures";
+    ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
 }
 
 // Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
@@ -495,7 +510,7 @@ TEST_F(FrameTest, CloseAfterLayoutResetStoresAnEmptyLayout)
     EXPECT_TRUE(g_globalConfig->LoadPerspective().empty());
 }
 
-TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
+TEST_F(FrameTest, GlobeShowsTheStarBoxAndTheWindowIsCaptured)
 {
     ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
     StartFrame();
@@ -505,11 +520,13 @@ TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
     WaitForPaint(m_frame->m_globe);
     const wxImage globe = CaptureWindow(m_frame->m_globe);
     ASSERT_TRUE(globe.IsOk());
+    // The test's few tiles lie near the south pole: the middle of the default view
+    // shows the star picture.
     const int x = globe.GetWidth() / 2;
     const int y = globe.GetHeight() / 2;
     EXPECT_LT(globe.GetRed(x, y), 40);
     EXPECT_LT(globe.GetGreen(x, y), 40);
-    EXPECT_LT(globe.GetBlue(x, y), 60);
+    EXPECT_NEAR(globe.GetBlue(x, y), GlobeTestTextures::kStarBlue, 15);
 
     const wxImage window = CaptureWindow(m_frame);
     ASSERT_TRUE(window.IsOk());
