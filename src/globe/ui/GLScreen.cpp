@@ -24,6 +24,7 @@
 #include "globe/ui/GlobeLayers.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
+#include "receiver/FlagScope.h"
 #include "receiver/zrDatabase.h"
 
 namespace {
@@ -31,19 +32,6 @@ namespace {
 constexpr double kFieldOfView = 45.0;
 constexpr double kNearPlane = 0.6;
 constexpr double kFarPlane = 4000000.0;
-
-// Clears a flag when the scope ends, however it ends.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 } // namespace
 

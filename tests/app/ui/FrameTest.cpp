@@ -40,6 +40,7 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -109,26 +110,6 @@ void LinkPictures()
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
     const std::string textures = GlobeTextureFolder() + "/textures";
     ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
-}
-
-// Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
-void RunEventsFor(int milliseconds)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(milliseconds);
-    loop.Run();
-}
-
-// Runs events until the condition holds, at most the given time.
-template <typename Condition>
-bool RunEventsUntil(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && !condition(); waited += 50)
-        RunEventsFor(50);
-    return condition();
 }
 
 // Runs events until the window has painted itself (at most 3 s), then a little longer

@@ -23,29 +23,12 @@
 #include "receiver/ReceiverHooks.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
 namespace {
-
-void RunEventsFor(int milliseconds)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(milliseconds);
-    loop.Run();
-}
-
-template <typename Condition>
-bool RunEventsUntil(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && !condition(); waited += 20)
-        RunEventsFor(20);
-    return condition();
-}
 
 // Answers every modal dialog with OK and keeps its caption and message.
 class AnswerDialogs : public wxModalDialogHook
@@ -140,7 +123,7 @@ protected:
     bool DrawFrames(int count)
     {
         const int target = m_frames + count;
-        return RunEventsUntil([&] { return m_frames >= target; }, 10000);
+        return RunEventsUntil([&] { return m_frames >= target; }, 10000, 20);
     }
     wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
     {
@@ -527,8 +510,8 @@ TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
         if (told && i % 10 == 0) {
             const pid_t closer = fork();
             if (closer == 0) {
-                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/globe/ui/press_return.py",
-                      "skyloom Error", static_cast<char*>(nullptr));
+                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
+                      "--press-return", "skyloom Error", static_cast<char*>(nullptr));
                 _exit(127);
             }
             int ignored = 0;
