@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
+#include "app/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
 #include "browser/TimeChangeEvent.h"
@@ -23,12 +24,10 @@ void CreateDefaultViewFont()
 }
 
 // GlobalConfig's destructor writes config.ini. Runs after the main loop and also when
-// a fatal condition ends the process with exit(), so the settings are never lost.
+// something ends the process with exit(), so the settings are never lost.
 void SaveGlobalConfigAtExit()
 {
-    GlobalConfig* config = g_globalConfig;
-    g_globalConfig = nullptr;
-    delete config;
+    SaveSettingsForExit();
 }
 
 // wxEntry, with a plain message when the toolkit cannot start: without a display

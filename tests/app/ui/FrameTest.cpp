@@ -40,6 +40,8 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
+#include "support/GlobeTestTextures.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -114,30 +116,24 @@ const std::string& PictureFolder()
     return folder.Path();
 }
 
+// The globe's pictures: small colour-coded ones made by the test.
+const std::string& GlobeTextureFolder()
+{
+    static TempDir folder;
+    static const bool made = [] {
+        GlobeTestTextures::Write(folder.Path(), 1, 2);
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
+}
+
 void LinkPictures()
 {
     const std::string images = PictureFolder() + "/images";
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
-}
-
-// Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
-void RunEventsFor(int milliseconds)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(milliseconds);
-    loop.Run();
-}
-
-// Runs events until the condition holds, at most the given time.
-template <typename Condition>
-bool RunEventsUntil(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && !condition(); waited += 50)
-        RunEventsFor(50);
-    return condition();
+    const std::string textures = GlobeTextureFolder() + "/textures";
+    ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
 }
 
 // Runs events until the window has painted itself (at most 3 s), then a little longer
@@ -519,7 +515,7 @@ TEST_F(FrameTest, CloseAfterLayoutResetStoresAnEmptyLayout)
     EXPECT_TRUE(g_globalConfig->LoadPerspective().empty());
 }
 
-TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
+TEST_F(FrameTest, GlobeShowsTheStarBoxAndTheWindowIsCaptured)
 {
     ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
     StartFrame();
@@ -529,11 +525,13 @@ TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
     WaitForPaint(m_frame->m_globe);
     const wxImage globe = CaptureWindow(m_frame->m_globe);
     ASSERT_TRUE(globe.IsOk());
+    // The test's few tiles lie near the south pole: the middle of the default view
+    // shows the star picture.
     const int x = globe.GetWidth() / 2;
     const int y = globe.GetHeight() / 2;
     EXPECT_LT(globe.GetRed(x, y), 40);
     EXPECT_LT(globe.GetGreen(x, y), 40);
-    EXPECT_LT(globe.GetBlue(x, y), 60);
+    EXPECT_NEAR(globe.GetBlue(x, y), GlobeTestTextures::kStarBlue, 15);
 
     const wxImage window = CaptureWindow(m_frame);
     ASSERT_TRUE(window.IsOk());

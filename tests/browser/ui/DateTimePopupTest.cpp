@@ -31,8 +31,9 @@ protected:
         Select(grid, row, col);
         zrAircraftDateTimePopup* popup = OpenPopup();
         EXPECT_NE(popup, nullptr);
-        if (popup)
+        if (popup) {
             EXPECT_TRUE(ProcessEventsUntil([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == popup; }));
+        }
         return popup;
     }
     // Gives the focus back to the main window and waits until the popup is gone.
