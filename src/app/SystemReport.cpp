@@ -7,7 +7,7 @@
 #include <wx/stdpaths.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
-#include <wx/versioninfo.h>
+#include <wx/version.h>
 
 #include <curl/curl.h>
 #include <sodium.h>
@@ -142,7 +142,7 @@ ReportSection SystemSection()
 ReportSection LibrariesSection()
 {
     ReportSection s{"Libraries", {}};
-    s.items.emplace_back("wxWidgets", wxGetLibraryVersionInfo().GetVersionString());
+    s.items.emplace_back("wxWidgets", wxVERSION_STRING);
     s.items.emplace_back("SQLite", sqlite3_libversion());
     s.items.emplace_back("libcurl", curl_version());
     s.items.emplace_back("libsodium", sodium_version_string());

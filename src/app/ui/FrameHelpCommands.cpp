@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/platinfo.h>
 
 #include "app/DesktopLauncher.h"
 #include "app/HelpMenuTargets.h"
@@ -21,6 +22,10 @@ ReportSection DisplaySection(GLScreen* globe)
     const wxRect screen = wxDisplay().GetGeometry();
     section.items.emplace_back("Screen", wxString::Format("%d x %d, %d bits per pixel", screen.width, screen.height,
                                                           wxDisplayDepth()));
+    const wxPlatformInfo& platform = wxPlatformInfo::Get();
+    section.items.emplace_back("Toolkit", wxString::Format("%s %d.%d", platform.GetPortIdShortName(),
+                                                           platform.GetToolkitMajorVersion(),
+                                                           platform.GetToolkitMinorVersion()));
     const wxArrayString gl = globe ? globe->OpenGlDescription() : wxArrayString();
     if (gl.size() == 3) {
         section.items.emplace_back("OpenGL vendor", gl[0]);
