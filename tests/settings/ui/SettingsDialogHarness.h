@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <wx/colordlg.h>
+#include <wx/image.h>
+#include <wx/filename.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <dlfcn.h>
 
 #include <deque>
 #include <optional>
@@ -68,6 +72,25 @@ inline void WriteSettingsDataFiles(const TempDir& dir)
     dir.Write("outlines/lakes.out", "");
 }
 
+// The framework's GTK colour dialog reads its result from the toolkit's colour
+// selection after the run, so a scripted answer is put there. The two toolkit calls
+// are looked up in the running process (the tests build without the toolkit's headers).
+inline void ChooseInToolkitDialog(wxColourDialog* dialog, const wxColour& colour)
+{
+    struct Rgba
+    {
+        double red, green, blue, alpha;
+    };
+    using GetSelection = void* (*)(void*);
+    using SetRgba = void (*)(void*, const Rgba*);
+    auto getSelection =
+        reinterpret_cast<GetSelection>(dlsym(RTLD_DEFAULT, "gtk_color_selection_dialog_get_color_selection"));
+    auto setRgba = reinterpret_cast<SetRgba>(dlsym(RTLD_DEFAULT, "gtk_color_selection_set_current_rgba"));
+    ASSERT_TRUE(getSelection && setRgba);
+    Rgba rgba{colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, 1.0};
+    setRgba(getSelection(dialog->GetHandle()), &rgba);
+}
+
 // Answers the dialogs the settings dialog opens: message boxes (recorded), colour
 // dialogs (the next scripted colour, or Cancel) and file dialogs (the next path, or
 // Cancel). Any other dialog is shown as usual.
@@ -94,7 +117,7 @@ public:
                     m_colours.pop_front();
                 return wxID_CANCEL;
             }
-            colour->GetColourData().SetColour(*m_colours.front());
+            ChooseInToolkitDialog(colour, *m_colours.front());
             m_colours.pop_front();
             return wxID_OK;
         }
@@ -110,7 +133,14 @@ public:
                     m_paths.pop_front();
                 return wxID_CANCEL;
             }
+            // The toolkit's chooser takes the path once it has read the folder (bounded wait).
             file->SetPath(m_paths.front());
+            for (int i = 0; i < 100 && file->GetPath() != m_paths.front(); ++i)
+            {
+                wxYield();
+                wxMilliSleep(10);
+            }
+            EXPECT_EQ(file->GetPath(), m_paths.front());
             m_paths.pop_front();
             return wxID_OK;
         }
@@ -147,4 +177,32 @@ inline void SettleWindows()
         wxYield();
         wxMilliSleep(20);
     }
+}
+
+// What the X server shows of the window now (imagemagick's "import"); an invalid
+// image when the picture cannot be taken.
+inline wxImage GrabWindow(wxWindow* window)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    SettleWindows();
+    wxRect rect = window->GetScreenRect();
+    wxString file = wxFileName::CreateTempFileName("skyloom-settings-shot");
+    wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width, rect.height,
+                                        rect.x, rect.y, file);
+    wxImage image;
+    if (wxExecute(command, wxEXEC_SYNC) == 0)
+        image.LoadFile(file, wxBITMAP_TYPE_PNG);
+    wxRemoveFile(file);
+    return image;
+}
+
+// The colour at the centre of a window, as the screen shows it.
+inline wxColour ShownColourAtCentre(wxWindow* window)
+{
+    wxImage image = GrabWindow(window);
+    if (!image.IsOk())
+        return wxColour();
+    int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
