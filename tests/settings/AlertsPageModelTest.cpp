@@ -1,20 +1,13 @@
 // Tests of the Alerts page's rules: the alert list as text, the shown file name and the sound check.
 #include <gtest/gtest.h>
 
+#include "support/StringLists.h"
 #include "settings/AlertsPageModel.h"
 #include "support/TempDir.h"
 #include "support/WavBytes.h"
 
 namespace
 {
-wxArrayString Keys(std::initializer_list<const char*> keys)
-{
-    wxArrayString list;
-    for (const char* key : keys)
-        list.Add(key);
-    return list;
-}
-
 TEST(AlertsPageModel, LongPathsShowTheirLastThirtyCharacters)
 {
     const wxString thirty(30, 'x');
@@ -25,7 +18,7 @@ TEST(AlertsPageModel, LongPathsShowTheirLastThirtyCharacters)
 
 TEST(AlertsPageModel, KeysShowTheirValuesOneALine)
 {
-    EXPECT_EQ(AlertsPageModel::KeysToText(Keys({"2_3C4A21", "3_ABCDEF", "2_"})), "3C4A21\r\nABCDEF\r\n");
+    EXPECT_EQ(AlertsPageModel::KeysToText(MakeStrings({"2_3C4A21", "3_ABCDEF", "2_"})), "3C4A21\r\nABCDEF\r\n");
     EXPECT_EQ(AlertsPageModel::KeysToText(wxArrayString()), "");
 }
 
@@ -36,22 +29,22 @@ TEST(AlertsPageModel, EachLineBecomesOneHexKeyTakenAsTyped)
         const char* text;
         wxArrayString keys;
     } cases[] = {
-        {"3C4A21\r\n\r\nABCDEF ", Keys({"2_3C4A21", "2_", "2_ABCDEF"})},
-        {"", Keys({})},
-        {" 3c4a21\t\n", Keys({"2_ 3c4a21"})},
-        {"\n\n", Keys({"2_", "2_"})},
+        {"3C4A21\r\n\r\nABCDEF ", MakeStrings({"2_3C4A21", "2_", "2_ABCDEF"})},
+        {"", MakeStrings({})},
+        {" 3c4a21\t\n", MakeStrings({"2_ 3c4a21"})},
+        {"\n\n", MakeStrings({"2_", "2_"})},
     };
     for (const Case& c : cases)
     {
-        wxArrayString keys = Keys({"2_OLD"});
+        wxArrayString keys = MakeStrings({"2_OLD"});
         AlertsPageModel::ApplyText(c.text, keys);
         EXPECT_EQ(keys, c.keys) << c.text;
     }
     // Filling and applying unchanged gives the same list when every key is a "2_" key;
     // another number comes back as a hex key.
-    wxArrayString keys = Keys({"2_3C4A21", "2_400F00", "3_ABCDEF"});
+    wxArrayString keys = MakeStrings({"2_3C4A21", "2_400F00", "3_ABCDEF"});
     AlertsPageModel::ApplyText(AlertsPageModel::KeysToText(keys), keys);
-    EXPECT_EQ(keys, Keys({"2_3C4A21", "2_400F00", "2_ABCDEF"}));
+    EXPECT_EQ(keys, MakeStrings({"2_3C4A21", "2_400F00", "2_ABCDEF"}));
 }
 
 TEST(AlertsPageModel, SoundPathSplitsAtItsLastSlash)

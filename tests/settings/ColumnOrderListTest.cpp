@@ -2,19 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "model/zrAircraftListIDManager.h"
+#include "support/StringLists.h"
 #include "settings/ColumnOrderList.h"
 #include "support/ConfigFixture.h"
 
 namespace
 {
-wxArrayString Rows(std::initializer_list<const char*> names)
-{
-    wxArrayString rows;
-    for (const char* name : names)
-        rows.Add(name);
-    return rows;
-}
-
 TEST(ColumnOrderList, MovesExchangeTwoRowsAndKeepTheOnesBetween)
 {
     struct Case
@@ -24,21 +17,21 @@ TEST(ColumnOrderList, MovesExchangeTwoRowsAndKeepTheOnesBetween)
         int target;
         wxArrayString after;
     } cases[] = {
-        {ColumnOrderList::Move::Top, 3, 0, Rows({"D", "B", "C", "A"})},
-        {ColumnOrderList::Move::Bottom, 0, 3, Rows({"D", "B", "C", "A"})},
-        {ColumnOrderList::Move::Up, 2, 1, Rows({"A", "C", "B", "D"})},
-        {ColumnOrderList::Move::Down, 1, 2, Rows({"A", "C", "B", "D"})},
+        {ColumnOrderList::Move::Top, 3, 0, MakeStrings({"D", "B", "C", "A"})},
+        {ColumnOrderList::Move::Bottom, 0, 3, MakeStrings({"D", "B", "C", "A"})},
+        {ColumnOrderList::Move::Up, 2, 1, MakeStrings({"A", "C", "B", "D"})},
+        {ColumnOrderList::Move::Down, 1, 2, MakeStrings({"A", "C", "B", "D"})},
         // Nothing to do: the row is at that end, or no row is selected.
-        {ColumnOrderList::Move::Up, 0, -1, Rows({"A", "B", "C", "D"})},
-        {ColumnOrderList::Move::Top, 0, -1, Rows({"A", "B", "C", "D"})},
-        {ColumnOrderList::Move::Down, 3, -1, Rows({"A", "B", "C", "D"})},
-        {ColumnOrderList::Move::Bottom, 3, -1, Rows({"A", "B", "C", "D"})},
-        {ColumnOrderList::Move::Down, -1, -1, Rows({"A", "B", "C", "D"})},
-        {ColumnOrderList::Move::Top, 9, -1, Rows({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Up, 0, -1, MakeStrings({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Top, 0, -1, MakeStrings({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Down, 3, -1, MakeStrings({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Bottom, 3, -1, MakeStrings({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Down, -1, -1, MakeStrings({"A", "B", "C", "D"})},
+        {ColumnOrderList::Move::Top, 9, -1, MakeStrings({"A", "B", "C", "D"})},
     };
     for (const Case& c : cases)
     {
-        ColumnOrderList list(Rows({"A", "B", "C", "D"}));
+        ColumnOrderList list(MakeStrings({"A", "B", "C", "D"}));
         EXPECT_EQ(list.Apply(c.move, c.selected), c.target) << c.selected;
         EXPECT_EQ(list.Rows(), c.after) << c.selected;
     }

@@ -1,6 +1,7 @@
 // Tests of the Airports and Outlines pages' rules: listed files, configured entries and the outline edit state.
 #include <gtest/gtest.h>
 
+#include "support/StringLists.h"
 #include "settings/AirportsPageModel.h"
 #include "settings/DataFolderListing.h"
 #include "settings/OutlinesPageModel.h"
@@ -8,14 +9,6 @@
 
 namespace
 {
-wxArrayString Names(std::initializer_list<const char*> names)
-{
-    wxArrayString rows;
-    for (const char* name : names)
-        rows.Add(name);
-    return rows;
-}
-
 wxArrayString Configured(const StringPointerArray& files)
 {
     wxArrayString names;
@@ -50,7 +43,7 @@ TEST_F(FilePagesTest, FolderListsMatchingFilesOnlySortedAndMissingFolderIsEmpty)
     dir.Write("airports/.hidden.airports", "");
     dir.Write("airports/readme.txt", "");
     dir.Write("airports/sub/c.airports", "");
-    EXPECT_EQ(ListDataFolder("airports", "*.airports"), Names({"A.airports", "b.airports"}));
+    EXPECT_EQ(ListDataFolder("airports", "*.airports"), MakeStrings({"A.airports", "b.airports"}));
     EXPECT_TRUE(ListDataFolder("outlines", "*.out").empty());
 }
 
@@ -58,7 +51,7 @@ TEST_F(FilePagesTest, AirportRowsFollowTheirMarksAndMissingFilesStayConfigured)
 {
     for (const char* name : {"gone.airports", "b.airports", "b.airports"})
         Config().m_files.push_back(new wxString(name));
-    AirportsPageModel page(Config().m_files, Names({"a.airports", "b.airports", ""}));
+    AirportsPageModel page(Config().m_files, MakeStrings({"a.airports", "b.airports", ""}));
     EXPECT_FALSE(page.IsConfigured(0));
     EXPECT_TRUE(page.IsConfigured(1));
     EXPECT_FALSE(page.IsConfigured(7));
@@ -69,7 +62,7 @@ TEST_F(FilePagesTest, AirportRowsFollowTheirMarksAndMissingFilesStayConfigured)
     page.SyncAirportRow(2, true);  // an empty name is never configured
     page.SyncAirportRow(-1, true);
     page.SyncAirportRow(3, false);
-    EXPECT_EQ(Configured(Config().m_files), Names({"gone.airports", "b.airports", "a.airports"}));
+    EXPECT_EQ(Configured(Config().m_files), MakeStrings({"gone.airports", "b.airports", "a.airports"}));
 }
 
 TEST_F(FilePagesTest, EmptyFolderAndEmptyConfigurationOpenWithNothingToEdit)
@@ -91,14 +84,14 @@ TEST_F(FilePagesTest, EmptyFolderAndEmptyConfigurationOpenWithNothingToEdit)
     EXPECT_EQ(noRows.Fill(wxArrayString()), -1);
     EXPECT_FALSE(noRows.ShowOutlineEntry(0).m_enabled);
     noRows.ApplyOutlines();
-    EXPECT_EQ(Configured(Config().m_outlines), Names({"gone.out"}));
+    EXPECT_EQ(Configured(Config().m_outlines), MakeStrings({"gone.out"}));
 }
 
 TEST_F(FilePagesTest, ConfiguredRowShowsItsEntryThicknessCutToAWholeNumber)
 {
     Configure({"coast.out"});
     OutlinesPageModel page(Config());
-    EXPECT_EQ(page.Fill(Names({"coast.out", "lakes.out"})), 0);
+    EXPECT_EQ(page.Fill(MakeStrings({"coast.out", "lakes.out"})), 0);
     EXPECT_TRUE(page.IsMarked(0));
     EXPECT_FALSE(page.IsMarked(1));
     OutlinesPageModel::Shown shown = page.ShowOutlineEntry(0);
@@ -118,7 +111,7 @@ TEST_F(FilePagesTest, ConfiguredRowShowsItsEntryThicknessCutToAWholeNumber)
 TEST_F(FilePagesTest, CheckingGivesGreenAndOneAndRecheckingLosesTheChosenColour)
 {
     OutlinesPageModel page(Config());
-    page.Fill(Names({"coast.out"}));
+    page.Fill(MakeStrings({"coast.out"}));
     page.Toggle(0, true);
     ASSERT_EQ(Config().m_outlines.size(), 1u);
     EXPECT_EQ(Config().m_outlines[0].m_colour, ConfigColour(0, 255, 0));
@@ -136,37 +129,37 @@ TEST_F(FilePagesTest, TheGlobeReloadsOnlyWhenThePageWasTouched)
     Configure({"coast.out"});
     {
         OutlinesPageModel untouched(Config());
-        untouched.Fill(Names({"coast.out", "lakes.out"}));
+        untouched.Fill(MakeStrings({"coast.out", "lakes.out"}));
         untouched.ApplyOutlines();
         EXPECT_FALSE(Config().m_reloadOutlines);
     }
     OutlinesPageModel selected(Config());
-    selected.Fill(Names({"coast.out", "lakes.out"}));
+    selected.Fill(MakeStrings({"coast.out", "lakes.out"}));
     selected.Select(1);
     EXPECT_EQ(selected.m_outlineRow, 1);
     selected.ApplyOutlines();
     EXPECT_TRUE(Config().m_reloadOutlines);
     EXPECT_FALSE(selected.m_outlinesEdited);
-    EXPECT_EQ(Configured(Config().m_outlines), Names({"coast.out"}));
+    EXPECT_EQ(Configured(Config().m_outlines), MakeStrings({"coast.out"}));
 }
 
 TEST_F(FilePagesTest, SelectNoneLeavesOnlyEntriesOfMissingFiles)
 {
     Configure({"gone.out", "coast.out", "lakes.out"});
     OutlinesPageModel page(Config());
-    page.Fill(Names({"coast.out", "lakes.out"}));
+    page.Fill(MakeStrings({"coast.out", "lakes.out"}));
     OutlinesPageModel::Shown shown = page.SetAllMarks(false);
     EXPECT_FALSE(shown.m_enabled);
     // Only row 0 follows at once; the rest at closing.
-    EXPECT_EQ(Configured(Config().m_outlines), Names({"gone.out", "lakes.out"}));
+    EXPECT_EQ(Configured(Config().m_outlines), MakeStrings({"gone.out", "lakes.out"}));
     page.ApplyOutlines();
-    EXPECT_EQ(Configured(Config().m_outlines), Names({"gone.out"}));
+    EXPECT_EQ(Configured(Config().m_outlines), MakeStrings({"gone.out"}));
     EXPECT_TRUE(Config().m_reloadOutlines);
 
     OutlinesPageModel all(Config());
-    all.Fill(Names({"coast.out", "lakes.out"}));
+    all.Fill(MakeStrings({"coast.out", "lakes.out"}));
     all.SetAllMarks(true);
     all.ApplyOutlines();
-    EXPECT_EQ(Configured(Config().m_outlines), Names({"gone.out", "coast.out", "lakes.out"}));
+    EXPECT_EQ(Configured(Config().m_outlines), MakeStrings({"gone.out", "coast.out", "lakes.out"}));
 }
 } // namespace

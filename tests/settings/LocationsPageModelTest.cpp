@@ -1,20 +1,13 @@
 // Tests of the Locations page's rules: new, deleted and applied locations, rings and the receiver mark.
 #include <gtest/gtest.h>
 
+#include "support/StringLists.h"
 #include "settings/LocationsPageModel.h"
 #include "support/ConfigFixture.h"
 #include "support/ScopedLocale.h"
 
 namespace
 {
-wxArrayString Rows(std::initializer_list<const char*> rows)
-{
-    wxArrayString list;
-    for (const char* row : rows)
-        list.Add(row);
-    return list;
-}
-
 class LocationsPageModelTest : public ConfigFixture
 {
 protected:
@@ -44,7 +37,7 @@ TEST_F(LocationsPageModelTest, NewLocationIsVisibleAtZeroWithTheDefaultRings)
     EXPECT_EQ(editor->m_name, "");
     EXPECT_EQ(editor->m_latitude, "0.000000");
     EXPECT_EQ(editor->m_longitude, "0.000000");
-    EXPECT_EQ(editor->m_rings, Rows({"50.000000", "100.000000", "200.000000"}));
+    EXPECT_EQ(editor->m_rings, MakeStrings({"50.000000", "100.000000", "200.000000"}));
     EXPECT_TRUE(m_page.IsVisible(0));
     EXPECT_EQ(m_page.RowText(0), ""); // a name not applied yet
     EXPECT_FALSE(m_page.ShowLocation(-1));
@@ -142,7 +135,7 @@ TEST_F(LocationsPageModelTest, RingRangeMustBeASignAndDigits)
     for (const char* taken : {"-20", "", "075", "+5", "-"})
         EXPECT_FALSE(m_page.AddRing(taken).m_message) << taken;
     EXPECT_EQ(m_page.RingRows(0),
-              Rows({"-20.000000", "0.000000", "75.000000", "5.000000", "0.000000"}));
+              MakeStrings({"-20.000000", "0.000000", "75.000000", "5.000000", "0.000000"}));
     EXPECT_FLOAT_EQ(Config().m_locations[0]->GetMaximumZoom(0), 1000000);
 
     m_page.RemoveRing(-1); // no ring row selected: nothing removed

@@ -32,6 +32,13 @@ void ShowMessage(const wxString& text)
     wxMessageBox(text, "Message", wxOK | wxCENTRE, nullptr);
 }
 
+// Select All / Select None of a page's file or location list.
+void MarkAll(wxCheckListBox* list, bool marked)
+{
+    for (unsigned row = 0; row < list->GetCount(); ++row)
+        list->Check(row, marked);
+}
+
 void SetRows(wxListBox* list, const wxArrayString& rows)
 {
     list->Clear();
@@ -255,23 +262,17 @@ void GlobalConfigDialog::OnCheckListBoxAirportsToggled(wxCommandEvent& event)
     SyncAirportRow(event.GetInt());
 }
 
-void GlobalConfigDialog::OnButtonAirportsSelectAll(wxCommandEvent&)
+void GlobalConfigDialog::MarkAllAirports(bool marked)
 {
     for (unsigned row = 0; row < CheckListBoxAirports->GetCount(); ++row)
     {
-        CheckListBoxAirports->Check(row, true);
+        CheckListBoxAirports->Check(row, marked);
         SyncAirportRow(static_cast<int>(row));
     }
 }
 
-void GlobalConfigDialog::OnButtonAirportsSelectNone(wxCommandEvent&)
-{
-    for (unsigned row = 0; row < CheckListBoxAirports->GetCount(); ++row)
-    {
-        CheckListBoxAirports->Check(row, false);
-        SyncAirportRow(static_cast<int>(row));
-    }
-}
+void GlobalConfigDialog::OnButtonAirportsSelectAll(wxCommandEvent&) { MarkAllAirports(true); }
+void GlobalConfigDialog::OnButtonAirportsSelectNone(wxCommandEvent&) { MarkAllAirports(false); }
 
 void GlobalConfigDialog::OnButtonAirportsOk(wxCommandEvent&)
 {
@@ -337,23 +338,16 @@ void GlobalConfigDialog::OnCheckListBoxOutlinesSelected(wxCommandEvent&)
     PresentOutlineEntry(m_outlinesPage->Select(CheckListBoxOutlines->GetSelection()));
 }
 
-void GlobalConfigDialog::OnButtonOutlinesSelectAll(wxCommandEvent&)
+void GlobalConfigDialog::MarkAllOutlines(bool marked)
 {
-    for (unsigned row = 0; row < CheckListBoxOutlines->GetCount(); ++row)
-        CheckListBoxOutlines->Check(row, true);
-    PresentOutlineEntry(m_outlinesPage->SetAllMarks(true));
+    MarkAll(CheckListBoxOutlines, marked);
+    PresentOutlineEntry(m_outlinesPage->SetAllMarks(marked));
     if (CheckListBoxOutlines->GetCount() > 0)
         CheckListBoxOutlines->SetSelection(0);
 }
 
-void GlobalConfigDialog::OnButtonOutlinesSelectNone(wxCommandEvent&)
-{
-    for (unsigned row = 0; row < CheckListBoxOutlines->GetCount(); ++row)
-        CheckListBoxOutlines->Check(row, false);
-    PresentOutlineEntry(m_outlinesPage->SetAllMarks(false));
-    if (CheckListBoxOutlines->GetCount() > 0)
-        CheckListBoxOutlines->SetSelection(0);
-}
+void GlobalConfigDialog::OnButtonOutlinesSelectAll(wxCommandEvent&) { MarkAllOutlines(true); }
+void GlobalConfigDialog::OnButtonOutlinesSelectNone(wxCommandEvent&) { MarkAllOutlines(false); }
 
 void GlobalConfigDialog::OnButtonOutlinesColour(wxCommandEvent&)
 {
@@ -533,15 +527,13 @@ void GlobalConfigDialog::OnCheckListBoxWaypointsToggled(wxCommandEvent& event)
 
 void GlobalConfigDialog::OnButtonWaypointsSelectAll(wxCommandEvent&)
 {
-    for (unsigned row = 0; row < CheckListBoxWaypoints->GetCount(); ++row)
-        CheckListBoxWaypoints->Check(row, true);
+    MarkAll(CheckListBoxWaypoints, true);
     m_locationsPage->SetAllVisible(true);
 }
 
 void GlobalConfigDialog::OnButtonWaypointsSelectNone(wxCommandEvent&)
 {
-    for (unsigned row = 0; row < CheckListBoxWaypoints->GetCount(); ++row)
-        CheckListBoxWaypoints->Check(row, false);
+    MarkAll(CheckListBoxWaypoints, false);
     m_locationsPage->SetAllVisible(false);
 }
 

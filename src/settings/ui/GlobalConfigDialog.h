@@ -134,6 +134,9 @@ private:
     void EditColour(wxButton* button, wxCommandEvent& event);
     // Data: one of the four move buttons.
     void MoveColumn(ColumnOrderList::Move move);
+    // Airports and Outlines: Select All / Select None.
+    void MarkAllAirports(bool marked);
+    void MarkAllOutlines(bool marked);
     // Outlines: the colour button and the spin box show what the model says.
     void PresentOutlineEntry(const OutlinesPageModel::Shown& shown);
     // Locations: the rows anew from the store; no row is selected afterwards.

@@ -20,6 +20,7 @@
 
 #include "model/AircraftAlerts.h"
 #include "model/ui/AlsaSound.h"
+#include "support/StringLists.h"
 #include "settings/AlertsPageModel.h"
 #include "settings/ui/GlobalConfigDialog.h"
 #include "settings/ui/SettingsDialogHarness.h"
@@ -42,14 +43,6 @@ std::vector<bool> Marks(const wxCheckListBox* list)
     for (unsigned i = 0; i < list->GetCount(); ++i)
         marks.push_back(list->IsChecked(i));
     return marks;
-}
-
-wxArrayString Strings(std::initializer_list<const char*> texts)
-{
-    wxArrayString list;
-    for (const char* text : texts)
-        list.Add(text);
-    return list;
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -104,7 +97,7 @@ TEST_F(SettingsDialogTest, EveryPageShowsTheConfiguration)
     EXPECT_EQ(dialog.DisplayButtonAircraftlistText->GetBackgroundColour(), wxColour(0x11, 0xAA, 0x22));
     EXPECT_EQ(dialog.ButtonRingColour->GetBackgroundColour(), wxColour(0x33, 0x44, 0x55));
     EXPECT_EQ(ListRows(dialog.DisplayChoiceMarkerType),
-              Strings({"Arrow (Directional)", "Coloured Arrow (Directional)", "Point", "Simple Arrow (Directional)",
+              MakeStrings({"Arrow (Directional)", "Coloured Arrow (Directional)", "Point", "Simple Arrow (Directional)",
                        "Stick Aircraft(Directional)"}));
     EXPECT_EQ(dialog.DisplayChoiceMarkerType->GetSelection(), 2);
 
@@ -127,11 +120,11 @@ TEST_F(SettingsDialogTest, EveryPageShowsTheConfiguration)
     EXPECT_FALSE(dialog.PanelData->FindWindow(GlobalConfigDialogBaseDlg::IdGroupBaseUnits)->IsShown());
 
     // Airports: the listed files, the configured one marked; a file that is gone has no row.
-    EXPECT_EQ(ListRows(dialog.CheckListBoxAirports), Strings({"a.airports", "b.airports"}));
+    EXPECT_EQ(ListRows(dialog.CheckListBoxAirports), MakeStrings({"a.airports", "b.airports"}));
     EXPECT_EQ(Marks(dialog.CheckListBoxAirports), (std::vector<bool>{false, true}));
 
     // Outlines: row 0 is shown with its colour and its thickness cut to a whole number.
-    EXPECT_EQ(ListRows(dialog.CheckListBoxOutlines), Strings({"coast.out", "lakes.out"}));
+    EXPECT_EQ(ListRows(dialog.CheckListBoxOutlines), MakeStrings({"coast.out", "lakes.out"}));
     EXPECT_EQ(Marks(dialog.CheckListBoxOutlines), (std::vector<bool>{true, false}));
     EXPECT_EQ(dialog.CheckListBoxOutlines->GetSelection(), 0);
     EXPECT_TRUE(dialog.ButtonOutlinesColour->IsEnabled());
@@ -139,7 +132,7 @@ TEST_F(SettingsDialogTest, EveryPageShowsTheConfiguration)
     EXPECT_EQ(dialog.SpinOutlinesLineThickness->GetValue(), 2);
 
     // Locations: the receiver's location marked, the first one in the editor.
-    EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), Strings({"Alpha", "Bravo (Reciever)", "Charlie"}));
+    EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), MakeStrings({"Alpha", "Bravo (Reciever)", "Charlie"}));
     EXPECT_EQ(Marks(dialog.CheckListBoxWaypoints), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(dialog.CheckListBoxWaypoints->GetSelection(), 0);
     EXPECT_EQ(dialog.EditWaypointsName->GetValue(), "Alpha");
@@ -147,7 +140,7 @@ TEST_F(SettingsDialogTest, EveryPageShowsTheConfiguration)
     EXPECT_EQ(dialog.EditWaypointsLatitude->GetValue(), "51.500000");
     EXPECT_EQ(dialog.EditWaypointsLongitude->GetValue(), "-0.250000");
     EXPECT_FALSE(dialog.CheckBoxLocationsRecieverLocation->GetValue());
-    EXPECT_EQ(ListRows(dialog.ListBoxWaypointsRings), Strings({"50.000000", "120.000000"}));
+    EXPECT_EQ(ListRows(dialog.ListBoxWaypointsRings), MakeStrings({"50.000000", "120.000000"}));
 
     // Alerts
     EXPECT_EQ(dialog.StaticTextAlertsFilename->GetLabel(), ".../a-rather-long-alert-sound.wav");
@@ -221,7 +214,7 @@ TEST_F(SettingsDialogTest, EditsThroughTheControlsAreInConfigIniWhenTheDialogClo
         dialog.CheckBoxLocationsRecieverLocation->SetValue(true);
         SendCommand(dialog.CheckBoxLocationsRecieverLocation, wxEVT_CHECKBOX, 1);
         SendCommand(dialog.ButtonWaypointsModify, wxEVT_BUTTON);
-        EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), Strings({"Alpha", "Bravo", "Home (Reciever)"}));
+        EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), MakeStrings({"Alpha", "Bravo", "Home (Reciever)"}));
         dialog.EditWaypointsRange->ChangeValue("300");
         SendCommand(dialog.ButtonWaypointsRingAdd, wxEVT_BUTTON);
         EXPECT_EQ(dialog.ListBoxWaypointsRings->GetCount(), 1u);
@@ -242,7 +235,7 @@ TEST_F(SettingsDialogTest, EditsThroughTheControlsAreInConfigIniWhenTheDialogClo
         EXPECT_TRUE(Contains(ini, line)) << line << "\n" << ini;
     EXPECT_TRUE(m_liveAlerts->HasAlert(2, "ABC123"));
     EXPECT_FALSE(m_networkAlerts->HasAlert(2, "400F00"));
-    EXPECT_EQ(m_liveAlerts->GetKeys(), Strings({"2_3C4A21", "2_ABC123"}));
+    EXPECT_EQ(m_liveAlerts->GetKeys(), MakeStrings({"2_3C4A21", "2_ABC123"}));
     // The airports of the new selection are loaded.
     ASSERT_EQ(Config().m_airports.size(), 2u);
     EXPECT_EQ(Config().m_airports[1]->m_name, "Aport");
@@ -320,7 +313,7 @@ TEST_F(SettingsDialogTest, DeletingALocationKeepsTheReceiverAndWaypointIndicesRi
         GlobalConfigDialog dialog(nullptr, Config());
         dialog.FillPages();
         SendCommand(dialog.ButtonWaypointsDeleteWaypoint, wxEVT_BUTTON); // Alpha, shown first
-        EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), Strings({"Bravo (Reciever)", "Charlie"}));
+        EXPECT_EQ(ListRows(dialog.CheckListBoxWaypoints), MakeStrings({"Bravo (Reciever)", "Charlie"}));
         EXPECT_EQ(dialog.CheckListBoxWaypoints->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(dialog.EditWaypointsName->GetValue(), "Alpha"); // the editor keeps its text
         EXPECT_EQ(Config().m_receiverLocationId, 0);
@@ -348,7 +341,7 @@ TEST_F(SettingsDialogTest, DeletingALocationKeepsTheReceiverAndWaypointIndicesRi
         SendCommand(dialog.ButtonWaypointsNewWaypoint, wxEVT_BUTTON);
         EXPECT_TRUE(dialog.EditWaypointsName->IsEnabled());
         EXPECT_EQ(dialog.EditWaypointsLatitude->GetValue(), "0.000000");
-        EXPECT_EQ(ListRows(dialog.ListBoxWaypointsRings), Strings({"50.000000", "100.000000", "200.000000"}));
+        EXPECT_EQ(ListRows(dialog.ListBoxWaypointsRings), MakeStrings({"50.000000", "100.000000", "200.000000"}));
     }
     std::string ini = Ini();
     EXPECT_TRUE(Contains(ini, "RecieverLocationID=-1")) << ini;
@@ -365,7 +358,7 @@ TEST_F(SettingsDialogTest, AlertsPageEditsTheOneListAndChecksSoundFiles)
         dialog.EditAlertsHexList->ChangeValue("111111\r\n\r\n222222 ");
         SendCommand(dialog.ButtonAlertsHexApply, wxEVT_BUTTON);
         // Both aircraft lists see the edited keys at once.
-        EXPECT_EQ(m_networkAlerts->GetKeys(), Strings({"2_111111", "2_", "2_222222"}));
+        EXPECT_EQ(m_networkAlerts->GetKeys(), MakeStrings({"2_111111", "2_", "2_222222"}));
         EXPECT_TRUE(m_liveAlerts->HasAlert(2, "222222"));
         EXPECT_FALSE(m_liveAlerts->HasAlert(2, "3C4A21"));
 
@@ -391,7 +384,7 @@ TEST_F(SettingsDialogTest, AlertsPageEditsTheOneListAndChecksSoundFiles)
         dialog.EditAlertsHexList->ChangeValue("333333");
     }
     // Closing applies the text once more.
-    EXPECT_EQ(m_liveAlerts->GetKeys(), Strings({"2_333333"}));
+    EXPECT_EQ(m_liveAlerts->GetKeys(), MakeStrings({"2_333333"}));
     EXPECT_TRUE(Contains(Ini(), "AlertsSoundFilePath=" + bell));
 }
 
@@ -475,7 +468,7 @@ TEST_F(SettingsDialogTest, EveryOkButtonAndTheCloseBoxEndTheRunAndSave)
                 // The Alerts page's Ok applies its list before the dialog goes.
                 if (ending.page == 4 && ending.control)
                 {
-                    EXPECT_EQ(m_liveAlerts->GetKeys(), Strings({"2_ABCDEF"}));
+                    EXPECT_EQ(m_liveAlerts->GetKeys(), MakeStrings({"2_ABCDEF"}));
                 }
             });
             EXPECT_EQ(dialog.ShowModal(), ending.code) << ending.page;
@@ -483,7 +476,7 @@ TEST_F(SettingsDialogTest, EveryOkButtonAndTheCloseBoxEndTheRunAndSave)
         }
         EXPECT_TRUE(Config().m_applyReceiverMode);
         EXPECT_TRUE(Contains(Ini(), "HideTimeout=61")) << ending.page; // saved however the run ended
-        EXPECT_EQ(m_liveAlerts->GetKeys(), Strings({"2_ABCDEF"}));
+        EXPECT_EQ(m_liveAlerts->GetKeys(), MakeStrings({"2_ABCDEF"}));
     }
     // Ok on the Locations page applies without the "select a location" message.
     EXPECT_TRUE(m_modals.m_messages.empty());
