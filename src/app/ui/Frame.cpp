@@ -43,8 +43,8 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverHooks.h"
-#include "settings/ui/GlobalConfigDialog.h"
 #include "receiver/zrUsbReader.h"
+#include "settings/ui/GlobalConfigDialog.h"
 
 namespace {
 
