@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "model/AircraftAlerts.h"
 #include "settings/ui/GlobalConfigDialog.h"
 #include "settings/ui/SettingsDialogHarness.h"
 
@@ -18,6 +19,8 @@ TEST(SettingsScreenshots, EveryPage)
         GTEST_SKIP() << "SKYLOOM_SETTINGS_SHOTS not set";
     ScopedGlobalConfig config(SettingsFixtureIni());
     WriteSettingsDataFiles(config.Dir());
+    config.Dir().Write("alerts/HexAlerts.txt", "2_3C4A21\r\n2_400F00\r\n");
+    AircraftAlerts alerts(nullptr, "alerts/HexAlerts.txt", "");
     ScriptedModals modals;
     {
         GlobalConfigDialog dialog(nullptr, config.Config());
