@@ -15,6 +15,7 @@
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/utils.h>
 
 #include "app/CommandIds.h"
@@ -40,6 +41,7 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverHooks.h"
+#include "settings/ui/GlobalConfigDialog.h"
 
 namespace {
 
@@ -329,6 +331,17 @@ void Frame::CloseSessionRow()
 {
     if (m_aircraftList)
         m_aircraftList->CloseSession();
+}
+
+void Frame::ShowSettingsPage(int page)
+{
+    if (!g_globalConfig)
+        return;
+    GlobalConfigDialog dialog(this, *g_globalConfig, "GlobalConfigDialogBase");
+    dialog.FillPages();
+    if (page >= 0 && static_cast<size_t>(page) < dialog.Notebook->GetPageCount())
+        dialog.Notebook->SetSelection(static_cast<size_t>(page));
+    dialog.ShowModal();
 }
 
 void Frame::OpenAircraftViewer(const wxString&)

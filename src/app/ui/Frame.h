@@ -73,6 +73,10 @@ public:
 
     zrDatabase* Session() { return this; }
 
+    // One showing of the settings dialog, opened on the page (0 Display to 5 Locations);
+    // the dialog saves the configuration when it closes.
+    void ShowSettingsPage(int page);
+
 private:
     // The receiver session's calls, each in its place of the start-up and shutdown order.
     void ConnectSessionReceiver();
