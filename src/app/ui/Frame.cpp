@@ -41,6 +41,7 @@
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
 #include "receiver/zrUsbReader.h"
 
@@ -92,6 +93,15 @@ wxIcon LoadProgramIcon()
         image.Rescale(kProgramIconSize, kProgramIconSize, wxIMAGE_QUALITY_HIGH);
     icon.CopyFromBitmap(wxBitmap(image));
     return icon;
+}
+
+// SEAM (globe screenshot): GLScreen::TakeScreenshot is being built elsewhere. Until it
+// lands, the upload carries a blank picture of the globe pane's size. To connect it,
+// replace the body with: return globe ? globe->TakeScreenshot() : wxImage();
+wxImage TakeGlobeScreenshot(GLScreen* globe)
+{
+    const wxSize size = globe ? globe->GetClientSize() : wxSize(800, 600);
+    return wxImage(std::max(size.x, 1), std::max(size.y, 1), true);
 }
 
 wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
@@ -291,6 +301,9 @@ Frame::~Frame()
             StoreLayoutAndDestroyPanes();
             break;
         case ShutdownWork::CloseThreads:
+            // The workers write into GlobalConfig and the log: they end here, joined.
+            m_networkWorkers.StopAll();
+            break;
         case ShutdownWork::CleanUp:
             break;
         }
@@ -540,12 +553,20 @@ void Frame::SendFeedLine(const wxString& line)
 
 void Frame::UploadSharedPositions()
 {
-    // The position-sharing worker is not built yet; the schedule keeps its place.
+    if (g_globalConfig)
+        m_networkWorkers.RunSharingStep(m_aircraftList, *g_globalConfig);
 }
 
-void Frame::StartFtpUpload(const FtpUploadRequest&)
+void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
-    // The FTP uploader is not built yet; the schedule keeps its place.
+    FtpUploadTarget target;
+    target.server = request.m_serverAddress;
+    target.user = request.m_username;
+    target.password = request.m_password;
+    target.fileName = request.m_fileName;
+    target.directory = request.m_directory;
+    m_networkWorkers.StartFtpUpload(std::move(target),
+                                    MakePictureEncoder(TakeGlobeScreenshot(m_globe), request.m_imageType));
 }
 
 std::optional<wxString> Frame::FindRegistration(const wxString& hex)

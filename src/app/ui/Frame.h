@@ -8,6 +8,7 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
+#include "net/NetworkWorkers.h"
 #include "receiver/zrDatabase.h"
 
 class wxBitmapButton;
@@ -126,6 +127,9 @@ private:
     void UpdatePicture() override;
     void SetStatusText(const wxString& text, int field) override;
     void OnExit(wxCommandEvent& event);
+
+    // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
+    NetworkWorkers m_networkWorkers;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,71 @@
+// SharingUploadFile: the upload file "pelorix/PlanePosition.txt" that a sharing cycle posts, built and written.
+#include "net/SharingUploadFile.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <cstdio>
+
+#include "log/ProgramLog.h"
+#include "model/zrAircraftAttribute.h"
+
+const char* const kSharingUploadPath = "pelorix/PlanePosition.txt";
+
+namespace {
+
+void AppendLatin1(std::string& out, const wxString& text)
+{
+    for (wxUniChar c : text) {
+        const wxUint32 code = c.GetValue();
+        out += code < 256 ? static_cast<char>(code) : '?';
+    }
+}
+
+// Makes the folder that will hold the file, with every missing folder above it.
+bool MakeParentFolder(const std::string& path)
+{
+    // The failure is logged by the caller; the framework's own message would open a
+    // dialog on the GUI thread.
+    wxLogNull quiet;
+    const wxFileName file(wxString::FromUTF8(path));
+    const wxString folder = file.GetPath();
+    return folder.empty() || wxFileName::DirExists(folder) ||
+           wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+}
+
+} // namespace
+
+std::string BuildSharingUploadText(const wxString& stationId, double latitude, double longitude,
+                                   const wxString& aircraftLines)
+{
+    std::string text;
+    AppendLatin1(text, stationId);
+    // "%3f" prints as "%f" does: six decimals, never narrower than three characters.
+    text += "\r\n";
+    AppendLatin1(text, zrAircraftAttribute::FormatDouble(latitude));
+    text += ',';
+    AppendLatin1(text, zrAircraftAttribute::FormatDouble(longitude));
+    text += "\r\n";
+    AppendLatin1(text, aircraftLines);
+    return text;
+}
+
+bool WriteSharingUploadFile(const std::string& path, const std::string& bytes)
+{
+    if (!MakeParentFolder(path)) {
+        LogMessage(wxString::Format("Pelorix: Cannot make the folder of %s", wxString::FromUTF8(path)));
+        return false;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        LogMessage(wxString::Format("Pelorix: Cannot write %s", wxString::FromUTF8(path)));
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        LogMessage(wxString::Format("Pelorix: Cannot write %s", wxString::FromUTF8(path)));
+        return false;
+    }
+    return true;
+}
