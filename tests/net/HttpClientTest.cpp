@@ -149,6 +149,25 @@ TEST_F(HttpClientTest, SlowServerHitsTheTotalTimeout)
     EXPECT_LT(waited, std::chrono::milliseconds(2900));
 }
 
+TEST_F(HttpClientTest, CancelFlagEndsARunningRequest)
+{
+    HttpClient client;
+    std::atomic<bool> cancel {false};
+    client.SetCancelFlag(&cancel);
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    HttpResult result = client.Get(s_server->Url("/slow"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    canceller.join();
+    EXPECT_EQ(result.error, "cancelled");
+    EXPECT_TRUE(result.body.empty());
+    // Not a speed check: only that the request did not wait for the reply (3 s).
+    EXPECT_LT(waited, std::chrono::milliseconds(2900));
+}
+
 TEST_F(HttpClientTest, ClientsOnSeveralThreadsAtOnce)
 {
     std::vector<std::thread> threads;
