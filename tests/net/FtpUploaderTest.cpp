@@ -10,16 +10,15 @@
 #include <chrono>
 #include <thread>
 
-#include "net/LoopbackServers.h"
+#include "net/FtpTestSite.h"
 #include "net/LoopbackTcp.h"
 #include "net/NetworkWorkers.h"
 #include "net/zrFTPUploader.h"
-#include "support/TempDir.h"
 #include "support/TestLog.h"
 
 namespace {
 
-const char* const kPassword = "secret";
+const char* const kPassword = "secret"; // FtpSiteTest::Target's
 const char* const kWrongPassword = "Wr0ngPassw0rd";
 // The log file holds the two-line messages as two lines; this is the first.
 const std::string kRetry = "check the login is correct and output directory already exists.";
@@ -56,32 +55,9 @@ private:
     uint16_t m_port = 0;
 };
 
-class FtpUploaderTest : public ::testing::Test
+class FtpUploaderTest : public FtpSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_root = new TempDir;
-        s_root->Write("shots/.keep", "");
-        s_server = new LoopbackFtpServer(s_root->Path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        delete s_root;
-    }
-    void SetUp() override { ASSERT_NE(s_server->Port(), 0) << "the loopback FTP server did not start"; }
-
-    static FtpUploadTarget Target(const char* user, const char* fileName, const char* directory = "/shots/")
-    {
-        FtpUploadTarget target;
-        target.server = s_server->Address();
-        target.user = user;
-        target.password = kPassword;
-        target.fileName = fileName;
-        target.directory = directory;
-        return target;
-    }
     // Runs one upload to its end and returns the log lines it wrote.
     static std::vector<std::string> Upload(FtpUploadTarget target, PictureEncoder encode, int timeoutSeconds = 5)
     {
@@ -105,12 +81,7 @@ protected:
     {
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
-
-    static TempDir* s_root;
-    static LoopbackFtpServer* s_server;
 };
-TempDir* FtpUploaderTest::s_root = nullptr;
-LoopbackFtpServer* FtpUploaderTest::s_server = nullptr;
 
 } // namespace
 

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <map>
+
+#include <wx/tokenzr.h>
 #include <thread>
 
 #include "db/SQLiteDatabase.h"
@@ -24,6 +26,7 @@
 #include "net/SharingPacking.h"
 #include "net/SharingUploadFile.h"
 #include "support/ConfigFixture.h"
+#include "support/ScopedFlightLog.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -36,17 +39,17 @@ const std::string kSharedLines =
     "not-an-address,2023-11-14,22:13:12\n"
     "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,50.000000,8.500000,1200,1000,0,45\n";
 
-ReceiverMessage Msg(const wxString& type, const wxString& address, std::map<int, wxString> values)
+// A receiver message from its 20 comma-separated fields (kind, type, address, four date and
+// time fields, callsign, altitude, ground speed, track, latitude, longitude, ...).
+ReceiverMessage Message(const std::string& fields)
 {
-    ReceiverMessage m;
-    for (int i = 0; i < 20; ++i)
-        m.Add(wxString());
-    m[0] = "MSG";
-    m[1] = type;
-    m[2] = address;
-    for (const auto& [index, value] : values)
-        m[index] = value;
-    return m;
+    ReceiverMessage message;
+    wxStringTokenizer cut(fields, ",", wxTOKEN_RET_EMPTY_ALL);
+    while (cut.HasMoreTokens())
+        message.Add(cut.GetNextToken());
+    while (message.size() < 20)
+        message.Add(wxString());
+    return message;
 }
 
 template <typename Condition>
@@ -82,8 +85,7 @@ protected:
     {
         m_network.reset();
         m_live.reset();
-        delete g_database;
-        g_database = nullptr;
+        m_flightLog.reset();
         Clock::Reset();
     }
 
@@ -124,11 +126,11 @@ protected:
     }
     void WriteUploadFile() { ASSERT_TRUE(WriteSharingUploadFile(kSharingUploadPath, "id\r\n1.000000,2.000000\r\n")); }
 
+    // The live list (which records into a flight log) and the network list beside it.
     void MakeLists()
     {
-        g_database = new SQLiteDatabase();
-        ASSERT_TRUE(g_database->ConnectToFile("Qelx.sqb"));
-        g_database->CreateTables();
+        m_flightLog = std::make_unique<ScopedFlightLog>("Qelx.sqb");
+        ASSERT_TRUE(m_flightLog->IsOpen());
         m_live = std::make_unique<zrAircraftList>(nullptr);
         m_live->InsertSession();
         m_network = std::make_unique<zrNetworkList>(nullptr, m_live.get());
@@ -138,6 +140,7 @@ protected:
     static LoopbackHttpServer* s_server;
     FetchedSharingFiles m_fetched;
     std::optional<SharingHandOver> m_handOver;
+    std::unique_ptr<ScopedFlightLog> m_flightLog;
     std::unique_ptr<zrAircraftList> m_live;
     std::unique_ptr<zrNetworkList> m_network;
 };
@@ -157,9 +160,9 @@ TEST_F(SharingCycleTest, StepPostsTheExactUploadFileAndTheSharedAircraftReachThe
     Config().m_sharingReceiverId = "STN-1";
     Config().SharingReviecerLatitude = 53.51175;
     Config().SharingReviecerLongitude = -2.25;
-    m_live->UpdateFromMessage(Msg("1", "4CA3F1", {{7, "EIN154"}}));
+    m_live->UpdateFromMessage(Message("MSG,1,4CA3F1,,,,,EIN154"));
     Clock::Advance(10);
-    m_live->UpdateFromMessage(Msg("3", "406B90", {{8, "3000"}, {11, "53.35"}, {12, "-2.27"}}));
+    m_live->UpdateFromMessage(Message("MSG,3,406B90,,,,,,3000,,,53.35,-2.27"));
     Clock::Advance(25); // 4CA3F1 is now 35 s old and stays out of the upload
 
     NetworkWorkers workers;
@@ -223,17 +226,7 @@ TEST_F(SharingCycleTest, NamesAreRefusedOrEscapedAndFetchedOncePerRetention)
 
 TEST_F(SharingCycleTest, BadRepliesEndTheCycleWithNothingHandedOver)
 {
-    std::string bomb;
-    {
-        wxMemoryOutputStream memory;
-        wxZlibOutputStream packer(memory, wxZ_BEST_COMPRESSION, wxZLIB_GZIP);
-        const std::string zeros(1 << 20, '0');
-        for (int i = 0; i < 40; ++i)
-            packer.Write(zeros.data(), zeros.size());
-        packer.Close();
-        bomb.resize(memory.GetSize());
-        memory.CopyTo(bomb.data(), bomb.size());
-    }
+    const std::string bomb = PackShared(std::string(1 << 20, '0'), wxZLIB_GZIP, 40); // 40 MiB
     const std::string good = PackShared(kSharedLines, wxZLIB_GZIP);
     Scenario("slowlist", "good.gz<br>", {{"good.gz", good}});
     Scenario("truncatedlist", "good.gz<br>", {{"good.gz", good}});
@@ -320,7 +313,7 @@ TEST_F(SharingCycleTest, StopEndsARunningCycleAtOnce)
 TEST_F(SharingCycleTest, OneCycleAtATimeAndNoneBeforeTheMerge)
 {
     MakeLists();
-    m_live->UpdateFromMessage(Msg("1", "4CA3F1", {{7, "EIN154"}}));
+    m_live->UpdateFromMessage(Message("MSG,1,4CA3F1,,,,,EIN154"));
 
     // An empty live list: nothing written, nothing started.
     zrAircraftList empty(nullptr);

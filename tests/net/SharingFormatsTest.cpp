@@ -210,18 +210,7 @@ TEST(SharedFileUnpackerTest, ZlibAndGzipUnpackOtherBytesDoNot)
 
 TEST(SharedFileUnpackerTest, BombStopsAtTheCap)
 {
-    // 64 MiB of zeros pack into about 64 KiB.
-    std::string bomb;
-    {
-        wxMemoryOutputStream memory;
-        wxZlibOutputStream packer(memory, wxZ_BEST_COMPRESSION, wxZLIB_GZIP);
-        const std::string zeros(1 << 20, '\0');
-        for (int i = 0; i < 64; ++i)
-            packer.Write(zeros.data(), zeros.size());
-        packer.Close();
-        bomb.resize(memory.GetSize());
-        memory.CopyTo(bomb.data(), bomb.size());
-    }
+    const std::string bomb = PackShared(std::string(1 << 20, '\0'), wxZLIB_GZIP, 64); // 64 MiB
     ASSERT_LT(bomb.size(), 1u << 20);
     const UnpackedSharedFile unpacked = UnpackSharedFile(bomb, 1 << 20);
     EXPECT_EQ(unpacked.status, UnpackedSharedFile::Status::TooLarge);

@@ -5,12 +5,15 @@
 
 #include <string>
 
-inline std::string PackShared(const std::string& text, int flags)
+// The text, `copies` times over, packed; many copies of a long text make a bomb that
+// unpacks to far more than it weighs.
+inline std::string PackShared(const std::string& text, int flags, int copies = 1)
 {
     wxMemoryOutputStream memory;
     {
         wxZlibOutputStream packer(memory, wxZ_BEST_COMPRESSION, flags);
-        packer.Write(text.data(), text.size());
+        for (int i = 0; i < copies; ++i)
+            packer.Write(text.data(), text.size());
         packer.Close();
     }
     std::string bytes(memory.GetSize(), '\0');

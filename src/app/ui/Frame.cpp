@@ -559,13 +559,8 @@ void Frame::UploadSharedPositions()
 
 void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
-    FtpUploadTarget target;
-    target.server = request.m_serverAddress;
-    target.user = request.m_username;
-    target.password = request.m_password;
-    target.fileName = request.m_fileName;
-    target.directory = request.m_directory;
-    m_networkWorkers.StartFtpUpload(std::move(target),
+    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
+                                     request.m_fileName, request.m_directory},
                                     MakePictureEncoder(TakeGlobeScreenshot(m_globe), request.m_imageType));
 }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "net/LoopbackServers.h"
+#include "net/FtpTestSite.h"
 #include "net/NetworkWorkers.h"
 #include "net/ui/ScreenshotEncoder.h"
 #include "net/zrFTPUploader.h"
@@ -41,7 +41,7 @@ bool Near(const wxImage& image, int x, int y, int r, int g, int b)
            std::abs(image.GetBlue(x, y) - b) <= tolerance;
 }
 
-class ScreenshotUploadTest : public ::testing::Test
+class ScreenshotUploadTest : public FtpSiteTest
 {
 protected:
     static void SetUpTestSuite()
@@ -49,36 +49,18 @@ protected:
         delete wxLog::SetActiveTarget(new wxLogStderr);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
             wxInitAllImageHandlers();
-        s_root = new TempDir;
-        s_root->Write("shots/.keep", "");
-        s_server = new LoopbackFtpServer(s_root->Path());
+        FtpSiteTest::SetUpTestSuite();
     }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        delete s_root;
-    }
-    void SetUp() override { ASSERT_NE(s_server->Port(), 0) << "the loopback FTP server did not start"; }
 
     static void UploadAndWait(NetworkWorkers& workers, const char* fileName, PictureEncoder encoder)
     {
-        FtpUploadTarget target;
-        target.server = s_server->Address();
-        target.user = "tester";
-        target.password = "secret";
-        target.fileName = fileName;
-        target.directory = "/shots/";
-        ASSERT_TRUE(workers.StartFtpUpload(target, std::move(encoder)));
+        ASSERT_TRUE(workers.StartFtpUpload(Target("tester", fileName), std::move(encoder)));
         for (int i = 0; i < 500 && !workers.IsFtpFinished(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(workers.IsFtpFinished());
     }
 
-    static TempDir* s_root;
-    static LoopbackFtpServer* s_server;
 };
-TempDir* ScreenshotUploadTest::s_root = nullptr;
-LoopbackFtpServer* ScreenshotUploadTest::s_server = nullptr;
 
 } // namespace
 

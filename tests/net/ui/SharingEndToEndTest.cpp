@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/zstream.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,26 +57,31 @@ std::string ProgramPath()
     return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& workingDir,
-            const std::vector<std::pair<std::string, std::string>>& environment)
+// Starts the program in the folder with the extra environment; -1 when it cannot start.
+pid_t StartProgram(const std::string& program, const std::string& folder,
+                   const std::vector<std::string>& extraEnvironment)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The toolkit's libraries keep memory to the end on purpose; the program's own
-        // code is checked by the core tests.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        for (const auto& [name, value] : environment)
-            setenv(name.c_str(), value.c_str(), 1);
-        if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
-            _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
+    // The toolkit's libraries keep memory to the end on purpose; the program's own
+    // code is checked by the core tests.
+    // The first of two entries of one name counts: the test's own come first.
+    std::vector<std::string> environment = extraEnvironment;
+    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::string name = program;
+    char* argv[] = {name.data(), nullptr};
+    pid_t pid = -1;
+    const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
 }
 
 // The exit status of the process, or -1 when it has not ended within the time.
@@ -147,11 +153,11 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
     SimProcess sim(work.File("ttyQELX1"), work.File("sim.log"), {"--aircraft", "8", "--duration", "240"});
 
     const wxRect networkRows(410, 120, 380, 180);
-    const pid_t program = Spawn({ProgramPath()}, run,
-                                {{"SKYLOOM_COM_PATTERN", work.File("ttyQELX%d")},
-                                 {"SKYLOOM_SHARING_URL", http.Url("/s/live")},
-                                 {"SKYLOOM_UPDATE_URL", "http://127.0.0.1:9"},
-                                 {"no_proxy", "127.0.0.1"}, {"NO_PROXY", "127.0.0.1"}});
+    const pid_t program = StartProgram(ProgramPath(), run,
+                                       {"SKYLOOM_COM_PATTERN=" + work.File("ttyQELX%d"),
+                                        "SKYLOOM_SHARING_URL=" + http.Url("/s/live"),
+                                        "SKYLOOM_UPDATE_URL=http://127.0.0.1:9", "no_proxy=127.0.0.1",
+                                        "NO_PROXY=127.0.0.1"});
     ASSERT_GT(program, 0);
 
     // The first sharing cycle comes about ten seconds into the main loop.
