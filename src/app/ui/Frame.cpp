@@ -40,6 +40,7 @@
 #include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
 #include "settings/ui/GlobalConfigDialog.h"
 
@@ -85,6 +86,13 @@ wxIcon LoadProgramIcon()
         image.Rescale(kProgramIconSize, kProgramIconSize, wxIMAGE_QUALITY_HIGH);
     icon.CopyFromBitmap(wxBitmap(image));
     return icon;
+}
+
+// The globe's screenshot; an empty picture when there is no globe or it has not drawn
+// a frame yet (the uploader then sends nothing).
+wxImage TakeGlobeScreenshot(GLScreen* globe)
+{
+    return globe ? globe->TakeScreenshot() : wxImage();
 }
 
 wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
@@ -286,6 +294,9 @@ Frame::~Frame()
             StoreLayoutAndDestroyPanes();
             break;
         case ShutdownWork::CloseThreads:
+            // The workers write into GlobalConfig and the log: they end here, joined.
+            m_networkWorkers.StopAll();
+            break;
         case ShutdownWork::CleanUp:
             break;
         }
@@ -436,12 +447,15 @@ bool Frame::DestroySplash()
 
 void Frame::UploadSharedPositions()
 {
-    // The position-sharing worker is not built yet; the schedule keeps its place.
+    if (g_globalConfig)
+        m_networkWorkers.RunSharingStep(m_aircraftList, *g_globalConfig);
 }
 
-void Frame::StartFtpUpload(const FtpUploadRequest&)
+void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
-    // The FTP uploader is not built yet; the schedule keeps its place.
+    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
+                                     request.m_fileName, request.m_directory},
+                                    MakePictureEncoder(TakeGlobeScreenshot(m_globe), request.m_imageType));
 }
 
 wxString Frame::PhotoRegistration()

@@ -8,6 +8,7 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
+#include "net/NetworkWorkers.h"
 #include "receiver/zrDatabase.h"
 
 class wxBitmapButton;
@@ -112,6 +113,9 @@ private:
     // The grid window of each MainGrid; null while its pane holds no grid.
     std::array<wxGrid*, kMainGridCount> MainGrids() const;
     void OnExit(wxCommandEvent& event);
+
+    // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
+    NetworkWorkers m_networkWorkers;
 
     wxDECLARE_EVENT_TABLE();
 };
