@@ -6,24 +6,7 @@
 #include <vector>
 
 #include "model/AircraftRecord.h"
-
-// The cells of a record made from one shared line, in the order the network list reads them.
-enum SharedRecordCell
-{
-    srAddress = 0,      // tAcLong shown as hex, from field 0
-    srCallsign = 1,     // field 3
-    srAltitude = 2,     // tAcLong, field 4
-    srGroundSpeed = 3,  // tAcInt, field 5
-    srLatitude = 4,     // tAcDouble, field 6
-    srLongitude = 5,    // tAcDouble, field 7
-    srTimeText = 6,     // fields 1 and 2 joined by one blank
-    srVerticalRate = 7, // field 8
-    srSquawk = 8,       // field 9
-    srUnused = 9,       // always empty
-    srTrack = 10,       // field 11 (field 10 is ignored)
-    srTime = 11,        // tAcTime, seconds since 1970 of the time text
-    srCellCount = 12
-};
+#include "model/SharedRecordCell.h"
 
 // One line of up to 12 comma-separated fields (the upload line's layout); none when
 // field 0 is not wholly a hexadecimal number (either case). now stands in for a time
