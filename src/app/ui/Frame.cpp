@@ -15,6 +15,7 @@
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/utils.h>
 
 #include "app/CommandIds.h"
@@ -39,7 +40,9 @@
 #include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
+#include "settings/ui/GlobalConfigDialog.h"
 
 namespace {
 
@@ -340,6 +343,9 @@ Frame::~Frame()
             StoreLayoutAndDestroyPanes();
             break;
         case ShutdownWork::CloseThreads:
+            // The workers write into GlobalConfig and the log: they end here, joined.
+            m_networkWorkers.StopAll();
+            break;
         case ShutdownWork::CleanUp:
             break;
         }
@@ -385,6 +391,17 @@ void Frame::CloseSessionRow()
 {
     if (m_aircraftList)
         m_aircraftList->CloseSession();
+}
+
+void Frame::ShowSettingsPage(int page)
+{
+    if (!g_globalConfig)
+        return;
+    GlobalConfigDialog dialog(this, *g_globalConfig, "GlobalConfigDialogBase");
+    dialog.FillPages();
+    if (page >= 0 && static_cast<size_t>(page) < dialog.Notebook->GetPageCount())
+        dialog.Notebook->SetSelection(static_cast<size_t>(page));
+    dialog.ShowModal();
 }
 
 void Frame::OpenAircraftViewer(const wxString&)
@@ -479,7 +496,8 @@ bool Frame::DestroySplash()
 
 void Frame::UploadSharedPositions()
 {
-    // The position-sharing worker is not built yet; the schedule keeps its place.
+    if (g_globalConfig)
+        m_networkWorkers.RunSharingStep(m_aircraftList, *g_globalConfig);
 }
 
 void Frame::StartFtpUpload(const FtpUploadRequest& request)
@@ -491,17 +509,11 @@ void Frame::StartFtpUpload(const FtpUploadRequest& request)
         UploadScreenshot(request, picture);
 }
 
-void Frame::UploadScreenshot(const FtpUploadRequest&, const wxImage&)
+void Frame::UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture)
 {
-    // The FTP uploader is not built yet.
-    LogMessage("FTP: the uploader is not available yet");
-}
-
-void Frame::ShowSettingsPage(int)
-{
-    // The settings dialog is not built yet.
-    LogMessage("The settings dialog is not available yet");
-    ShowMessage("The settings dialog is not available yet.", "Message");
+    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
+                                     request.m_fileName, request.m_directory},
+                                    MakePictureEncoder(picture, request.m_imageType));
 }
 
 void Frame::ShowAircraftSearch()

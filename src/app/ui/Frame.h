@@ -9,6 +9,7 @@
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
 #include "app/MainPanes.h"
+#include "net/NetworkWorkers.h"
 #include "receiver/zrDatabase.h"
 
 class wxBitmapButton;
@@ -175,6 +176,9 @@ private:
     void OnAbout(wxCommandEvent& event);
     // Opens a document of the working folder, or tells the user it is missing.
     void OpenDocument(const char* document);
+
+    // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
+    NetworkWorkers m_networkWorkers;
 
     wxDECLARE_EVENT_TABLE();
 };

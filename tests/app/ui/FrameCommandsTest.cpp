@@ -15,6 +15,10 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <deque>
 #include <functional>
 
@@ -33,7 +37,11 @@
 #include "db/SQLiteDatabase.h"
 #include "globe/GlobeCamera.h"
 #include "globe/ui/GLScreen.h"
+#include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/LoopbackServers.h"
+#include "net/PelorixThread.h"
+#include "settings/ui/GlobalConfigDialog.h"
 #include "support/EventLoopWait.h"
 #include "support/TestLog.h"
 
@@ -480,6 +488,31 @@ TEST_F(FrameCommands, ReceiverModeMenuRecordsTheModeAndTheTimerSendsIt)
     Config().m_receiverLocationId = -1;
 }
 
+TEST_F(FrameCommands, SettingsMenuOpensTheDialogOnItsPageAndEveryCloseSendsTheModeAgain)
+{
+    const std::pair<int, int> pages[] = {{kIdSettingsDisplay, 0}, {kIdSettingsData, 1},    {kIdSettingsAirports, 2},
+                                         {kIdSettingsOutlines, 3}, {kIdSettingsAlerts, 4}, {kIdLocationManager, 5}};
+    for (const auto& [id, page] : pages) {
+        int selected = -1;
+        Config().m_applyReceiverMode = false;
+        {
+            DialogScript dialogs;
+            dialogs.Then([&selected](wxDialog* dialog) {
+                auto* settings = dynamic_cast<GlobalConfigDialog*>(dialog);
+                EXPECT_NE(settings, nullptr);
+                if (settings)
+                    selected = settings->Notebook->GetSelection();
+                return static_cast<int>(wxID_CANCEL);
+            });
+            Menu(id);
+            ASSERT_EQ(dialogs.m_shown.size(), 1u);
+        }
+        EXPECT_EQ(selected, page) << id;
+        EXPECT_TRUE(Config().m_applyReceiverMode) << id;
+    }
+    ASSERT_TRUE(RunEventsUntil([&] { return !Config().m_applyReceiverMode; }, 3000));
+}
+
 TEST_F(FrameCommands, AddNewAircraftAsksUntilTheCodeIsRightOrCancelled)
 {
     DialogScript dialogs;
@@ -503,9 +536,39 @@ TEST_F(FrameCommands, AddNewAircraftAsksUntilTheCodeIsRightOrCancelled)
     EXPECT_EQ(dialogs.m_shown[4].title, "Enter hex code to add");
 }
 
+namespace {
+
+// A sharing server that takes connections and never answers, so that the worker a
+// sharing step starts keeps running for as long as the test needs.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(m_socket, 8) == 0 &&
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(m_socket); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+};
+
+} // namespace
+
 TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
 {
     ASSERT_EQ(Config().ReceiverMode, 0);
+    SilentServer server;
+    ScopedEnvironmentVariable sharingUrl("SKYLOOM_SHARING_URL", server.Url());
     auto position = [](const char* latitude, const char* longitude) {
         return [=](wxDialog* dialog) {
             auto* ask = dynamic_cast<SharingPositionDialog*>(dialog);
@@ -530,6 +593,7 @@ TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
         EXPECT_FALSE(F().m_sharingItem->IsChecked());
         EXPECT_FALSE(Config().SharingEnabled);
     }
+    ASSERT_GT(F().m_aircraftList->GetCount(), 0u);
     {
         DialogScript dialogs;
         dialogs.Then(position("51.5", "-0.25")).Answer(wxID_YES);
@@ -537,6 +601,14 @@ TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
         Menu(kIdEnableSharing, 1);
         EXPECT_TRUE(dialogs.m_shown[1].message.EndsWith("Latitude: 51.500000\t\tLongitude: -0.250000"));
     }
+    // The step ran once: the upload file holds the station and the aircraft of the
+    // last 30 s, byte for byte, and a worker posts it.
+    const wxString lines = F().m_aircraftList->BuildUploadText();
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(TempDir::Read("pelorix/PlanePosition.txt"),
+              Config().m_sharingReceiverId.ToStdString(wxConvISO8859_1) + "\r\n51.500000,-0.250000\r\n" +
+                  lines.ToStdString(wxConvISO8859_1));
+    EXPECT_TRUE(PelorixThread::IsCycleRunning());
     EXPECT_TRUE(Config().SharingEnabled);
     EXPECT_TRUE(F().m_sharingItem->IsChecked());
     EXPECT_TRUE(F().m_networkListItem->IsEnabled());
@@ -559,6 +631,23 @@ TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
     EXPECT_FALSE(Pane(kNetworkToolbarPane).IsShown());
     EXPECT_FALSE(Pane(kNetworkListPane).IsShown());
     EXPECT_NE(ConfigIni().find("SharingEnabled=0\n"), std::string::npos);
+
+    // Switched on again while the first worker still waits for its server: the step
+    // leaves the upload file alone.
+    s_harness->m_config->Dir().Write("pelorix/PlanePosition.txt", "being posted");
+    LogCapture log;
+    {
+        DialogScript dialogs;
+        dialogs.Then(position("51.5", "-0.25")).Answer(wxID_YES);
+        F().m_sharingItem->Check(true);
+        Menu(kIdEnableSharing, 1);
+    }
+    EXPECT_TRUE(Config().SharingEnabled);
+    EXPECT_EQ(TempDir::Read("pelorix/PlanePosition.txt"), "being posted");
+    EXPECT_TRUE(log.Contains("Cannot share, Upload problem. You must be able to share at least one aircraft to use "
+                             "the network feature"));
+    F().m_sharingItem->Check(false);
+    Menu(kIdEnableSharing, 0);
 }
 
 TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
@@ -575,8 +664,13 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
     }
     EXPECT_EQ(Config().FTPScreenshotTimeRate, 0);
 
+    TempDir site;
+    site.Write("upload/.keep", "");
+    LoopbackFtpServer server(site.Path());
+    ASSERT_NE(server.Port(), 0);
+    const wxString address = server.Address();
     DialogScript dialogs;
-    dialogs.Then([](wxDialog* dialog) {
+    dialogs.Then([&address](wxDialog* dialog) {
         auto* ftp = dynamic_cast<FtpUploadDialog*>(dialog);
         EXPECT_NE(ftp, nullptr);
         if (!ftp)
@@ -588,8 +682,9 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
         EXPECT_TRUE(ftp->m_password->HasFlag(wxTE_PASSWORD));
         ftp->m_fileName->SetValue("globe");
         ftp->m_fileType->SetSelection(0);
-        ftp->m_username->ChangeValue("pat\r\nDELE index.html");
-        ftp->m_serverAddress->SetValue("127.0.0.1:2121");
+        ftp->m_username->ChangeValue("tester\r\nDELE index.html");
+        ftp->m_password->SetValue("secret");
+        ftp->m_serverAddress->SetValue(address);
         ftp->m_directory->SetValue("upload");
         ftp->m_automaticUpload->SetValue(true);
         return static_cast<int>(wxID_OK);
@@ -602,7 +697,7 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
         if (!ftp)
             return static_cast<int>(wxID_CANCEL);
         EXPECT_EQ(ftp->m_fileName->GetValue(), "globe");
-        ftp->m_username->SetValue("pat");
+        ftp->m_username->SetValue("tester");
         return static_cast<int>(wxID_OK);
     });
     Menu(kIdUploadScreenshots);
@@ -611,13 +706,21 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
         << dialogs.m_shown[1].message;
     EXPECT_EQ(Config().FTPScreenshotFilename, "globe");
     EXPECT_EQ(Config().FTPScreenshotFileType, 0);
-    EXPECT_EQ(Config().FTPScreenshotUsername, "pat");
-    EXPECT_EQ(Config().FTPScreenshotServerAddress, "127.0.0.1:2121");
+    EXPECT_EQ(Config().FTPScreenshotUsername, "tester");
+    EXPECT_EQ(Config().FTPScreenshotServerAddress, address);
     EXPECT_EQ(Config().FTPScreenshotDirectory, "upload/");
     EXPECT_TRUE(Config().FTPScreenshotAutomaticUpload);
     EXPECT_EQ(Config().FTPScreenshotTimeRate, 1);
     EXPECT_EQ(ConfigIni(), iniBefore) << "the dialog leaves config.ini to the next save";
     Config().FTPScreenshotAutomaticUpload = false;
+
+    // One screenshot of the globe goes up at once, with the values just stored.
+    const std::string uploaded = site.File("upload/globe.jpg");
+    ASSERT_TRUE(RunEventsUntil([&] { return TempDir::Read(site.File(".transfers")).find("globe.jpg") != std::string::npos; },
+                               15000));
+    wxImage picture(uploaded, wxBITMAP_TYPE_JPEG);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), F().m_globe->GetClientSize() * F().m_globe->GetContentScaleFactor());
 }
 
 TEST_F(FrameCommands, HelpMenuOpensPagesAndDocumentsThroughTheLauncherAndWritesTheReport)
