@@ -5,13 +5,17 @@
 #include <wx/textctrl.h>
 
 #include "app/HexCodeEntry.h"
+#include "app/ui/DialogLayout.h"
 
 HexCodeDialog::HexCodeDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, HexCodeEntry::kDialogTitle, wxDefaultPosition, wxSize(200, 110),
+    : wxDialog(parent, wxID_ANY, HexCodeEntry::kDialogTitle, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog")
 {
-    m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(170, 25), 0, wxDefaultValidator,
-                            "text");
-    new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(10, 45), wxSize(80, 25), 0, wxDefaultValidator, "button");
-    new wxButton(this, wxID_OK, "Ok", wxPoint(100, 45), wxSize(80, 25), 0, wxDefaultValidator, "button");
+    const DialogLayout layout(this);
+    SetClientSize(layout.Size(190, 80));
+    m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, layout.At(10, 10), layout.Size(170, 25), 0,
+                            wxDefaultValidator, "text");
+    new wxButton(this, wxID_CANCEL, "Cancel", layout.At(10, 45), layout.Size(80, 25), 0, wxDefaultValidator,
+                 "button");
+    new wxButton(this, wxID_OK, "Ok", layout.At(100, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
 }
