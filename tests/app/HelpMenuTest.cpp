@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/DesktopLauncher.h"
+#include "app/RecordingLauncher.h"
 #include "app/HelpMenuTargets.h"
 #include "app/SystemReport.h"
 #include "app/XdgOpenLauncher.h"
@@ -42,20 +43,6 @@ public:
 private:
     TempDir m_dir;
     ScopedEnvironmentVariable m_path;
-};
-
-class RecordingLauncher : public DesktopLauncher
-{
-public:
-    explicit RecordingLauncher(std::vector<wxString>& opened) : m_opened(opened) {}
-    bool Open(const wxString& target) override
-    {
-        m_opened.push_back(target);
-        return true;
-    }
-
-private:
-    std::vector<wxString>& m_opened;
 };
 
 } // namespace
@@ -111,11 +98,11 @@ TEST(XdgOpenLauncher, AMissingProgramIsReportedAsNotStarted)
 
 TEST(DesktopLauncher, AReplacementTakesEveryOpenUntilItIsTakenBack)
 {
-    std::vector<wxString> opened;
-    std::unique_ptr<DesktopLauncher> previous = DesktopLauncher::Replace(std::make_unique<RecordingLauncher>(opened));
-    EXPECT_TRUE(DesktopLauncher::Get().Open("http://127.0.0.1/x"));
-    EXPECT_EQ(opened, std::vector<wxString>{"http://127.0.0.1/x"});
-    DesktopLauncher::Replace(std::move(previous));
+    {
+        ScopedRecordingLauncher launcher;
+        EXPECT_TRUE(DesktopLauncher::Get().Open("http://127.0.0.1/x"));
+        EXPECT_EQ(launcher.m_opened, std::vector<wxString>{"http://127.0.0.1/x"});
+    }
     EXPECT_EQ(dynamic_cast<RecordingLauncher*>(&DesktopLauncher::Get()), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "settings/ui/LayoutScaleForFont.h"
 
+class wxDialog;
 class wxWindow;
 
 // Every position and size grows by one factor, so the controls keep their order and
@@ -18,6 +19,9 @@ public:
     // At least the width the control needs for what it shows (a choice's entries, a
     // spin control's arrows); the height as laid out.
     static void WidenToFit(wxWindow* control);
+    // For a dialog whose only button is OK: its close box and the Escape key end it
+    // with wxID_CANCEL. (The framework's default would press the OK button.)
+    static void CloseWithoutOk(wxDialog* dialog);
 
 private:
     SettingsLayoutScale m_scale;

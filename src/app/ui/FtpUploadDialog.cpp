@@ -68,6 +68,7 @@ FtpUploadDialog::FtpUploadDialog(wxWindow* parent, const FtpUploadForm& form)
                                 FtpUploadForm::kMaximumRate, FtpUploadForm::kMinimumRate, "wxSpinCtrl");
     DialogLayout::WidenToFit(m_timeRate);
     new wxButton(this, wxID_OK, "Ok", layout.At(75, 280), layout.Size(140, 25), 0, wxDefaultValidator, "button");
+    DialogLayout::CloseWithoutOk(this);
 }
 
 FtpUploadForm FtpUploadDialog::Values() const

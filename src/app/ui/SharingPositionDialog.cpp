@@ -22,4 +22,5 @@ SharingPositionDialog::SharingPositionDialog(wxWindow* parent, const wxString& l
     m_latitude = new wxTextCtrl(this, wxID_ANY, latitude, layout.At(10, 75), layout.Size(130, 20));
     m_longitude = new wxTextCtrl(this, wxID_ANY, longitude, layout.At(160, 75), layout.Size(130, 20));
     new wxButton(this, wxID_OK, "OK", layout.At(100, 110), layout.Size(100, 30));
+    DialogLayout::CloseWithoutOk(this);
 }

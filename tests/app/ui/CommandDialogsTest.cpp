@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -64,4 +65,30 @@ TEST(CommandDialogs, FtpUploadDialogShowsItsLabelsWhole)
 {
     ScopedGlobalConfig config;
     CheckDialog(new FtpUploadDialog(nullptr, FtpUploadForm::From(config.Config())), "app_ui_ftp_upload_dialog.png");
+}
+
+namespace {
+
+// Shows the dialog modally and, once it is up, closes it as its close box does.
+int CloseBoxAnswer(wxDialog* dialog)
+{
+    wxTimer close;
+    close.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) { dialog->Close(); });
+    close.StartOnce(300);
+    return dialog->ShowModal();
+}
+
+} // namespace
+
+TEST(CommandDialogs, TheCloseBoxOfADialogWithOnlyAnOkButtonIsNoOk)
+{
+    ScopedGlobalConfig config;
+    {
+        SharingPositionDialog position(nullptr, "1", "2");
+        EXPECT_EQ(CloseBoxAnswer(&position), wxID_CANCEL);
+    }
+    {
+        FtpUploadDialog ftp(nullptr, FtpUploadForm::From(config.Config()));
+        EXPECT_EQ(CloseBoxAnswer(&ftp), wxID_CANCEL);
+    }
 }

@@ -25,6 +25,7 @@
 #include "app/CameraCommands.h"
 #include "app/CommandIds.h"
 #include "app/DesktopLauncher.h"
+#include "app/RecordingLauncher.h"
 #include "app/DisplayToggles.h"
 #include "app/MainPanes.h"
 #include "app/PaneToggles.h"
@@ -103,20 +104,6 @@ public:
 private:
     std::deque<Step> m_steps;
     wxDialog* m_onScreen = nullptr;
-};
-
-class RecordingLauncher : public DesktopLauncher
-{
-public:
-    explicit RecordingLauncher(std::vector<wxString>& opened) : m_opened(opened) {}
-    bool Open(const wxString& target) override
-    {
-        m_opened.push_back(target);
-        return true;
-    }
-
-private:
-    std::vector<wxString>& m_opened;
 };
 
 std::string SqliteValue(const wxString& path, const char* sql)
@@ -725,8 +712,8 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
 
 TEST_F(FrameCommands, HelpMenuOpensPagesAndDocumentsThroughTheLauncherAndWritesTheReport)
 {
-    std::vector<wxString> opened;
-    std::unique_ptr<DesktopLauncher> previous = DesktopLauncher::Replace(std::make_unique<RecordingLauncher>(opened));
+    ScopedRecordingLauncher launcher;
+    std::vector<wxString>& opened = launcher.m_opened;
     Menu(kIdVelmarWebsite);
     Menu(kIdSoftwareStatus);
     Menu(kIdCheckForUpdates);
@@ -777,7 +764,6 @@ TEST_F(FrameCommands, HelpMenuOpensPagesAndDocumentsThroughTheLauncherAndWritesT
                   wxNOT_FOUND)
             << dialogs.m_shown[0].message;
     }
-    DesktopLauncher::Replace(std::move(previous));
 }
 
 TEST_F(FrameCommands, IdsThatNoControlSendsDoNothing)
