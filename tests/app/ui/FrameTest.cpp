@@ -42,6 +42,7 @@
 #include "support/ConfigFixture.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
+#include "support/WindowEvents.h"
 
 namespace {
 
@@ -94,55 +95,6 @@ void LinkPictures()
 {
     const std::string images = PictureFolder() + "/images";
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
-}
-
-// Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
-void RunEventsFor(int milliseconds)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(milliseconds);
-    loop.Run();
-}
-
-// Runs events until the condition holds, at most the given time.
-template <typename Condition>
-bool RunEventsUntil(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && !condition(); waited += 50)
-        RunEventsFor(50);
-    return condition();
-}
-
-// Runs events until the window has painted itself (at most 3 s), then a little longer
-// so that the X server has the pixels.
-void WaitForPaint(wxWindow* window)
-{
-    bool painted = false;
-    auto onPaint = [&painted](wxPaintEvent& event) {
-        painted = true;
-        event.Skip();
-    };
-    window->Bind(wxEVT_PAINT, onPaint);
-    window->Refresh();
-    RunEventsUntil([&] { return painted; }, 3000);
-    window->Unbind(wxEVT_PAINT, onPaint);
-    RunEventsFor(100);
-}
-
-// What is on the screen in the window's client area.
-wxImage CaptureWindow(wxWindow* window)
-{
-    window->Update();
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, window->GetScreenPosition().x, window->GetScreenPosition().y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
 }
 
 bool SamePixels(const wxBitmap& shown, const wxString& file)
