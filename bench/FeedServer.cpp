@@ -1,7 +1,7 @@
 // Benchmark of the TCP feed server: one second's worth of feed lines to 50 reading clients on loopback.
 #include <benchmark/benchmark.h>
 
-#include "net/LoopbackTcp.h"
+#include "support/LoopbackTcp.h"
 #include "net/zrDatabaseServerBackEnd.h"
 
 #include <wx/init.h>

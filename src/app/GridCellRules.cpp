@@ -67,6 +67,12 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
     if (alertKeys) {
         for (const wxString& key : *alertKeys) {
             const GridAlertKey parsed = ParseAlertKey(key);
+            // A key without a text (an empty line of the alert file) or with a
+            // position outside the record matches nothing; read as they stand,
+            // they would match every row's empty cell.
+            if (parsed.m_text.empty() || parsed.m_position < 0 ||
+                static_cast<size_t>(parsed.m_position) >= source.GetCellCount(r))
+                continue;
             if (source.GetCell(r, parsed.m_position).GetAsString() == parsed.m_text) {
                 style.m_background = kAlertBackground;
                 style.m_textColour = kAlertText;

@@ -48,7 +48,8 @@ public:
 
     // Colours and picture of a cell. Rows at or past rowCount get only the plain
     // background. Alert rows (a key whose text equals the row's cell at the key's
-    // position) are blue on white; other rows alternate background and alternate
+    // position; a key with an empty text or a position outside the record matches
+    // nothing) are blue on white; other rows alternate background and alternate
     // colour; the selected aircraft (its Hex text equals selectedHex) is drawn with
     // text and background colours swapped, whatever else applies.
     static GridCellStyle CellStyle(const GridRecordSource& source, const GridPalette& palette,

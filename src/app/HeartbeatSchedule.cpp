@@ -10,6 +10,7 @@
 #include "app/HeartbeatTexts.h"
 #include "log/ProgramLog.h"
 #include "app/StatusBarModel.h"
+#include "app/ToolbarModel.h"
 #include "config/GlobalConfig.h"
 #include "model/AircraftRecord.h"
 
@@ -61,7 +62,7 @@ void HeartbeatSchedule::RunNestedTick()
 void HeartbeatSchedule::RunDisplayFlags()
 {
     if (TakeFlag(m_config.m_locationsChanged))
-        m_actions.SetWaypointChoices(WaypointChoiceEntries(m_config.m_locations));
+        m_actions.SetWaypointChoices(WaypointEntries(m_config.m_locations));
     if (TakeFlag(m_config.m_refreshAircraftGrid))
         m_actions.ResyncAircraftGrid();
     if (TakeFlag(m_config.m_listColoursChanged))

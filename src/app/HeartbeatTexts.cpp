@@ -1,8 +1,7 @@
-// The texts of the heartbeat timer: waypoint entries, messages and the upload file name.
+// The texts of the heartbeat timer: messages and the upload file name.
 #include "app/HeartbeatTexts.h"
 
 #include "config/FtpScreenshotSettings.h"
-#include "config/Location.h"
 
 const char* const kLowSpecWarningText =
     "You have no textures or outlines turned on. If running without textures it is recommended you use "
@@ -10,18 +9,6 @@ const char* const kLowSpecWarningText =
 const char* const kLowSpecWarningCaption = "Low Power Mode - No outlines";
 const char* const kReceiverModeFailedText = "Could not change reciever mode. Check log for more information";
 const char* const kMessageCaption = "Message";
-
-wxArrayString WaypointChoiceEntries(const LocationArray& locations)
-{
-    wxArrayString entries;
-    entries.Add("Select waypoint:");
-    for (size_t i = 0; i < locations.size(); ++i) {
-        const Location* location = locations[i];
-        if (location && location->m_visible)
-            entries.Add(wxString::Format("%d: %s", static_cast<int>(i) + 1, location->GetName()));
-    }
-    return entries;
-}
 
 FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)
 {

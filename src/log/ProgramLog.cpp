@@ -79,12 +79,23 @@ void LogMessage(const char* text)
     // Oldest end first, so no line is overwritten before it has been copied.
     memmove(g_logLines[1], g_logLines[0], sizeof(g_logLines[0]) * (kLogRingLines - 1));
     // The ring keeps at most 504 characters; the file receives the whole line.
-    int full = snprintf(g_logLines[0], kLogLineBytes, "%s %s", static_cast<const char*>(stamp.utf8_str()), text);
+    const wxScopedCharBuffer stampText = stamp.utf8_str();
+    int full = snprintf(g_logLines[0], kLogLineBytes, "%s %s", stampText.data(), text);
     if (full >= kLogLineBytes) {
-        // Cut at a character boundary so the pane never shows half a UTF-8 sequence.
-        size_t end = kLogLineBytes - 1;
-        while (end > 0 && (static_cast<unsigned char>(g_logLines[0][end]) & 0xC0) == 0x80)
-            --end;
+        // The first byte left out tells whether the cut split a UTF-8 character:
+        // then the kept part of that character goes too, so the pane never gets
+        // half a character (which would show the whole line as empty).
+        const size_t kept = kLogLineBytes - 1;
+        const size_t prefix = stampText.length() + 1;
+        auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+        size_t end = kept;
+        if (kept >= prefix && isContinuation(text[kept - prefix])) {
+            // Back over at most three continuation bytes to the character's first byte.
+            for (int i = 0; i < 3 && end > prefix && isContinuation(g_logLines[0][end - 1]); ++i)
+                --end;
+            if (end > prefix && !isContinuation(g_logLines[0][end - 1]))
+                --end;
+        }
         g_logLines[0][end] = '\0';
     }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "log/FolderForFile.h"
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 
@@ -94,17 +95,21 @@ bool AircraftAlerts::LoadAlerts(wxString file)
 
 void AircraftAlerts::SaveAlerts(wxString file)
 {
-    // The user is not told when the file cannot be written: the session's changes
-    // are then lost, as with any unwritable settings file.
+    // A fresh working folder has no "alerts/": made here, or the alerts toggled
+    // in the session would be lost at exit. A save that fails is logged.
     wxLogNull quiet;
+    MakeFolderForFile(file);
     wxTextFile text(file);
-    bool ready = wxFileName::FileExists(file) ? text.Open(wxConvAuto()) : text.Create();
-    if (!ready)
-        return;
-    text.Clear();
-    for (const wxString& key : *m_keys)
-        text.AddLine(key, wxTextFileType_Dos);
-    text.Write(wxTextFileType_Dos, wxConvAuto());
+    bool saved = wxFileName::FileExists(file) ? text.Open(wxConvAuto()) : text.Create();
+    if (saved)
+    {
+        text.Clear();
+        for (const wxString& key : *m_keys)
+            text.AddLine(key, wxTextFileType_Dos);
+        saved = text.Write(wxTextFileType_Dos, wxConvAuto());
+    }
+    if (!saved)
+        LogMessage("AircraftAlerts: Could not save the alert list to " + file);
 }
 
 wxString AircraftAlerts::MakeKey(int number, const wxString& text)

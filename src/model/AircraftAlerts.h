@@ -24,7 +24,8 @@ public:
 
     // Appends the file's lines, unchanged, to the keys; false when there is no file.
     bool LoadAlerts(wxString file);
-    // Writes the keys, one per line with CR LF; a failure is not reported.
+    // Writes the keys, one per line with CR LF, making the file's folder first;
+    // a failure is logged.
     void SaveAlerts(wxString file);
     // True when the key was added, false when it was already on the list.
     bool AddAlert(int number, wxString text);

@@ -15,11 +15,12 @@ ReceiverMessage SplitReceiverLine(const wxString& line)
         }
     }
     fields.Add(line.Mid(start));
-    if (fields.GetCount() >= 6 && fields[0] == "MSG")
+    // The ids go from the back, so the earlier ones keep their line index.
+    if (fields.GetCount() > LineIndex(MsgField::FlightId) && fields[0] == "MSG")
     {
-        fields.RemoveAt(5);
-        fields.RemoveAt(3);
-        fields.RemoveAt(2);
+        fields.RemoveAt(LineIndex(MsgField::FlightId));
+        fields.RemoveAt(LineIndex(MsgField::AircraftId));
+        fields.RemoveAt(LineIndex(MsgField::SessionId));
     }
     return fields;
 }

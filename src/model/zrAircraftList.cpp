@@ -38,12 +38,6 @@ constexpr int32_t kTestAddress = 0x123456;
 // Aircraft heard within this many seconds go into the sharing upload.
 constexpr int64_t kUploadAgeSeconds = 30;
 
-const wxString& Field(const ReceiverMessage& fields, size_t index)
-{
-    static const wxString empty;
-    return index < fields.size() ? fields[index] : empty;
-}
-
 bool IsBlank(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -122,6 +116,14 @@ zrAircraftList::zrAircraftList(wxWindow* parent)
 zrAircraftList::~zrAircraftList()
 {
     LogMessage("End Of acList");
+    RemoveAllClosingFlights();
+    // The grids and the settings dialog must not reach a manager that is gone.
+    if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
+        g_globalConfig->m_aircraftColumns = nullptr;
+}
+
+void zrAircraftList::RemoveAllClosingFlights()
+{
     for (AircraftRecord* record : m_records)
     {
         CloseFlight(*record);
@@ -129,9 +131,6 @@ zrAircraftList::~zrAircraftList()
         record->DoEmpty();
     }
     DoEmpty();
-    // The grids and the settings dialog must not reach a manager that is gone.
-    if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
-        g_globalConfig->m_aircraftColumns = nullptr;
 }
 
 void zrAircraftList::FreeOwnedObjects(AircraftRecord& record)
@@ -295,10 +294,12 @@ void zrAircraftList::SaveAllAircraft()
 
 void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 {
-    if (fields.size() < 14 || fields[0].CmpNoCase("MSG") != 0)
+    // A record is taken when it reaches at least its vertical rate (14 fields).
+    if (fields.size() <= MessageIndex(MsgField::VerticalRate) ||
+        MessageField(fields, MsgField::MessageType).CmpNoCase("MSG") != 0)
         return;
 
-    const wxString address = fields[2].Upper();
+    const wxString address = MessageField(fields, MsgField::HexIdent).Upper();
     const int32_t addressValue = zrAircraftAttribute::ParseLong(address, 16);
     zrAircraftAttribute key;
     key.SetLong(addressValue);
@@ -326,12 +327,12 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     if (zrAircraftAttribute* cell = CellOf(r, colLastUpdated))
         cell->SetInt(ClampToInt32(Clock::Now()));
 
-    const wxString& generatedTime = Field(fields, 4);
+    const wxString& generatedTime = MessageField(fields, MsgField::TimeGenerated);
     if (!generatedTime.empty())
         if (zrAircraftAttribute* cell = CellOf(r, colLastSeen))
             cell->SetString(Stripped(generatedTime));
 
-    const wxString& callsign = Field(fields, 7);
+    const wxString& callsign = MessageField(fields, MsgField::Callsign);
     if (!callsign.empty())
     {
         if (zrAircraftAttribute* cell = CellOf(r, colCallsign))
@@ -343,8 +344,8 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         }
     }
 
-    const wxString& transmissionType = Field(fields, 1);
-    const wxString& altitudeText = Field(fields, 8);
+    const wxString& transmissionType = MessageField(fields, MsgField::TransmissionType);
+    const wxString& altitudeText = MessageField(fields, MsgField::Altitude);
     if (!altitudeText.empty())
     {
         const int32_t altitude = zrAircraftAttribute::ParseLong(Stripped(altitudeText), 10);
@@ -358,7 +359,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         }
     }
 
-    const wxString& speedText = Field(fields, 9);
+    const wxString& speedText = MessageField(fields, MsgField::GroundSpeed);
     if (!speedText.empty())
     {
         const wxString speed = Stripped(speedText);
@@ -375,16 +376,16 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     // Texts kept as received: track, vertical rate and squawk.
     const struct
     {
-        size_t field;
+        MsgField field;
         AircraftColumnId id;
         wxChar letter;
         const char* column;
-    } texts[] = {{10, colTrack, 't', "FirstTrack"},
-                 {13, colVerticalRate, 'v', "FirstVerticalRate"},
-                 {14, colSquawk, 's', "FirstSquawk"}};
+    } texts[] = {{MsgField::Track, colTrack, 't', "FirstTrack"},
+                 {MsgField::VerticalRate, colVerticalRate, 'v', "FirstVerticalRate"},
+                 {MsgField::Squawk, colSquawk, 's', "FirstSquawk"}};
     for (const auto& text : texts)
     {
-        const wxString& value = Field(fields, text.field);
+        const wxString& value = MessageField(fields, text.field);
         if (value.empty())
             continue;
         if (zrAircraftAttribute* cell = CellOf(r, text.id))
@@ -396,8 +397,8 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 
     const bool accepted = ExtendTrail(r, fields);
     const bool testAddress = addressValue == kTestAddress;
-    const wxString& latitudeText = Field(fields, 11);
-    const wxString& longitudeText = Field(fields, 12);
+    const wxString& latitudeText = MessageField(fields, MsgField::Latitude);
+    const wxString& longitudeText = MessageField(fields, MsgField::Longitude);
     if (testAddress)
         LogMessage(wxString::Format("Test valid=%d", accepted ? 1 : 0) + latitudeText + "--" + longitudeText);
 
@@ -430,13 +431,11 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         }
     }
 
-    if (fields.size() > 19)
-    {
-        const wxString distance = Stripped(fields[19]);
-        if (!distance.empty())
-            if (zrAircraftAttribute* cell = CellOf(r, colEstDistance))
-                cell->SetString(distance);
-    }
+    // The extra field keeps the line end; one that holds nothing else changes nothing.
+    const wxString distance = Stripped(MessageField(fields, MsgField::Extra));
+    if (!distance.empty())
+        if (zrAircraftAttribute* cell = CellOf(r, colEstDistance))
+            cell->SetString(distance);
 
     if (isNew)
     {
@@ -450,7 +449,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 
     if (zrAircraftAttribute* status = CellOf(r, colStatusText))
     {
-        if (Field(fields, 18) == "1")
+        if (MessageField(fields, MsgField::IsOnGround) == "1")
             status->SetInt(ActiveGround);
         else
         {
@@ -467,7 +466,7 @@ void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMess
     record.Add(zrAircraftAttribute(), m_columns.m_descriptors.size());
     if (zrAircraftAttribute* cell = CellOf(record, colSQLFlightInitilised))
         cell->SetString(kAllFirstValues);
-    const wxString& generatedTime = Field(fields, 4);
+    const wxString& generatedTime = MessageField(fields, MsgField::TimeGenerated);
     if (!generatedTime.empty())
         if (zrAircraftAttribute* cell = CellOf(record, colFirstSeen))
             cell->SetString(Stripped(generatedTime));
@@ -509,7 +508,7 @@ void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMess
     }
 
     m_alerts.TriggerAlert(GetColumnPosition(colHex), address, "Found Hex Code:",
-                          CellText(record, colRegistration) + " " + Field(fields, 7));
+                          CellText(record, colRegistration) + " " + MessageField(fields, MsgField::Callsign));
 }
 
 void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, const char* column, AircraftColumnId id)
@@ -534,9 +533,9 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, const 
 
 bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields)
 {
-    const wxString& latitudeText = Field(fields, 11);
-    const wxString& longitudeText = Field(fields, 12);
-    if (Field(fields, 8).empty() || latitudeText.empty() || longitudeText.empty())
+    const wxString& latitudeText = MessageField(fields, MsgField::Latitude);
+    const wxString& longitudeText = MessageField(fields, MsgField::Longitude);
+    if (MessageField(fields, MsgField::Altitude).empty() || latitudeText.empty() || longitudeText.empty())
         return true;
 
     TrailPoint point;
@@ -551,7 +550,7 @@ bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& 
     point.m_lon = ReadDouble(longitudeText);
 
     // Without a known altitude only a surface report (type 2) makes a point.
-    if (point.m_altitudeFeet == 0 && Field(fields, 1) != "2")
+    if (point.m_altitudeFeet == 0 && MessageField(fields, MsgField::TransmissionType) != "2")
         return false;
 
     const zrAircraftAttribute* trailCell = CellOf(record, colTrail);

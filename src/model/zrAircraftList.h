@@ -63,6 +63,9 @@ public:
     int32_t InsertFlight(AircraftRecord record);
     void CloseFlight(AircraftRecord record);
     void SaveAllAircraft();
+    // Closes the open flight of every aircraft (no Flights row is left without its
+    // end), frees the trails and pictures the list owns and removes every record.
+    void RemoveAllClosingFlights();
 
     zrAcHexInfo& GetHexInfo() { return m_hexInfo; }
     zrAirlinerInfo& GetAirlinerInfo() { return m_airlinerInfo; }

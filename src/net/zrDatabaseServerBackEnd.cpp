@@ -96,7 +96,9 @@ void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
 {
     if (m_clients.empty())
         return;
-    const wxScopedCharBuffer bytes = line.utf8_str();
+    // The reader made one character of each receiver byte (Latin-1); the same
+    // bytes go out, untranslated.
+    const wxScopedCharBuffer bytes = line.mb_str(wxConvISO8859_1);
     const size_t length = bytes.length();
     if (length == 0)
         return;
@@ -200,12 +202,18 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
         return;
     }
     // Clients are never answered; what they send is only logged, escaped so
-    // that control bytes cannot forge or break log lines.
+    // that control bytes cannot forge or break log lines, and only up to a cap.
+    if (client.loggedInput >= kMaxLoggedInputPerClient)
+        return;
+    const size_t logged = std::min(static_cast<size_t>(got), kMaxLoggedInputPerClient - client.loggedInput);
     LogMessage("zrDatabaseServerBackEnd: Socket Input");
-    for (size_t start = 0; start < static_cast<size_t>(got); start += kLoggedBytesPerLine) {
-        size_t count = std::min(kLoggedBytesPerLine, static_cast<size_t>(got) - start);
+    for (size_t start = 0; start < logged; start += kLoggedBytesPerLine) {
+        size_t count = std::min(kLoggedBytesPerLine, logged - start);
         LogMessage(EscapeForLog(buffer + start, count).c_str());
     }
+    client.loggedInput += logged;
+    if (client.loggedInput >= kMaxLoggedInputPerClient)
+        LogMessage("zrDatabaseServerBackEnd: Further input from this client is not logged");
 }
 
 void zrDatabaseServerBackEnd::Flush(ClientEntry& client)

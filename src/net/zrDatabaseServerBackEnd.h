@@ -22,6 +22,10 @@ public:
     static constexpr size_t kMaxReadPerService = 4096;
     // Client bytes shown on one log line (escaped, at most four characters each).
     static constexpr size_t kLoggedBytesPerLine = 100;
+    // Client bytes logged per client in all: any host that reaches the port must
+    // not be able to grow the log file without end. What a client sends beyond
+    // this is read and dropped, with one log line saying so.
+    static constexpr size_t kMaxLoggedInputPerClient = 4096;
 
     // Listens on every IPv4 interface. Port 0 takes a free port (tests).
     // A port that cannot be opened is logged; the object then simply has no clients.
@@ -31,7 +35,9 @@ public:
     zrDatabaseServerBackEnd& operator=(const zrDatabaseServerBackEnd&) = delete;
 
     // Queues the line's bytes unchanged (no terminator added) for every client;
-    // they leave on the next Service(). A client whose queue is full is dropped.
+    // they leave on the next Service(). The line is the receiver's text as the
+    // reader builds it, one character per byte (Latin-1), and each character
+    // goes out as that byte. A client whose queue is full is dropped.
     void SendToAll(const wxString& line);
     // One round of socket work: accept, read and log, flush, remove lost clients.
     void Service();
@@ -50,6 +56,7 @@ private:
         int socket = -1;
         std::string queue;      // bytes not yet sent
         size_t queueOffset = 0; // bytes of queue already sent
+        size_t loggedInput = 0; // bytes of the client's input logged so far
         bool lost = false;
         size_t Pending() const { return queue.size() - queueOffset; }
     };

@@ -1,8 +1,6 @@
 // ModeACRow: one row of the Mode-A/C list (code, distance, last-seen time and seconds) and the rules that keep the rows.
 #include "receiver/ModeACRow.h"
 
-#include <climits>
-
 ModeACRow::ModeACRow()
 {
     Add(wxString(), kColumnCount);
@@ -61,11 +59,12 @@ long long ModeACRow::GetLastSeenSeconds() const
 {
     if (GetCount() <= 3)
         return 0;
-    long value = 0;
-    // The seconds are read as a 32-bit number: a text outside that range reads as 0.
-    if (!Item(3).ToLong(&value) || value < INT_MIN || value > INT_MAX)
+    // Written as 64-bit seconds, so read back as 64-bit: a 32-bit read would make
+    // every row look 68 years old from 2038 on. A text that does not read is 0.
+    wxLongLong_t value = 0;
+    if (!Item(3).ToLongLong(&value))
         return 0;
-    return value;
+    return static_cast<long long>(value);
 }
 
 void ModeACRow::ExpireRows(std::vector<ModeACRow>& rows, time_t now)

@@ -30,7 +30,7 @@ public:
     static void ApplyMessage(std::vector<ModeACRow>& rows, const ReceiverMessage& message, time_t now);
     // Drops every row last refreshed more than 120 s before now; rows keep their order.
     static void ExpireRows(std::vector<ModeACRow>& rows, time_t now);
-    // Column 3 read as a decimal number of 32 bits (0 when it does not read).
+    // Column 3 read as a decimal number of 64 bits (0 when it does not read).
     long long GetLastSeenSeconds() const;
 };
 

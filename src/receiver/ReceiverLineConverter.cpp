@@ -6,29 +6,13 @@
 
 namespace
 {
-// Where a tag's field goes in the record.
-enum Slot
-{
-    kExtra,
-    kHex,
-    kCallsign,
-    kAltitude,
-    kGroundSpeed,
-    kTrack,
-    kLatitude,
-    kLongitude,
-    kVerticalRate,
-    kSquawk,
-    kAlert,
-    kEmergency,
-    kSpi,
-    kOnGround
-};
+using F = MsgField;
 
+// A field of the tag line and the field of the "MSG," record that it fills.
 struct FieldCopy
 {
-    int field;
-    Slot slot;
+    int tagField;
+    MsgField field;
 };
 
 struct TagEntry
@@ -42,30 +26,47 @@ struct TagEntry
 };
 
 const TagEntry kTags[] = {
-    {"$!KVZTIC", 8, 1, true, {{1, kExtra}, {4, kHex}, {7, kCallsign}}, 3},
+    {"$!KVZTIC", 8, 1, true, {{1, F::Extra}, {4, F::HexIdent}, {7, F::Callsign}}, 3},
     {"$!KVZTPS", 14, 2, false,
-     {{1, kExtra}, {4, kHex}, {5, kGroundSpeed}, {6, kTrack}, {7, kLatitude}, {8, kLongitude},
-      {9, kAlert}, {10, kEmergency}, {11, kSpi}, {13, kOnGround}}, 10},
+     {{1, F::Extra}, {4, F::HexIdent}, {5, F::GroundSpeed}, {6, F::Track}, {7, F::Latitude}, {8, F::Longitude},
+      {9, F::Alert}, {10, F::Emergency}, {11, F::Spi}, {13, F::IsOnGround}}, 10},
     {"$!KVZTPA", 13, 3, true,
-     {{1, kExtra}, {4, kHex}, {5, kAltitude}, {6, kLatitude}, {7, kLongitude}, {8, kAlert},
-      {9, kEmergency}, {10, kSpi}, {11, kOnGround}}, 9},
-    {"$!KVZTVE", 8, 4, true, {{4, kHex}, {5, kGroundSpeed}, {6, kTrack}, {7, kVerticalRate}}, 4},
+     {{1, F::Extra}, {4, F::HexIdent}, {5, F::Altitude}, {6, F::Latitude}, {7, F::Longitude}, {8, F::Alert},
+      {9, F::Emergency}, {10, F::Spi}, {11, F::IsOnGround}}, 9},
+    {"$!KVZTVE", 8, 4, true, {{4, F::HexIdent}, {5, F::GroundSpeed}, {6, F::Track}, {7, F::VerticalRate}}, 4},
     {"$!KVZTSA", 13, 5, true,
-     {{1, kExtra}, {4, kHex}, {5, kAltitude}, {8, kAlert}, {10, kSpi}, {11, kOnGround}}, 6},
+     {{1, F::Extra}, {4, F::HexIdent}, {5, F::Altitude}, {8, F::Alert}, {10, F::Spi}, {11, F::IsOnGround}}, 6},
     {"$!KVZTSI", 14, 6, true,
-     {{1, kExtra}, {4, kHex}, {5, kAltitude}, {9, kSquawk}, {10, kAlert}, {11, kEmergency},
-      {12, kSpi}, {13, kOnGround}}, 8},
-    {"$!KVZTAL", 7, 8, true, {{1, kExtra}, {4, kHex}}, 2},
+     {{1, F::Extra}, {4, F::HexIdent}, {5, F::Altitude}, {9, F::Squawk}, {10, F::Alert}, {11, F::Emergency},
+      {12, F::Spi}, {13, F::IsOnGround}}, 8},
+    {"$!KVZTAL", 7, 8, true, {{1, F::Extra}, {4, F::HexIdent}}, 2},
     {"$!KVZTAC", 8, 0, false, {}, 0},
 };
 
-// Copies at most limit characters of a field into a slot of slotSize bytes.
-void CopyLimited(char* slot, size_t slotSize, const char* field, size_t limit)
+// The characters of a tag field that the record takes (the line cuts some further).
+constexpr size_t CopyLimit(MsgField field)
 {
-    if (limit > slotSize - 1)
-        limit = slotSize - 1;
+    switch (field)
+    {
+    case F::Extra: return 20;
+    case F::Squawk: return 19;
+    case F::Alert:
+    case F::Emergency:
+    case F::Spi:
+    case F::IsOnGround: return 2;
+    default: return 10; // the address and the other texts
+    }
+}
+
+// Copies at most limit characters of a field into a slot, zero-terminated.
+void CopyLimited(std::span<char> slot, const char* field, size_t limit)
+{
+    if (slot.empty())
+        return;
+    if (limit > slot.size() - 1)
+        limit = slot.size() - 1;
     size_t n = strnlen(field, limit);
-    std::memcpy(slot, field, n);
+    std::memcpy(slot.data(), field, n);
     slot[n] = '\0';
 }
 } // namespace
@@ -135,28 +136,12 @@ ReceiverLineKind ReceiverLineConverter::Classify(const char* line)
         r.m_type = entry.type;
         for (int i = 0; i < entry.copyCount; ++i)
         {
-            const char* field = m_fields[entry.copies[i].field];
-            switch (entry.copies[i].slot)
-            {
-            case kExtra: CopyLimited(r.m_extra, sizeof r.m_extra, field, 20); break;
-            case kHex:
-                CopyLimited(r.m_hex, sizeof r.m_hex, field, 10);
-                for (char* c = r.m_hex; *c; ++c)
+            const FieldCopy& copy = entry.copies[i];
+            std::span<char> slot = r.Slot(copy.field);
+            CopyLimited(slot, m_fields[copy.tagField], CopyLimit(copy.field));
+            if (copy.field == F::HexIdent)
+                for (char* c = slot.data(); *c; ++c)
                     *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-                break;
-            case kCallsign: CopyLimited(r.m_callsign, sizeof r.m_callsign, field, 10); break;
-            case kAltitude: CopyLimited(r.m_altitude, sizeof r.m_altitude, field, 10); break;
-            case kGroundSpeed: CopyLimited(r.m_groundSpeed, sizeof r.m_groundSpeed, field, 10); break;
-            case kTrack: CopyLimited(r.m_track, sizeof r.m_track, field, 10); break;
-            case kLatitude: CopyLimited(r.m_latitude, sizeof r.m_latitude, field, 10); break;
-            case kLongitude: CopyLimited(r.m_longitude, sizeof r.m_longitude, field, 10); break;
-            case kVerticalRate: CopyLimited(r.m_verticalRate, sizeof r.m_verticalRate, field, 10); break;
-            case kSquawk: CopyLimited(r.m_squawk, sizeof r.m_squawk, field, 19); break;
-            case kAlert: CopyLimited(r.m_alert, sizeof r.m_alert, field, 2); break;
-            case kEmergency: CopyLimited(r.m_emergency, sizeof r.m_emergency, field, 2); break;
-            case kSpi: CopyLimited(r.m_spi, sizeof r.m_spi, field, 2); break;
-            case kOnGround: CopyLimited(r.m_onGround, sizeof r.m_onGround, field, 2); break;
-            }
         }
         m_feedCopy = entry.feedCopy;
         return ReceiverLineKind::Record;

@@ -1,6 +1,9 @@
 // SbsRecord: the scratch record from which one "MSG," line is composed, with its clear and format operations.
 #pragma once
 #include <ctime>
+#include <span>
+
+#include "model/MsgField.h"
 
 struct SbsRecord
 {
@@ -20,6 +23,10 @@ struct SbsRecord
     char m_spi[4];
     char m_onGround[4];
     char m_extra[30];
+
+    // The text slot that holds a field of the line: HexIdent and Callsign to Extra.
+    // Empty for the fields that the line makes itself (kind, type, ids, clock).
+    std::span<char> Slot(MsgField field);
 };
 
 // Every text slot empty, the type 0.

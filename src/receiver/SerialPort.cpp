@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -89,30 +90,48 @@ int SerialPort::OpenDevice(const char* deviceName)
     std::string path = DevicePathForName(deviceName);
     if (path.empty())
         return -1;
+    // A device in use is not even opened: on the receiver an open can already
+    // toggle DTR, which resets it.
+    if (!m_lock.Acquire(path))
+        return -1;
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return -1;
-    termios tio;
-    if (tcgetattr(fd, &tio) != 0)
     {
-        ::close(fd);
+        m_lock.Release();
         return -1;
     }
-    cfmakeraw(&tio);
-    tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
-    tio.c_cflag |= CS8 | CLOCAL | CREAD;
-    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
-    tio.c_cc[VMIN] = 0;
-    tio.c_cc[VTIME] = 0;
-    cfsetispeed(&tio, B115200);
-    cfsetospeed(&tio, B115200);
-    if (tcsetattr(fd, TCSANOW, &tio) != 0)
+    // Programs that lock the descriptor rather than a lock file (and copies of
+    // this one without a writable lock folder) are kept out here.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         ::close(fd);
+        m_lock.Release();
         return -1;
+    }
+    // Further opens of the terminal fail while it is ours (except for
+    // programs with administrator rights, which the locks above still stop).
+    ::ioctl(fd, TIOCEXCL);
+    termios tio;
+    bool configured = tcgetattr(fd, &tio) == 0;
+    if (configured)
+    {
+        cfmakeraw(&tio);
+        tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+        tio.c_cflag |= CS8 | CLOCAL | CREAD;
+        tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+        tio.c_cc[VMIN] = 0;
+        tio.c_cc[VTIME] = 0;
+        cfsetispeed(&tio, B115200);
+        cfsetospeed(&tio, B115200);
+        configured = tcsetattr(fd, TCSANOW, &tio) == 0;
     }
     m_fd = fd;
     m_gone = false;
+    if (!configured)
+    {
+        CloseDevice();
+        return -1;
+    }
     return 0;
 }
 
@@ -211,7 +230,12 @@ int SerialPort::GetLineState()
 void SerialPort::CloseDevice()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+    {
+        // The exclusive mode belongs to the terminal, not to this descriptor.
+        ::ioctl(m_fd, TIOCNXCL);
+        ::close(m_fd); // also ends the flock
+    }
     m_fd = -1;
     m_gone = false;
+    m_lock.Release();
 }

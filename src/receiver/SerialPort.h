@@ -2,9 +2,14 @@
 #pragma once
 #include <string>
 
+#include "receiver/SerialDeviceLock.h"
+
 // Small, blocking-free port: reads return at once with what is waiting.
 // A device without modem lines (a pseudo-terminal answers ENOTTY) counts as
 // present; EIO, POLLHUP or POLLERR mean the device has gone.
+// The device is held exclusively: a device in use by another program, or by
+// another copy of this one, fails to open, so nobody resets or reads a receiver
+// in use (its lock file, flock on the descriptor and the terminal's exclusive mode).
 class SerialPort
 {
 public:
@@ -15,7 +20,8 @@ public:
 
     // Opens a device name: "//./com<n>" is mapped through DevicePathForCom, any
     // other name is taken as a path. Raw mode, 8N1, 115200, no flow control,
-    // non-blocking. Returns 0 when open, a negative number on failure.
+    // non-blocking, exclusive. Returns 0 when open, a negative number on failure
+    // (a device in use included).
     int OpenDevice(const char* deviceName);
     bool IsOpen() const { return m_fd >= 0; }
     // Reads at most count bytes: the number read, 0 when nothing is waiting,
@@ -46,4 +52,5 @@ private:
 
     int m_fd = -1;
     bool m_gone = false;
+    SerialDeviceLock m_lock;
 };

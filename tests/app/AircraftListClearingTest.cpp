@@ -10,6 +10,15 @@
 
 namespace {
 
+// A picture that counts how many of its kind are alive.
+struct CountedPicture : public wxObject
+{
+    static int s_alive;
+    CountedPicture() { ++s_alive; }
+    ~CountedPicture() override { --s_alive; }
+};
+int CountedPicture::s_alive = 0;
+
 TEST(AircraftListClearing, ClosesEveryFlightAndEmptiesTheList)
 {
     ScopedGlobalConfig config;
@@ -27,14 +36,16 @@ TEST(AircraftListClearing, ClosesEveryFlightAndEmptiesTheList)
             (*r)[list.GetColumnPosition(colHex)].SetShowHex(true);
             (*r)[list.GetColumnPosition(colSQLFlightInitilised)].SetString("agtxyvcs");
             (*r)[list.GetColumnPosition(colTrail)].SetTrail(new Trail());
-            (*r)[list.GetColumnPosition(colTypeImage)].SetObject(new wxObject());
+            (*r)[list.GetColumnPosition(colTypeImage)].SetObject(new CountedPicture());
             list.UpsertAircraft(*r);
             (*r)[list.GetColumnPosition(colFlightID)].SetLong(list.InsertFlight(*r));
         }
         ASSERT_EQ(g_database->Query("SELECT count(*) FROM Flights WHERE End IS NULL OR End = '';")[0][0], "3");
+        ASSERT_EQ(CountedPicture::s_alive, 3);
         Clock::Advance(30);
         ClearAircraftListClosingFlights(list);
         EXPECT_EQ(list.GetCount(), 0u);
+        EXPECT_EQ(CountedPicture::s_alive, 0) << "the type pictures outlive their records";
         EXPECT_EQ(g_database->Query("SELECT count(*) FROM Flights WHERE End IS NULL OR End = '';")[0][0], "0");
         EXPECT_EQ(g_database->Query("SELECT DISTINCT End FROM Flights;")[0][0], Clock::FormatLocal(Clock::Now()));
     }

@@ -152,6 +152,27 @@ TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
     EXPECT_FALSE(past.HasPicture());
 }
 
+TEST(GridCellRules, EmptyOrOutOfRangeAlertKeysMarkNoRow)
+{
+    FakeSource source;
+    for (const char* hex : {"400001", "400002", "400003", "400004"})
+        source.AddRow(hex); // "?" and Callsign cells empty
+    wxArrayString keys;
+    for (const char* key : {"", "2_", "99_ABC", "99_", "4_", "-1_", "2_400003"})
+        keys.Add(key);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const GridCellStyle style = GridCellRules::CellStyle(source, kPalette, &keys, "", 4, row, 8);
+        if (row == 2) {
+            EXPECT_EQ(style.m_background, ConfigColour(255, 255, 255));
+            EXPECT_EQ(style.m_textColour, ConfigColour(0, 0, 255));
+        } else {
+            EXPECT_EQ(style.m_background, row % 2 == 0 ? kPalette.m_background : kPalette.m_alternate);
+            EXPECT_EQ(style.m_textColour, kPalette.m_text);
+        }
+    }
+}
+
 TEST(GridCellRules, PicturesByColumn)
 {
     FakeSource source;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/HeartbeatActions.h"
@@ -374,6 +375,54 @@ TEST_F(HeartbeatScheduleTest, NetworkRecordsMergeOnlyWhenReadyIdleAndSharing)
     EXPECT_TRUE(config.m_incomingNetworkRecords.empty());
     EXPECT_FALSE(config.m_networkRecordsReady);
     EXPECT_EQ(m_actions.Ticks("UpdateNetworkTrails"), std::vector<int>{21});
+}
+
+TEST_F(HeartbeatScheduleTest, RecordsHandedOverByAWorkerThreadArriveWholeAndInOrder)
+{
+    GlobalConfig& config = Config();
+    config.SharingEnabled = true;
+    constexpr int kCycles = 20;
+    constexpr int kRecords = 40;
+    // The worker's side of the hand-over, as a sharing cycle does it: busy while it
+    // fills the records, then busy cleared and ready set, last.
+    std::thread worker([&config] {
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            for (int wait = 0; wait < 20000 && config.m_networkRecordsReady.load(std::memory_order_acquire); ++wait)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            config.m_sharingThreadBusy.store(true, std::memory_order_release);
+            for (int i = 0; i < kRecords; ++i) {
+                auto record = std::make_shared<AircraftRecord>();
+                zrAircraftAttribute cell;
+                cell.SetLong(cycle * 1000 + i);
+                record->Add(cell);
+                {
+                    std::lock_guard<std::mutex> lock(config.m_incomingNetworkRecordsMutex);
+                    config.m_incomingNetworkRecords.push_back(record);
+                }
+                if (i % 8 == 0) // the timer may look in the middle of a cycle
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            config.m_sharingThreadBusy.store(false, std::memory_order_release);
+            config.m_networkRecordsReady.store(true, std::memory_order_release);
+        }
+    });
+    // The GUI thread's side: fast cycles until every record has arrived.
+    std::vector<size_t> batches;
+    const size_t all = static_cast<size_t>(kCycles) * kRecords;
+    for (int n = 0; n < 40000 && m_actions.m_networkRecords.size() < all; ++n) {
+        const size_t before = m_actions.m_networkRecords.size();
+        RunTo(m_actions.m_tick + 6);
+        if (m_actions.m_networkRecords.size() > before)
+            batches.push_back(m_actions.m_networkRecords.size() - before);
+        m_actions.m_calls.clear();
+        m_actions.m_ticksOf.clear();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    worker.join();
+    ASSERT_EQ(m_actions.m_networkRecords.size(), all);
+    EXPECT_EQ(batches, std::vector<size_t>(kCycles, kRecords)) << "a cycle's records were taken half-written";
+    for (size_t i = 0; i < all; ++i)
+        EXPECT_EQ(m_actions.m_networkRecords[i][0].GetAsLong(), static_cast<int>((i / kRecords) * 1000 + i % kRecords));
 }
 
 TEST_F(HeartbeatScheduleTest, FeedLinesGoOutInOrderAndLinesQueuedByThePollWaitForTheNextCycle)

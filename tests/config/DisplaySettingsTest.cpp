@@ -101,7 +101,9 @@ TEST(DisplaySettingsTest, ViewsAndLabelTemplateSurviveARestart)
                        &config->View1Alt, &config->View3Alt, &config->View5Angle, &config->View5Alt};
     for (float* v : reread)
         EXPECT_FLOAT_EQ(*v, value += 10.5f);
-    EXPECT_NEAR(config->View2Lat, 53.5117, 1e-4);
+    // Stored with six significant digits: the text tells 53.5117 from 53.5118.
+    EXPECT_NE(config.ConfigIniText().find("View2Lat=53.5117\n"), std::string::npos);
+    EXPECT_FLOAT_EQ(config->View2Lat, 53.5117f);
     EXPECT_EQ(config->AircraftLabelFormatString, "#I #!c\n#g\n#a");
     EXPECT_NE(config.ConfigIniText().find("AircraftLabelFormatString=#I #!c\\n#g\\n#a\n"), std::string::npos);
 }

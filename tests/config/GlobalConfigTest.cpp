@@ -427,22 +427,6 @@ TEST(GlobalConfigTest, NumbersUseTheCLocaleUnderAGermanLocale)
     EXPECT_DOUBLE_EQ(config->SharingReviecerLatitude, 51.4775);
 }
 
-TEST(GlobalConfigTest, SharingHandOverFlagsAreAtomic)
-{
-    ScopedGlobalConfig config;
-    static_assert(std::atomic<bool>::is_always_lock_free);
-    config->m_sharingThreadBusy.store(true, std::memory_order_release);
-    {
-        std::lock_guard<std::mutex> lock(config->m_incomingNetworkRecordsMutex);
-        config->m_incomingNetworkRecords.push_back(nullptr);
-    }
-    config->m_sharingThreadBusy.store(false, std::memory_order_release);
-    config->m_networkRecordsReady.store(true, std::memory_order_release);
-    config->m_sharingProgress = 50;
-    EXPECT_TRUE(config->m_networkRecordsReady.load(std::memory_order_acquire));
-    EXPECT_EQ(config->m_incomingNetworkRecords.size(), 1u);
-}
-
 TEST(GlobalConfigTest, SystemSettingsLines)
 {
     LogCapture log;

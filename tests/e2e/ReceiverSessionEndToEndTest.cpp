@@ -1,14 +1,11 @@
 // End-to-end tests of the receiver road: qelx-sim -> serial link -> session poll -> feed clients and Qelx.sqb.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <netinet/in.h>
 #include <set>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +15,7 @@
 #include "receiver/SimProcess.h"
 #include "receiver/zrConnectionReader.h"
 #include "receiver/zrDatabase.h"
+#include "support/LoopbackTcp.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
@@ -25,73 +23,10 @@
 namespace
 {
 // A feed client on 127.0.0.1:30003 that reads when told to (or never).
-class FeedClient
+class FeedClient : public LoopbackClient
 {
 public:
-    // receiveBuffer: a small kernel buffer makes a client that stops reading fill up soon.
-    explicit FeedClient(int receiveBuffer = 0)
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (receiveBuffer > 0)
-            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(kFeedServerPort);
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            Close();
-    }
-    ~FeedClient() { Close(); }
-    FeedClient(const FeedClient&) = delete;
-    FeedClient& operator=(const FeedClient&) = delete;
-
-    bool Connected() const { return m_socket >= 0; }
-    void Close()
-    {
-        if (m_socket >= 0)
-            close(m_socket);
-        m_socket = -1;
-    }
-    void Reset()
-    {
-        linger hard {1, 0};
-        setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-        Close();
-    }
-    // Reads what has arrived without waiting; notes when the server has closed.
-    void Drain()
-    {
-        char buffer[65536];
-        for (int i = 0; m_socket >= 0 && i < 1000; ++i)
-        {
-            ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
-            if (got > 0)
-            {
-                m_received.append(buffer, static_cast<size_t>(got));
-                continue;
-            }
-            if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-                m_closedByServer = true;
-            return;
-        }
-    }
-    const std::string& Received() const { return m_received; }
-    bool ClosedByServer() const { return m_closedByServer; }
-
-    // The received lines, each with its "\r\n".
-    std::vector<std::string> Lines() const
-    {
-        std::vector<std::string> lines;
-        size_t start = 0;
-        for (size_t end; (end = m_received.find("\r\n", start)) != std::string::npos; start = end + 2)
-            lines.push_back(m_received.substr(start, end + 2 - start));
-        return lines;
-    }
-
-private:
-    int m_socket = -1;
-    std::string m_received;
-    bool m_closedByServer = false;
+    explicit FeedClient(int receiveBuffer = 0) : LoopbackClient(kFeedServerPort, receiveBuffer) {}
 };
 
 std::vector<std::string> SplitCommas(const std::string& line)
@@ -367,6 +302,35 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
     EndSession();
     ExpectFlightLogClosed();
     EXPECT_TRUE(m_exitCodes.empty());
+}
+
+TEST_F(ReceiverSessionEndToEnd, FeedCarriesTheReceiversBytesUnchanged)
+{
+    // Callsigns with bytes above 0x7F, sent by the receiver as they are; the
+    // simulator turns each "\xNN" of its script into that byte.
+    const std::string script = "$!KVZTIC,12NM,0,0,4ca1f0,0,0,\\xC9T\\xE9\\xFF1,*00\n"
+                               "$!KVZTIC,12NM,0,0,40621d,0,0,A\\xC3\\xA9B,*00\n"
+                               "$!KVZTIC,12NM,0,0,a0b1c2,0,0,PLAIN1,*00\n";
+    const std::string scriptFile = m_config.Dir().Write("script.txt", script);
+    // What the clients must receive, byte for byte, written out here by hand.
+    const std::vector<std::string> expected = {
+        FeedLine(1, "4CA1F0", {{10, "\xC9T\xE9\xFF" "1"}, {21, ""}}),
+        FeedLine(1, "40621D", {{10, "A\xC3\xA9" "B"}, {21, ""}}),
+        FeedLine(1, "A0B1C2", {{10, "PLAIN1"}, {21, ""}}),
+    };
+
+    SimProcess sim(Dir("com3"), Dir("sim.log"), {"--script", scriptFile, "--duration", "60"});
+    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    ASSERT_TRUE(Pump(15000, [&] { return client.Lines().size() >= expected.size(); }))
+        << "lines received: " << client.Lines().size();
+    std::vector<std::string> got;
+    for (const std::string& line : client.Lines())
+        got.push_back(WithoutClock(line));
+    EXPECT_EQ(got, expected);
+    EndSession();
 }
 
 TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         converter.FeedCopy(feed, sizeof feed);
         Check(std::strlen(feed) < std::strlen(text));
         ReceiverMessage fields = SplitReceiverLine(wxString(text, wxConvISO8859_1));
-        Check(fields.GetCount() == 20);
-        Check(fields[2].length() <= 6);
+        Check(fields.GetCount() == kMessageFieldCount);
+        Check(MessageField(fields, MsgField::HexIdent).length() <= 6);
     }
     else
     {

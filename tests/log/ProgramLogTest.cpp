@@ -33,6 +33,17 @@ std::string Text(const std::string& line)
     return line.size() >= 18 ? line.substr(18) : std::string();
 }
 
+// Logs a text and gives back its line as the file holds it.
+std::string LogAndReadFileLine(const std::string& text)
+{
+    LogMessage(text.c_str());
+    std::ifstream in(g_logFilePath);
+    std::string line, last;
+    while (std::getline(in, line))
+        last = line;
+    return last;
+}
+
 class ProgramLogTest : public ::testing::Test
 {
 protected:
@@ -114,13 +125,33 @@ TEST_F(ProgramLogTest, LongLineIsCutInTheRingOnlyAndNeverMidCharacter)
     EXPECT_EQ(Ring(0).size(), 504u);
     EXPECT_EQ(Text(ReadLines(m_path).back()), longText);
 
-    std::string wide;
-    for (int i = 0; i < 300; ++i)
-        wide += "\xC3\xA9"; // é
-    LogMessage(wide.c_str());
-    std::string cut = Ring(0);
-    EXPECT_LE(cut.size(), 504u);
-    EXPECT_TRUE(wxString::FromUTF8(cut.c_str()).length() > 0);
+    // The 18-byte stamp leaves 486 bytes of text in the ring. Each case puts the
+    // ring's last kept byte at another place inside a character of 2, 3 or 4 bytes.
+    struct Case
+    {
+        size_t pad;         // ASCII bytes before the wide characters
+        const char* wide;   // one character
+    };
+    const Case cases[] = {{0, "\xC3\xA9"}, {1, "\xC3\xA9"},                           // é
+                          {0, "\xE2\x82\xAC"}, {1, "\xE2\x82\xAC"}, {2, "\xE2\x82\xAC"}, // €
+                          {0, "\xF0\x9F\x98\x80"}, {1, "\xF0\x9F\x98\x80"},
+                          {2, "\xF0\x9F\x98\x80"}, {3, "\xF0\x9F\x98\x80"}}; // 😀
+    for (const Case& c : cases) {
+        const std::string wide = c.wide;
+        std::string text(c.pad, 'a');
+        while (text.size() < 700)
+            text += wide;
+        // Expected: the whole characters that fit in 504 bytes, counted here by hand.
+        const std::string full = LogAndReadFileLine(text);
+        std::string expected = full.substr(0, 18 + c.pad);
+        while (expected.size() + wide.size() <= 504)
+            expected += wide;
+        SCOPED_TRACE(testing::Message() << "pad " << c.pad << ", character of " << wide.size() << " bytes");
+        EXPECT_EQ(Text(full), text) << "the file keeps the whole line";
+        const std::string ring = Ring(0);
+        EXPECT_EQ(ring, expected);
+        EXPECT_FALSE(wxString::FromUTF8(ring.c_str()).empty()) << "the ring line is not valid UTF-8";
+    }
 }
 
 TEST_F(ProgramLogTest, UnwritableFileLosesNoRingLine)

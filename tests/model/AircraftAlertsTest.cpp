@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <wx/filename.h>
 
 #include "FakeAlertNotifier.h"
 #include "model/AircraftAlerts.h"
@@ -170,15 +171,31 @@ TEST_F(AircraftAlertsTest, ASoundThatDoesNotLoadIsReportedOnce)
     }
 }
 
-TEST_F(AircraftAlertsTest, WithoutTheAlertsFolderNothingIsWrittenOrReported)
+TEST_F(AircraftAlertsTest, TheAlertsFolderIsMadeWhenTheKeysAreSaved)
 {
+    // A fresh working folder, as the program is first started in: no "alerts/".
+    ASSERT_FALSE(wxFileName::DirExists(m_scopedConfig.Dir().File("alerts")));
+    {
+        auto alerts = Make();
+        alerts->AddAlert(2, "3C4A21");
+    }
+    EXPECT_EQ(AlertFile(), "2_3C4A21\r\n");
+    auto again = Make();
+    EXPECT_TRUE(again->HasAlert(2, "3C4A21")) << "the toggled alert was lost at exit";
+}
+
+TEST_F(AircraftAlertsTest, AKeyListThatCannotBeSavedIsLogged)
+{
+    // A file where the folder should be: neither the folder nor the file can be made.
+    m_scopedConfig.Dir().Write("alerts", "not a folder");
     LogCapture log;
     {
         auto alerts = Make();
         alerts->AddAlert(2, "3C4A21");
     }
-    EXPECT_FALSE(wxFileName::FileExists(m_scopedConfig.Dir().File("alerts/HexAlerts.txt")));
-    EXPECT_EQ(log.Lines(), (Lines{"AircraftAlerts", "AircraftAlerts End"}));
+    EXPECT_TRUE(log.ContainsSubstring("Cannot make the folder \"alerts\": ")) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("AircraftAlerts: Could not save the alert list to alerts/HexAlerts.txt"))
+        << ::testing::PrintToString(log.Lines());
 }
 
 TEST_F(AircraftAlertsTest, LoadAlertsAppendsAndReportsAMissingFile)

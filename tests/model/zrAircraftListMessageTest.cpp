@@ -21,39 +21,32 @@ namespace {
 
 constexpr int64_t kStart = 1700000000; // 2023-11-14 22:13:20 UTC
 
-// The fields of an "MSG" record as the reader hands them over (20 fields, without
-// the three ids): kind, type, address, date, time, date, time, callsign, altitude,
-// ground speed, track, latitude, longitude, vertical rate, squawk, alert, emergency,
-// SPI, on ground, extra. Fields not named are empty but for the dates and times.
-ReceiverMessage Msg(const wxString& type, const wxString& address, std::map<int, wxString> values = {})
+// An "MSG" record as the reader hands it over (20 fields, without the three ids),
+// with the given fields filled. Fields not named are empty but for the dates and times.
+ReceiverMessage Msg(const wxString& type, const wxString& address, std::map<MsgField, wxString> values = {})
 {
     ReceiverMessage m;
-    for (int i = 0; i < 20; ++i)
-        m.Add(wxString());
-    m[0] = "MSG";
-    m[1] = type;
-    m[2] = address;
-    m[3] = "2023/11/14";
-    m[4] = "22:13:20.000";
-    m[5] = "2023/11/14";
-    m[6] = "22:13:20.000";
-    for (const auto& [index, value] : values)
-    {
-        while (static_cast<int>(m.size()) <= index)
-            m.Add(wxString());
-        m[index] = value;
-    }
+    m.Add(wxString(), kMessageFieldCount);
+    values[MsgField::MessageType] = "MSG";
+    values[MsgField::TransmissionType] = type;
+    values[MsgField::HexIdent] = address;
+    for (MsgField date : {MsgField::DateGenerated, MsgField::DateLogged})
+        values.try_emplace(date, "2023/11/14");
+    for (MsgField time : {MsgField::TimeGenerated, MsgField::TimeLogged})
+        values.try_emplace(time, "22:13:20.000");
+    for (const auto& [field, value] : values)
+        m[MessageIndex(field)] = value;
     return m;
 }
 
 ReceiverMessage Identification(const wxString& address, const wxString& callsign)
 {
-    return Msg("1", address, {{7, callsign}});
+    return Msg("1", address, {{MsgField::Callsign, callsign}});
 }
 
 ReceiverMessage Position(const wxString& address, const wxString& altitude, const wxString& lat, const wxString& lon)
 {
-    return Msg("3", address, {{8, altitude}, {11, lat}, {12, lon}});
+    return Msg("3", address, {{MsgField::Altitude, altitude}, {MsgField::Latitude, lat}, {MsgField::Longitude, lon}});
 }
 
 class zrAircraftListMessageTest : public ConfigFixture
@@ -125,7 +118,7 @@ TEST_F(zrAircraftListMessageTest, OnlyMsgRecordsOfFourteenFieldsOrMoreAreApplied
 TEST_F(zrAircraftListMessageTest, NewAircraftFromAnIdentification)
 {
     ReceiverMessage first = Identification("4ca3f1", " EIN154 ");
-    first[4] = "22:13:20.125\r\n";
+    first[MessageIndex(MsgField::TimeGenerated)] = "22:13:20.125\r\n";
     List().UpdateFromMessage(first);
     ASSERT_EQ(List().GetCount(), 1u);
     EXPECT_EQ(Text("4CA3F1", colHex), "4CA3F1");
@@ -223,14 +216,18 @@ TEST_F(zrAircraftListMessageTest, FirstValuesAreWrittenOnceEach)
 {
     List().UpdateFromMessage(Identification("400A0B", "BAW1"));
     Clock::Advance(1);
-    List().UpdateFromMessage(Msg("3", "400A0B", {{8, "35000"}, {11, "51.5"}, {12, "-0.125"}}));
-    List().UpdateFromMessage(Msg("4", "400A0B", {{9, "451"}, {10, "93"}, {13, "-640"}}));
-    List().UpdateFromMessage(Msg("6", "400A0B", {{14, "7421"}}));
+    List().UpdateFromMessage(Msg(
+        "3", "400A0B", {{MsgField::Altitude, "35000"}, {MsgField::Latitude, "51.5"}, {MsgField::Longitude, "-0.125"}}));
+    List().UpdateFromMessage(Msg(
+        "4", "400A0B", {{MsgField::GroundSpeed, "451"}, {MsgField::Track, "93"}, {MsgField::VerticalRate, "-640"}}));
+    List().UpdateFromMessage(Msg("6", "400A0B", {{MsgField::Squawk, "7421"}}));
     EXPECT_EQ(Text("400A0B", colSQLFlightInitilised), "c");
     Clock::Advance(1);
-    List().UpdateFromMessage(Msg("3", "400A0B", {{8, "34000"}, {11, "51.51"}, {12, "-0.13"}}));
-    List().UpdateFromMessage(Msg("4", "400A0B", {{9, "460"}, {10, "94"}, {13, "0"}}));
-    List().UpdateFromMessage(Msg("6", "400A0B", {{14, "7000"}}));
+    List().UpdateFromMessage(Msg(
+        "3", "400A0B", {{MsgField::Altitude, "34000"}, {MsgField::Latitude, "51.51"}, {MsgField::Longitude, "-0.13"}}));
+    List().UpdateFromMessage(
+        Msg("4", "400A0B", {{MsgField::GroundSpeed, "460"}, {MsgField::Track, "94"}, {MsgField::VerticalRate, "0"}}));
+    List().UpdateFromMessage(Msg("6", "400A0B", {{MsgField::Squawk, "7000"}}));
     // Numbers travel as the record's texts and are stored by the columns' affinity.
     wxArrayString first = g_database->Query("SELECT FirstAltitude, FirstLat, FirstLon, FirstGroundSpeed, FirstTrack, "
                                             "FirstVerticalRate, FirstSquawk, Callsign FROM Flights;")[0];
@@ -253,32 +250,38 @@ TEST_F(zrAircraftListMessageTest, ThresholdsDecideWhatIsStored)
         AircraftColumnId column;
         const char* expected;
     } cases[] = {
-        {"altitude 0 in type 3", Msg("3", "A00001", {{8, "0"}}), colAltitude, "5000"},
-        {"altitude 0 in type 2", Msg("2", "A00002", {{8, "0"}}), colAltitude, "0"},
-        {"ground speed 0.005", Msg("4", "A00003", {{9, "0.005"}}), colGroundSpeed, "300"},
-        {"ground speed -20", Msg("4", "A00004", {{9, " -20 "}}), colGroundSpeed, "-20"},
-        {"latitude 0.0009", Msg("2", "A00005", {{11, "0.0009"}}), colLatitude, "10.000000"},
-        {"latitude -0.002", Msg("2", "A00006", {{11, "-0.002"}}), colLatitude, "-0.002000"},
-        {"longitude 0", Msg("2", "A00007", {{12, "0"}}), colLongitude, "20.000000"},
-        {"longitude 0.0001", Msg("2", "A00008", {{12, "0.0001"}}), colLongitude, "0.000100"},
-        {"distance of a line end", Msg("3", "A00009", {{19, "\r\n"}}), colEstDistance, "12.5"},
-        {"distance", Msg("3", "A0000A", {{19, " 3.1 "}}), colEstDistance, "3.1"},
-        {"altitude with junk", Msg("3", "A0000B", {{8, "12000ft"}}), colAltitude, "12000"},
-        {"altitude too big", Msg("3", "A0000C", {{8, "99999999999"}}), colAltitude, "5000"},
-        {"altitude not a number", Msg("3", "A0000D", {{8, "high"}}), colAltitude, "5000"},
-        {"negative altitude", Msg("3", "A0000E", {{8, "-200"}}), colAltitude, "-200"},
-        {"latitude nan", Msg("2", "A0000F", {{11, "nan"}}), colLatitude, "10.000000"},
-        {"longitude inf", Msg("2", "A00010", {{12, "inf"}}), colLongitude, "20.000000"},
-        {"latitude 1e999", Msg("2", "A00011", {{11, "1e999"}}), colLatitude, "10.000000"},
-        {"latitude outside the globe", Msg("2", "A00012", {{11, "95.5"}}), colLatitude, "95.500000"},
-        {"longitude outside the globe", Msg("2", "A00013", {{12, "-200"}}), colLongitude, "-200.000000"},
-        {"squawk with quotes", Msg("6", "A00014", {{14, "7'0\"0"}}), colSquawk, "7'0\"0"},
+        {"altitude 0 in type 3", Msg("3", "A00001", {{MsgField::Altitude, "0"}}), colAltitude, "5000"},
+        {"altitude 0 in type 2", Msg("2", "A00002", {{MsgField::Altitude, "0"}}), colAltitude, "0"},
+        {"ground speed 0.005", Msg("4", "A00003", {{MsgField::GroundSpeed, "0.005"}}), colGroundSpeed, "300"},
+        {"ground speed -20", Msg("4", "A00004", {{MsgField::GroundSpeed, " -20 "}}), colGroundSpeed, "-20"},
+        {"latitude 0.0009", Msg("2", "A00005", {{MsgField::Latitude, "0.0009"}}), colLatitude, "10.000000"},
+        {"latitude -0.002", Msg("2", "A00006", {{MsgField::Latitude, "-0.002"}}), colLatitude, "-0.002000"},
+        {"longitude 0", Msg("2", "A00007", {{MsgField::Longitude, "0"}}), colLongitude, "20.000000"},
+        {"longitude 0.0001", Msg("2", "A00008", {{MsgField::Longitude, "0.0001"}}), colLongitude, "0.000100"},
+        {"distance of a line end", Msg("3", "A00009", {{MsgField::Extra, "\r\n"}}), colEstDistance, "12.5"},
+        {"distance", Msg("3", "A0000A", {{MsgField::Extra, " 3.1 "}}), colEstDistance, "3.1"},
+        {"altitude with junk", Msg("3", "A0000B", {{MsgField::Altitude, "12000ft"}}), colAltitude, "12000"},
+        {"altitude too big", Msg("3", "A0000C", {{MsgField::Altitude, "99999999999"}}), colAltitude, "5000"},
+        {"altitude not a number", Msg("3", "A0000D", {{MsgField::Altitude, "high"}}), colAltitude, "5000"},
+        {"negative altitude", Msg("3", "A0000E", {{MsgField::Altitude, "-200"}}), colAltitude, "-200"},
+        {"latitude nan", Msg("2", "A0000F", {{MsgField::Latitude, "nan"}}), colLatitude, "10.000000"},
+        {"longitude inf", Msg("2", "A00010", {{MsgField::Longitude, "inf"}}), colLongitude, "20.000000"},
+        {"latitude 1e999", Msg("2", "A00011", {{MsgField::Latitude, "1e999"}}), colLatitude, "10.000000"},
+        {"latitude outside the globe", Msg("2", "A00012", {{MsgField::Latitude, "95.5"}}), colLatitude, "95.500000"},
+        {"longitude outside the globe", Msg("2", "A00013", {{MsgField::Longitude, "-200"}}), colLongitude,
+         "-200.000000"},
+        {"squawk with quotes", Msg("6", "A00014", {{MsgField::Squawk, "7'0\"0"}}), colSquawk, "7'0\"0"},
     };
     for (Case& c : cases)
     {
-        const wxString hex = c.message[2];
+        const wxString hex = MessageField(c.message, MsgField::HexIdent);
         // Known values first, so an unchanged cell shows them.
-        List().UpdateFromMessage(Msg("2", hex, {{8, "5000"}, {9, "300"}, {11, "10"}, {12, "20"}, {19, "12.5"}}));
+        List().UpdateFromMessage(Msg("2", hex,
+                                     {{MsgField::Altitude, "5000"},
+                                      {MsgField::GroundSpeed, "300"},
+                                      {MsgField::Latitude, "10"},
+                                      {MsgField::Longitude, "20"},
+                                      {MsgField::Extra, "12.5"}}));
         List().UpdateFromMessage(c.message);
         EXPECT_EQ(Text(hex, c.column), c.expected) << c.name;
     }
@@ -306,7 +309,8 @@ TEST_F(zrAircraftListMessageTest, ImplausibleJumpsAreRefused)
     EXPECT_EQ(Text("400001", colLatitude), "50.018000");
 
     // A surface report without altitude makes a point at altitude 0; an airborne one is refused.
-    List().UpdateFromMessage(Msg("2", "400002", {{8, "0"}, {11, "51.47"}, {12, "-0.45"}}));
+    List().UpdateFromMessage(
+        Msg("2", "400002", {{MsgField::Altitude, "0"}, {MsgField::Latitude, "51.47"}, {MsgField::Longitude, "-0.45"}}));
     List().UpdateFromMessage(Position("400003", "", "51.47", "-0.45"));
     List().UpdateFromMessage(Position("400004", "0", "51.47", "-0.45"));
     EXPECT_EQ(TrailOf("400002").m_points.size(), 1u);
@@ -316,7 +320,8 @@ TEST_F(zrAircraftListMessageTest, ImplausibleJumpsAreRefused)
     EXPECT_EQ(Text("400004", colLatitude), "");
 
     // After a point at exactly 0,0 any next point is taken.
-    List().UpdateFromMessage(Msg("2", "400005", {{8, "0"}, {11, "0"}, {12, "0"}}));
+    List().UpdateFromMessage(
+        Msg("2", "400005", {{MsgField::Altitude, "0"}, {MsgField::Latitude, "0"}, {MsgField::Longitude, "0"}}));
     List().UpdateFromMessage(Position("400005", "1000", "45.0", "90.0"));
     EXPECT_EQ(TrailOf("400005").m_points.size(), 2u);
 
@@ -330,18 +335,18 @@ TEST_F(zrAircraftListMessageTest, ImplausibleJumpsAreRefused)
 
 TEST_F(zrAircraftListMessageTest, StatusCodesAndTrailPoints)
 {
-    List().UpdateFromMessage(Msg("4", "400A0B", {{13, "-1200"}}));
+    List().UpdateFromMessage(Msg("4", "400A0B", {{MsgField::VerticalRate, "-1200"}}));
     List().UpdateFromMessage(Position("400A0B", "9000", "51.0", "-1.0"));
     EXPECT_EQ(CellOf("400A0B", colStatusText).GetAsLong(), ActiveDown);
     const TrailPoint& p = *TrailOf("400A0B").m_points.at(0);
     EXPECT_EQ(p.m_vertical, 2);
     EXPECT_EQ(p.m_altitudeFeet, 9000);
     EXPECT_EQ(p.m_timeSeconds, kStart);
-    List().UpdateFromMessage(Msg("4", "400A0B", {{13, "64"}}));
+    List().UpdateFromMessage(Msg("4", "400A0B", {{MsgField::VerticalRate, "64"}}));
     EXPECT_EQ(CellOf("400A0B", colStatusText).GetAsLong(), ActiveUp);
-    List().UpdateFromMessage(Msg("2", "400A0B", {{18, "1"}}));
+    List().UpdateFromMessage(Msg("2", "400A0B", {{MsgField::IsOnGround, "1"}}));
     EXPECT_EQ(CellOf("400A0B", colStatusText).GetAsLong(), ActiveGround);
-    List().UpdateFromMessage(Msg("4", "400A0B", {{13, "0"}, {18, "0"}}));
+    List().UpdateFromMessage(Msg("4", "400A0B", {{MsgField::VerticalRate, "0"}, {MsgField::IsOnGround, "0"}}));
     EXPECT_EQ(CellOf("400A0B", colStatusText).GetAsLong(), ActiveLevel);
 }
 
@@ -362,10 +367,14 @@ TEST_F(zrAircraftListMessageTest, BadAddressesAndFieldsNeverCrash)
                              "\"quoted\"", "nan", "-inf", "0x1p4"};
     for (const wxString& j : junk)
     {
-        for (int field = 1; field < 22; ++field)
+        for (int number = static_cast<int>(MsgField::TransmissionType); number <= kMsgLineFieldCount; ++number)
         {
-            ReceiverMessage m = Msg("3", "4CA3F1", {{8, "1000"}, {11, "51"}, {12, "-1"}});
-            m[field] = j;
+            const MsgField field = static_cast<MsgField>(number);
+            if (IsLeftOutOfMessage(field))
+                continue;
+            ReceiverMessage m = Msg(
+                "3", "4CA3F1", {{MsgField::Altitude, "1000"}, {MsgField::Latitude, "51"}, {MsgField::Longitude, "-1"}});
+            m[MessageIndex(field)] = j;
             List().UpdateFromMessage(m);
         }
     }
@@ -411,8 +420,8 @@ TEST_F(zrAircraftListMessageTest, CallsignWithQuotesReachesTheFlightLogUnchanged
 TEST_F(zrAircraftListMessageTest, MaintenanceTurnsInactiveThenRemoves)
 {
     Config().m_sortColumn = -1;
-    List().UpdateFromMessage(Msg("4", "4CA001", {{13, "500"}}));
-    List().UpdateFromMessage(Msg("4", "4CA002", {{13, "500"}}));
+    List().UpdateFromMessage(Msg("4", "4CA001", {{MsgField::VerticalRate, "500"}}));
+    List().UpdateFromMessage(Msg("4", "4CA002", {{MsgField::VerticalRate, "500"}}));
     Clock::Advance(60);
     List().DoMaintainance();
     EXPECT_EQ(CellOf("4CA001", colStatusText).GetAsLong(), ActiveUp);
@@ -420,11 +429,12 @@ TEST_F(zrAircraftListMessageTest, MaintenanceTurnsInactiveThenRemoves)
     List().DoMaintainance();
     EXPECT_EQ(CellOf("4CA001", colStatusText).GetAsLong(), InactiveUp);
     // A message makes it active again.
-    List().UpdateFromMessage(Msg("3", "4CA001", {{8, "2000"}, {11, "53"}, {12, "-6"}}));
+    List().UpdateFromMessage(
+        Msg("3", "4CA001", {{MsgField::Altitude, "2000"}, {MsgField::Latitude, "53"}, {MsgField::Longitude, "-6"}}));
     EXPECT_EQ(CellOf("4CA001", colStatusText).GetAsLong(), ActiveUp);
 
     // A third aircraft after the first keeps the two due ones adjacent at the end.
-    List().UpdateFromMessage(Msg("4", "4CA003", {{13, "0"}}));
+    List().UpdateFromMessage(Msg("4", "4CA003", {{MsgField::VerticalRate, "0"}}));
     Clock::Advance(59); // 4CA002 is now 120 s silent
     List().DoMaintainance();
     EXPECT_EQ(List().GetCount(), 3u);
@@ -491,9 +501,11 @@ TEST_F(zrAircraftListMessageTest, UploadLinesOfRecentAircraft)
     EXPECT_EQ(List().BuildUploadText(), "");
     List().UpdateFromMessage(Identification("4CA3F1", "EIN154"));
     Clock::Advance(1);
-    List().UpdateFromMessage(Msg("3", "400A0B", {{8, "35000"}, {11, "51.5"}, {12, "-0.125"}}));
-    List().UpdateFromMessage(Msg("4", "400A0B", {{9, "451"}, {10, "93"}, {13, "-640"}}));
-    List().UpdateFromMessage(Msg("6", "400A0B", {{14, "7421"}}));
+    List().UpdateFromMessage(Msg(
+        "3", "400A0B", {{MsgField::Altitude, "35000"}, {MsgField::Latitude, "51.5"}, {MsgField::Longitude, "-0.125"}}));
+    List().UpdateFromMessage(Msg(
+        "4", "400A0B", {{MsgField::GroundSpeed, "451"}, {MsgField::Track, "93"}, {MsgField::VerticalRate, "-640"}}));
+    List().UpdateFromMessage(Msg("6", "400A0B", {{MsgField::Squawk, "7421"}}));
     Clock::Advance(29);
     EXPECT_EQ(List().BuildUploadText(),
               "4CA3F1,2023-11-14,22:13:20,EIN154,,,,,,,0,\r\n"
@@ -541,13 +553,15 @@ TEST_F(zrAircraftListMessageTest, ReplayOfAFewHundredMessages)
             const int altitude = 10000 + a * 1000 + second * 10;
             List().UpdateFromMessage(Position(hexes[a], wxString::Format("%d", altitude),
                                               wxString::Format("%.5f", lat), wxString::Format("%.5f", lon)));
-            List().UpdateFromMessage(
-                Msg("4", hexes[a], {{9, wxString::Format("%d", 400 + a)}, {10, "90"}, {13, a == 4 ? "-600" : "600"}}));
+            List().UpdateFromMessage(Msg("4", hexes[a],
+                                         {{MsgField::GroundSpeed, wxString::Format("%d", 400 + a)},
+                                          {MsgField::Track, "90"},
+                                          {MsgField::VerticalRate, a == 4 ? "-600" : "600"}}));
             messages += 2;
             if (second % 10 == 0)
             {
                 List().UpdateFromMessage(Identification(hexes[a], callsigns[a]));
-                List().UpdateFromMessage(Msg("6", hexes[a], {{14, wxString::Format("%04d", 1000 + a)}}));
+                List().UpdateFromMessage(Msg("6", hexes[a], {{MsgField::Squawk, wxString::Format("%04d", 1000 + a)}}));
                 messages += 2;
             }
         }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps the heap itself; its runtime tells what is in use.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "db/SQLiteDatabase.h"
 #include "model/AircraftStatus.h"
@@ -17,6 +22,17 @@
 namespace {
 
 constexpr int64_t kStart = 1700000000;
+
+// Bytes of the heap in use (this thread's arena, where the test allocates).
+size_t HeapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 // A record as the sharing worker builds one from a shared-file line.
 struct Shared
@@ -90,6 +106,23 @@ protected:
     }
     Trail& TrailOf(const wxString& hex) { return *CellOf(hex, colTrail).GetTrail(); }
 
+    // Reference data with a type picture for one address.
+    void AttachTypePictureFor(const char* hex)
+    {
+        {
+            SQLiteDatabase data;
+            ASSERT_TRUE(data.ConnectToFile("DataSQL.sqb"));
+            ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (ID integer PRIMARY KEY, Hex text, "
+                                     "Registration text, Manufacturer text, ICAOTypeCode text, Type text, "
+                                     "Extra text);"));
+            ASSERT_TRUE(data.Execute(wxString::Format(
+                "INSERT INTO AircraftData (Hex, Registration, Manufacturer, ICAOTypeCode, Type) "
+                "VALUES ('%s', 'EI-ABC', 'Airbus', 'A320', 'A320-214');", hex)));
+        }
+        g_database->Attach("DataSQL.sqb");
+        m_scopedConfig.Dir().Write("hex/types/A320.bmp", "BM picture");
+    }
+
     FakePictureLoader m_pictures;
     std::unique_ptr<zrAircraftList> m_live;
     std::unique_ptr<zrNetworkList> m_network;
@@ -148,12 +181,11 @@ TEST_F(zrNetworkListTest, AircraftHeardByTheReceiverAreDropped)
 {
     Net().AddOrUpdateRecord(Shared().Build());
     ReceiverMessage m;
-    for (int i = 0; i < 20; ++i)
-        m.Add(wxString());
-    m[0] = "MSG";
-    m[1] = "1";
-    m[2] = "4CA3F1";
-    m[7] = "EIN1";
+    m.Add(wxString(), kMessageFieldCount);
+    m[MessageIndex(MsgField::MessageType)] = "MSG";
+    m[MessageIndex(MsgField::TransmissionType)] = "1";
+    m[MessageIndex(MsgField::HexIdent)] = "4CA3F1";
+    m[MessageIndex(MsgField::Callsign)] = "EIN1";
     m_live->UpdateFromMessage(m);
 
     Clock::Advance(100);
@@ -274,17 +306,7 @@ TEST_F(zrNetworkListTest, RowsAreRemovedAfterThreeHundredSeconds)
 
 TEST_F(zrNetworkListTest, StoredDataIsFilledAFewRowsAtATime)
 {
-    // Reference data with a type picture for one address.
-    {
-        SQLiteDatabase data;
-        ASSERT_TRUE(data.ConnectToFile("DataSQL.sqb"));
-        ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (ID integer PRIMARY KEY, Hex text, Registration text, "
-                                 "Manufacturer text, ICAOTypeCode text, Type text, Extra text);"));
-        ASSERT_TRUE(data.Execute("INSERT INTO AircraftData (Hex, Registration, Manufacturer, ICAOTypeCode, Type) "
-                                 "VALUES ('100001', 'EI-ABC', 'Airbus', 'A320', 'A320-214');"));
-    }
-    g_database->Attach("DataSQL.sqb");
-    m_scopedConfig.Dir().Write("hex/types/A320.bmp", "BM picture");
+    AttachTypePictureFor("100001");
 
     for (int32_t address = 0x100001; address <= 0x10000C; ++address)
     {
@@ -321,10 +343,23 @@ TEST_F(zrNetworkListTest, StoredDataIsFilledAFewRowsAtATime)
 
 TEST_F(zrNetworkListTest, PicturesAndTrailsAreFreedWithTheList)
 {
-    LogCapture log;
+    AttachTypePictureFor("4CA3F1");
     Net().AddOrUpdateRecord(Shared().Build());
+    Net().FillFromHexDatabase();
+    ASSERT_NE(CellOf("4CA3F1", colTypeImage).GetObject(), nullptr);
+    ASSERT_EQ(m_pictures.m_alive, 1);
+    // A trail big enough to be seen among the heap's other blocks.
+    constexpr size_t kPoints = 100000;
+    for (size_t i = 0; i < kPoints; ++i)
+        TrailOf("4CA3F1").m_points.push_back(std::make_unique<TrailPoint>());
+    const size_t before = HeapBytesInUse();
+
+    LogCapture log;
     m_network.reset();
     EXPECT_TRUE(log.Contains("~zrNetworkList()"));
+    EXPECT_EQ(m_pictures.m_alive, 0) << "the type picture outlives the list";
+    const size_t after = HeapBytesInUse();
+    EXPECT_GE(before - std::min(before, after), kPoints * sizeof(TrailPoint)) << "the trail outlives the list";
 }
 
 TEST_F(zrNetworkListTest, BothListsShareOneAlertKeyList)

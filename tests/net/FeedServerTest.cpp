@@ -1,7 +1,7 @@
 // Tests of the TCP feed server with real clients on 127.0.0.1.
 #include <gtest/gtest.h>
 
-#include "net/LoopbackTcp.h"
+#include "support/LoopbackTcp.h"
 #include "net/zrDatabaseServer.h"
 #include "support/TestLog.h"
 
@@ -57,13 +57,22 @@ TEST_F(FeedServerTest, LinesArriveUnchangedAndInOrderAtEveryClient)
     EXPECT_TRUE(log.Contains("Ending Accept"));
     EXPECT_TRUE(log.Contains("zrDatabaseServerBackEnd: New client"));
 
+    // The reader makes one character of each receiver byte (Latin-1): here the
+    // characters are written out by their numbers and the bytes by hand.
+    wxString wide = "no terminator, bytes ";
+    for (int c : {0x01, 0xE9, 0xC3, 0xA9, 0x80, 0xFF})
+        wide += wxUniChar(c);
+    wide += " as they are";
+    const std::string wideBytes = "no terminator, bytes \x01\xE9\xC3\xA9\x80\xFF as they are";
     std::string expected;
     for (int i = 0; i < 3000; ++i) {
-        std::string line = FeedLine(i);
-        if (i % 500 == 7)
-            line = "no terminator, bytes \x01\xC3\xA9 as they are"; // nothing added or translated
-        m_server->SendToAll(wxString::FromUTF8(line.c_str()));
-        expected += line;
+        if (i % 500 == 7) {
+            m_server->SendToAll(wide); // nothing added, removed or translated
+            expected += wideBytes;
+        } else {
+            m_server->SendToAll(wxString::FromAscii(FeedLine(i).c_str()));
+            expected += FeedLine(i);
+        }
         if (i % 300 == 0)
             m_server->Service();
     }
@@ -85,7 +94,7 @@ TEST_F(FeedServerTest, LinesArriveUnchangedAndInOrderAtEveryClient)
 
     // A client that connects later gets only the lines sent after its accept.
     auto late = Connect();
-    m_server->SendToAll(wxString::FromUTF8(FeedLine(9999).c_str()));
+    m_server->SendToAll(wxString::FromAscii(FeedLine(9999).c_str()));
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); late->Drain(); },
                             [&] { return late->Received().size() >= FeedLine(9999).size(); }));
     EXPECT_EQ(late->Received(), FeedLine(9999));
@@ -192,6 +201,49 @@ TEST_F(FeedServerTest, ClientInputIsLoggedEscapedAndNeverAnswered)
         client->Drain();
         EXPECT_TRUE(client->Received().empty());
     }
+}
+
+TEST_F(FeedServerTest, WhatOneClientMayHaveLoggedIsCapped)
+{
+    auto flooding = Connect();
+    auto other = Connect();
+    LogCapture log;
+    const std::string notice = "zrDatabaseServerBackEnd: Further input from this client is not logged";
+    // 40 KiB in bursts, as a host that keeps sending would.
+    for (int burst = 0; burst < 10; ++burst) {
+        ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
+        for (int i = 0; i < 20; ++i)
+            m_server->Service();
+    }
+    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return log.Contains(notice); }));
+    // Whatever still arrives from it is read and dropped, and logs nothing more.
+    ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
+    for (int i = 0; i < 50; ++i) {
+        m_server->Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    size_t loggedBytes = 0, notices = 0, inputs = 0;
+    for (const std::string& line : log.Lines()) {
+        if (line == notice)
+            ++notices;
+        else if (line == "zrDatabaseServerBackEnd: Socket Input")
+            ++inputs;
+        else if (line.find_first_not_of('q') == std::string::npos)
+            loggedBytes += line.size();
+        else
+            ADD_FAILURE() << "unexpected log line: " << line;
+    }
+    EXPECT_EQ(loggedBytes, 4096u) << "4 KiB of one client's input in all";
+    EXPECT_EQ(notices, 1u);
+    EXPECT_GE(inputs, 1u);
+    EXPECT_LE(inputs, 4096u / zrDatabaseServerBackEnd::kLoggedBytesPerLine + 1);
+    EXPECT_EQ(m_server->GetClientCount(), 2u) << "the client stays connected";
+
+    // The cap is per client: another client's input is still logged.
+    LogCapture later;
+    ASSERT_TRUE(other->Send("AB"));
+    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return later.Contains("AB"); }));
+    EXPECT_TRUE(later.Contains("zrDatabaseServerBackEnd: Socket Input"));
 }
 
 TEST(FeedServerPortTest, PortInUseIsLoggedAndTheSessionGoesOn)

@@ -3,7 +3,7 @@
 
 #include "net/HttpClient.h"
 #include "net/LoopbackServers.h"
-#include "net/LoopbackTcp.h"
+#include "support/LoopbackTcp.h"
 #include "net/ServiceEndpoints.h"
 #include "support/TempDir.h"
 

@@ -82,7 +82,6 @@ TEST(ModeACRowTest, OtherMessagesAreIgnored)
 
 TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
 {
-    const time_t now = 1700001000;
     struct Case
     {
         const char* code;
@@ -95,14 +94,19 @@ TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
         {"0005", -30, true}, // a reply "from the future" (clock set back) stays
         {"0006", 121, false},
     };
-    ModeACRowArray rows;
-    for (const Case& c : cases)
-        ModeACRow::ApplyMessage(rows, ModeAC(c.code, "0", "1NM"), static_cast<time_t>(now - c.age));
-    ModeACRow::ExpireRows(rows, now);
-    std::vector<wxString> kept;
-    for (const ModeACRow& row : rows)
-        kept.push_back(row[0]);
-    EXPECT_EQ(kept, (std::vector<wxString> {"0003", "0004", "0005"}));
+    // Today, just past January 2038 (seconds beyond 32 bits) and in 2100.
+    for (const long long now : {1700001000LL, 2147483648LL + 60, 4102444800LL})
+    {
+        SCOPED_TRACE(now);
+        ModeACRowArray rows;
+        for (const Case& c : cases)
+            ModeACRow::ApplyMessage(rows, ModeAC(c.code, "0", "1NM"), static_cast<time_t>(now - c.age));
+        ModeACRow::ExpireRows(rows, static_cast<time_t>(now));
+        std::vector<wxString> kept;
+        for (const ModeACRow& row : rows)
+            kept.push_back(row[0]);
+        EXPECT_EQ(kept, (std::vector<wxString> {"0003", "0004", "0005"}));
+    }
 }
 
 TEST(ModeACRowTest, UnreadableSecondsCountAsVeryOld)
@@ -112,7 +116,7 @@ TEST(ModeACRowTest, UnreadableSecondsCountAsVeryOld)
     rows[1].Refresh("2", "", 1000);
     rows[1][3] = "not a number";
     rows[2].Refresh("3", "", 1000);
-    rows[2][3] = "99999999999999999999"; // past 32 bits: reads as 0
+    rows[2][3] = "99999999999999999999"; // past 64 bits: reads as 0
     ModeACRow::ExpireRows(rows, 1000);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "1");

@@ -79,107 +79,124 @@ TEST(ReceiverLineConverter, IdentificationBecomesTheExactLineAndFeedCopy)
     EXPECT_EQ(m[19], "X\r\n");
 }
 
-TEST(ReceiverLineConverter, EveryTagOfTheTable)
+namespace
 {
-    struct Case
-    {
-        const char* line;
-        int type;
-        const char* hex;
-        const char* fields11To23; // callsign ... extra
-        bool feed;
-    } cases[] = {
-        {"$!KVZTPS,3.5,2,3,40621d,12,274,51.47120,-0.45310,0,1,0,x,1,*00", 2, "40621D",
-         ",,12,274,51.47120,-0.45310,,,0,1,0,1,3.5", false},
-        {"$!KVZTPA,18.2,2,3,3c6589,35000,51.61234,-0.12345,1,0,1,0,x,*00", 3, "3C6589",
-         ",35000,,,51.61234,-0.12345,,,1,0,1,0,18.2", true},
-        {"$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00", 4, "4CA2B1", ",,451,93,,,-1280,,,,,,", true},
-        {"$!KVZTSA,7.1,2,3,400a0b,12000,f6,f7,1,f9,0,1,f12,*00", 5, "400A0B", ",12000,,,,,,,1,,0,1,7.1", true},
-        {"$!KVZTSI,2.0,2,3,abcdef,8000,f6,f7,f8,7421,0,1,0,1,*00", 6, "ABCDEF",
-         ",8000,,,,,,7421,0,1,0,1,2.0", true},
-        {"$!KVZTAL,44.0,2,3,a1b2c3,f5,f6,*00", 8, "A1B2C3", ",,,,,,,,,,,,44.0", true},
-    };
-    for (const Case& k : cases)
-    {
-        Conversion c = Convert(k.line);
-        ASSERT_EQ(c.kind, ReceiverLineKind::Record) << k.line;
-        const std::string expected = Msg(k.type, k.hex, k.fields11To23);
-        EXPECT_EQ(c.text, expected) << k.line;
-        EXPECT_EQ(c.feed, k.feed ? FeedOf(expected) : "") << k.line;
-        // The consumers always get 20 fields.
-        EXPECT_EQ(SplitReceiverLine(c.text).GetCount(), 20u) << k.line;
-    }
-    // A velocity fills no extra: the consumers' last field is the line end alone.
-    ReceiverMessage velocity = SplitReceiverLine(Convert("$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00").text);
-    EXPECT_EQ(velocity[19], "\r\n");
+// One receiver line and what it must become. For a record, the expected line is
+// Msg(type, hex, fields11To23).
+struct TagCase
+{
+    const char* name;
+    std::string line;
+    ReceiverLineKind kind;
+    int type;
+    const char* hex;
+    const char* fields11To23; // callsign ... extra
+    bool feed;
+    const char* corruptedTag;
+};
+// Test listings show the case by its name.
+void PrintTo(const TagCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST(ReceiverLineConverter, ValuesAreCutToTheirLimits)
+TagCase Record(const char* name, std::string line, int type, const char* hex, const char* fields11To23,
+               bool feed = true)
 {
-    Conversion c = Convert("$!KVZTIC,ABCDEFGHIJKLMNOPQRSTUVWXYZ,2,3,abcdef1234567,5,6,CALLSIGN12345,*00");
-    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
-    EXPECT_EQ(c.text, Msg(1, "ABCDEF", "CALLSIGN12,,,,,,,,,,,,ABCDEFGHIJ"));
-
-    // Flags keep two characters; a squawk of 15 characters reaches the line cut to 10.
-    c = Convert("$!KVZTSI,e,2,3,abc,alt,6,7,8,123456789012345,12,123,1,0,*00");
-    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
-    EXPECT_EQ(c.text, Msg(6, "ABC", ",alt,,,,,,1234567890,12,12,1,0,e"));
+    return {name, std::move(line), ReceiverLineKind::Record, type, hex, fields11To23, feed, ""};
+}
+TagCase Corrupted(const char* name, std::string line, const char* tag)
+{
+    return {name, std::move(line), ReceiverLineKind::Corrupted, 0, "", "", false, tag};
+}
+TagCase Unconverted(const char* name, std::string line)
+{
+    return {name, std::move(line), ReceiverLineKind::Unconverted, 0, "", "", false, ""};
 }
 
-TEST(ReceiverLineConverter, DamagedAndUntaggedLines)
+std::string ManyFields()
 {
-    struct Case
-    {
-        std::string line;
-        ReceiverLineKind kind;
-        const char* tag;
-    } cases[] = {
-        {"$!KVZTIC,X,2,3,abc,5,6,KLM,*01", ReceiverLineKind::Corrupted, "$!KVZTIC"},
-        {"$!KVZTIC,X,2,3,abc,5,6,KLM", ReceiverLineKind::Corrupted, "$!KVZTIC"},
-        {"$!KVZTPS,1,*00", ReceiverLineKind::Corrupted, "$!KVZTPS"},   // too few fields
-        {"$!KVZTPA,1,2,3,4,5,6,7,8,9,10,11,12,*0", ReceiverLineKind::Corrupted, "$!KVZTPA"},
-        {"$!KVZTVE", ReceiverLineKind::Corrupted, "$!KVZTVE"},
-        {"$!KVZTSA,,,,,,,,,,,,,", ReceiverLineKind::Corrupted, "$!KVZTSA"},
-        {"$!KVZTSI,1,*00", ReceiverLineKind::Corrupted, "$!KVZTSI"},
-        {"$!KVZTAL,1,2,3,4,5,6,x*00", ReceiverLineKind::Corrupted, "$!KVZTAL"},
-        {"$!KVZTAC,1,2,3,7000,0,6,12.5", ReceiverLineKind::Corrupted, "$!KVZTAC"},
-        {"$!KVZTAC,1,2,3,7000,1,6,12.5,*00\r", ReceiverLineKind::Unconverted, ""},
-        {"$!KVZTDE,debug text", ReceiverLineKind::Unconverted, ""},
-        {"$!KVZTSTA,0,1,1.2.2-17,1,0,0,*00\r", ReceiverLineKind::Unconverted, ""},
-        {"", ReceiverLineKind::Unconverted, ""},
-        {",,,,,,,,,,,,,,,,,,,,", ReceiverLineKind::Unconverted, ""},
-        {std::string("\x01\x02\x7f\xff,\x1b[2J", 9), ReceiverLineKind::Unconverted, ""},
-        {"$!KVZTI", ReceiverLineKind::Unconverted, ""},
-        // The marker lies behind the 200 characters that are split.
-        {"$!KVZTIC,X,2,3,abc,5,6," + std::string(190, 'C') + ",*00", ReceiverLineKind::Corrupted, "$!KVZTIC"},
-    };
-    for (const Case& k : cases)
-    {
-        Conversion c = Convert(k.line);
-        EXPECT_EQ(c.kind, k.kind) << k.line;
-        EXPECT_EQ(c.corruptedTag, k.tag) << k.line;
-    }
-}
-
-TEST(ReceiverLineConverter, LongFieldsAndManyFields)
-{
-    // A field of 100 characters is stored cut to 90, and the fields behind it still count.
-    Conversion c = Convert("$!KVZTIC,X,2,3,abc,5," + std::string(100, 'Z') + ",KLM,*00");
-    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
-    EXPECT_EQ(c.text, Msg(1, "ABC", "KLM,,,,,,,,,,,,X"));
-
     std::string many = "$!KVZTAL,E,2,3,abc,5,6,*00";
     for (int i = 0; i < 60; ++i)
         many += ",x";
-    c = Convert(many);
-    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
-    EXPECT_EQ(c.text, Msg(8, "ABC", ",,,,,,,,,,,,E"));
-
-    // An address of non-hex characters is copied as text.
-    c = Convert("$!KVZTIC,X,2,3,zz!q,5,6,CS,*00");
-    ASSERT_EQ(c.kind, ReceiverLineKind::Record);
-    EXPECT_EQ(c.text, Msg(1, "ZZ!Q", "CS,,,,,,,,,,,,X"));
+    return many;
 }
+
+const TagCase kTagCases[] = {
+    // Every tag of the table.
+    Record("Identification", "$!KVZTIC,X,2,3,4ca2b1,5,6,KLM123,*00\r", 1, "4CA2B1", "KLM123,,,,,,,,,,,,X"),
+    Record("SurfacePositionHasNoFeedCopy", "$!KVZTPS,3.5,2,3,40621d,12,274,51.47120,-0.45310,0,1,0,x,1,*00", 2,
+           "40621D", ",,12,274,51.47120,-0.45310,,,0,1,0,1,3.5", false),
+    Record("AirbornePosition", "$!KVZTPA,18.2,2,3,3c6589,35000,51.61234,-0.12345,1,0,1,0,x,*00", 3, "3C6589",
+           ",35000,,,51.61234,-0.12345,,,1,0,1,0,18.2"),
+    Record("VelocityFillsNoExtra", "$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00", 4, "4CA2B1", ",,451,93,,,-1280,,,,,,"),
+    Record("SurveillanceAltitude", "$!KVZTSA,7.1,2,3,400a0b,12000,f6,f7,1,f9,0,1,f12,*00", 5, "400A0B",
+           ",12000,,,,,,,1,,0,1,7.1"),
+    Record("SurveillanceIdentity", "$!KVZTSI,2.0,2,3,abcdef,8000,f6,f7,f8,7421,0,1,0,1,*00", 6, "ABCDEF",
+           ",8000,,,,,,7421,0,1,0,1,2.0"),
+    Record("AllCallReply", "$!KVZTAL,44.0,2,3,a1b2c3,f5,f6,*00", 8, "A1B2C3", ",,,,,,,,,,,,44.0"),
+
+    // Values cut to their limits: address 6, texts 10, extra 10; flags keep two
+    // characters; a squawk of 15 characters reaches the line cut to 10.
+    Record("AddressCallsignAndExtraAreCut",
+           "$!KVZTIC,ABCDEFGHIJKLMNOPQRSTUVWXYZ,2,3,abcdef1234567,5,6,CALLSIGN12345,*00", 1, "ABCDEF",
+           "CALLSIGN12,,,,,,,,,,,,ABCDEFGHIJ"),
+    Record("FlagsAndSquawkAreCut", "$!KVZTSI,e,2,3,abc,alt,6,7,8,123456789012345,12,123,1,0,*00", 6, "ABC",
+           ",alt,,,,,,1234567890,12,12,1,0,e"),
+    // A field of 100 characters is stored cut to 90, and the fields behind it still count.
+    Record("LongFieldIsCutAndLaterFieldsCount", "$!KVZTIC,X,2,3,abc,5," + std::string(100, 'Z') + ",KLM,*00", 1, "ABC",
+           "KLM,,,,,,,,,,,,X"),
+    Record("FieldsBeyondTheFortiethAreIgnored", ManyFields(), 8, "ABC", ",,,,,,,,,,,,E"),
+    // An address of non-hex characters is copied as text.
+    Record("AddressOfNonHexCharacters", "$!KVZTIC,X,2,3,zz!q,5,6,CS,*00", 1, "ZZ!Q", "CS,,,,,,,,,,,,X"),
+
+    // Damaged tag lines: no "*00" where the tag puts its marker.
+    Corrupted("WrongMarker", "$!KVZTIC,X,2,3,abc,5,6,KLM,*01", "$!KVZTIC"),
+    Corrupted("NoMarker", "$!KVZTIC,X,2,3,abc,5,6,KLM", "$!KVZTIC"),
+    Corrupted("TooFewFieldsForTheMarker", "$!KVZTPS,1,*00", "$!KVZTPS"),
+    Corrupted("ShortMarker", "$!KVZTPA,1,2,3,4,5,6,7,8,9,10,11,12,*0", "$!KVZTPA"),
+    Corrupted("TagAlone", "$!KVZTVE", "$!KVZTVE"),
+    Corrupted("EmptyFields", "$!KVZTSA,,,,,,,,,,,,,", "$!KVZTSA"),
+    Corrupted("SurveillanceIdentityTooShort", "$!KVZTSI,1,*00", "$!KVZTSI"),
+    Corrupted("MarkerNotAtTheStartOfItsField", "$!KVZTAL,1,2,3,4,5,6,x*00", "$!KVZTAL"),
+    Corrupted("ModeACWithoutMarker", "$!KVZTAC,1,2,3,7000,0,6,12.5", "$!KVZTAC"),
+    // The marker lies behind the 200 characters that are split.
+    Corrupted("MarkerBehindTheSplitPart", "$!KVZTIC,X,2,3,abc,5,6," + std::string(190, 'C') + ",*00", "$!KVZTIC"),
+
+    // Lines queued as they came.
+    Unconverted("ModeACReply", "$!KVZTAC,1,2,3,7000,1,6,12.5,*00\r"),
+    Unconverted("DebugLine", "$!KVZTDE,debug text"),
+    Unconverted("StatusAnswer", "$!KVZTSTA,0,1,1.2.2-17,1,0,0,*00\r"),
+    Unconverted("EmptyLine", ""),
+    Unconverted("CommasOnly", ",,,,,,,,,,,,,,,,,,,,"),
+    Unconverted("ControlBytes", std::string("\x01\x02\x7f\xff,\x1b[2J", 9)),
+    Unconverted("TruncatedTag", "$!KVZTI"),
+};
+
+class ReceiverLineConverterTags : public ::testing::TestWithParam<TagCase>
+{
+};
+} // namespace
+
+TEST_P(ReceiverLineConverterTags, LineBecomesWhatItsTagSays)
+{
+    const TagCase& k = GetParam();
+    Conversion c = Convert(k.line);
+    ASSERT_EQ(c.kind, k.kind) << k.line;
+    EXPECT_EQ(c.corruptedTag, k.corruptedTag);
+    if (k.kind != ReceiverLineKind::Record)
+        return;
+    const std::string expected = Msg(k.type, k.hex, k.fields11To23);
+    EXPECT_EQ(c.text, expected);
+    EXPECT_EQ(c.feed, k.feed ? FeedOf(expected) : "");
+    // The consumers always get 20 fields; a record without extra ends in the line end alone.
+    ReceiverMessage m = SplitReceiverLine(c.text);
+    ASSERT_EQ(m.GetCount(), 20u);
+    EXPECT_EQ(m[19], wxString(expected.substr(expected.rfind(',') + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(TagTable, ReceiverLineConverterTags, ::testing::ValuesIn(kTagCases),
+                         [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
 TEST(ReceiverLineConverter, NothingOfAnEarlierLineCarriesOver)
 {
@@ -243,4 +260,37 @@ TEST(ReceiverMessage, SplitsAtEveryComma)
     ReceiverMessage shortest = SplitReceiverLine("MSG,1,s,a,A,f");
     ASSERT_EQ(shortest.GetCount(), 3u);
     EXPECT_EQ(shortest[2], "A");
+}
+
+TEST(ReceiverMessage, EveryFieldOfARecordLiesAtItsIndex)
+{
+    // A line whose every field names its own number in the layout.
+    wxString line = "MSG";
+    for (int number = 2; number <= kMsgLineFieldCount; ++number)
+        line += wxString::Format(",f%d", number);
+    ReceiverMessage m = SplitReceiverLine(line + "\r\n");
+    ASSERT_EQ(m.GetCount(), kMessageFieldCount);
+    for (int number = 1; number <= kMsgLineFieldCount; ++number)
+    {
+        const MsgField field = static_cast<MsgField>(number);
+        if (IsLeftOutOfMessage(field))
+        {
+            EXPECT_EQ(MessageField(m, field), "") << number;
+            continue;
+        }
+        wxString expected = number == 1 ? wxString("MSG") : wxString::Format("f%d", number);
+        if (field == MsgField::Extra)
+            expected += "\r\n";
+        EXPECT_EQ(MessageField(m, field), expected) << number;
+    }
+    // Where the consumers find the fields they read, by the reader's layout.
+    EXPECT_EQ(MessageIndex(MsgField::HexIdent), 2u);
+    EXPECT_EQ(MessageIndex(MsgField::TimeGenerated), 4u);
+    EXPECT_EQ(MessageIndex(MsgField::Callsign), 7u);
+    EXPECT_EQ(MessageIndex(MsgField::Latitude), 11u);
+    EXPECT_EQ(MessageIndex(MsgField::Squawk), 14u);
+    EXPECT_EQ(MessageIndex(MsgField::IsOnGround), 18u);
+    EXPECT_EQ(MessageIndex(MsgField::Extra), 19u);
+    // A message cut short reads empty behind its end.
+    EXPECT_EQ(MessageField(SplitReceiverLine("MSG,1,0,0,ABC,0"), MsgField::Callsign), "");
 }

@@ -102,6 +102,30 @@ TEST_F(ReceiverSim, DiscoveryFindsCom3AndNeverOpensCom4)
     EXPECT_FALSE(log.ContainsSubstring("COM4"));
 }
 
+TEST_F(ReceiverSim, ASecondReaderLeavesAReceiverInUseAlone)
+{
+    SimProcess com3(Link(3), Log("com3"));
+    zrUsbReader first;
+    ASSERT_EQ(first.FindReceiverPort(), 3);
+    Connect(first, 3);
+    ASSERT_TRUE(com3.WaitForLog("BANNER", 2000));
+    const int opens = com3.LogCount("OPEN");
+    const int closes = com3.LogCount("CLOSE");
+
+    // Another copy of the program looks for a receiver: the port in use fails to
+    // open, so it is neither reset nor read.
+    LogCapture log;
+    zrUsbReader second;
+    EXPECT_EQ(second.FindReceiverPort(), -1);
+    EXPECT_TRUE(log.Contains("Port COM3 Failed to Open"));
+    second.SetPort(3);
+    EXPECT_EQ(second.OpenPort(), -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(com3.LogCount("OPEN"), opens) << "the receiver in use was reset";
+    EXPECT_EQ(com3.LogCount("CLOSE"), closes);
+    EXPECT_TRUE(first.IsReceiving());
+}
+
 TEST_F(ReceiverSim, LateOrForeignBannerIsNotFound)
 {
     SimProcess late(Link(1), Log("late"), {"--banner-delay", "1500"});

@@ -1,17 +1,24 @@
 // Tests of the serial layer and the link on a real pseudo-terminal: device names, framing, lines, presence.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <pty.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
 
+#include "receiver/SerialDeviceLock.h"
 #include "receiver/SerialLink.h"
 #include "receiver/SerialPort.h"
 #include "support/ConfigFixture.h"
+#include "support/TempDir.h"
 
 namespace
 {
@@ -70,6 +77,8 @@ public:
         return out;
     }
     const std::string& SlaveName() const { return m_slaveName; }
+    // The test's own descriptor of the slave (-1 once released).
+    int HeldSlave() const { return m_slaveHold; }
 
 private:
     int m_master = -1;
@@ -238,4 +247,105 @@ TEST_F(SerialLinkTest, ReopeningTheSamePortStartsAFreshLine)
     m_pty.Send("# Velmar Qelx ADS-B receiver\r\n");
     ASSERT_TRUE(m_link.ReadLine());
     EXPECT_STREQ(m_link.m_line, "# Velmar Qelx ADS-B receiver\r");
+}
+
+namespace
+{
+// Whether the terminal is in exclusive mode (TIOCEXCL), asked through the test's own descriptor.
+int ExclusiveMode(const PtyPair& pty)
+{
+    int exclusive = -1;
+    if (ioctl(pty.HeldSlave(), TIOCGEXCL, &exclusive) != 0)
+        return -1;
+    return exclusive;
+}
+
+bool LockFolderIsWritable()
+{
+    return access("/var/lock", W_OK) == 0;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+TEST(SerialPortLock, APortInUseFailsToOpenUntilItIsClosed)
+{
+    PtyPair pty;
+    TempDir dir;
+    // The same device under another name (as SKYLOOM_COM_PATTERN links name it).
+    const std::string link = dir.File("com3");
+    ASSERT_EQ(symlink(pty.SlaveName().c_str(), link.c_str()), 0);
+
+    SerialPort first, second;
+    ASSERT_EQ(first.OpenDevice(pty.SlaveName().c_str()), 0);
+    EXPECT_EQ(ExclusiveMode(pty), 1) << "the terminal is not in exclusive mode";
+    EXPECT_LT(second.OpenDevice(pty.SlaveName().c_str()), 0);
+    EXPECT_LT(second.OpenDevice(link.c_str()), 0);
+    EXPECT_FALSE(second.IsOpen());
+    // The lock file of the convention names the program that holds the port
+    // (where the system has a lock folder to write it into).
+    const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
+    ASSERT_FALSE(lockFile.empty());
+    char owner[16];
+    snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
+    if (LockFolderIsWritable()) {
+        EXPECT_EQ(ReadText(lockFile), owner);
+    }
+
+    first.CloseDevice();
+    EXPECT_EQ(access(lockFile.c_str(), F_OK), -1) << "the lock file outlives the port";
+    EXPECT_EQ(ExclusiveMode(pty), 0);
+    EXPECT_EQ(second.OpenDevice(link.c_str()), 0);
+}
+
+TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
+{
+    PtyPair pty;
+    const std::string device = pty.SlaveName();
+    const std::string lockFile = SerialDeviceLock::LockFilePath(device);
+    ASSERT_FALSE(lockFile.empty());
+
+    // A terminal program that holds the device with flock (as picocom does).
+    {
+        int held = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        SerialPort port;
+        EXPECT_LT(port.OpenDevice(device.c_str()), 0);
+        EXPECT_EQ(ExclusiveMode(pty), 0) << "a refused open must leave the terminal as it was";
+        EXPECT_EQ(access(lockFile.c_str(), F_OK), -1) << "a refused open must leave no lock file";
+        close(held);
+        EXPECT_EQ(port.OpenDevice(device.c_str()), 0);
+    }
+
+    if (!LockFolderIsWritable())
+        GTEST_SKIP() << "no writable lock folder for the lock files of the convention";
+    // A program that keeps the classic lock file while it runs.
+    pid_t other = fork();
+    if (other == 0) {
+        sleep(30); // ended by the test long before
+        _exit(0);
+    }
+    ASSERT_GT(other, 0);
+    {
+        std::ofstream lock(lockFile, std::ios::trunc);
+        char text[16];
+        snprintf(text, sizeof text, "%10d\n", static_cast<int>(other));
+        lock << text;
+    }
+    SerialPort port;
+    EXPECT_LT(port.OpenDevice(device.c_str()), 0);
+    // Once that program has ended, its lock file is stale and is taken over.
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    ASSERT_EQ(port.OpenDevice(device.c_str()), 0);
+    char owner[16];
+    snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
+    EXPECT_EQ(ReadText(lockFile), owner);
+    port.CloseDevice();
+    EXPECT_EQ(access(lockFile.c_str(), F_OK), -1);
 }

@@ -197,13 +197,25 @@ TEST_F(ADSBListCtrlTest, LabelClicksSortTheList)
     AddAircraft(0x400003, "A");
     Resync();
     const int callsign = m_list->GetColumnPosition(colCallsign);
+    const int hex = m_list->GetColumnPosition(colHex);
+    // The grid's rows, top to bottom, as "callsign/hex".
+    auto rows = [&] {
+        std::vector<wxString> shown;
+        for (int row = 0; row < m_grid->GetNumberRows(); ++row)
+            shown.push_back(m_grid->GetCellValue(row, callsign) + "/" + m_grid->GetCellValue(row, hex));
+        return shown;
+    };
+    // A new sort column sorts upwards; a second click on it reverses the order.
     Send(wxEVT_GRID_LABEL_LEFT_CLICK, -1, callsign);
     EXPECT_EQ(Config().m_sortColumn, callsign);
-    const wxString first = m_grid->GetCellValue(0, callsign);
+    EXPECT_EQ(rows(), (std::vector<wxString>{"A/400003", "B/400002", "C/400001"}));
     Send(wxEVT_GRID_LABEL_LEFT_CLICK, -1, callsign);
-    EXPECT_NE(m_grid->GetCellValue(0, callsign), first);
-    EXPECT_EQ(m_grid->GetCellValue(1, callsign), "B");
+    EXPECT_EQ(rows(), (std::vector<wxString>{"C/400001", "B/400002", "A/400003"}));
     EXPECT_FALSE(m_grid->IsInSelection(0, callsign));
+    Send(wxEVT_GRID_LABEL_LEFT_CLICK, -1, hex);
+    EXPECT_EQ(rows(), (std::vector<wxString>{"C/400001", "B/400002", "A/400003"}));
+    Send(wxEVT_GRID_LABEL_LEFT_CLICK, -1, hex);
+    EXPECT_EQ(rows(), (std::vector<wxString>{"A/400003", "B/400002", "C/400001"}));
 }
 
 TEST_F(ADSBListCtrlTest, CopiesCellsBlocksAndAircraftToTheClipboard)

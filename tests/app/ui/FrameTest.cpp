@@ -59,10 +59,10 @@ public:
 };
 const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new FrameworkLogToStderr);
 
-// Runs a program (no shell) and returns its exit status, or -1. Leak checking is off
+// Starts a program (no shell) and returns its process id, or -1. Leak checking is off
 // in the child: the toolkit's libraries keep memory to the end on purpose, and the
 // program's own code is checked in this process.
-int RunProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
+pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
 {
     pid_t pid = fork();
     if (pid == 0) {
@@ -76,10 +76,34 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& workingD
         execv(args[0], args.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs a program and returns its exit status, or -1.
+int RunProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
+{
+    const pid_t pid = StartProgram(argv, workingDir);
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Asks the main window to close (as its close button does) and waits at most 15 s
+// for the program to end; kills it after that. Its exit status, or -1.
+int CloseProgram(pid_t pid)
+{
+    int status = -1;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 20 == 0)
+            RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", kProgramTitle});
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        usleep(50000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
 }
 
 // The window's pictures, drawn once per test run by the project's data tool.
@@ -606,34 +630,16 @@ TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
     const std::string program = ProgramPath();
     const std::string logPath = ProgramLogPath();
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        execl(program.c_str(), program.c_str(), "--LowSpec", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = StartProgram({program, "--LowSpec"});
     ASSERT_GT(pid, 0);
     bool started = false;
     for (int i = 0; i < 300 && !started; ++i) {
         started = TempDir::Read(logPath).find("Frame End") != std::string::npos;
         usleep(50000);
     }
-    int status = -1;
-    bool ended = false;
-    if (started) {
-        for (int i = 0; i < 300 && !ended; ++i) {
-            if (i % 20 == 0)
-                RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", kProgramTitle});
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-            usleep(50000);
-        }
-    }
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    const int status = CloseProgram(pid);
     ASSERT_TRUE(started);
-    ASSERT_TRUE(ended);
+    ASSERT_NE(status, -1) << "the program did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
     std::vector<std::string> lines;
@@ -653,4 +659,72 @@ TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("Assert failed"), std::string::npos) << line;
     EXPECT_NE(TempDir::Read("config.ini").find("Perspective=layout2|name=ToolBar;"), std::string::npos);
+}
+
+TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
+{
+    // Two working folders, one per copy, neither of them a first start.
+    ScopedGlobalConfig folder;
+    folder.Destroy();
+    LinkPictures();
+    const std::string ini = "FirstRun=0\nLastRunVersion=1.1.4\n";
+    folder.Dir().Write("config.ini", ini);
+    TempDir secondFolder;
+    secondFolder.Write("config.ini", ini);
+    const std::string images = PictureFolder() + "/images";
+    ASSERT_EQ(symlink(images.c_str(), secondFolder.File("images").c_str()), 0);
+
+    TempDir simDir;
+    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "120"});
+    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+    const std::string program = ProgramPath();
+    const std::string logPath = ProgramLogPath();
+    auto statusQueries = [&] {
+        int n = 0;
+        for (const std::string& command : sim.Commands())
+            n += command.rfind("$!KVZTSTA", 0) == 0;
+        return n;
+    };
+
+    const pid_t first = StartProgram({program});
+    ASSERT_GT(first, 0);
+    // The first copy's session runs once its location command has started the traffic.
+    const bool running = sim.WaitForLog("TRAFFIC", 40000);
+    const int opens = sim.LogCount("OPEN");
+    const int queries = statusQueries();
+
+    pid_t second = -1;
+    bool probed = false;
+    if (running) {
+        second = StartProgram({program}, secondFolder.Path());
+        // The second copy starts its log afresh (beside the same program) and
+        // looks for a receiver on every port before it goes on.
+        probed = SimProcess::WaitFor(
+            [&] {
+                const std::string log = TempDir::Read(logPath);
+                return log.find("Frame End") == std::string::npos &&
+                       log.find("Starting connect") != std::string::npos;
+            },
+            40000);
+        usleep(500000);
+    }
+    const std::string secondLog = TempDir::Read(logPath);
+    const int opensAfter = sim.LogCount("OPEN");
+    const int queriesAfter = statusQueries();
+    const bool firstStillRunning = waitpid(first, nullptr, WNOHANG) == 0;
+    if (second > 0) {
+        kill(second, SIGKILL); // it waits in the port dialog
+        waitpid(second, nullptr, 0);
+    }
+    const int firstStatus = CloseProgram(first);
+
+    ASSERT_TRUE(running) << "the first copy never set the receiver going";
+    ASSERT_TRUE(probed) << secondLog;
+    EXPECT_EQ(opensAfter, opens) << "the second copy opened (and so reset) the receiver in use";
+    EXPECT_EQ(queriesAfter, queries) << "the second copy talked to the receiver in use";
+    EXPECT_NE(secondLog.find("Port COM1 Failed to Open"), std::string::npos) << secondLog;
+    EXPECT_EQ(secondLog.find("Found Qelx Port"), std::string::npos);
+    EXPECT_TRUE(firstStillRunning);
+    EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << firstStatus;
 }

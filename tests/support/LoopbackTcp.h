@@ -1,4 +1,4 @@
-// Small loopback TCP helpers for the network tests: clients, free ports and draining reads.
+// Small loopback TCP helpers for the network and end-to-end tests: clients, free ports and draining reads.
 #pragma once
 #include <arpa/inet.h>
 #include <cerrno>
@@ -8,14 +8,18 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 // A TCP client connected to 127.0.0.1:port; closed with the object.
 class LoopbackClient
 {
 public:
-    explicit LoopbackClient(uint16_t port)
+    // receiveBuffer: a small kernel buffer makes a client that stops reading fill up soon.
+    explicit LoopbackClient(uint16_t port, int receiveBuffer = 0)
     {
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receiveBuffer > 0)
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
         sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -52,7 +56,8 @@ public:
     bool Drain()
     {
         char buffer[65536];
-        for (;;) {
+        // Bounded: a server that sends faster than this reads is drained on the next call.
+        for (int i = 0; m_socket >= 0 && i < 1000; ++i) {
             ssize_t got = recv(m_socket, buffer, sizeof(buffer), MSG_DONTWAIT);
             if (got > 0) {
                 m_received.append(buffer, static_cast<size_t>(got));
@@ -62,8 +67,19 @@ public:
                 return false;
             return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         }
+        return m_socket >= 0;
     }
     const std::string& Received() const { return m_received; }
+
+    // The received lines, each with its "\r\n".
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t end; (end = m_received.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(m_received.substr(start, end + 2 - start));
+        return lines;
+    }
 
 private:
     int m_socket = -1;
