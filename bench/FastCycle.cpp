@@ -6,7 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/GridCellRules.h"
+#include "app/AircraftRowSource.h"
 #include "app/ListGridSource.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kAircraft = 500;
 constexpr int kVisibleRows = 40; // a tall aircraft pane
+const GridPalette kPalette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
 
 // A configuration and a flight log in a temporary working directory.
 struct ScopedWorld
@@ -83,16 +84,14 @@ struct Fixture
 void BM_GridRefreshVisibleRows(benchmark::State& state)
 {
     Fixture f;
-    LiveListGridSource source(*f.list);
-    const GridPalette palette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
+    const AircraftRowSource rows(std::make_unique<LiveListGridSource>(*f.list), [] { return kPalette; });
     f.config->m_selectedHex = "400007";
     for (auto _ : state) {
-        // What the grid asks for each visible cell on a repaint: its text and attribute.
+        // What the grid's pull table asks for each visible cell on a repaint: its text and style.
         for (int row = 0; row < kVisibleRows; ++row)
             for (int col = 0; col < kVisibleAircraftColumns; ++col) {
-                benchmark::DoNotOptimize(GridCellRules::CellText(source, kAircraft, row, col));
-                benchmark::DoNotOptimize(GridCellRules::CellStyle(source, palette, &f.keys, f.config->m_selectedHex,
-                                                                  kAircraft, row, col));
+                benchmark::DoNotOptimize(rows.ShownCellText(kAircraft, row, col));
+                benchmark::DoNotOptimize(rows.GetCellStyle(kAircraft, row, col));
             }
     }
 }
@@ -141,8 +140,7 @@ void BM_FastCycle(benchmark::State& state)
         for (int kind = 0; kind < 3; ++kind)
             list.UpdateFromMessage(line(i, kind));
     g_database->Execute("END TRANSACTION;");
-    LiveListGridSource source(list);
-    const GridPalette palette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
+    const AircraftRowSource grid(std::make_unique<LiveListGridSource>(list), [] { return kPalette; });
     wxArrayString keys;
     keys.Add("2_4CA3F1");
     world->m_alertKeys = &keys;
@@ -157,8 +155,8 @@ void BM_FastCycle(benchmark::State& state)
         const int rows = static_cast<int>(list.GetCount());
         for (int row = 0; row < kVisibleRows; ++row)
             for (int col = 0; col < kVisibleAircraftColumns; ++col) {
-                benchmark::DoNotOptimize(GridCellRules::CellText(source, rows, row, col));
-                benchmark::DoNotOptimize(GridCellRules::CellStyle(source, palette, &keys, "", rows, row, col));
+                benchmark::DoNotOptimize(grid.ShownCellText(rows, row, col));
+                benchmark::DoNotOptimize(grid.GetCellStyle(rows, row, col));
             }
     }
     state.counters["aircraft"] = static_cast<double>(list.GetCount());

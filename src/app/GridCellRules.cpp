@@ -1,4 +1,4 @@
-// The rules of an aircraft grid's cells: the text each cell shows and its colours and picture.
+// The rules of an aircraft grid's cells: the colours and picture of each cell, and the alert keys.
 #include "app/GridCellRules.h"
 
 #include "app/GridRecordSource.h"
@@ -6,18 +6,6 @@
 
 const ConfigColour GridCellRules::kAlertBackground(255, 255, 255);
 const ConfigColour GridCellRules::kAlertText(0, 0, 255);
-
-wxString GridCellRules::CellText(const GridRecordSource& source, int rowCount, int row, int col)
-{
-    if (row > rowCount)
-        return "Unknown #1";
-    const size_t r = static_cast<size_t>(static_cast<unsigned>(row));
-    if (row < 0 || r >= source.GetRecordCount())
-        return "Unknown #2";
-    if (col < 0 || static_cast<size_t>(col) >= source.GetCellCount(r))
-        return "Unknown #3";
-    return source.GetCell(r, col).GetAsString();
-}
 
 GridAlertKey GridCellRules::ParseAlertKey(const wxString& key)
 {

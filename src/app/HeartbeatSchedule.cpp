@@ -8,11 +8,12 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatTexts.h"
-#include "log/ProgramLog.h"
 #include "app/StatusBarModel.h"
 #include "app/ToolbarModel.h"
 #include "config/GlobalConfig.h"
+#include "log/ProgramLog.h"
 #include "model/AircraftRecord.h"
+#include "receiver/HeartbeatSession.h"
 
 namespace {
 // Tests the flag and clears it before the caller runs its work.
@@ -37,8 +38,8 @@ private:
 };
 }
 
-HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, GlobalConfig& config)
-    : m_actions(actions), m_config(config)
+HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession& session, GlobalConfig& config)
+    : m_actions(actions), m_session(session), m_config(config)
 {
 }
 
@@ -64,7 +65,7 @@ void HeartbeatSchedule::RunDisplayFlags()
     if (TakeFlag(m_config.m_locationsChanged))
         m_actions.SetWaypointChoices(WaypointEntries(m_config.m_locations));
     if (TakeFlag(m_config.m_refreshAircraftGrid))
-        m_actions.ResyncAircraftGrid();
+        m_actions.ResyncGrid(MainGrid::Aircraft);
     if (TakeFlag(m_config.m_listColoursChanged))
         m_actions.ApplyListColours();
 }
@@ -78,8 +79,8 @@ void HeartbeatSchedule::RunTick()
         ApplyReceiverMode();
     if (TakeFlag(m_config.m_clearAircraftList)) {
         ExclusiveWork exclusive(*this);
-        m_actions.ClearAircraftList();
-        m_actions.ResyncAircraftGrid();
+        m_session.ClearAircraftList();
+        m_actions.ResyncGrid(MainGrid::Aircraft);
         m_actions.RefreshAircraftGrid();
     }
 
@@ -128,7 +129,7 @@ void HeartbeatSchedule::ApplyReceiverMode()
     bool sent;
     {
         ExclusiveWork exclusive(*this);
-        sent = m_actions.SendHomePosition();
+        sent = m_session.SendHomePosition();
     }
     if (!sent) {
         LogMessage("Reverting changes");
@@ -144,7 +145,7 @@ void HeartbeatSchedule::ApplyReceiverMode()
         m_modeChangedFromMenu = false;
         m_actions.ShowMessage(kReceiverModeFailedText, kMessageCaption);
     }
-    m_config.m_connectionStatus = ConnectionStatusText(m_actions.ReceiverPortName(), m_config.ReceiverMode);
+    m_config.m_connectionStatus = ConnectionStatusText(m_session.ReceiverPortName(), m_config.ReceiverMode);
 }
 
 void HeartbeatSchedule::RunLogAndSplash()
@@ -159,34 +160,34 @@ void HeartbeatSchedule::RunLogAndSplash()
 void HeartbeatSchedule::RunFastCycle()
 {
     ExclusiveWork exclusive(*this);
-    m_actions.ReconnectReceiver();
-    m_actions.FillNetworkFromHexDatabase();
+    m_session.ReconnectReceiver();
+    m_session.FillNetworkFromHexDatabase();
     MergeNetworkRecords();
 
     // Lines the poll below queues go out on the next cycle.
     wxArrayString lines;
     lines.swap(m_config.m_feedLines);
     for (const wxString& line : lines)
-        m_actions.SendFeedLine(line);
+        m_session.SendFeedLine(line);
 
     m_fastTicks = 0;
-    m_actions.PollReceiver();
+    m_session.PollReceiver();
 
-    m_actions.MaintainLiveList();
-    m_actions.MaintainNetworkList();
-    m_actions.ResyncAircraftGrid();
-    m_actions.ResyncNetworkGrid();
-    if (m_actions.IsModeACGridShown())
-        m_actions.ResyncModeACGrid();
+    m_session.MaintainLiveList();
+    m_session.MaintainNetworkList();
+    m_actions.ResyncGrid(MainGrid::Aircraft);
+    m_actions.ResyncGrid(MainGrid::Network);
+    if (m_actions.IsGridShown(MainGrid::ModeAC))
+        m_actions.ResyncGrid(MainGrid::ModeAC);
 
     UpdateInformationPane();
     UpdateStatusBar();
 
     if (TakeFlag(m_config.m_columnsChanged)) {
-        m_actions.ClearAircraftList();
-        m_actions.ResyncAircraftGrid();
+        m_session.ClearAircraftList();
+        m_actions.ResyncGrid(MainGrid::Aircraft);
         m_actions.RefreshAircraftGrid();
-        m_actions.ReloadColumnOrder();
+        m_session.ReloadColumnOrder();
         m_actions.RestoreColumnWidths();
     }
 }
@@ -208,28 +209,28 @@ void HeartbeatSchedule::MergeNetworkRecords()
         AircraftRecord copy;
         copy.DoCopy(*incoming);
         copy.m_flag = incoming->m_flag;
-        m_actions.AddNetworkRecord(copy);
+        m_session.AddNetworkRecord(copy);
     }
     m_config.m_networkRecordsReady = false;
-    m_actions.UpdateNetworkTrails();
+    m_session.UpdateNetworkTrails();
 }
 
 void HeartbeatSchedule::UpdateInformationPane()
 {
-    const std::optional<wxString> registration = m_actions.FindRegistration(m_config.m_selectedHex);
+    const std::optional<wxString> registration = m_session.FindRegistration(m_config.m_selectedHex);
     if (registration) {
         if (*registration != m_actions.PhotoRegistration())
             m_actions.SearchForImages(*registration);
-        m_actions.ResyncAircraftGrid();
+        m_actions.ResyncGrid(MainGrid::Aircraft);
     }
     m_actions.UpdatePicture();
 }
 
 void HeartbeatSchedule::UpdateStatusBar()
 {
-    m_actions.SetStatusText(TrackingStatusText(m_actions.CountPositionedAircraft(), m_actions.CountLiveAircraft(),
+    m_actions.SetStatusText(TrackingStatusText(m_session.CountPositionedAircraft(), m_session.CountLiveAircraft(),
                                                m_config.SharingEnabled,
-                                               m_config.SharingEnabled ? m_actions.CountNetworkAircraft() : 0,
+                                               m_config.SharingEnabled ? m_session.CountNetworkAircraft() : 0,
                                                m_config.m_sharingProgress.load()),
                             0);
     m_actions.SetStatusText(m_config.m_distanceText, 1);
@@ -239,12 +240,12 @@ void HeartbeatSchedule::UpdateStatusBar()
 void HeartbeatSchedule::RunRefreshCycle()
 {
     ExclusiveWork exclusive(*this);
-    if (m_actions.IsNetworkGridShown())
-        m_actions.ResyncNetworkGrid();
-    m_actions.MaintainLiveList();
-    m_actions.MaintainNetworkList();
-    m_actions.ExpireModeAC();
-    m_actions.ResyncAircraftGrid();
+    if (m_actions.IsGridShown(MainGrid::Network))
+        m_actions.ResyncGrid(MainGrid::Network);
+    m_session.MaintainLiveList();
+    m_session.MaintainNetworkList();
+    m_session.ExpireModeAC();
+    m_actions.ResyncGrid(MainGrid::Aircraft);
     m_refreshTicks = 0;
     g_logChanged = 1;
 }
@@ -265,7 +266,7 @@ void HeartbeatSchedule::RunMinuteCycle()
     } else {
         ++m_ftpMinutes;
     }
-    m_actions.SaveAllAircraft();
+    m_session.SaveAllAircraft();
     m_minuteTicks = 0;
     g_logChanged = 1;
 }

@@ -4,8 +4,10 @@
 
 class GlobalConfig;
 class HeartbeatActions;
+class HeartbeatSession;
 
-// The main window calls OnTick from its timer handler and implements the actions.
+// The main window calls OnTick from its timer handler and implements the window's
+// actions; its receiver session does the session's share.
 //
 // Counters are tested before they are increased. A tick runs the request flags, then
 // the start-up counter; from the fourth tick on (the main phase) also the log check and
@@ -32,7 +34,7 @@ public:
     static constexpr int32_t kSharingPeriod = 100;
     static constexpr int32_t kMinutePeriod = 600;
 
-    HeartbeatSchedule(HeartbeatActions& actions, GlobalConfig& config);
+    HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession& session, GlobalConfig& config);
 
     void OnTick();
 
@@ -78,6 +80,7 @@ private:
     void RunMinuteCycle();
 
     HeartbeatActions& m_actions;
+    HeartbeatSession& m_session;
     GlobalConfig& m_config;
     int m_depth = 0;
     int m_exclusive = 0;

@@ -1,7 +1,7 @@
-// What the Mode-A/C grid reads of the session's rows, and the text rules of its cells.
+// The Mode-A/C grid's rows: squawk, estimated distance and last-seen time of each reply row.
 #include "app/ModeACRowSource.h"
 
-wxString ModeACRowSource::ColumnLabel(int col)
+wxString ModeACRowSource::GetColumnLabel(int col) const
 {
     switch (col) {
     case 0:
@@ -13,15 +13,4 @@ wxString ModeACRowSource::ColumnLabel(int col)
     default:
         return "Unknown";
     }
-}
-
-wxString ModeACRowSource::CellText(const ModeACRowSource& rows, int rowCount, int row, int col)
-{
-    if (row > rowCount)
-        return "Unknown #1";
-    if (row < 0 || static_cast<size_t>(row) >= rows.GetRowCount())
-        return "Unknown #2";
-    if (col < 0 || static_cast<size_t>(col) >= rows.GetTextCount(static_cast<size_t>(row)))
-        return "Unknown #3";
-    return rows.GetText(static_cast<size_t>(row), static_cast<size_t>(col));
 }

@@ -1,23 +1,19 @@
-// What the Mode-A/C grid reads of the session's rows, and the text rules of its cells.
+// The Mode-A/C grid's rows: squawk, estimated distance and last-seen time of each reply row.
 #pragma once
 #include <wx/string.h>
 #include <cstddef>
 
-// A row is a string array: 0 the squawk, 1 the distance text, 2 the last-seen time.
-class ModeACRowSource
+#include "grid/GridRowSource.h"
+
+// A row is a string array: 0 the squawk, 1 the distance text, 2 the last-seen time;
+// the grid shows these three. Cells have the grid's own look.
+class ModeACRowSource : public GridRowSource
 {
 public:
-    virtual ~ModeACRowSource() = default;
-    virtual size_t GetRowCount() const = 0;
-    virtual size_t GetTextCount(size_t row) const = 0;
-    virtual wxString GetText(size_t row, size_t col) const = 0;
-
     static constexpr int kColumnCount = 3;
+    int GetColumnCount() const override { return kColumnCount; }
     // "Squawk", "Distance (Est)", "Last Seen"; "Unknown" for any other column.
-    static wxString ColumnLabel(int col);
-    // "Unknown #1" past the row count the grid was last told, "Unknown #2" past the
-    // rows, "Unknown #3" past the row's texts; otherwise the text as stored.
-    static wxString CellText(const ModeACRowSource& rows, int rowCount, int row, int col);
+    wxString GetColumnLabel(int col) const override;
 };
 
 // Adapts any array of rows (an object array or a vector of string arrays, or of
@@ -28,8 +24,8 @@ class ModeACArraySource : public ModeACRowSource
 public:
     explicit ModeACArraySource(const RowArray* rows) : m_rows(rows) {}
     size_t GetRowCount() const override { return m_rows ? Count(*m_rows) : 0; }
-    size_t GetTextCount(size_t row) const override { return Count(Row(row)); }
-    wxString GetText(size_t row, size_t col) const override { return Row(row)[col]; }
+    size_t GetCellCount(size_t row) const override { return Count(Row(row)); }
+    wxString GetCellText(size_t row, size_t col) const override { return Row(row)[col]; }
 
 private:
     template <class A>

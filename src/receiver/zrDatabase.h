@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "net/zrDatabaseServer.h"
+#include "receiver/HeartbeatSession.h"
 #include "receiver/ModeACRow.h"
 #include "receiver/Pelorix.h"
 #include "receiver/ReceiverHooks.h"
@@ -17,12 +18,13 @@ class zrUsbReader;
 class ReceiverStatusHandler;
 
 // The main window derives from it. Everything runs on the GUI thread; the
-// heartbeat timer calls PollReceiver, ReconnectReceiver, SendHomePosition and
-// ExpireModeAC. The waits while the receiver connects let the framework run
+// heartbeat timer asks the session for its share of each tick (HeartbeatSession):
+// the poll, the reconnection, the mode, the Mode-A/C expiry, the lists' upkeep and
+// counts, and the feed. The waits while the receiver connects let the framework run
 // pending events, so a timer tick can arrive in the middle of a connection or
 // a poll: those ticks must not poll (IsBusyConnecting), and a nested poll or
 // reconnection does nothing.
-class zrDatabase : public zrDatabaseServer, public Pelorix
+class zrDatabase : public zrDatabaseServer, public Pelorix, public HeartbeatSession
 {
 public:
     // Asks the user for the receiver's port when no port answers; returns the
@@ -43,15 +45,33 @@ public:
     // handler and inserts the session row.
     void ConnectReceiver(wxWindow* parent);
     // One poll of the reader inside one SQL transaction.
-    void PollReceiver();
+    void PollReceiver() override;
     // Reconnects when a poll found the receiver gone.
-    void ReconnectReceiver();
+    void ReconnectReceiver() override;
     // Sends the mode and the receiver's location; the result of SetReceiverMode.
-    bool SendHomePosition();
+    bool SendHomePosition() override;
+    // "COM%d" of the reader's port; "COM0" without a serial reader.
+    wxString ReceiverPortName() const override;
     // Adds or refreshes the Mode-A/C row of a "$!KVZTAC" message.
     void UpdateModeAC(const ReceiverMessage& message);
     // Drops Mode-A/C rows older than 120 s.
-    void ExpireModeAC();
+    void ExpireModeAC() override;
+
+    // The lists' share of the heartbeat; each does nothing (or counts 0) before the
+    // receiver is connected.
+    void ClearAircraftList() override;
+    void ReloadColumnOrder() override;
+    void MaintainLiveList() override;
+    void SaveAllAircraft() override;
+    int CountLiveAircraft() const override;
+    int CountPositionedAircraft() const override;
+    void FillNetworkFromHexDatabase() override;
+    void AddNetworkRecord(const AircraftRecord& record) override;
+    void UpdateNetworkTrails() override;
+    void MaintainNetworkList() override;
+    int CountNetworkAircraft() const override;
+    std::optional<wxString> FindRegistration(const wxString& hex) const override;
+    void SendFeedLine(const wxString& line) override;
     // Closes the port and deletes the lists (closing every open flight) and the rows.
     void Shutdown();
 

@@ -1,13 +1,13 @@
-// Tests of the aircraft grids' core rules: cell texts, colours and pictures, row-count changes,
-// clipboard texts, sort clicks, column widths and the Mode-A/C cells.
+// Tests of the aircraft grids' core rules: cell texts, colours and pictures, clipboard texts,
+// sort clicks, column widths and the Mode-A/C rows.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "app/AircraftRowSource.h"
 #include "app/GridCellRules.h"
 #include "app/GridClipboardText.h"
 #include "app/GridColumnRules.h"
-#include "app/GridRowCountChange.h"
 #include "app/ListGridSource.h"
 #include "app/ModeACRowSource.h"
 #include "model/zrAircraftList.h"
@@ -88,35 +88,54 @@ protected:
 TEST_F(GridCellRulesTest, CellTextsOfTheLiveListAndItsOutOfRangeAnswers)
 {
     zrAircraftList list(nullptr);
-    LiveListGridSource source(list);
+    AircraftRowSource rows(std::make_unique<LiveListGridSource>(list), {});
     for (int i = 0; i < 10; ++i)
         AddAircraft(list, 0x4ca3f0 + i, wxString::Format("RYR%d", i));
-    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, list.GetColumnPosition(colHex)), "4CA3F0");
-    EXPECT_EQ(GridCellRules::CellText(source, 10, 9, list.GetColumnPosition(colCallsign)), "RYR9");
+    EXPECT_EQ(rows.ShownCellText(10, 0, list.GetColumnPosition(colHex)), "4CA3F0");
+    EXPECT_EQ(rows.ShownCellText(10, 9, list.GetColumnPosition(colCallsign)), "RYR9");
     // The list shrinks to 7 before the grid is told.
     list.RemoveAt(9);
     list.RemoveAt(8);
     list.RemoveAt(7);
     for (int row : {7, 8, 9, 10, -1})
-        EXPECT_EQ(GridCellRules::CellText(source, 10, row, 2), "Unknown #2") << row;
-    EXPECT_EQ(GridCellRules::CellText(source, 10, 11, 2), "Unknown #1");
-    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, kAircraftColumnCount), "Unknown #3");
-    EXPECT_EQ(GridCellRules::CellText(source, 10, 0, -1), "Unknown #3");
+        EXPECT_EQ(rows.ShownCellText(10, row, 2), "Unknown #2") << row;
+    EXPECT_EQ(rows.ShownCellText(10, 11, 2), "Unknown #1");
+    EXPECT_EQ(rows.ShownCellText(10, 0, kAircraftColumnCount), "Unknown #3");
+    EXPECT_EQ(rows.ShownCellText(10, 0, -1), "Unknown #3");
 }
 
 TEST_F(GridCellRulesTest, CustomColumnOrderMovesTextsLabelsAndPictures)
 {
     Config().AircraftListColumnOrder = "Callsign:50,Flag:40,Hex:60,Registration:80,?:22";
     zrAircraftList list(nullptr);
-    LiveListGridSource source(list);
+    AircraftRowSource rows(std::make_unique<LiveListGridSource>(list), {});
+    GridRecordSource& source = rows.GetRecords();
     AddAircraft(list, 0x4ca3f1, "EIN123");
-    EXPECT_EQ(source.GetColumnName(0), "Callsign");
-    EXPECT_EQ(source.GetColumnName(4), "?");
-    EXPECT_EQ(source.GetVisibleColumnCount(), 21);
-    EXPECT_EQ(GridCellRules::CellText(source, 1, 0, 0), "EIN123");
-    EXPECT_EQ(GridCellRules::CellText(source, 1, 0, 2), "4CA3F1");
+    EXPECT_EQ(rows.GetColumnLabel(0), "Callsign");
+    EXPECT_EQ(rows.GetColumnLabel(4), "?");
+    EXPECT_EQ(rows.GetColumnCount(), 21);
+    EXPECT_EQ(rows.ShownCellText(1, 0, 0), "EIN123");
+    EXPECT_EQ(rows.ShownCellText(1, 0, 2), "4CA3F1");
     EXPECT_EQ(source.FindByHex("4ca3f1"), &list[0]);
     EXPECT_EQ(source.FindByHex("4CA3F2"), nullptr);
+}
+
+TEST(AircraftRowSource, StylesFollowThePaletteAskedForAtEachCell)
+{
+    auto fake = std::make_unique<FakeSource>();
+    fake->AddRow("400001");
+    fake->AddRow("400002");
+    GridPalette palette = kPalette;
+    AircraftRowSource rows(std::move(fake), [&palette] { return palette; });
+    ASSERT_TRUE(rows.GetCellStyle(2, 1, 8).has_value());
+    EXPECT_EQ(rows.GetCellStyle(2, 1, 8)->m_background, kPalette.m_alternate);
+    // A colour change shows at the next repaint without a new table.
+    palette.m_alternate = ConfigColour(1, 2, 3);
+    EXPECT_EQ(rows.GetCellStyle(2, 1, 8)->m_background, ConfigColour(1, 2, 3));
+    EXPECT_EQ(rows.GetCellStyle(2, 0, 8)->m_textColour, kPalette.m_text);
+    // The aircraft lists are read-only in their grids.
+    EXPECT_FALSE(rows.SetCellText(0, 8, "FL350"));
+    EXPECT_EQ(rows.ShownCellText(2, 0, colHex), "400001");
 }
 
 TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
@@ -221,24 +240,6 @@ TEST(GridCellRules, AlertKeysAreReadLikeTheAlertList)
     }
 }
 
-TEST(GridRowCountChange, GrowsByAppendingAndShrinksByDeletingFromTheEnd)
-{
-    struct Case
-    {
-        int told, now;
-        GridRowCountChange::Kind kind;
-        int position, count;
-    };
-    for (const Case& c : {Case{0, 0, GridRowCountChange::kNone, 0, 0}, Case{0, 5, GridRowCountChange::kAppended, 0, 5},
-                          Case{10, 7, GridRowCountChange::kDeleted, 7, 3},
-                          Case{7, 0, GridRowCountChange::kDeleted, 0, 7}}) {
-        const GridRowCountChange change = GridRowCountChange::Between(c.told, c.now);
-        EXPECT_EQ(change.m_kind, c.kind);
-        EXPECT_EQ(change.m_position, c.position);
-        EXPECT_EQ(change.m_count, c.count);
-    }
-}
-
 TEST(GridClipboardText, SingleCellsBoxesAndRecords)
 {
     auto cellText = [](int row, int col) { return wxString::Format("r%dc%d", row, col); };
@@ -308,27 +309,30 @@ TEST_F(GridCellRulesTest, ColumnWidthsLiveInTheDescriptors)
 
 TEST(ModeACRowSource, LabelsAndCellTexts)
 {
-    EXPECT_EQ(ModeACRowSource::ColumnLabel(0), "Squawk");
-    EXPECT_EQ(ModeACRowSource::ColumnLabel(1), "Distance (Est)");
-    EXPECT_EQ(ModeACRowSource::ColumnLabel(2), "Last Seen");
-    EXPECT_EQ(ModeACRowSource::ColumnLabel(3), "Unknown");
     std::vector<wxArrayString> rows(3);
     for (const char* t : {"7000*", "12.5", "10:11:12", "1700000000", "", ""})
         rows[0].Add(t);
     rows[1].Add("1200");
     ModeACArraySource<std::vector<wxArrayString>> source(&rows);
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 0, 0), "7000*");
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 0, 2), "10:11:12");
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 1, 1), "Unknown #3");
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 5, 0), "Unknown #1");
+    EXPECT_EQ(source.GetColumnCount(), 3);
+    EXPECT_EQ(source.GetColumnLabel(0), "Squawk");
+    EXPECT_EQ(source.GetColumnLabel(1), "Distance (Est)");
+    EXPECT_EQ(source.GetColumnLabel(2), "Last Seen");
+    EXPECT_EQ(source.GetColumnLabel(3), "Unknown");
+    EXPECT_EQ(source.ShownCellText(3, 0, 0), "7000*");
+    EXPECT_EQ(source.ShownCellText(3, 0, 2), "10:11:12");
+    EXPECT_EQ(source.ShownCellText(3, 1, 1), "Unknown #3");
+    EXPECT_EQ(source.ShownCellText(3, 5, 0), "Unknown #1");
     rows.pop_back();
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, 2, 0), "Unknown #2");
-    EXPECT_EQ(ModeACRowSource::CellText(source, 3, -1, 0), "Unknown #2");
+    EXPECT_EQ(source.ShownCellText(3, 2, 0), "Unknown #2");
+    EXPECT_EQ(source.ShownCellText(3, -1, 0), "Unknown #2");
+    // The cells keep the grid's own look.
+    EXPECT_FALSE(source.GetCellStyle(3, 0, 0).has_value());
     // Arrays of row pointers read the same.
     std::vector<std::unique_ptr<wxArrayString>> owned;
     owned.push_back(std::make_unique<wxArrayString>(rows[0]));
     ModeACArraySource<std::vector<std::unique_ptr<wxArrayString>>> pointers(&owned);
-    EXPECT_EQ(ModeACRowSource::CellText(pointers, 1, 0, 1), "12.5");
+    EXPECT_EQ(pointers.ShownCellText(1, 0, 1), "12.5");
 }
 
 } // namespace

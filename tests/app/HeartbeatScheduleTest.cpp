@@ -13,13 +13,15 @@
 #include "log/ProgramLog.h"
 #include "config/Location.h"
 #include "model/AircraftRecord.h"
+#include "receiver/HeartbeatSession.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
 namespace {
 
-// Records every call by name; some answers and hooks are settable per test.
-class RecordingActions : public HeartbeatActions
+// Records every call of the window and of the session by name, in one order; some
+// answers and hooks are settable per test.
+class RecordingActions : public HeartbeatActions, public HeartbeatSession
 {
 public:
     std::vector<std::string> m_calls;
@@ -58,19 +60,24 @@ public:
     void ApplyListColours() override { Record("ApplyListColours"); }
     bool SendHomePosition() override { Record("SendHomePosition"); return m_sendOk; }
     void MarkReceiverMode(int mode) override { m_marks.push_back(mode); Record("MarkReceiverMode"); }
-    wxString ReceiverPortName() override { return "COM4"; }
+    wxString ReceiverPortName() const override { return "COM4"; }
     void ShowMessage(const wxString& text, const wxString& caption) override
     {
         m_messages.emplace_back(text, caption);
         Record("ShowMessage");
     }
     void ClearAircraftList() override { Record("ClearAircraftList"); }
-    void ResyncAircraftGrid() override { Record("ResyncAircraftGrid"); }
+    void ResyncGrid(MainGrid grid) override
+    {
+        static const char* const names[kMainGridCount] = {"ResyncAircraftGrid", "ResyncNetworkGrid",
+                                                          "ResyncModeACGrid"};
+        Record(names[static_cast<int>(grid)]);
+    }
+    bool IsGridShown(MainGrid grid) override
+    {
+        return grid == MainGrid::Network ? m_networkShown : grid == MainGrid::ModeAC ? m_modeACShown : true;
+    }
     void RefreshAircraftGrid() override { Record("RefreshAircraftGrid"); }
-    bool IsNetworkGridShown() override { return m_networkShown; }
-    void ResyncNetworkGrid() override { Record("ResyncNetworkGrid"); }
-    bool IsModeACGridShown() override { return m_modeACShown; }
-    void ResyncModeACGrid() override { Record("ResyncModeACGrid"); }
     void ReloadColumnOrder() override { Record("ReloadColumnOrder"); }
     void RestoreColumnWidths() override { Record("RestoreColumnWidths"); }
     void RunFirstRunSetup() override { Record("RunFirstRunSetup"); }
@@ -96,13 +103,13 @@ public:
     void MaintainLiveList() override { Record("MaintainLiveList"); }
     void MaintainNetworkList() override { Record("MaintainNetworkList"); }
     void SaveAllAircraft() override { Record("SaveAllAircraft"); }
-    int CountLiveAircraft() override { return m_live; }
-    int CountPositionedAircraft() override { return m_positioned; }
-    int CountNetworkAircraft() override { return m_network; }
+    int CountLiveAircraft() const override { return m_live; }
+    int CountPositionedAircraft() const override { return m_positioned; }
+    int CountNetworkAircraft() const override { return m_network; }
     void SendFeedLine(const wxString& line) override { m_feedSent.push_back(line); Record("SendFeedLine"); }
     void UploadSharedPositions() override { Record("UploadSharedPositions"); }
     void StartFtpUpload(const FtpUploadRequest& request) override { m_uploads.push_back(request); Record("StartFtpUpload"); }
-    std::optional<wxString> FindRegistration(const wxString&) override { return m_registration; }
+    std::optional<wxString> FindRegistration(const wxString&) const override { return m_registration; }
     wxString PhotoRegistration() override { return m_photoRegistration; }
     void SearchForImages(const wxString& registration) override { m_searched = registration; Record("SearchForImages"); }
     void UpdatePicture() override { Record("UpdatePicture"); }
@@ -116,7 +123,7 @@ public:
 class HeartbeatScheduleTest : public ConfigFixture
 {
 protected:
-    HeartbeatScheduleTest() : m_schedule(m_actions, Config())
+    HeartbeatScheduleTest() : m_schedule(m_actions, m_actions, Config())
     {
         Config().FirstRun = false;
         Config().m_locationsChanged = false;
@@ -305,7 +312,7 @@ TEST_F(HeartbeatScheduleTest, ApplyingTheReceiverMode)
         config.m_applyReceiverMode = true;
         RecordingActions actions;
         actions.m_sendOk = c.sendOk;
-        HeartbeatSchedule schedule(actions, config);
+        HeartbeatSchedule schedule(actions, actions, config);
         schedule.m_modeChangedFromMenu = c.fromMenu;
         LogCapture log;
         schedule.OnTick();
@@ -467,7 +474,7 @@ TEST_F(HeartbeatScheduleTest, AutomaticFtpUploadsComeEveryRatePlusOneMinuteCycle
         scoped->FTPScreenshotAutomaticUpload = true;
         scoped->FTPScreenshotTimeRate = c.rate;
         RecordingActions actions;
-        HeartbeatSchedule schedule(actions, scoped.Config());
+        HeartbeatSchedule schedule(actions, actions, scoped.Config());
         for (actions.m_tick = 1; actions.m_tick <= minuteTick(18); ++actions.m_tick)
             schedule.OnTick();
         std::vector<int> expected;

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Fails when an #include under src/ crosses the layers the wrong way.
 
-The layers, from the bottom: log; db and config; model; net; receiver; globe,
-browser and settings; app. A file may include its own folder and folders of a
-lower layer, never one beside or above it. Code without a window (src/<x>/*)
-never includes window code (src/<y>/ui/*).
+The layers, from the bottom: log; db and config; grid; model; net; receiver;
+globe, browser and settings; app. A file may include its own folder and folders
+of a lower layer, never one beside or above it. Code without a window
+(src/<x>/*) never includes window code (src/<y>/ui/*).
 
 Usage: check_layers.py <src folder>     check a tree
        check_layers.py --self-test      show that a wrong include is caught
@@ -17,11 +17,12 @@ import tempfile
 LAYER = {
     "log": 0,
     "db": 1, "config": 1,
-    "model": 2,
-    "net": 3,
-    "receiver": 4,
-    "globe": 5, "browser": 5, "settings": 5,
-    "app": 6,
+    "grid": 2,
+    "model": 3,
+    "net": 4,
+    "receiver": 5,
+    "globe": 6, "browser": 6, "settings": 6,
+    "app": 7,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -70,6 +71,11 @@ def self_test():
         ("net/H.cpp", '#include "model/ui/AlertDialog.h"\n', False),
         ("net/ui/I.cpp", '#include "model/ui/AlertDialog.h"\n', True),
         ("receiver/J.cpp", '#include <app/ProgramLog.h>\n#include "CorePch.h"\n', True),
+        ("grid/K.h", '#include "config/ConfigColour.h"\n', True),
+        ("grid/L.cpp", '#include "model/AircraftRecord.h"\n', False),
+        ("grid/ui/M.cpp", '#include "app/ui/Frame.h"\n', False),
+        ("browser/ui/N.cpp", '#include "grid/ui/PullGridTable.h"\n', True),
+        ("browser/O.cpp", '#include "grid/ui/PullGridTable.h"\n', False),
     ]
     bad = 0
     for rel, text, allowed in cases:

@@ -17,7 +17,7 @@ GridPalette ADSBGridDB::GetPalette() const
             g_globalConfig->AircraftListTextColour};
 }
 
-FlagCellRenderer* ADSBGridDB::MakeRenderer(const wxBitmap* picture, bool maskWhite) const
+wxGridCellRenderer* ADSBGridDB::MakePictureRenderer(const wxBitmap* picture, bool maskWhite) const
 {
     return new FlagCellRenderer(picture, maskWhite, wxColour(255, 255, 255));
 }

@@ -12,5 +12,6 @@ public:
 
 protected:
     GridPalette GetPalette() const override;
-    FlagCellRenderer* MakeRenderer(const wxBitmap* picture, bool maskWhite) const override;
+    // A FlagCellRenderer.
+    wxGridCellRenderer* MakePictureRenderer(const wxBitmap* picture, bool maskWhite) const override;
 };

@@ -1,14 +1,14 @@
 // The aircraft grid: the live aircraft list in a grid, with sorting, tracking, alerts and copying.
 #pragma once
-#include <wx/grid.h>
+#include "app/ui/AircraftGridCtrl.h"
 
-class ADSBGridDB;
 class zrAircraftList;
 
-class ADSBListCtrl : public wxGrid
+// In the display settings' colours; the column widths live in the list's column
+// descriptors. Its menu adds "Edit", which asks the timer to open the aircraft viewer.
+class ADSBListCtrl : public AircraftGridCtrl
 {
 public:
-    static constexpr int kGridId = 5001;
     enum
     {
         kIdEdit = 5002,
@@ -27,28 +27,15 @@ public:
     void RestoreColumnWidths();
     void SaveColumnWidths();
 
-    ADSBGridDB* GetTableModel() { return m_table; }
-    const wxString& GetClickedHex() const { return m_clickedHex; }
-
-    void OnCellRightClick(wxGridEvent& event);
-    void OnCellLeftDClick(wxGridEvent& event);
-    void OnLabelLeftClick(wxGridEvent& event);
     void OnColSize(wxGridSizeEvent& event);
     void OnEdit(wxCommandEvent& event);
-    void OnTrack(wxCommandEvent& event);
-    void OnToggleAlert(wxCommandEvent& event);
-    void OnCopyAircraft(wxCommandEvent& event);
-    void OnCopySelected(wxCommandEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
+
+protected:
+    // Logs the block corners and the kind of copy when the clipboard opened.
+    void CopyByKey() override;
 
 private:
-    wxString HexTextOfRow(int row);
-    // Shows the "Options" menu (tests replace it to answer without a pop-up).
-    virtual void ShowOptionsMenu(const wxPoint& position);
-
-    ADSBGridDB* m_table = nullptr;
     zrAircraftList* m_list = nullptr;
-    wxString m_clickedHex;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,39 +1,22 @@
-// The table model both aircraft grids share: cells, labels and attributes answered from the list.
+// The pull table both aircraft grids share: an aircraft list's rows in the grid's palette, with picture renderers.
 #pragma once
-#include <wx/grid.h>
 #include <memory>
 
 #include "app/GridCellRules.h"
 #include "app/GridRecordSource.h"
+#include "grid/ui/PullGridTable.h"
 
-class FlagCellRenderer;
-
-// Nothing is copied or cached: every question of the grid is answered from the list.
-// UpdateRowCount tells the grid how the list's record count changed since the last
-// call (rows appended at the end, or deleted from it); RefreshValues repaints.
-class AircraftGridTable : public wxGridTableBase
+// Nothing is copied or cached: every question of the grid is answered from the list
+// (AircraftRowSource). The two grids differ in their palette and their renderer class.
+class AircraftGridTable : public PullGridTable
 {
 public:
     explicit AircraftGridTable(std::unique_ptr<GridRecordSource> source);
     ~AircraftGridTable() override;
 
-    int GetNumberRows() override;
-    int GetNumberCols() override;
-    bool IsEmptyCell(int row, int col) override;
-    wxString GetValue(int row, int col) override;
-    void SetValue(int row, int col, const wxString& value) override;
-    wxString GetColLabelValue(int col) override;
-    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
-
-    void UpdateRowCount();
-    void RefreshValues();
-
-    GridRecordSource& GetSource() { return *m_source; }
+    GridRecordSource& GetSource();
 
 protected:
+    // Asked at every cell, so a change of colours shows at the next repaint.
     virtual GridPalette GetPalette() const = 0;
-    virtual FlagCellRenderer* MakeRenderer(const wxBitmap* picture, bool maskWhite) const = 0;
-
-    std::unique_ptr<GridRecordSource> m_source;
-    int32_t m_rowCount = 0;
 };

@@ -17,7 +17,6 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "app/AircraftListClearing.h"
 #include "app/CommandIds.h"
 #include "app/ModeACRowSource.h"
 #include "app/ListGridSource.h"
@@ -25,10 +24,7 @@
 #include "log/ProgramLog.h"
 #include "app/ShutdownSteps.h"
 #include "app/WindowPictures.h"
-#include "app/ui/ADSBGridDB.h"
 #include "app/ui/ADSBListCtrl.h"
-#include "app/ui/ModeACGridDB.h"
-#include "app/ui/NetworkGridDB.h"
 #include "app/ui/FirstRunDialog.h"
 #include "app/ui/FrameBars.h"
 #include "app/ui/ModeACListCtrl.h"
@@ -39,10 +35,10 @@
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
+#include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/zrUsbReader.h"
 
 namespace {
 
@@ -62,12 +58,6 @@ void RegisterFormatsAndFileSystems()
 wxPanel* CreateEmptyPane(wxWindow* parent, const wxString& name)
 {
     return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
-}
-
-// "COM%d" of the reader's port number.
-wxString FormatPortName(const zrUsbReader& reader)
-{
-    return wxString::Format("COM%d", reader.m_comNumber);
 }
 
 // The window-side answers the receiver link asks for while it connects.
@@ -140,7 +130,7 @@ wxEND_EVENT_TABLE()
 Frame::Frame(const wxString& title, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER, "frame"),
       m_timer(this, kIdHeartbeatTimer),
-      m_heartbeat(*this, *g_globalConfig)
+      m_heartbeat(*this, *this, *g_globalConfig)
 {
     // The session base has started the feed server and opened the flight log.
     m_layoutReset = false;
@@ -358,11 +348,6 @@ void Frame::ApplyListColours()
         m_aircraftGrid->ApplyListColours();
 }
 
-bool Frame::SendHomePosition()
-{
-    return zrDatabase::SendHomePosition();
-}
-
 void Frame::MarkReceiverMode(int mode)
 {
     wxMenuItem* item = mode == 1 ? m_fixedSiteItem : m_mobileItem;
@@ -370,67 +355,34 @@ void Frame::MarkReceiverMode(int mode)
         item->Check(true); // radio items: the other one clears itself
 }
 
-wxString Frame::ReceiverPortName()
-{
-    auto* reader = dynamic_cast<zrUsbReader*>(m_reader);
-    return reader ? FormatPortName(*reader) : wxString("COM0");
-}
-
 void Frame::ShowMessage(const wxString& text, const wxString& caption)
 {
     wxMessageBox(text, caption, wxOK | wxCENTRE);
 }
 
-void Frame::ClearAircraftList()
+std::array<wxGrid*, kMainGridCount> Frame::MainGrids() const
 {
-    if (m_aircraftList)
-        ClearAircraftListClosingFlights(*m_aircraftList);
+    // In the order of MainGrid.
+    return {m_aircraftGrid, m_networkGrid, m_modeACGrid};
 }
 
-void Frame::ResyncAircraftGrid()
+void Frame::ResyncGrid(MainGrid grid)
 {
-    if (m_aircraftGrid) {
-        m_aircraftGrid->GetTableModel()->UpdateRowCount();
-        m_aircraftGrid->GetTableModel()->RefreshValues();
-    }
+    wxGrid* window = MainGrids()[static_cast<size_t>(grid)];
+    if (auto* table = window ? dynamic_cast<PullGridTable*>(window->GetTable()) : nullptr)
+        table->Resync();
+}
+
+bool Frame::IsGridShown(MainGrid grid)
+{
+    wxGrid* window = MainGrids()[static_cast<size_t>(grid)];
+    return window && window->IsShown();
 }
 
 void Frame::RefreshAircraftGrid()
 {
     if (m_aircraftGrid)
         m_aircraftGrid->Refresh();
-}
-
-bool Frame::IsNetworkGridShown()
-{
-    return m_networkGrid && m_networkGrid->IsShown();
-}
-
-void Frame::ResyncNetworkGrid()
-{
-    if (m_networkGrid) {
-        m_networkGrid->GetTableModel()->UpdateRowCount();
-        m_networkGrid->GetTableModel()->RefreshValues();
-    }
-}
-
-bool Frame::IsModeACGridShown()
-{
-    return m_modeACGrid && m_modeACGrid->IsShown();
-}
-
-void Frame::ResyncModeACGrid()
-{
-    if (m_modeACGrid) {
-        m_modeACGrid->GetTableModel()->UpdateRowCount();
-        m_modeACGrid->GetTableModel()->RefreshValues();
-    }
-}
-
-void Frame::ReloadColumnOrder()
-{
-    if (m_aircraftList)
-        m_aircraftList->GetColumns().LoadColumnOrder();
 }
 
 void Frame::RestoreColumnWidths()
@@ -466,78 +418,6 @@ bool Frame::DestroySplash()
     return true;
 }
 
-void Frame::ReconnectReceiver()
-{
-    zrDatabase::ReconnectReceiver();
-}
-
-void Frame::PollReceiver()
-{
-    zrDatabase::PollReceiver();
-}
-
-void Frame::ExpireModeAC()
-{
-    zrDatabase::ExpireModeAC();
-}
-
-void Frame::FillNetworkFromHexDatabase()
-{
-    if (m_networkList)
-        m_networkList->FillFromHexDatabase();
-}
-
-void Frame::AddNetworkRecord(const AircraftRecord& record)
-{
-    if (m_networkList)
-        m_networkList->AddOrUpdateRecord(record);
-}
-
-void Frame::UpdateNetworkTrails()
-{
-    if (m_networkList)
-        m_networkList->UpdateTrails();
-}
-
-void Frame::MaintainLiveList()
-{
-    if (m_aircraftList)
-        m_aircraftList->DoMaintainance();
-}
-
-void Frame::MaintainNetworkList()
-{
-    if (m_networkList)
-        m_networkList->DoMaintainance();
-}
-
-void Frame::SaveAllAircraft()
-{
-    if (m_aircraftList)
-        m_aircraftList->SaveAllAircraft();
-}
-
-int Frame::CountLiveAircraft()
-{
-    return m_aircraftList ? static_cast<int>(m_aircraftList->GetCount()) : 0;
-}
-
-int Frame::CountPositionedAircraft()
-{
-    return m_aircraftList ? m_aircraftList->CountNonEmpty(m_aircraftList->GetColumnPosition(colLongitude)) : 0;
-}
-
-int Frame::CountNetworkAircraft()
-{
-    return m_networkList ? static_cast<int>(m_networkList->GetCount()) : 0;
-}
-
-void Frame::SendFeedLine(const wxString& line)
-{
-    if (m_serverBackEnd)
-        m_serverBackEnd->SendToAll(line);
-}
-
 void Frame::UploadSharedPositions()
 {
     // The position-sharing worker is not built yet; the schedule keeps its place.
@@ -546,25 +426,6 @@ void Frame::UploadSharedPositions()
 void Frame::StartFtpUpload(const FtpUploadRequest&)
 {
     // The FTP uploader is not built yet; the schedule keeps its place.
-}
-
-std::optional<wxString> Frame::FindRegistration(const wxString& hex)
-{
-    const zrAircraftAttribute key(hex, true);
-    auto registrationOf = [&](auto* list) -> std::optional<wxString> {
-        if (!list)
-            return std::nullopt;
-        const AircraftRecord* record = list->GetSingleRecordByAttribute(list->GetColumnPosition(colHex), key);
-        if (!record)
-            return std::nullopt;
-        const int position = list->GetColumnPosition(colRegistration);
-        if (position < 0 || static_cast<size_t>(position) >= record->GetCount())
-            return wxString();
-        return (*record)[position].GetAsString();
-    };
-    if (auto live = registrationOf(m_aircraftList))
-        return live;
-    return registrationOf(m_networkList);
 }
 
 wxString Frame::PhotoRegistration()

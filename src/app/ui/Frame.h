@@ -4,7 +4,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include <optional>
+#include <array>
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
@@ -12,6 +12,7 @@
 
 class wxBitmapButton;
 class wxChoice;
+class wxGrid;
 class wxMenuItem;
 class wxPanel;
 class wxToolBar;
@@ -85,46 +86,27 @@ private:
 
     void OnTimer(wxTimerEvent& event);
 
-    // What the heartbeat asks of the window.
+    // What the heartbeat asks of the window; the session does its own share.
     void OpenAircraftViewer(const wxString& hex) override;
     void SetWaypointChoices(const wxArrayString& entries) override;
     void ApplyListColours() override;
-    bool SendHomePosition() override;
     void MarkReceiverMode(int mode) override;
-    wxString ReceiverPortName() override;
     void ShowMessage(const wxString& text, const wxString& caption) override;
-    void ClearAircraftList() override;
-    void ResyncAircraftGrid() override;
+    void ResyncGrid(MainGrid grid) override;
+    bool IsGridShown(MainGrid grid) override;
     void RefreshAircraftGrid() override;
-    bool IsNetworkGridShown() override;
-    void ResyncNetworkGrid() override;
-    bool IsModeACGridShown() override;
-    void ResyncModeACGrid() override;
-    void ReloadColumnOrder() override;
     void RestoreColumnWidths() override;
     void RunFirstRunSetup() override;
     void RefreshLogPane() override;
     bool DestroySplash() override;
-    void ReconnectReceiver() override;
-    void PollReceiver() override;
-    void ExpireModeAC() override;
-    void FillNetworkFromHexDatabase() override;
-    void AddNetworkRecord(const AircraftRecord& record) override;
-    void UpdateNetworkTrails() override;
-    void MaintainLiveList() override;
-    void MaintainNetworkList() override;
-    void SaveAllAircraft() override;
-    int CountLiveAircraft() override;
-    int CountPositionedAircraft() override;
-    int CountNetworkAircraft() override;
-    void SendFeedLine(const wxString& line) override;
     void UploadSharedPositions() override;
     void StartFtpUpload(const FtpUploadRequest& request) override;
-    std::optional<wxString> FindRegistration(const wxString& hex) override;
     wxString PhotoRegistration() override;
     void SearchForImages(const wxString& registration) override;
     void UpdatePicture() override;
     void SetStatusText(const wxString& text, int field) override;
+    // The grid window of each MainGrid; null while its pane holds no grid.
+    std::array<wxGrid*, kMainGridCount> MainGrids() const;
     void OnExit(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();

@@ -14,7 +14,7 @@ GridPalette NetworkGridDB::GetPalette() const
     return {m_backgroundColour, m_alternateColour, kTextColour};
 }
 
-FlagCellRenderer* NetworkGridDB::MakeRenderer(const wxBitmap* picture, bool maskWhite) const
+wxGridCellRenderer* NetworkGridDB::MakePictureRenderer(const wxBitmap* picture, bool maskWhite) const
 {
     return new NetworkFlagCellRenderer(picture, maskWhite, wxColour(255, 255, 255));
 }

@@ -19,5 +19,6 @@ public:
 
 protected:
     GridPalette GetPalette() const override;
-    FlagCellRenderer* MakeRenderer(const wxBitmap* picture, bool maskWhite) const override;
+    // A NetworkFlagCellRenderer.
+    wxGridCellRenderer* MakePictureRenderer(const wxBitmap* picture, bool maskWhite) const override;
 };

@@ -1,15 +1,15 @@
 // The network grid: the aircraft other stations share, with sorting, tracking, alerts and copying.
 #pragma once
-#include <wx/grid.h>
 #include <memory>
 
-class GridRecordSource;
-class NetworkGridDB;
+#include "app/ui/AircraftGridCtrl.h"
 
-class NetworkListCtrl : public wxGrid
+class GridRecordSource;
+
+// Green on black whatever the display settings say; no stored widths and no "Edit".
+class NetworkListCtrl : public AircraftGridCtrl
 {
 public:
-    static constexpr int kGridId = 5001;
     enum
     {
         kIdTrack = 5002,
@@ -20,26 +20,12 @@ public:
 
     // source reads the network list (an adapter over it).
     NetworkListCtrl(wxWindow* parent, std::unique_ptr<GridRecordSource> source);
-    ~NetworkListCtrl() override;
+    ~NetworkListCtrl() override = default;
 
-    NetworkGridDB* GetTableModel() { return m_table; }
-    const wxString& GetClickedHex() const { return m_clickedHex; }
-
-    void OnCellRightClick(wxGridEvent& event);
-    void OnCellLeftDClick(wxGridEvent& event);
-    void OnLabelLeftClick(wxGridEvent& event);
-    void OnTrack(wxCommandEvent& event);
-    void OnToggleAlert(wxCommandEvent& event);
-    void OnCopyAircraft(wxCommandEvent& event);
-    void OnCopySelected(wxCommandEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
+protected:
+    // Copies, then logs "Copy" whether or not the clipboard opened.
+    void CopyByKey() override;
 
 private:
-    wxString HexTextOfRow(int row);
-    virtual void ShowOptionsMenu(const wxPoint& position);
-
-    NetworkGridDB* m_table = nullptr;
-    wxString m_clickedHex;
-
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,4 +1,4 @@
-// How a grid's row count catches up with its list: rows appended at the end, or deleted from it.
+// How a grid's row count catches up with its rows: rows appended at the end, or deleted from it.
 #pragma once
 
 // A grid that shrinks is told that rows were deleted from its end; a negative count

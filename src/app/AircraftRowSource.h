@@ -1,0 +1,34 @@
+// An aircraft list as the rows of a pull table: its records' texts, in the aircraft grids' colours and pictures.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "app/GridCellRules.h"
+#include "app/GridRecordSource.h"
+#include "grid/GridRowSource.h"
+
+// Row r is record r of the list in its current order; grid column c is the cell at
+// position c. The colours come from the palette asked for at each cell, so a
+// change of the display settings shows at the next repaint; alert rows and the
+// selected aircraft follow the published alert keys and the selected address.
+class AircraftRowSource : public GridRowSource
+{
+public:
+    using PaletteSource = std::function<GridPalette()>;
+
+    AircraftRowSource(std::unique_ptr<GridRecordSource> records, PaletteSource palette);
+
+    size_t GetRowCount() const override { return m_records->GetRecordCount(); }
+    // The visible columns of the list's column manager.
+    int GetColumnCount() const override { return m_records->GetVisibleColumnCount(); }
+    wxString GetColumnLabel(int col) const override { return m_records->GetColumnName(col); }
+    size_t GetCellCount(size_t row) const override { return m_records->GetCellCount(row); }
+    wxString GetCellText(size_t row, size_t col) const override;
+    std::optional<GridCellStyle> GetCellStyle(int shownRows, int row, int col) const override;
+
+    GridRecordSource& GetRecords() { return *m_records; }
+
+private:
+    std::unique_ptr<GridRecordSource> m_records;
+    PaletteSource m_palette;
+};

@@ -1,0 +1,56 @@
+// The work the heartbeat timer asks of the receiver session: the receiver link, the lists' upkeep, counts and lookups, the feed.
+#pragma once
+#include <wx/string.h>
+#include <optional>
+
+class AircraftRecord;
+
+// zrDatabase does this work on its own reader, lists, rows and feed server; none of
+// it needs a window. The heartbeat's schedule decides when each call runs; tests
+// implement these with a recorder.
+class HeartbeatSession
+{
+public:
+    virtual ~HeartbeatSession() = default;
+
+    // The receiver.
+    // Reconnects when a poll found the receiver gone.
+    virtual void ReconnectReceiver() = 0;
+    // One poll of the reader inside one SQL transaction.
+    virtual void PollReceiver() = 0;
+    // Sends the receiver mode and location; false when the receiver refused or is gone.
+    virtual bool SendHomePosition() = 0;
+    // "COM%d" of the receiver's port.
+    virtual wxString ReceiverPortName() const = 0;
+    // Drops Mode-A/C rows older than 120 s.
+    virtual void ExpireModeAC() = 0;
+
+    // The live list.
+    // Empties it: closes every record's open flight, frees its trail and pictures and
+    // deletes it.
+    virtual void ClearAircraftList() = 0;
+    // Reloads the live list's column order from the settings.
+    virtual void ReloadColumnOrder() = 0;
+    virtual void MaintainLiveList() = 0;
+    // Saves every aircraft of the live list in one transaction.
+    virtual void SaveAllAircraft() = 0;
+    virtual int CountLiveAircraft() const = 0;
+    // Live-list records with a non-empty Longitude cell.
+    virtual int CountPositionedAircraft() const = 0;
+
+    // The network list.
+    virtual void FillNetworkFromHexDatabase() = 0;
+    // Hands one downloaded record to the network list (AddOrUpdateRecord).
+    virtual void AddNetworkRecord(const AircraftRecord& record) = 0;
+    virtual void UpdateNetworkTrails() = 0;
+    virtual void MaintainNetworkList() = 0;
+    virtual int CountNetworkAircraft() const = 0;
+
+    // The Registration text of the aircraft with the address, first in the live list,
+    // else in the network list (empty when the record has no such cell); none when
+    // neither list holds it.
+    virtual std::optional<wxString> FindRegistration(const wxString& hex) const = 0;
+
+    // Sends one "MSG," line to every feed client.
+    virtual void SendFeedLine(const wxString& line) = 0;
+};
