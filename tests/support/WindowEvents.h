@@ -5,6 +5,8 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <cstdlib>
+
 // Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
 inline void RunEventsFor(int milliseconds)
 {
@@ -43,3 +45,22 @@ inline void WaitForPaint(wxWindow* window)
 
 // What is on the screen in the window's client area, read from the X server.
 wxImage CaptureWindow(wxWindow* window);
+
+// The number of pixels within 40 of the colour in each channel.
+inline int CountPixelsNear(const wxImage& image, int r, int g, int b)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (std::abs(image.GetRed(x, y) - r) < 40 && std::abs(image.GetGreen(x, y) - g) < 40 &&
+                std::abs(image.GetBlue(x, y) - b) < 40)
+                ++count;
+    return count;
+}
+
+// With SKYLOOM_SCREENSHOT_DIR set, keeps a picture of what a test looked at as <name>.png there.
+inline void KeepScreenshot(const wxImage& image, const char* name)
+{
+    if (const char* dir = std::getenv("SKYLOOM_SCREENSHOT_DIR"))
+        image.SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}

@@ -21,6 +21,8 @@ AircraftSearch::AircraftSearch(zrAircraftList* list, wxWindow* parent)
     m_resultGrid->SetColLabelValue(0, "Hex");
     m_resultGrid->SetColLabelValue(1, "Registration");
     m_resultGrid->SetColLabelValue(2, "ICAO");
+    for (int col = 0; col < 3; ++col)
+        m_resultGrid->AutoSizeColLabelSize(col);
     m_cancelButton->SetLabel("Close");
 }
 

@@ -139,6 +139,9 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     infoSizer->Add(notesRow, 1, wxEXPAND, 0);
 
     info->SetSizer(infoSizer);
+    // The panel's first size would otherwise be its minimum: 600 pixels high, it would
+    // leave the notebook no room in a dialog of 600. Its sizer keeps it 500 wide at least.
+    info->SetMinSize(wxDefaultSize);
     info->Layout();
     topRow->Add(info, 0, wxEXPAND, 0);
     dialogSizer->Add(topRow, 1, wxEXPAND, 0);

@@ -6,7 +6,6 @@
 #include <wx/image.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "browser/LoopbackPhotoSite.h"
 #include "browser/ui/AircraftInformation.h"
@@ -23,25 +22,6 @@ std::string SolidJpeg(unsigned char r, unsigned char g, unsigned char b)
     const std::string path = dir.File("p.jpg");
     EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_JPEG));
     return TempDir::Read(path);
-}
-
-// Pixels close to the colour.
-int CountPixels(const wxImage& image, int r, int g, int b)
-{
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (std::abs(image.GetRed(x, y) - r) < 40 && std::abs(image.GetGreen(x, y) - g) < 40 &&
-                std::abs(image.GetBlue(x, y) - b) < 40)
-                ++count;
-    return count;
-}
-
-// With SKYLOOM_SCREENSHOT_DIR set, keeps what the test looked at.
-void KeepScreenshot(const wxImage& image, const char* name)
-{
-    if (const char* dir = std::getenv("SKYLOOM_SCREENSHOT_DIR"))
-        image.SaveFile(wxString(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 class AircraftInformationTest : public ::testing::Test
@@ -104,8 +84,8 @@ TEST_F(AircraftInformationTest, ShowsTheSearchThenBothPicturesAndTheirLinkOpensT
 
     const wxImage shown = Shown();
     KeepScreenshot(shown, "information-pane");
-    EXPECT_GT(CountPixels(shown, 230, 20, 20), 160 * 100 / 2) << "the first picture is drawn";
-    EXPECT_GT(CountPixels(shown, 20, 20, 230), 160 * 100 / 2) << "the second picture is drawn";
+    EXPECT_GT(CountPixelsNear(shown, 230, 20, 20), 160 * 100 / 2) << "the first picture is drawn";
+    EXPECT_GT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 2) << "the second picture is drawn";
     EXPECT_TRUE(m_pane->ToText().Contains("Click for more"));
 
     // The first picture sits in the link to the site's search page.
@@ -130,8 +110,8 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
     KeepScreenshot(shown, "information-pane-hostile");
     EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found.")) << m_pane->ToText();
     EXPECT_FALSE(m_pane->ToText().Contains("evil"));
-    EXPECT_EQ(CountPixels(shown, 230, 20, 20), 0);
-    EXPECT_GT(CountPixels(shown, 20, 20, 230), 160 * 100 / 2);
+    EXPECT_EQ(CountPixelsNear(shown, 230, 20, 20), 0);
+    EXPECT_GT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 2);
 
     // A picture that would unpack into gigabytes, and a page under a picture's name:
     // the view's placeholder, no message, and nothing fetched by the view itself.
@@ -139,7 +119,7 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
         ASSERT_TRUE(SearchAndWait(registration)) << registration;
         shown = Shown();
         // Only the link's blue letters, no picture.
-        EXPECT_LT(CountPixels(shown, 20, 20, 230), 160 * 100 / 4) << registration;
+        EXPECT_LT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 4) << registration;
         EXPECT_TRUE(m_pane->ToText().Contains("Click for more")) << registration;
     }
 
