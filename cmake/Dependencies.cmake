@@ -44,8 +44,6 @@ if(SKYLOOM_BUILD_GUI)
   find_package(GLUT REQUIRED)
   pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
   pkg_check_modules(ALSA IMPORTED_TARGET alsa)
-  # Window tests read the screen through the X server.
-  find_package(X11 REQUIRED)
 endif()
 
 find_package(GTest REQUIRED)

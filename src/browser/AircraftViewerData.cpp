@@ -1,16 +1,9 @@
 // AircraftViewerData: what the aircraft viewer reads from and writes to the flight log.
 #include "browser/AircraftViewerData.h"
 
-namespace {
+#include "browser/ReporterQuery.h"
 
-// A key read from the flight log, bound as the number it is (as text when it is none).
-SqlValue KeyValue(const wxString& key)
-{
-    long long value = 0;
-    if (key.ToLongLong(&value))
-        return SqlValue(value);
-    return SqlValue(key);
-}
+namespace {
 
 wxArrayString Labels(std::initializer_list<const char*> names)
 {

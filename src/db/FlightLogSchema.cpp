@@ -30,6 +30,15 @@ const FlightLogTable kFlightLogTables[6] = {
      "Sessions"},
 };
 
+// Flights of an aircraft and of a session are what a selection in the browser asks
+// for; callsigns are what its users filter flights by (LIKE ignores letter case, so
+// only an index without case serves it).
+const FlightLogIndex kFlightLogIndexes[3] = {
+    {"FlightsAircraftID", "Flights", {"AircraftID", "AircraftIdx"}, nullptr},
+    {"FlightsSessionID", "Flights", {"SessionID", nullptr}, nullptr},
+    {"FlightsCallsign", "Flights", {"Callsign", nullptr}, "NOCASE"},
+};
+
 int FlightLogColumnType(const wxString& declaredType, bool isKey)
 {
     if (isKey)

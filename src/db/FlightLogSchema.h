@@ -16,3 +16,16 @@ extern const FlightLogTable kFlightLogTables[6];
 
 // Display-name Type of a column: 1 the key, 2 a date-time column, 0 any other.
 int FlightLogColumnType(const wxString& declaredType, bool isKey);
+
+// An index that keeps the browser's filters and linked selections quick on a large log.
+struct FlightLogIndex
+{
+    const char* m_name;
+    const char* m_table;
+    // The names the column may have in a flight log (earlier versions spelled some
+    // differently); the first one the table has is indexed, none found: no index.
+    const char* m_columns[2];
+    const char* m_collation; // null: the column's own
+};
+
+extern const FlightLogIndex kFlightLogIndexes[3];

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "log/ProgramLog.h"
 #include "db/FlightLogSchema.h"
 
@@ -229,7 +231,9 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
             }
             if (rc == SQLITE_DONE)
                 break;
-            LogError();
+            m_lastStepResult = rc;
+            if (rc != SQLITE_INTERRUPT)
+                LogError();
             sqlite3_finalize(stmt);
             return false;
         }
@@ -258,10 +262,36 @@ SQLiteRows SQLiteDatabase::Query(const wxString& sql)
 SQLiteRows SQLiteDatabase::Query(const wxString& sql, const SqlValues& values)
 {
     SQLiteRows rows;
-    if (!CheckOpen())
-        return rows;
-    Run(sql, values, &rows, true);
+    Query(sql, values, rows);
     return rows;
+}
+
+bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows)
+{
+    rows.clear();
+    if (!CheckOpen())
+        return false;
+    return Run(sql, values, &rows, true);
+}
+
+SQLiteDatabase::QueryEnd SQLiteDatabase::QueryWithin(const wxString& sql, const SqlValues& values, int milliseconds,
+                                                     SQLiteRows& rows)
+{
+    rows.clear();
+    if (!CheckOpen())
+        return QueryEnd::Failed;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    // Asked every thousand virtual-machine steps; a non-zero answer interrupts the statement.
+    sqlite3_progress_handler(
+        m_handle, 1000, [](void* until) { return Clock::now() > *static_cast<Clock::time_point*>(until) ? 1 : 0; },
+        &deadline);
+    m_lastStepResult = 0;
+    const bool ok = Run(sql, values, &rows, true);
+    sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    if (ok)
+        return QueryEnd::Done;
+    return m_lastStepResult == SQLITE_INTERRUPT ? QueryEnd::OutOfTime : QueryEnd::Failed;
 }
 
 int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values)
@@ -272,6 +302,22 @@ int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values)
     if (!Run(sql, values, nullptr, true) || sqlite3_changes(m_handle) == 0)
         return -1;
     return sqlite3_last_insert_rowid(m_handle);
+}
+
+int64_t SQLiteDatabase::Change(const wxString& sql, const SqlValues& values)
+{
+    if (!CheckOpen())
+        return -1;
+    if (!Run(sql, values, nullptr, true))
+        return -1;
+    return sqlite3_changes(m_handle);
+}
+
+wxString SQLiteDatabase::LastErrorText() const
+{
+    if (!m_open)
+        return kUninitialised;
+    return wxString::FromUTF8(sqlite3_errmsg(m_handle));
 }
 
 int64_t SQLiteDatabase::GetLastInsertId()
@@ -377,5 +423,25 @@ void SQLiteDatabase::CreateTables()
             continue;
         if (Execute(table.m_createSql) && table.m_columnsOf)
             FillColumnTable(table.m_columnsOf);
+    }
+    CreateIndexes();
+}
+
+void SQLiteDatabase::CreateIndexes()
+{
+    for (const FlightLogIndex& index : kFlightLogIndexes)
+    {
+        const wxArrayString columns = GetTableInfoNames(index.m_table);
+        for (const char* name : index.m_columns)
+        {
+            if (!name || columns.Index(name, false) == wxNOT_FOUND)
+                continue;
+            wxString column = QuoteIdentifier(name);
+            if (index.m_collation)
+                column += wxString(" COLLATE ") + index.m_collation;
+            Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.m_name) + " ON " +
+                    QuoteIdentifier(index.m_table) + " (" + column + ");");
+            break;
+        }
     }
 }

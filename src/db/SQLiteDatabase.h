@@ -44,8 +44,24 @@ public:
     // and gives the rows read before the failure (none when it does not compile).
     SQLiteRows Query(const wxString& sql);
     SQLiteRows Query(const wxString& sql, const SqlValues& values);
+    // The same, telling a failed statement from one without rows: false when it failed.
+    bool Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows);
+    enum class QueryEnd
+    {
+        Done,
+        OutOfTime, // stopped at the time limit: rows holds the rows read until then
+        Failed
+    };
+    // The first statement's rows, read for at most the given time, so that a long
+    // scan can go on later in steps and never holds the connection for long.
+    QueryEnd QueryWithin(const wxString& sql, const SqlValues& values, int milliseconds, SQLiteRows& rows);
     // Runs one INSERT; the new row id, or -1 when nothing was inserted.
     int64_t Insert(const wxString& sql, const SqlValues& values);
+    // Runs one statement that changes rows (UPDATE, DELETE): how many rows it
+    // changed, or -1 when it failed (logged; LastErrorText gives the reason).
+    int64_t Change(const wxString& sql, const SqlValues& values);
+    // SQLite's message for the connection's last failed call ("not open" when closed).
+    wxString LastErrorText() const;
     // sqlite3_last_insert_rowid, or -1 when the connection is not open.
     int64_t GetLastInsertId();
 
@@ -62,7 +78,8 @@ public:
     wxArrayString GetSessionsColumns();
 
     // Creates each missing flight-log table; a new display-name table is filled
-    // with the columns of its table.
+    // with the columns of its table. Then creates the missing indexes on the columns
+    // the tables have, so that files of every version keep working.
     void CreateTables();
 
     bool IsOpen() const { return m_open; }
@@ -81,8 +98,11 @@ private:
     // Prepares, binds and steps every statement of the text; rows of the first
     // statement that returns columns go to rows when it is not null.
     bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly);
+    // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
+    int m_lastStepResult = 0;
     wxArrayString SingleColumn(const wxString& sql, int column, bool logEach);
     void FillColumnTable(const wxString& table);
+    void CreateIndexes();
 
     sqlite3* m_handle = nullptr;
     bool m_open = false;

@@ -1,6 +1,8 @@
 // zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
 #include "receiver/zrDatabase.h"
 
+#include "receiver/FlagScope.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <wx/app.h>
@@ -42,18 +44,6 @@ void Yield()
 }
 
 // Sets a flag for the lifetime of the object.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 int ConfiguredReceiverMode()
 {
     return g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;

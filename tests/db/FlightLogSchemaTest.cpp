@@ -111,6 +111,43 @@ TEST_F(FlightLogSchemaTest, OnlyTheMissingTableIsCreated)
     EXPECT_TRUE(m_db.GetFlightsColumns().empty());
 }
 
+TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsTheyHave)
+{
+    auto indexes = [](SQLiteDatabase& db) {
+        std::string out;
+        for (const auto& row : db.Query("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' "
+                                        "AND sql IS NOT NULL ORDER BY name;"))
+            out += row[0].ToStdString() + " " + row[1].ToStdString() + " " + row[2].ToStdString() + "\n";
+        return out;
+    };
+    m_db.CreateTables();
+    EXPECT_EQ(indexes(m_db),
+              "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftID\")\n"
+              "FlightsCallsign Flights CREATE INDEX \"FlightsCallsign\" ON \"Flights\" (\"Callsign\" COLLATE NOCASE)\n"
+              "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
+
+    // A file made before the indexes existed gets them, its rows unchanged.
+    ASSERT_TRUE(m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(1, 2, 'BAW1');"
+                             "DROP INDEX FlightsAircraftID; DROP INDEX FlightsCallsign; DROP INDEX FlightsSessionID;"));
+    m_db.CreateTables();
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;")[0][0], "3");
+    EXPECT_EQ(m_db.Query("SELECT Callsign FROM Flights WHERE Callsign LIKE 'baw%';")[0][0], "BAW1");
+
+    // An earlier version's Flights: its aircraft column is indexed under its own name,
+    // and a column it lacks is no index and no error.
+    TempDir other;
+    SQLiteDatabase old;
+    ASSERT_TRUE(old.ConnectToFile(wxString::FromUTF8(other.File("Qelx.sqb"))));
+    ASSERT_TRUE(old.Execute("CREATE TABLE Flights (FlightIdx integer PRIMARY KEY, SessionID integer, "
+                            "AircraftIdx integer, FlightId varchar(20));"));
+    LogCapture log;
+    old.CreateTables();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(indexes(old),
+              "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftIdx\")\n"
+              "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
+}
+
 TEST_F(FlightLogSchemaTest, ReadOnlyFileLogsEachFailure)
 {
     SQLiteDatabase ro;

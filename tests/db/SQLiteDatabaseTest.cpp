@@ -150,6 +150,45 @@ TEST_F(SQLiteDatabaseTest, FailedInsertGivesMinusOneNeverAnEarlierId)
     EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(NULL, ?);", {"b"}), 2);
 }
 
+TEST_F(SQLiteDatabaseTest, ChangeCountsTheRowsItChangedAndKeepsTheReasonOfAFailure)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (id integer PRIMARY KEY, v NOT NULL);"
+                             "INSERT INTO t VALUES(1, 'a'), (2, 'b'), (3, 'b');"));
+    EXPECT_EQ(m_db.Change("UPDATE t SET v = ? WHERE v = ?;", {"c", "b"}), 2);
+    EXPECT_EQ(m_db.Change("UPDATE t SET v = ? WHERE id = ?;", {"d", 9}), 0);
+    LogCapture log;
+    EXPECT_EQ(m_db.Change("UPDATE t SET v = ? WHERE id = ?;", {SqlValue(), 1}), -1);
+    EXPECT_TRUE(log.ContainsSubstring("NOT NULL constraint failed"));
+    EXPECT_NE(m_db.LastErrorText().Find("NOT NULL constraint failed"), wxNOT_FOUND);
+    SQLiteRows rows;
+    EXPECT_FALSE(m_db.Query("SELECT nothing FROM t;", {}, rows));
+    EXPECT_TRUE(m_db.Query("SELECT v FROM t WHERE id = ?;", {9}, rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(SQLiteDatabase().LastErrorText(), "Uninitialised, please use ConnectToFile()");
+}
+
+TEST_F(SQLiteDatabaseTest, QueryWithinStopsAtItsTimeWithTheRowsReadSoFar)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (v);"));
+    m_db.Begin();
+    for (int i = 0; i < 20000; ++i)
+        m_db.Execute("INSERT INTO t VALUES(?);", {i});
+    m_db.Commit();
+    SQLiteRows rows;
+    LogCapture log;
+    // A scan of every pair of rows cannot end in no time.
+    EXPECT_EQ(m_db.QueryWithin("SELECT a.v FROM t a, t b WHERE a.v + b.v = -1;", {}, 0, rows),
+              SQLiteDatabase::QueryEnd::OutOfTime);
+    EXPECT_TRUE(log.Lines().empty()); // running out of time is no failure
+    EXPECT_EQ(m_db.QueryWithin("SELECT v FROM t WHERE v < ? ORDER BY v;", {3}, 10000, rows),
+              SQLiteDatabase::QueryEnd::Done);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][0], "2");
+    EXPECT_EQ(m_db.QueryWithin("SELECT nothing FROM t;", {}, 10000, rows), SQLiteDatabase::QueryEnd::Failed);
+    // The time limit is gone afterwards: a long statement runs to its end.
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t a, t b WHERE a.v < 300 AND b.v < 300;")[0][0], "90000");
+}
+
 TEST_F(SQLiteDatabaseTest, TransactionsCommitAndRollBack)
 {
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));

@@ -8,18 +8,15 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
+#include "app/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
+#include "browser/TimeChangeEvent.h"
 #include "config/GlobalConfig.h"
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 namespace {
-
-// The date-time popups' event type; they register it themselves once they exist.
-void RegisterTimeChangeEventType()
-{
-}
 
 // The globe's label font from "fonts/DroidSansMono.ttf"; made here once the label layer exists.
 void CreateDefaultViewFont()
@@ -27,12 +24,10 @@ void CreateDefaultViewFont()
 }
 
 // GlobalConfig's destructor writes config.ini. Runs after the main loop and also when
-// a fatal condition ends the process with exit(), so the settings are never lost.
+// something ends the process with exit(), so the settings are never lost.
 void SaveGlobalConfigAtExit()
 {
-    GlobalConfig* config = g_globalConfig;
-    g_globalConfig = nullptr;
-    delete config;
+    SaveSettingsForExit();
 }
 
 // wxEntry, with a plain message when the toolkit cannot start: without a display
@@ -75,6 +70,7 @@ int main(int argc, char** argv)
     InstallAssertLogging();
     LogSystemSettings();
     g_globalConfig = new GlobalConfig("config.ini");
+    // The time control's change event takes its type number before the framework starts.
     RegisterTimeChangeEventType();
     CreateDefaultViewFont();
     std::atexit(SaveGlobalConfigAtExit);

@@ -1,14 +1,53 @@
-// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane.
+// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn from idle events.
 #include "globe/ui/GLScreen.h"
 
-#include <wx/dcclient.h>
-#include <GL/gl.h>
+#include <wx/dcmemory.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "config/GlobalConfig.h"
+#include "globe/CameraLookAt.h"
+#include "globe/FollowSelected.h"
+#include "globe/GlobeCamera.h"
+#include "globe/GlobeSphere.h"
+#include "globe/PanDrag.h"
+#include "globe/PixelRows.h"
+#include "globe/ScreenshotStamp.h"
+#include "globe/SphereGeometry.h"
+#include "globe/ui/GlobeLayers.h"
+#include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
+#include "receiver/FlagScope.h"
+#include "receiver/zrDatabase.h"
+
+namespace {
+
+constexpr double kFieldOfView = 45.0;
+constexpr double kNearPlane = 0.6;
+constexpr double kFarPlane = 4000000.0;
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(GLScreen, wxGLCanvas)
-    EVT_PAINT(GLScreen::OnPaint)
+    EVT_PAINT(GLScreen::SkipEvent)
     EVT_ERASE_BACKGROUND(GLScreen::OnEraseBackground)
+    EVT_IDLE(GLScreen::OnIdle)
+    EVT_MOTION(GLScreen::OnMouseMove)
+    EVT_LEFT_DOWN(GLScreen::OnLeftDown)
+    EVT_MIDDLE_DOWN(GLScreen::OnMiddleDown)
+    EVT_MIDDLE_UP(GLScreen::OnMiddleUp)
+    EVT_LEFT_UP(GLScreen::OnLeftUp)
+    EVT_MOUSEWHEEL(GLScreen::OnMouseWheel)
+    EVT_LEAVE_WINDOW(GLScreen::OnMouseLeave)
+    EVT_KEY_DOWN(GLScreen::OnKey)
+    EVT_KEY_UP(GLScreen::OnKey)
 wxEND_EVENT_TABLE()
 
 wxGLAttributes GLScreen::DisplayAttributes()
@@ -22,36 +61,463 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
     : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxDefaultPosition, size, 0, "Earth"),
       m_session(session)
 {
+    m_globe = new GlobeSphere;
+    m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
+    RegisterGlobeLayers(*this);
 }
 
 GLScreen::~GLScreen()
 {
-    delete m_context;
+    // The layers free their OpenGL names in the view's context.
+    if (m_context)
+        MakeCurrent();
+    m_layers.Clear();
+    delete m_globe;
+    delete m_camera;
 }
 
-void GLScreen::OnPaint(wxPaintEvent&)
+bool GLScreen::MakeCurrent()
 {
-    wxPaintDC dc(this); // marks the area as painted, whatever OpenGL does
-    if (!IsShownOnScreen())
-        return;
     if (!m_context) {
-        m_context = new wxGLContext(this);
-        if (!m_context->IsOK()) {
+        auto context = std::make_unique<wxGLContext>(this);
+        if (!context->IsOK()) {
             LogMessage("Globe: no OpenGL context");
-            delete m_context;
-            m_context = nullptr;
-            return;
+            return false;
         }
+        m_context = std::move(context);
     }
-    SetCurrent(*m_context);
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.02f, 0.03f, 0.08f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SwapBuffers();
+    return SetCurrent(*m_context);
+}
+
+GlobeLayerContext GLScreen::MakeLayerContext()
+{
+    GlobeLayerContext context;
+    context.m_session = m_session;
+    context.m_aircraftList = m_session ? m_session->m_aircraftList : nullptr;
+    context.m_networkList = m_session ? m_session->m_networkList : nullptr;
+    context.m_globe = m_globe;
+    context.m_camera = m_camera;
+    return context;
+}
+
+GlobeVisibility GLScreen::Visibility() const
+{
+    const wxWindow* parent = GetParent();
+    if (parent && !parent->IsShown())
+        return GlobeVisibility::ParentHidden;
+    // A minimised window still counts as shown; nobody would see its frames.
+    const auto* top = dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<GLScreen*>(this)));
+    if (top && top->IsIconized())
+        return GlobeVisibility::NotVisible;
+    return GlobeVisibility::Drawn;
+}
+
+void GLScreen::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // Dialogs opened inside a frame deliver idle events of their own: no frame starts
+    // inside another, and none asks for more idle events meanwhile.
+    if (m_inFrame)
+        return;
+    GlobeVisibility visibility = Visibility();
+    if (visibility == GlobeVisibility::Drawn && !Render())
+        visibility = GlobeVisibility::NotVisible;
+    const IdlePause pause =
+        PauseAfterIdle(visibility, visibility == GlobeVisibility::Drawn ? m_stopwatch.Read() : 0.0);
+    if (pause.sleepMilliseconds > 0)
+        wxMilliSleep(pause.sleepMilliseconds);
+    if (pause.requestMore)
+        event.RequestMore();
+}
+
+void GLScreen::SkipEvent(wxPaintEvent& event)
+{
+    event.Skip();
 }
 
 void GLScreen::OnEraseBackground(wxEraseEvent&)
 {
     // OpenGL covers the whole canvas.
+}
+
+bool GLScreen::Render()
+{
+    if (m_inFrame || !IsShownOnScreen())
+        return false;
+    if (!MakeCurrent())
+        return false;
+    FlagScope inFrame(m_inFrame);
+    const GlobeLayerContext context = MakeLayerContext();
+
+    if (!m_initialised) {
+        m_initialised = true;
+        RunFirstFrameSetUp();
+    }
+    FollowSelectedAircraft();
+    m_stopwatch.Restart();
+
+    // Projection.
+    glCullFace(GL_BACK);
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    glViewport(0, 0, size.x, size.y);
+    LoadPerspective();
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+
+    glPushMatrix();
+    glLoadIdentity();
+    if (g_globalConfig) {
+        // Published before the pitch is clamped: a stored view's pitch shows for one frame.
+        g_globalConfig->CameraLatitude = static_cast<float>(m_camera->m_latitude);
+        g_globalConfig->CameraLongitude = static_cast<float>(m_camera->m_longitude);
+        g_globalConfig->CameraAltitude = static_cast<float>(m_camera->m_distance);
+        g_globalConfig->CameraHeading = m_heading;
+        g_globalConfig->CameraPitch = m_pitch;
+    }
+    ApplyCameraTransform();
+    m_layers.Update(context);
+
+    glColor3f(1.0f, 1.0f, 1.0f);
+    m_layers.Draw(GlobeStage::Sky, context);
+    m_layers.Draw(GlobeStage::Surface, context);
+
+    // The mouse, against the depth of the globe just drawn.
+    ApplyPanDrag();
+    ApplyRotateDrag();
+    ApplyWheel();
+
+    m_layers.Draw(GlobeStage::AircraftLabels, context);
+    m_layers.Draw(GlobeStage::Airports, context);
+    m_layers.Draw(GlobeStage::Locations, context);
+    m_layers.Draw(GlobeStage::Outlines, context);
+    m_layers.Draw(GlobeStage::Labels, context);
+
+    glPushMatrix();
+    LoadPerspective();
+    m_layers.Draw(GlobeStage::Aircraft, context);
+    glPopMatrix();
+
+    m_layers.Draw(GlobeStage::Compass, context);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        LogMessage(wxString::Format("OpenGL Warning: %s",
+                                    reinterpret_cast<const char*>(gluErrorString(error))));
+    glFlush();
+    SwapBuffers();
+    m_initialised = true;
+    m_frameDrawn = true;
+    return true;
+}
+
+void GLScreen::RunFirstFrameSetUp()
+{
+    LoadArbOcclusionExtensions();
+    LoadNvOcclusionExtensions();
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFlush();
+    SwapBuffers();
+
+    // Pictures and tiles: the star box, the compass, then the globe's tiles.
+    m_layers.SetUp(MakeLayerContext());
+
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    // Red shows wherever the star box fails to cover the view.
+    glClearColor(1.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+
+    m_stopwatch.Restart();
+    if (g_globalConfig) {
+        if (std::isfinite(g_globalConfig->CameraHeading))
+            m_heading = g_globalConfig->CameraHeading;
+        if (std::isfinite(g_globalConfig->CameraPitch))
+            m_pitch = g_globalConfig->CameraPitch;
+        SetView(g_globalConfig->CameraLatitude, g_globalConfig->CameraLongitude, g_globalConfig->CameraAltitude);
+        g_globalConfig->m_refreshAircraftGrid = true;
+    }
+}
+
+void GLScreen::FollowSelectedAircraft()
+{
+    if (!g_globalConfig || !g_globalConfig->m_trackSelected)
+        return;
+    LogMessage(g_globalConfig->m_selectedHex);
+    const FollowStep step =
+        ::FollowSelectedAircraft(m_session ? m_session->m_aircraftList : nullptr, g_globalConfig->m_selectedHex);
+    if (step.kind == FollowStep::MoveTo)
+        SetView(static_cast<float>(step.latitude), static_cast<float>(step.longitude), -1);
+    else if (step.kind == FollowStep::Stop)
+        g_globalConfig->m_trackSelected = false;
+}
+
+void GLScreen::LoadPerspective()
+{
+    const wxSize size = GetClientSize() * GetContentScaleFactor();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(kFieldOfView, static_cast<double>(size.x) / std::max(size.y, 1), kNearPlane, kFarPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GLScreen::ApplyCameraTransform()
+{
+    m_pitch = ClampPitch(m_pitch);
+    const CameraLookAt view = MakeCameraLookAt(*m_camera, m_pitch, m_heading, m_globe->m_radius);
+    gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.target.x, view.target.y, view.target.z, view.up.x, view.up.y,
+              view.up.z);
+}
+
+void GLScreen::BeginOverlay2D()
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = std::max(viewport[2], 1);
+    const int height = std::max(viewport[3], 1);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int winY = viewport[3] - y;
+    if (x > 10000 || x < 0 || winY < 0 || winY > 10000)
+        return GlobePoint{};
+    GLfloat depth = 1.0f;
+    glReadPixels(x, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    GlobePoint point;
+    if (gluUnProject(x, winY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z) != GL_TRUE)
+        return GlobePoint{};
+    return point;
+}
+
+void GLScreen::ApplyPanDrag()
+{
+    if (!m_leftDragging || (m_dragDoneX == m_mouseX && m_dragDoneY == m_mouseY))
+        return;
+    m_dragDoneX = m_mouseX;
+    m_dragDoneY = m_mouseY;
+    const double radius = m_globe->m_radius;
+    const LatLon current = GetSphereLatLon(radius, UnprojectScreenPoint(m_mouseX, m_mouseY));
+    const LatLon pressed = GetSphereLatLon(radius, UnprojectScreenPoint(m_pressX, m_pressY));
+    if (const auto target = PanDragTarget(m_dragStartLatitude, m_dragStartLongitude, pressed, current)) {
+        m_camera->m_latitude = target->latitude;
+        m_camera->m_longitude = target->longitude;
+    }
+}
+
+void GLScreen::ApplyRotateDrag()
+{
+    if (!m_rotating)
+        return;
+    m_pitch += (m_rotatePressY - m_rotateY) / 200.0f;
+    m_heading += (m_rotatePressX - m_rotateX) / 200.0f;
+}
+
+void GLScreen::ApplyWheel()
+{
+    if (!m_wheelPending)
+        return;
+    m_camera->ZoomCamera(static_cast<float>(-m_wheelSum));
+    m_wheelSum = 0;
+    m_wheelPending = false;
+}
+
+void GLScreen::SetView(float latitude, float longitude, float distance)
+{
+    if (std::isfinite(latitude) && std::isfinite(longitude)) {
+        m_camera->m_latitude = latitude;
+        m_camera->m_longitude = longitude;
+    }
+    if (distance != -1 && std::isfinite(distance))
+        m_camera->m_distance = distance;
+    TakeDragStartSnapshot();
+}
+
+void GLScreen::TakeDragStartSnapshot()
+{
+    m_dragStartLatitude = m_camera->m_latitude;
+    m_dragStartLongitude = m_camera->m_longitude;
+    m_dragStartDistance = m_camera->m_distance;
+}
+
+void GLScreen::OnMouseMove(wxMouseEvent& event)
+{
+    const wxPoint at = event.GetPosition();
+    if (m_resetMousePending) {
+        m_leftDragging = false;
+        m_mouseX = at.x;
+        m_mouseY = at.y;
+        m_resetMousePending = false;
+    }
+    if (event.LeftIsDown()) {
+        if (m_mouseX == 0 && m_mouseY == 0) {
+            m_mouseX = at.x;
+            m_mouseY = at.y;
+        }
+        if (g_globalConfig)
+            g_globalConfig->m_trackSelected = false;
+    } else {
+        m_leftDragging = false;
+    }
+    m_mouseX = at.x;
+    m_mouseY = at.y;
+    if (event.MiddleIsDown() || (m_shiftDown && event.LeftIsDown())) {
+        m_rotateX = at.x;
+        m_rotateY = at.y;
+        if (g_globalConfig)
+            g_globalConfig->m_trackSelected = false;
+    } else {
+        m_rotating = false;
+    }
+    event.Skip();
+}
+
+void GLScreen::OnLeftDown(wxMouseEvent& event)
+{
+    const wxPoint at = event.GetPosition();
+    if (m_shiftDown) {
+        m_rotating = true;
+        m_rotatePressX = m_rotateX = at.x;
+        m_rotatePressY = m_rotateY = at.y;
+        return;
+    }
+    m_leftDragging = true;
+    m_pressX = m_dragDoneX = m_mouseX = at.x;
+    m_pressY = m_dragDoneY = m_mouseY = at.y;
+    event.Skip();
+}
+
+void GLScreen::OnLeftUp(wxMouseEvent& event)
+{
+    m_leftDragging = false;
+    m_rotating = false;
+    m_shiftDown = false;
+    m_mouseX = event.GetX();
+    m_mouseY = event.GetY();
+    TakeDragStartSnapshot();
+    event.Skip();
+}
+
+void GLScreen::OnMiddleDown(wxMouseEvent& event)
+{
+    m_rotating = true;
+    m_rotatePressX = m_rotateX = event.GetX();
+    m_rotatePressY = m_rotateY = event.GetY();
+}
+
+void GLScreen::OnMiddleUp(wxMouseEvent& event)
+{
+    m_rotating = false;
+    m_rotatePressX = m_rotateX = event.GetX();
+    m_rotatePressY = m_rotateY = event.GetY();
+}
+
+void GLScreen::OnMouseWheel(wxMouseEvent& event)
+{
+    m_wheelSum += event.GetWheelRotation();
+    m_wheelPending = true;
+    event.Skip();
+}
+
+void GLScreen::OnMouseLeave(wxMouseEvent& event)
+{
+    m_altDown = false;
+    m_leftDragging = false;
+    m_shiftDown = false;
+    m_ctrlDown = false;
+    m_mouseX = event.GetX();
+    m_mouseY = event.GetY();
+    TakeDragStartSnapshot();
+    event.Skip();
+}
+
+void GLScreen::OnKey(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_PAGEUP:
+        m_camera->ZoomCamera(-100);
+        break;
+    case WXK_PAGEDOWN:
+        m_camera->ZoomCamera(100);
+        break;
+    case WXK_LEFT:
+        m_camera->PanCamera(50, 0);
+        break;
+    case WXK_RIGHT:
+        m_camera->PanCamera(-50, 0);
+        break;
+    case WXK_UP:
+        m_camera->PanCamera(0, 50);
+        break;
+    case WXK_DOWN:
+        m_camera->PanCamera(0, -50);
+        break;
+    case 'R':
+    case 'r':
+        if (g_globalConfig)
+            g_globalConfig->m_reloadOutlines = true;
+        m_rebuildGlobe = true;
+        break;
+    default:
+        break;
+    }
+    m_ctrlDown = event.ControlDown();
+    m_shiftDown = event.ShiftDown();
+    m_altDown = event.AltDown();
+    event.Skip();
+}
+
+wxImage GLScreen::TakeScreenshot()
+{
+    if (!m_frameDrawn || !MakeCurrent()) {
+        LogMessage("Screenshot refused: the globe has not drawn a frame yet");
+        return wxImage();
+    }
+    glPushMatrix();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int width = viewport[2];
+    const int height = viewport[3];
+    if (width <= 0 || height <= 0) {
+        glPopMatrix();
+        return wxImage();
+    }
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> topFirst = ReverseRows(pixels.data(), width, height, 3);
+    wxImage picture(width, height, false);
+    std::copy(topFirst.begin(), topFirst.end(), picture.GetData());
+
+    wxBitmap bitmap(picture);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetTextForeground(wxColour(255, 255, 255, 255));
+        for (const StampLine& line : ScreenshotStampLines(height, wxDateTime::Now()))
+            dc.DrawText(line.text, line.x, line.y);
+        dc.SelectObject(wxNullBitmap);
+    }
+    glPopMatrix();
+    return bitmap.ConvertToImage();
 }

@@ -1,29 +1,118 @@
-// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane.
+// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn from idle events.
 #pragma once
 #include <wx/glcanvas.h>
+#include <wx/image.h>
+
+#include <memory>
+
+#include "globe/FramePacing.h"
+#include "globe/GlobeLayerContext.h"
+#include "globe/GlobeLayerStack.h"
+#include "globe/GlobePoint.h"
 
 class zrDatabase;
+class GlobeCamera;
+struct GlobeSphere;
 
+// Handlers only record what happened; the next frame applies it after the globe has
+// been drawn, so that the pan drag reads the depth of that frame. Layers
+// (globe/ui/GlobeLayers.cpp) draw everything; the view owns the camera, the input
+// state and the frame's order.
 class GLScreen : public wxGLCanvas
 {
 public:
     // The canvas asks for RGBA, double buffering and a 24-bit depth buffer. No OpenGL
-    // work happens here: the context is made on the first paint.
+    // work happens here: the first frame sets everything up.
     GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size);
     ~GLScreen() override;
 
     // The pixel format the canvas asks for.
     static wxGLAttributes DisplayAttributes();
 
-    float m_pitch = 90.0f;   // degrees
-    float m_heading = 0.0f;  // degrees
-    zrDatabase* m_session;   // the main window's receiver session; not owned
+    // Moves the camera over the position; a distance of exactly -1 keeps the distance.
+    // No limit is applied. Values that are not numbers are ignored.
+    void SetView(float latitude, float longitude, float distance);
+    // What the view shows, the viewport's size, top row first, with the stamped lines.
+    // Before the first frame it is refused with a log line and the picture is empty.
+    wxImage TakeScreenshot();
+    // Draws one frame; false when nothing was drawn (the canvas is not shown, or a
+    // frame is already under way).
+    bool Render();
+
+    // The model point under a window pixel, from the depth drawn so far in this frame;
+    // the origin for a pixel outside the limits.
+    GlobePoint UnprojectScreenPoint(int x, int y);
+    // Pushes the projection and loads a 2-D one over the viewport (origin bottom
+    // left), then selects the model-view again; the caller pops the projection.
+    void BeginOverlay2D();
+    // Identity, then the frame's perspective projection; selects the model-view.
+    void LoadPerspective();
+
+    // Whether the first frame has been drawn.
+    bool HasDrawnFrame() const { return m_frameDrawn; }
+    GlobeLayerStack& Layers() { return m_layers; }
+    GlobeLayerContext MakeLayerContext();
+
+    GlobeCamera* m_camera = nullptr; // owned
+    GlobeSphere* m_globe = nullptr;  // owned
+    float m_pitch = 90.0f;           // degrees
+    float m_heading = 0.0f;          // degrees
+    zrDatabase* m_session;           // the main window's receiver session; not owned
+    bool m_rebuildGlobe = false;     // recompile the globe on the next frame (R key)
+
+    // Input state, in window pixels with the origin at the top left.
+    int m_mouseX = 1;
+    int m_mouseY = 1;
+    bool m_leftDragging = false;
+    int m_pressX = 0;
+    int m_pressY = 0;
+    int m_dragDoneX = 0;
+    int m_dragDoneY = 0;
+    double m_dragStartLatitude = 0;
+    double m_dragStartLongitude = 0;
+    double m_dragStartDistance = 0;
+    bool m_rotating = false;
+    int m_rotatePressX = 0;
+    int m_rotatePressY = 0;
+    int m_rotateX = 0;
+    int m_rotateY = 0;
+    int m_wheelSum = 0;
+    bool m_wheelPending = false;
+    bool m_resetMousePending = false;
+    bool m_shiftDown = false;
+    bool m_ctrlDown = false;
+    bool m_altDown = false;
 
 private:
-    void OnPaint(wxPaintEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void SkipEvent(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMiddleDown(wxMouseEvent& event);
+    void OnMiddleUp(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnKey(wxKeyEvent& event);
 
-    wxGLContext* m_context = nullptr;
+    // True when the canvas's context is current.
+    bool MakeCurrent();
+    GlobeVisibility Visibility() const;
+    void RunFirstFrameSetUp();
+    void FollowSelectedAircraft();
+    void ApplyCameraTransform();
+    void ApplyPanDrag();
+    void ApplyRotateDrag();
+    void ApplyWheel();
+    void TakeDragStartSnapshot();
+
+    std::unique_ptr<wxGLContext> m_context;
+    GlobeLayerStack m_layers;
+    FrameStopwatch m_stopwatch;
+    bool m_initialised = false; // the one-time set-up has run
+    bool m_frameDrawn = false;  // a whole frame has been drawn and swapped
+    bool m_inFrame = false;
 
     wxDECLARE_EVENT_TABLE();
 };

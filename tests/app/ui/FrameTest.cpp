@@ -45,9 +45,10 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
+#include "support/GlobeTestTextures.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
-#include "support/WindowEvents.h"
 
 namespace {
 
@@ -120,10 +121,53 @@ const std::string& PictureFolder()
     return folder.Path();
 }
 
+// The globe's pictures: small colour-coded ones made by the test.
+const std::string& GlobeTextureFolder()
+{
+    static TempDir folder;
+    static const bool made = [] {
+        GlobeTestTextures::Write(folder.Path(), 1, 2);
+        return true;
+    }();
+    (void)made;
+    return folder.Path();
+}
+
 void LinkPictures()
 {
     const std::string images = PictureFolder() + "/images";
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
+    const std::string textures = GlobeTextureFolder() + "/textures";
+    ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
+}
+
+// Runs events until the window has painted itself (at most 3 s), then a little longer
+// so that the X server has the pixels.
+void WaitForPaint(wxWindow* window)
+{
+    bool painted = false;
+    auto onPaint = [&painted](wxPaintEvent& event) {
+        painted = true;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, onPaint);
+    window->Refresh();
+    RunEventsUntil([&] { return painted; }, 3000);
+    window->Unbind(wxEVT_PAINT, onPaint);
+    RunEventsFor(100);
+}
+
+// What is on the screen in the window's client area.
+wxImage CaptureWindow(wxWindow* window)
+{
+    window->Update();
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, size.x, size.y, &screen, window->GetScreenPosition().x, window->GetScreenPosition().y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
 }
 
 bool SamePixels(const wxBitmap& shown, const wxString& file)
@@ -532,7 +576,7 @@ TEST_F(FrameTest, CloseAfterLayoutResetStoresAnEmptyLayout)
     EXPECT_TRUE(g_globalConfig->LoadPerspective().empty());
 }
 
-TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
+TEST_F(FrameTest, GlobeShowsTheStarBoxAndTheWindowIsCaptured)
 {
     ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
     StartFrame();
@@ -542,11 +586,13 @@ TEST_F(FrameTest, GlobeClearsToADarkColourAndTheWindowIsCaptured)
     WaitForPaint(m_frame->m_globe);
     const wxImage globe = CaptureWindow(m_frame->m_globe);
     ASSERT_TRUE(globe.IsOk());
+    // The test's few tiles lie near the south pole: the middle of the default view
+    // shows the star picture.
     const int x = globe.GetWidth() / 2;
     const int y = globe.GetHeight() / 2;
     EXPECT_LT(globe.GetRed(x, y), 40);
     EXPECT_LT(globe.GetGreen(x, y), 40);
-    EXPECT_LT(globe.GetBlue(x, y), 60);
+    EXPECT_NEAR(globe.GetBlue(x, y), GlobeTestTextures::kStarBlue, 15);
 
     const wxImage window = CaptureWindow(m_frame);
     ASSERT_TRUE(window.IsOk());

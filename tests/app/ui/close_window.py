@@ -1,13 +1,19 @@
 #!/usr/bin/python3
 """Asks the top-level X window with the given title to close, as a window manager's
-close button does (WM_DELETE_WINDOW). Exit status 0 when a window was asked, 1 when
-none has the title, 2 when the display cannot be opened.
+close button does (WM_DELETE_WINDOW); with --press-return, gives it the input focus
+and presses Return through the XTEST extension instead, as a user answering a
+message box's default button does (a message box ignores a close request).
+Exit status 0 when a window was found, 1 when none has the title, 2 when the
+display cannot be opened.
 
-Usage: close_window.py TITLE
+Usage: close_window.py [--press-return] TITLE
 """
 import ctypes
 import ctypes.util
 import sys
+
+XK_RETURN = 0xFF0D
+REVERT_TO_PARENT = 2
 
 
 class XClientMessageEvent(ctypes.Structure):
@@ -20,11 +26,36 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
+def ask_to_close(x, display, window):
+    protocols = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    delete = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = protocols
+    event.xclient.format = 32
+    event.xclient.data[0] = delete
+    event.xclient.data[1] = 0  # CurrentTime
+    x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+
+
+def press_return(x, display, window):
+    xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    x.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)
+    x.XSync(display, 0)
+    code = x.XKeysymToKeycode(display, XK_RETURN)
+    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    x.XSync(display, 0)
+
+
 def main(argv):
-    if len(argv) != 2:
+    press = len(argv) == 3 and argv[1] == "--press-return"
+    if len(argv) != 2 and not press:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    title = argv[1].encode("utf-8")
+    title = argv[-1].encode("utf-8")
     x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XDefaultRootWindow.restype = ctypes.c_ulong
@@ -36,6 +67,10 @@ def main(argv):
                              ctypes.POINTER(ctypes.c_uint)]
     x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
     x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x.XFlush.argtypes = [ctypes.c_void_p]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
@@ -48,25 +83,20 @@ def main(argv):
     count = ctypes.c_uint()
     x.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
                  ctypes.byref(count))
-    protocols = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    delete = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    asked = 0
+    found = 0
     for i in range(count.value):
         window = children[i]
         name = ctypes.c_char_p()
         if x.XFetchName(display, window, ctypes.byref(name)) and name.value == title:
-            event = XEvent()
-            event.xclient.type = 33  # ClientMessage
-            event.xclient.window = window
-            event.xclient.message_type = protocols
-            event.xclient.format = 32
-            event.xclient.data[0] = delete
-            event.xclient.data[1] = 0  # CurrentTime
-            x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-            asked += 1
+            if press:
+                press_return(x, display, window)
+                found += 1
+                break
+            ask_to_close(x, display, window)
+            found += 1
     x.XFlush(display)
     x.XCloseDisplay(display)
-    return 0 if asked else 1
+    return 0 if found else 1
 
 
 if __name__ == "__main__":

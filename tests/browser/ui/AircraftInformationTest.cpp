@@ -9,7 +9,8 @@
 
 #include "browser/LoopbackPhotoSite.h"
 #include "browser/ui/AircraftInformation.h"
-#include "support/WindowEvents.h"
+#include "support/EventLoopWait.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ protected:
             },
             10000);
     }
-    wxImage Shown()
-    {
-        WaitForPaint(m_pane);
-        return CaptureWindow(m_pane);
-    }
+    wxImage Shown() { return ScreenPixels(m_pane, wxRect(m_pane->GetClientSize())); }
 
     static LoopbackPhotoSite* s_site;
     wxFrame* m_frame;
@@ -83,9 +80,8 @@ TEST_F(AircraftInformationTest, ShowsTheSearchThenBothPicturesAndTheirLinkOpensT
     ASSERT_TRUE(SearchAndWait("G-ABCD"));
 
     const wxImage shown = Shown();
-    KeepScreenshot(shown, "information-pane");
-    EXPECT_GT(CountPixelsNear(shown, 230, 20, 20), 160 * 100 / 2) << "the first picture is drawn";
-    EXPECT_GT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 2) << "the second picture is drawn";
+    EXPECT_GT(PixelsOf(shown, wxColour(230, 20, 20), 40), 160 * 100 / 2) << "the first picture is drawn";
+    EXPECT_GT(PixelsOf(shown, wxColour(20, 20, 230), 40), 160 * 100 / 2) << "the second picture is drawn";
     EXPECT_TRUE(m_pane->ToText().Contains("Click for more"));
 
     // The first picture sits in the link to the site's search page.
@@ -107,11 +103,10 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
     // Markup around the first address: refused; the plain second one shows.
     ASSERT_TRUE(SearchAndWait("HOSTILE"));
     wxImage shown = Shown();
-    KeepScreenshot(shown, "information-pane-hostile");
     EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found.")) << m_pane->ToText();
     EXPECT_FALSE(m_pane->ToText().Contains("evil"));
-    EXPECT_EQ(CountPixelsNear(shown, 230, 20, 20), 0);
-    EXPECT_GT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 2);
+    EXPECT_EQ(PixelsOf(shown, wxColour(230, 20, 20), 40), 0);
+    EXPECT_GT(PixelsOf(shown, wxColour(20, 20, 230), 40), 160 * 100 / 2);
 
     // A picture that would unpack into gigabytes, and a page under a picture's name:
     // the view's placeholder, no message, and nothing fetched by the view itself.
@@ -119,7 +114,7 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
         ASSERT_TRUE(SearchAndWait(registration)) << registration;
         shown = Shown();
         // Only the link's blue letters, no picture.
-        EXPECT_LT(CountPixelsNear(shown, 20, 20, 230), 160 * 100 / 4) << registration;
+        EXPECT_LT(PixelsOf(shown, wxColour(20, 20, 230), 40), 160 * 100 / 4) << registration;
         EXPECT_TRUE(m_pane->ToText().Contains("Click for more")) << registration;
     }
 

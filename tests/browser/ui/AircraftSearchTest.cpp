@@ -13,7 +13,8 @@
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
-#include "support/WindowEvents.h"
+#include "support/EventLoopWait.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
@@ -80,10 +81,8 @@ TEST_F(AircraftSearchTest, FindsAsTheUserTypesByEachKey)
 
     Type("G-");
     m_search->Show();
-    WaitForPaint(m_search);
-    const wxImage shown = CaptureWindow(m_search);
-    KeepScreenshot(shown, "aircraft-search");
-    EXPECT_GT(CountPixelsNear(shown, 0, 0, 0), 100) << "the rows' texts are drawn";
+    const wxImage shown = ScreenPixels(m_search, wxRect(m_search->GetClientSize()));
+    EXPECT_GT(InkIn(shown), 100) << "the rows' texts are drawn";
 
     // The dialog cannot be made smaller than its first size.
     m_search->SetSize(wxSize(200, 300));

@@ -21,7 +21,8 @@
 #include "support/ConfigFixture.h"
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
-#include "support/WindowEvents.h"
+#include "support/EventLoopWait.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
@@ -154,15 +155,12 @@ TEST_F(AircraftViewerTest, ShowsTheAircraftWithItsFlightsSessionsAndPictures)
 
     // What the screen shows: the selected row in grey, the flag in blue, the logo in orange.
     viewer->Show();
-    WaitForPaint(viewer);
-    const wxImage shown = CaptureWindow(viewer);
-    KeepScreenshot(shown, "aircraft-viewer");
-    EXPECT_GT(CountPixelsNear(shown, 100, 100, 100), 1000);
-    EXPECT_GE(CountPixelsNear(shown, 0, 0, 200), 24 * 16);
-    EXPECT_GE(CountPixelsNear(shown, 255, 102, 0), 40 * 16);
+    const wxImage shown = ScreenPixels(viewer, wxRect(viewer->GetClientSize()));
+    EXPECT_GT(PixelsOf(shown, wxColour(100, 100, 100), 40), 1000);
+    EXPECT_GE(PixelsOf(shown, wxColour(0, 0, 200), 40), 24 * 16);
+    EXPECT_GE(PixelsOf(shown, wxColour(255, 102, 0), 40), 40 * 16);
     viewer->m_notebook->SetSelection(1);
-    WaitForPaint(viewer);
-    KeepScreenshot(CaptureWindow(viewer), "aircraft-viewer-sessions");
+    ScreenPixels(viewer, wxRect(viewer->GetClientSize()));
     viewer->m_notebook->SetSelection(0);
 
     // The first row is selected after loading; a click selects a whole row and leaves the cursor.

@@ -1,0 +1,22 @@
+// zrPopup: a small frame without caption that commits and closes once the keyboard focus leaves it.
+#pragma once
+#include <wx/frame.h>
+
+class zrPopup : public wxFrame
+{
+public:
+    zrPopup(wxWindow* parent, const wxPoint& position);
+
+    // Called once, just before the popup closes.
+    virtual void Commit() {}
+
+protected:
+    void OnIdle(wxIdleEvent& event);
+    // True when the focus is on the popup or a window inside it.
+    bool HasFocusInside() const;
+
+private:
+    bool m_committed = false;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,17 @@
+// GlobeLayers: the one list of the layers the globe view draws, registered when the view is built.
+#include "globe/ui/GlobeLayers.h"
+
+#include <memory>
+
+#include "globe/ui/CompassLayer.h"
+#include "globe/ui/GLScreen.h"
+#include "globe/ui/SkyLayer.h"
+#include "globe/ui/SurfaceLayer.h"
+
+void RegisterGlobeLayers(GLScreen& view)
+{
+    GlobeLayerStack& layers = view.Layers();
+    layers.Add(GlobeStage::Sky, std::make_unique<SkyLayer>());
+    layers.Add(GlobeStage::Compass, std::make_unique<CompassLayer>(view));
+    layers.Add(GlobeStage::Surface, std::make_unique<SurfaceLayer>(view));
+}

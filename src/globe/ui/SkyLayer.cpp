@@ -1,0 +1,42 @@
+// SkyLayer: the star box around the globe, drawn first every frame.
+#include "globe/ui/SkyLayer.h"
+
+void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat)
+{
+    const double s = halfSize;
+    const double r = repeat;
+    struct Corner
+    {
+        double x, y, z, s, t;
+    };
+    // Each face with its corners and texture coordinates.
+    const Corner corners[6][4] = {
+        {{-s, -s, s, 0, 0}, {s, -s, s, r, 0}, {s, s, s, r, r}, {-s, s, s, 0, r}},
+        {{-s, -s, -s, r, 0}, {-s, s, -s, r, r}, {s, s, -s, 0, r}, {s, -s, -s, 0, 0}},
+        {{-s, s, -s, 0, r}, {-s, s, s, 0, 0}, {s, s, s, r, 0}, {s, s, -s, r, r}},
+        {{-s, -s, -s, r, r}, {s, -s, -s, 0, r}, {s, -s, s, 0, 0}, {-s, -s, s, r, 0}},
+        {{s, -s, -s, r, 0}, {s, s, -s, r, r}, {s, s, s, 0, r}, {s, -s, s, 0, 0}},
+        {{-s, -s, -s, 0, 0}, {-s, -s, s, r, 0}, {-s, s, s, r, r}, {-s, s, -s, 0, r}},
+    };
+    glBindTexture(GL_TEXTURE_2D, texture.m_ids ? texture.m_ids[0] : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBegin(GL_QUADS);
+    for (const auto& face : corners)
+        for (const Corner& c : face) {
+            glTexCoord2d(c.s, c.t);
+            glVertex3d(c.x, c.y, c.z);
+        }
+    glEnd();
+}
+
+void SkyLayer::SetUp(const GlobeLayerContext&)
+{
+    LoadTextureImage(m_starsTexture, kPicture);
+}
+
+void SkyLayer::Draw(const GlobeLayerContext&)
+{
+    glColor3f(1.0f, 1.0f, 1.0f);
+    DrawSkyBox(m_starsTexture, 1000000.0, 5.0);
+}

@@ -1,0 +1,79 @@
+// SurfaceLayer: the textured globe, compiled into a display list in the first frame and again after the R key.
+#include "globe/ui/SurfaceLayer.h"
+
+#include "config/GlobalConfig.h"
+#include "globe/GlobeGrid.h"
+#include "globe/GlobeSphere.h"
+#include "globe/ui/GLScreen.h"
+
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
+
+namespace {
+bool LowSpec()
+{
+    return g_globalConfig && g_globalConfig->m_lowSpec;
+}
+} // namespace
+
+void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec)
+{
+    glEnable(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    const std::vector<GlobeQuad> quads =
+        BuildGlobeQuads(GlobeGridSizeFor(lowSpec), radius,
+                        [&texturer](int band, int column) { return texturer.TileAt(band, column) != nullptr; });
+    GLuint bound = 0;
+    bool open = false;
+    for (const GlobeQuad& quad : quads) {
+        const GLuint texture = texturer.TileAt(quad.band, quad.column)->m_ids[0];
+        if (texture != bound || !open) {
+            if (open)
+                glEnd();
+            glBindTexture(GL_TEXTURE_2D, texture);
+            bound = texture;
+            glBegin(GL_QUADS);
+            open = true;
+        }
+        // Strip order 0 1 2 3 is the quad 0 1 3 2.
+        for (int k : {0, 1, 3, 2}) {
+            const GlobeVertex& v = quad.vertices[k];
+            glTexCoord2f(v.s, v.t);
+            glVertex3f(static_cast<float>(v.point.x), static_cast<float>(v.point.y), static_cast<float>(v.point.z));
+        }
+    }
+    if (open)
+        glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+SurfaceLayer::~SurfaceLayer()
+{
+    if (m_globeList != 0)
+        glDeleteLists(m_globeList, 1);
+}
+
+void SurfaceLayer::SetUp(const GlobeLayerContext&)
+{
+    m_texturer.LoadTextureTiles(LowSpec() ? "textures/blank" : "textures/tiles");
+    m_globeList = glGenLists(1);
+}
+
+void SurfaceLayer::Draw(const GlobeLayerContext& context)
+{
+    GlobeSphere& globe = *context.m_globe;
+    if (globe.m_listBuilt && !m_view.m_rebuildGlobe) {
+        glCallList(m_globeList);
+    } else {
+        glNewList(m_globeList, GL_COMPILE);
+        BuildGlobeList(m_texturer, globe.m_radius, LowSpec());
+        glEndList();
+        glCallList(m_globeList);
+        globe.m_listBuilt = true;
+    }
+    m_view.m_rebuildGlobe = false;
+}

@@ -1,0 +1,172 @@
+// The rules of a globe frame without a window: pacing, the stopwatch, layer order, screenshot stamps, extensions, following.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/SQLiteDatabase.h"
+#include "globe/FollowSelected.h"
+#include "globe/FramePacing.h"
+#include "globe/GlExtensionList.h"
+#include "globe/GlobeLayerStack.h"
+#include "globe/PixelRows.h"
+#include "globe/ScreenshotStamp.h"
+#include "model/zrAircraftList.h"
+#include "support/ConfigFixture.h"
+
+TEST(FramePacingTest, SleepsAfterFastFramesAndWhileHidden)
+{
+    struct Case
+    {
+        GlobeVisibility visibility;
+        double seconds;
+        int sleep;
+        bool more;
+    };
+    const Case cases[] = {
+        {GlobeVisibility::Drawn, 0.010, 5, true},
+        {GlobeVisibility::Drawn, 0.0333, 5, true},
+        {GlobeVisibility::Drawn, 0.040, 0, true},
+        {GlobeVisibility::ParentHidden, 0.0, 500, true},
+        {GlobeVisibility::NotVisible, 0.0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const IdlePause pause = PauseAfterIdle(c.visibility, c.seconds);
+        EXPECT_EQ(pause.sleepMilliseconds, c.sleep) << c.seconds;
+        EXPECT_EQ(pause.requestMore, c.more) << c.seconds;
+    }
+}
+
+TEST(FramePacingTest, StopwatchReadsZeroAcrossAMinuteAndRestarts)
+{
+    double now = 58.5;
+    FrameStopwatch stopwatch([&now] { return now; });
+    stopwatch.Restart();
+    now = 59.25;
+    EXPECT_DOUBLE_EQ(stopwatch.Read(), 0.75);
+    now = 0.1; // the minute rolled over
+    EXPECT_DOUBLE_EQ(stopwatch.Read(), 0.0);
+    now = 0.3;
+    EXPECT_NEAR(stopwatch.Read(), 0.2, 1e-12);
+    const double clock = SecondsWithinMinute();
+    EXPECT_GE(clock, 0.0);
+    EXPECT_LT(clock, 61.0);
+}
+
+namespace {
+
+// Records every call with its layer's name.
+class RecordingLayer : public GlobeLayer
+{
+public:
+    RecordingLayer(std::string name, std::vector<std::string>& calls) : m_name(std::move(name)), m_calls(calls) {}
+    ~RecordingLayer() override { m_calls.push_back("~" + m_name); }
+    void SetUp(const GlobeLayerContext&) override { m_calls.push_back("setup " + m_name); }
+    void Update(const GlobeLayerContext&) override { m_calls.push_back("update " + m_name); }
+    void Draw(const GlobeLayerContext&) override { m_calls.push_back("draw " + m_name); }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_calls;
+};
+
+} // namespace
+
+TEST(GlobeLayerStackTest, SetUpInRegistrationOrderAndDrawStageByStage)
+{
+    std::vector<std::string> calls;
+    GlobeLayerStack stack;
+    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass", calls));
+    stack.Add(GlobeStage::Sky, std::make_unique<RecordingLayer>("sky", calls));
+    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass2", calls));
+    const GlobeLayerContext context;
+    stack.SetUp(context);
+    stack.Update(context);
+    for (GlobeStage stage : kGlobeStages)
+        stack.Draw(stage, context);
+    stack.Clear();
+    EXPECT_EQ(calls, (std::vector<std::string>{"setup compass", "setup sky", "setup compass2", "update sky",
+                                               "update compass", "update compass2", "draw sky", "draw compass",
+                                               "draw compass2", "~compass2", "~sky", "~compass"}));
+    EXPECT_EQ(stack.Count(), 0u);
+}
+
+TEST(ScreenshotStampTest, ThreeLinesWithTheLastNearTheBottom)
+{
+    const wxDateTime when(14, wxDateTime::Mar, 2024, 15, 9, 26);
+    const auto lines = ScreenshotStampLines(600, when);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "Velmar Nordvane : Skyloom 3D");
+    EXPECT_EQ(lines[0].x, 10);
+    EXPECT_EQ(lines[0].y, 8);
+    EXPECT_EQ(lines[1].text, when.Format("Taken at %X %x"));
+    EXPECT_TRUE(lines[1].text.StartsWith("Taken at "));
+    EXPECT_EQ(lines[1].y, 21);
+    EXPECT_EQ(lines[2].text, "Not for navigation");
+    EXPECT_EQ(lines[2].y, 582);
+}
+
+TEST(PixelRowsTest, RowsReverse)
+{
+    const unsigned char pixels[] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(ReverseRows(pixels, 1, 3, 2), (std::vector<unsigned char>{5, 6, 3, 4, 1, 2}));
+    EXPECT_TRUE(ReverseRows(pixels, 0, 3, 2).empty());
+}
+
+TEST(GlExtensionListTest, WholeNamesOnly)
+{
+    const char* list = "GL_ARB_multitexture GL_ARB_occlusion_query2 GL_EXT_texture GL_ARB_occlusion_query";
+    EXPECT_TRUE(HasGlExtension(list, "GL_ARB_occlusion_query"));
+    EXPECT_TRUE(HasGlExtension(list, "GL_ARB_multitexture"));
+    EXPECT_FALSE(HasGlExtension("GL_ARB_occlusion_query2 GL_X", "GL_ARB_occlusion_query"));
+    EXPECT_FALSE(HasGlExtension("GL_NV_occlusion_query_x", "GL_NV_occlusion_query"));
+    EXPECT_FALSE(HasGlExtension("XGL_NV_occlusion_query", "GL_NV_occlusion_query"));
+    EXPECT_FALSE(HasGlExtension(nullptr, "GL_ARB_occlusion_query"));
+    EXPECT_FALSE(HasGlExtension(list, ""));
+}
+
+namespace {
+
+class FollowSelectedTest : public ConfigFixture
+{
+protected:
+    void SetUp() override
+    {
+        g_database = new SQLiteDatabase();
+        ASSERT_TRUE(g_database->ConnectToFile("Qelx.sqb"));
+        g_database->CreateTables();
+        m_list = std::make_unique<zrAircraftList>(nullptr);
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        delete g_database;
+        g_database = nullptr;
+    }
+    void Add(int32_t address, double latitude, double longitude)
+    {
+        AircraftRecord* r = m_list->NewRecord();
+        r->Add(zrAircraftAttribute(), kAircraftColumnCount);
+        (*r)[m_list->GetColumnPosition(colHex)].SetLong(address);
+        (*r)[m_list->GetColumnPosition(colHex)].SetShowHex(true);
+        (*r)[m_list->GetColumnPosition(colLatitude)].SetDouble(latitude);
+        (*r)[m_list->GetColumnPosition(colLongitude)].SetDouble(longitude);
+    }
+    std::unique_ptr<zrAircraftList> m_list;
+};
+
+} // namespace
+
+TEST_F(FollowSelectedTest, MovesOverTheAircraftStopsAtZeroAndWaitsForAMissingOne)
+{
+    Add(0x4ca1b2, 53.4, -6.2);
+    Add(0x400001, 0.000005, 12.0);
+    const FollowStep move = FollowSelectedAircraft(m_list.get(), "4ca1b2");
+    EXPECT_EQ(move.kind, FollowStep::MoveTo);
+    EXPECT_DOUBLE_EQ(move.latitude, 53.4);
+    EXPECT_DOUBLE_EQ(move.longitude, -6.2);
+    EXPECT_EQ(FollowSelectedAircraft(m_list.get(), "400001").kind, FollowStep::Stop);
+    EXPECT_EQ(FollowSelectedAircraft(m_list.get(), "abcdef").kind, FollowStep::Wait);
+    EXPECT_EQ(FollowSelectedAircraft(nullptr, "4ca1b2").kind, FollowStep::Wait);
+}

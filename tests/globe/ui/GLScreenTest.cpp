@@ -1,0 +1,534 @@
+// Window tests of the globe view under Xvfb: what it shows, the camera it keeps, screenshots, input, pacing and fatal pictures.
+#include <gtest/gtest.h>
+
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <fstream>
+
+#include "config/GlobalConfig.h"
+#include "globe/GlobeCamera.h"
+#include "globe/GlobeGrid.h"
+#include "globe/SphereGeometry.h"
+#include "globe/ui/GLScreen.h"
+#include "receiver/ReceiverHooks.h"
+#include "receiver/SimProcess.h"
+#include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
+#include "support/GlobeTestTextures.h"
+#include "support/TempDir.h"
+#include "support/TestLog.h"
+
+namespace {
+
+// Answers every modal dialog with OK and keeps its caption and message.
+class AnswerDialogs : public wxModalDialogHook
+{
+public:
+    AnswerDialogs() { Register(); }
+    ~AnswerDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        wxString message;
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+            message = box->GetMessage();
+        m_shown.emplace_back(dialog->GetTitle(), message);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::pair<wxString, wxString>> m_shown;
+};
+
+// Counts the frames drawn, at the end of each frame's drawing.
+class FrameCounter : public GlobeLayer
+{
+public:
+    explicit FrameCounter(int& frames) : m_frames(frames) {}
+    void Draw(const GlobeLayerContext&) override { ++m_frames; }
+
+private:
+    int& m_frames;
+};
+
+// The full tile set is made once per run; each test links it into its folder.
+const std::string& SharedTextures()
+{
+    static TempDir folder;
+    static const bool written = [] {
+        GlobeTestTextures::Write(folder.Path());
+        return true;
+    }();
+    (void)written;
+    return folder.Path();
+}
+
+// The cell at the middle of a cell's band and column.
+LatLon CellCentre(bool lowSpec, int band, int column)
+{
+    const GlobeGridSize size = GlobeGridSizeFor(lowSpec);
+    return LatLon{-90 + (band + 0.5) * 180.0 / (size.bandSteps + 1),
+                  -180 + (column + 0.5) * 360.0 / (size.columnSteps + 1), 0};
+}
+
+class GLScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
+        GetReceiverHooks().m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
+    }
+    void TearDown() override
+    {
+        CloseView();
+        m_config.reset();
+        ResetReceiverHooks();
+    }
+
+    // A config.ini, the textures (own or shared), then a window of 800 x 600 holding the view.
+    void StartConfig(const std::string& configIni = "", bool ownTextures = false)
+    {
+        m_config.emplace(configIni);
+        if (ownTextures)
+            GlobeTestTextures::Write(m_config->Dir().Path(), 1, 2);
+        else
+            ASSERT_EQ(symlink((SharedTextures() + "/textures").c_str(), "textures"), 0);
+    }
+    void OpenView()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
+        m_view = new GLScreen(m_frame, nullptr, wxSize(80, 80));
+        m_view->Layers().Add(GlobeStage::Compass, std::make_unique<FrameCounter>(m_frames));
+        m_frame->SetClientSize(800, 600);
+        m_frame->Show();
+    }
+    void CloseView()
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        m_frame = nullptr;
+        m_view = nullptr;
+        RunEventsFor(20);
+    }
+    // Runs events until the view has drawn the given number of further frames.
+    bool DrawFrames(int count)
+    {
+        const int target = m_frames + count;
+        return RunEventsUntil([&] { return m_frames >= target; }, 10000, 20);
+    }
+    wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
+    {
+        const int x = image.GetWidth() / 2 + dx;
+        const int y = image.GetHeight() / 2 + dy;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+
+    std::optional<ScopedGlobalConfig> m_config;
+    AnswerDialogs m_dialogs;
+    std::vector<int> m_exitCodes;
+    wxFrame* m_frame = nullptr;
+    GLScreen* m_view = nullptr;
+    int m_frames = 0;
+};
+
+std::string CameraIni(const LatLon& at, double distance)
+{
+    return wxString::Format("CameraLatitude=%f\nCameraLongitude=%f\nCameraAltitude=%f\nCameraPitch=90\n",
+                            at.latitude, at.longitude, distance)
+        .ToStdString();
+}
+
+std::string Describe(const wxColour& c)
+{
+    return c.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
+}
+
+} // namespace
+
+TEST_F(GLScreenTest, LookingStraightDownShowsTheTileUnderTheCameraNorthUpEastRight)
+{
+    for (bool lowSpec : {false, true}) {
+        SCOPED_TRACE(lowSpec ? "low spec" : "full");
+        const int band = lowSpec ? 8 : 33;   // 53.6 N on the full grid, 57.3 N on the low-spec one
+        const int column = lowSpec ? 10 : 41; // near the prime meridian
+        StartConfig(CameraIni(CellCentre(lowSpec, band, column), lowSpec ? 12000 : 8000));
+        g_globalConfig->m_lowSpec = lowSpec;
+        OpenView();
+        ASSERT_TRUE(DrawFrames(2));
+        const wxImage shot = m_view->TakeScreenshot();
+        ASSERT_TRUE(shot.IsOk());
+
+        const wxColour centre = CentreOf(shot);
+        EXPECT_EQ(Describe(centre), Describe(wxColour(GlobeTestTextures::TileRed(band), GlobeTestTextures::TileGreen(column),
+                                                      GlobeTestTextures::kTileBlue)));
+        // North is up: the band above; east is right: the next column.
+        EXPECT_EQ(CentreOf(shot, 0, -160).Red(), GlobeTestTextures::TileRed(band + 1));
+        EXPECT_EQ(CentreOf(shot, 0, 160).Red(), GlobeTestTextures::TileRed(band - 1));
+        EXPECT_EQ(CentreOf(shot, 100, 0).Green(), GlobeTestTextures::TileGreen(column + 1));
+        EXPECT_EQ(CentreOf(shot, -100, 0).Green(), GlobeTestTextures::TileGreen(column - 1));
+        if (!lowSpec) {
+            EXPECT_TRUE(shot.SaveFile(SKYLOOM_BINARY_DIR "/globe_ui_tiles.png", wxBITMAP_TYPE_PNG));
+        }
+        CloseView();
+        m_config.reset();
+    }
+    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_dialogs.m_shown.empty());
+}
+
+TEST_F(GLScreenTest, StarBoxAroundTheGlobeAndTheCompassInTheTopRightCorner)
+{
+    StartConfig(); // the default camera: 30000 km over 0, 0
+    OpenView();
+    ASSERT_TRUE(DrawFrames(2));
+    const wxImage shot = m_view->TakeScreenshot();
+    ASSERT_TRUE(shot.IsOk());
+    // Four cells meet at 0 N 0 E, in the middle; just north-east of it lies theirs.
+    const GlobeCell cell = GlobeCellAt(GlobeGridSizeFor(false), 0.5, 0.5);
+    EXPECT_EQ(CentreOf(shot, 3, -3).Red(), GlobeTestTextures::TileRed(cell.band));
+    EXPECT_EQ(CentreOf(shot, 3, -3).Green(), GlobeTestTextures::TileGreen(cell.column));
+    const wxColour sky(shot.GetRed(100, 300), shot.GetGreen(100, 300), shot.GetBlue(100, 300));
+    EXPECT_LT(sky.Red(), 20);
+    EXPECT_LT(sky.Green(), 20);
+    EXPECT_NEAR(sky.Blue(), GlobeTestTextures::kStarBlue, 12);
+    // The compass of an 800 x 600 view: half size 64, centre (716, 516) from the
+    // bottom left, so (716, 84) from the top; its transparent frame shows the sky.
+    EXPECT_EQ(Describe(wxColour(shot.GetRed(716, 84), shot.GetGreen(716, 84), shot.GetBlue(716, 84))), "rgb(255, 0, 255)");
+    EXPECT_EQ(shot.GetRed(716 - 45, 84 - 45), 255);
+    EXPECT_LT(shot.GetRed(716 - 62, 84), 40); // in the transparent frame
+    EXPECT_LT(shot.GetRed(716 - 70, 84), 40); // beside the compass
+}
+
+TEST_F(GLScreenTest, ScreenshotHasTheViewportsSizeTheRightWayUpAndItsStampedLines)
+{
+    LogCapture log;
+    StartConfig(CameraIni(CellCentre(false, 20, 40), 8000));
+    OpenView();
+    // Before the first frame: refused, with a log line.
+    EXPECT_FALSE(m_view->TakeScreenshot().IsOk());
+    EXPECT_TRUE(log.Contains("Screenshot refused: the globe has not drawn a frame yet"));
+
+    ASSERT_TRUE(DrawFrames(2));
+    const wxImage shot = m_view->TakeScreenshot();
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_EQ(shot.GetSize(), m_view->GetClientSize());
+    EXPECT_EQ(shot.GetSize(), wxSize(800, 600));
+    // Top row from the view's top: the northern band above, the southern below.
+    EXPECT_EQ(shot.GetRed(400, 60), GlobeTestTextures::TileRed(21));
+    EXPECT_EQ(shot.GetRed(400, 540), GlobeTestTextures::TileRed(19));
+
+    // White text on tiles that hold no white: the title and time at the top left,
+    // "Not for navigation" 18 pixels above the bottom.
+    auto whiteIn = [&shot](int top, int bottom) {
+        int white = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 10; x < 250; ++x)
+                if (shot.GetRed(x, y) == 255 && shot.GetGreen(x, y) == 255 && shot.GetBlue(x, y) == 255)
+                    ++white;
+        return white;
+    };
+    EXPECT_GT(whiteIn(8, 20), 20);
+    EXPECT_GT(whiteIn(21, 34), 20);
+    EXPECT_GT(whiteIn(582, 598), 20);
+    EXPECT_EQ(whiteIn(40, 570), 0);
+    EXPECT_TRUE(shot.SaveFile(SKYLOOM_BINARY_DIR "/globe_ui_screenshot.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(GLScreenTest, CameraKeysOfConfigIniSurviveARestart)
+{
+    StartConfig(CameraIni(LatLon{40, -74, 0}, 15000) + "CameraHeading=30\n");
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_NEAR(m_view->m_camera->m_latitude, 40, 1e-4);
+    EXPECT_NEAR(m_view->m_camera->m_longitude, -74, 1e-4);
+    EXPECT_NEAR(m_view->m_camera->m_distance, 15000, 1e-3);
+    EXPECT_FLOAT_EQ(m_view->m_heading, 30);
+
+    // Move it: Page Up, an arrow, a new heading and pitch; the next frame publishes.
+    for (int key : {WXK_PAGEUP, WXK_LEFT}) {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        m_view->GetEventHandler()->ProcessEvent(down);
+    }
+    m_view->m_heading = 75;
+    m_view->m_pitch = 60;
+    ASSERT_TRUE(DrawFrames(1));
+    const double latitude = m_view->m_camera->m_latitude;
+    const double longitude = m_view->m_camera->m_longitude;
+    const double distance = m_view->m_camera->m_distance;
+    EXPECT_NEAR(distance, 15000 - (15000 - 6371) / 10.0, 0.01);
+    EXPECT_NEAR(longitude, -74 - (distance - 6371) / 800, 1e-3);
+    CloseView();
+
+    // The program ends (config.ini is written) and starts again.
+    m_config->Restart();
+    const std::string ini = m_config->ConfigIniText();
+    EXPECT_NE(ini.find("CameraHeading=75.000000"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("CameraPitch=60.000000"), std::string::npos) << ini;
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_NEAR(m_view->m_camera->m_latitude, latitude, 1e-4);
+    EXPECT_NEAR(m_view->m_camera->m_longitude, longitude, 1e-4);
+    EXPECT_NEAR(m_view->m_camera->m_distance, distance, 1e-2);
+    EXPECT_FLOAT_EQ(m_view->m_heading, 75);
+    EXPECT_FLOAT_EQ(m_view->m_pitch, 60);
+}
+
+TEST_F(GLScreenTest, StoredPitchIsPublishedBeforeItIsClampedAndNoNumberThatIsNotOneReachesTheCamera)
+{
+    // A pitch beyond 90 is refused when config.ini is read; 90 itself, the default, is
+    // published as it is by the first frame and clamped by the camera afterwards.
+    StartConfig("CameraLatitude=nan\nCameraLongitude=10\nCameraAltitude=20000\nCameraPitch=90\n");
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_EQ(m_view->m_camera->m_latitude, 0); // the stored latitude is not a number: the camera keeps its own
+    EXPECT_FLOAT_EQ(g_globalConfig->CameraPitch, 90);
+    EXPECT_FLOAT_EQ(m_view->m_pitch, 89.999f);
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_FLOAT_EQ(g_globalConfig->CameraPitch, 89.999f);
+
+    // Over the north pole, exactly.
+    m_view->SetView(90, 0, 9000);
+    ASSERT_TRUE(DrawFrames(1));
+    const wxImage shot = m_view->TakeScreenshot();
+    ASSERT_TRUE(shot.IsOk());
+    const GlobeCell pole = GlobeCellAt(GlobeGridSizeFor(false), 89.9, 0);
+    EXPECT_EQ(CentreOf(shot).Red(), GlobeTestTextures::TileRed(pole.band));
+}
+
+TEST_F(GLScreenTest, WheelDragAndKeysMoveTheCameraInTheNextFrame)
+{
+    StartConfig(CameraIni(LatLon{20, 10, 0}, 12000));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    m_view->GetEventHandler()->ProcessEvent(wheel);
+    const double height = m_view->m_camera->Height();
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_NEAR(m_view->m_camera->Height(), height * 0.88, 0.5);
+
+    // Dragging the globe downwards brings the north into view: the camera goes north.
+    auto mouse = [this](wxEventType type, int x, int y, bool left) {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = left;
+        m_view->GetEventHandler()->ProcessEvent(event);
+    };
+    mouse(wxEVT_LEFT_DOWN, 400, 300, true);
+    mouse(wxEVT_MOTION, 400, 360, true);
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_GT(m_view->m_camera->m_latitude, 20.5);
+    EXPECT_NEAR(m_view->m_camera->m_longitude, 10, 0.01);
+    mouse(wxEVT_LEFT_UP, 400, 360, false);
+    // A drag that starts on the sky moves nothing.
+    const double latitude = m_view->m_camera->m_latitude;
+    mouse(wxEVT_LEFT_DOWN, 5, 5, true);
+    mouse(wxEVT_MOTION, 5, 80, true);
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_EQ(m_view->m_camera->m_latitude, latitude);
+    mouse(wxEVT_LEFT_UP, 5, 80, false);
+
+    // R asks for the globe to be compiled again and the outlines reloaded.
+    wxKeyEvent r(wxEVT_KEY_DOWN);
+    r.m_keyCode = 'R';
+    m_view->GetEventHandler()->ProcessEvent(r);
+    EXPECT_TRUE(m_view->m_rebuildGlobe);
+    EXPECT_TRUE(g_globalConfig->m_reloadOutlines);
+    ASSERT_TRUE(DrawFrames(1));
+    EXPECT_FALSE(m_view->m_rebuildGlobe);
+}
+
+namespace {
+
+// Yields to the framework for a while in the middle of a frame, as the receiver's
+// waits and modal dialogs do.
+class NestedLoopLayer : public GlobeLayer
+{
+public:
+    NestedLoopLayer(GLScreen*& view, int& nestedRenders, int& idleEvents)
+        : m_view(view), m_nestedRenders(nestedRenders), m_idleEvents(idleEvents)
+    {
+    }
+    void Draw(const GlobeLayerContext&) override
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (m_view->Render())
+            ++m_nestedRenders;
+        auto countIdle = [this](wxIdleEvent& event) {
+            ++m_idleEvents;
+            event.Skip();
+        };
+        m_view->Bind(wxEVT_IDLE, countIdle);
+        const wxLongLong end = wxGetLocalTimeMillis() + 300;
+        while (wxGetLocalTimeMillis() < end) {
+            wxSafeYield(nullptr, true);
+            wxMilliSleep(5);
+        }
+        m_view->Unbind(wxEVT_IDLE, countIdle);
+    }
+
+private:
+    GLScreen*& m_view;
+    int& m_nestedRenders;
+    int& m_idleEvents;
+    bool m_done = false;
+};
+
+} // namespace
+
+TEST_F(GLScreenTest, NoFrameStartsInsideAnotherAndNestedLoopsStayQuiet)
+{
+    StartConfig();
+    OpenView();
+    int nestedRenders = 0;
+    int idleEvents = 0;
+    m_view->Layers().Add(GlobeStage::Surface, std::make_unique<NestedLoopLayer>(m_view, nestedRenders, idleEvents));
+    const int before = m_frames;
+    ASSERT_TRUE(DrawFrames(2));
+    EXPECT_EQ(nestedRenders, 0);
+    // While the frame waits on the nested loop, no frame is drawn and no idle event
+    // asks for more: a handful come with the loop's own events, not thousands.
+    EXPECT_LT(idleEvents, 200);
+    EXPECT_GE(m_frames, before + 2);
+}
+
+TEST_F(GLScreenTest, HiddenGlobeDrawsNothingAndLetsTheLoopRest)
+{
+    StartConfig();
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    // The process's processor time over half a second of events.
+    auto busyShare = [] {
+        const std::clock_t start = std::clock();
+        RunEventsFor(500);
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 0.5;
+    };
+    const double shown = busyShare();
+
+    m_view->Hide();
+    RunEventsFor(50);
+    const int frames = m_frames;
+    int idleEvents = 0;
+    auto countIdle = [&idleEvents](wxIdleEvent& event) {
+        ++idleEvents;
+        event.Skip();
+    };
+    m_view->Bind(wxEVT_IDLE, countIdle);
+    const double hidden = busyShare();
+    m_view->Unbind(wxEVT_IDLE, countIdle);
+    EXPECT_EQ(m_frames, frames);
+    EXPECT_LT(idleEvents, 20);
+    EXPECT_GT(shown, 0.5);
+    EXPECT_LT(hidden, 0.1);
+
+    m_view->Show();
+    m_frame->SendSizeEvent();
+    EXPECT_TRUE(DrawFrames(1));
+}
+
+TEST_F(GLScreenTest, MissingPictureShowsItsMessageAndEndsWithExitCodeOne)
+{
+    LogCapture log;
+    StartConfig("", true);
+    ASSERT_EQ(remove("textures/compass.png"), 0);
+    OpenView();
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_exitCodes.empty(); }, 10000));
+    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+    ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
+    EXPECT_EQ(m_dialogs.m_shown[0].first, "Message");
+    EXPECT_EQ(m_dialogs.m_shown[0].second, "Failed to load resource image: textures/compass.png");
+    EXPECT_TRUE(log.Contains("Loaded ARB occlusion testing extensions.") ||
+                log.Contains("Could not load OpenGL ARB occlusion testing extensions."));
+}
+
+TEST_F(GLScreenTest, MissingTileConfigIsToldAndTheGlobeIsLeftOut)
+{
+    StartConfig("", true);
+    ASSERT_EQ(remove("textures/tiles/config.txt"), 0);
+    OpenView();
+    ASSERT_TRUE(DrawFrames(2));
+    EXPECT_TRUE(m_exitCodes.empty());
+    ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
+    EXPECT_EQ(m_dialogs.m_shown[0].second, "Could not load texture config file.");
+    // No surface: the star box shows through the middle.
+    const wxImage shot = m_view->TakeScreenshot();
+    EXPECT_NEAR(CentreOf(shot).Blue(), GlobeTestTextures::kStarBlue, 12);
+}
+
+namespace {
+
+std::string ProgramPath()
+{
+    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
+    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
+}
+
+} // namespace
+
+TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
+{
+    TempDir dir;
+    const std::string program = ProgramPath();
+    ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
+    GlobeTestTextures::Write(dir.Path(), 1, 2);
+    ASSERT_EQ(remove(dir.File("textures/stars.jpg").c_str()), 0);
+    dir.Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
+    TempDir simDir;
+    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "3", "--duration", "120"});
+    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+    const std::string logPath = program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (chdir(dir.Path().c_str()) != 0)
+            _exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // The message box waits for its OK: Return answers it. GTK titles a box whose
+    // caption is the framework's default, "Message", with the program's name instead.
+    bool told = false;
+    bool ended = false;
+    int status = -1;
+    for (int i = 0; i < 600 && !ended; ++i) {
+        told = told || TempDir::Read(logPath).find("Failed to load resource image: textures/stars.jpg") != std::string::npos;
+        if (told && i % 10 == 0) {
+            const pid_t closer = fork();
+            if (closer == 0) {
+                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
+                      "--press-return", "skyloom Error", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            int ignored = 0;
+            waitpid(closer, &ignored, 0);
+        }
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        usleep(50000);
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(told) << TempDir::Read(logPath);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    // The settings are still written on the way out.
+    EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("CameraAltitude="), std::string::npos);
+}
