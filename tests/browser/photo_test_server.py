@@ -13,6 +13,11 @@ import threading
 import time
 import urllib.parse
 
+# The loopback server class of the HTTP client's tests: threads, quiet about clients
+# that hang up early (time-outs, size caps, cancelled searches).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "net"))
+from http_test_server import Server  # noqa: E402
+
 REQUESTS = []
 LOCK = threading.Lock()
 
@@ -85,15 +90,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.reply(200, f.read(), "image/jpeg")
         else:
             self.reply(404, b"unknown")
-
-
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-
-    def handle_error(self, request, client_address):
-        # Clients that hang up early (time-outs, size caps, cancelled searches) are part of the tests.
-        if not isinstance(sys.exc_info()[1], ConnectionError):
-            super().handle_error(request, client_address)
 
 
 def main():

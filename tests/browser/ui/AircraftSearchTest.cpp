@@ -118,13 +118,9 @@ TEST_F(AircraftSearchTest, EditOpensTheViewerForTheSelectedRowThenEnds)
 {
     AnswerMessageBoxes answers(wxID_OK);
     std::vector<wxString> viewed;
-    answers.m_onOther = [&](wxDialog* dialog) {
-        auto* viewer = dynamic_cast<AircraftViewer*>(dialog);
-        if (!viewer)
-            return wxID_NONE;
+    answers.CancelEach<AircraftViewer>([&](AircraftViewer* viewer) {
         viewed.push_back(viewer->m_hexText->GetValue() + " " + viewer->m_registrationText->GetValue());
-        return wxID_CANCEL;
-    };
+    });
     const int result = RunModal(m_search, [&] {
         Type("G-");
         SendGrid(wxEVT_GRID_CELL_LEFT_CLICK, 1, 0);
@@ -153,14 +149,10 @@ TEST_F(AircraftSearchTest, DoubleClickOpensTheViewerAndShowsItsChangesAfterwards
     AnswerMessageBoxes answers(wxID_OK);
     std::vector<wxString> viewed;
     // What the user changes in the viewer, done while it is open.
-    answers.m_onOther = [&](wxDialog* dialog) {
-        auto* viewer = dynamic_cast<AircraftViewer*>(dialog);
-        if (!viewer)
-            return wxID_NONE;
+    answers.CancelEach<AircraftViewer>([&](AircraftViewer* viewer) {
         viewed.push_back(viewer->m_hexText->GetValue());
         m_log.Db().Execute("UPDATE Aircraft SET Registration='G-CHGD' WHERE ModeS='400A1B';");
-        return wxID_CANCEL;
-    };
+    });
     const LogCapture log;
     bool stayedOpen = false;
     const int result = RunModal(m_search, [&] {

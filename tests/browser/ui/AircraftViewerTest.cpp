@@ -314,12 +314,10 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
     Clock::Set(1300000000);
     AnswerMessageBoxes answers(wxID_OK);
     std::vector<wxString> shown;
-    answers.m_onOther = [&](wxDialog* dialog) {
-        if (auto* viewer = dynamic_cast<AircraftViewer*>(dialog))
-            shown.push_back(viewer->m_hexText->GetValue() + "|" + viewer->m_countryText->GetValue() + "|" +
-                            wxString::Format("%d", viewer->GetAircraftId()));
-        return wxID_CANCEL;
-    };
+    answers.CancelEach<AircraftViewer>([&](AircraftViewer* viewer) {
+        shown.push_back(viewer->m_hexText->GetValue() + "|" + viewer->m_countryText->GetValue() + "|" +
+                        wxString::Format("%d", viewer->GetAircraftId()));
+    });
     const LogCapture log;
     OpenAircraftViewer(m_list.get(), nullptr, "43BEEF");
     OpenAircraftViewer(m_list.get(), nullptr, "43BEEF");

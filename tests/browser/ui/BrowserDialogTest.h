@@ -29,6 +29,18 @@ public:
     void Exit(wxDialog*) override {}
 
     void SetAnswer(int answer) { m_answer = answer; }
+    // Dialogs of the class are looked at and cancelled, never shown; others show.
+    template <typename Dialog>
+    void CancelEach(std::function<void(Dialog*)> look)
+    {
+        m_onOther = [look](wxDialog* dialog) {
+            auto* wanted = dynamic_cast<Dialog*>(dialog);
+            if (!wanted)
+                return static_cast<int>(wxID_NONE);
+            look(wanted);
+            return static_cast<int>(wxID_CANCEL);
+        };
+    }
 
     std::vector<std::string> m_messages;
     std::vector<std::string> m_captions;
