@@ -7,7 +7,7 @@
 
 // Every row has a cell for each column; a column the query gave no value for (the
 // flights grid's Notes) reads as an empty text. The grids show records, they do not
-// edit them: a typed text is refused.
+// edit them: no column opens an editor, and a typed text is refused.
 class AircraftViewerRows : public GridRowSource
 {
 public:
@@ -22,6 +22,7 @@ public:
     wxString GetColumnLabel(int col) const override;
     size_t GetCellCount(size_t) const override { return m_labels.size(); }
     wxString GetCellText(size_t row, size_t col) const override;
+    bool IsColumnReadOnly(int) const override { return true; }
 
 private:
     wxArrayString m_labels;
