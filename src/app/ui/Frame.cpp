@@ -34,6 +34,7 @@
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/OpenAircraftViewer.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
@@ -404,9 +405,9 @@ void Frame::ShowSettingsPage(int page)
     dialog.ShowModal();
 }
 
-void Frame::OpenAircraftViewer(const wxString&)
+void Frame::OpenAircraftViewer(const wxString& hex)
 {
-    // The aircraft viewer belongs to the flight-log browser, which is not built yet.
+    ShowLiveAircraftViewer(m_aircraftList, this, hex);
 }
 
 void Frame::SetWaypointChoices(const wxArrayString& entries)

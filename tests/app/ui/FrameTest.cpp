@@ -9,6 +9,9 @@
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -34,6 +37,8 @@
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/AircraftViewer.h"
+#include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "db/SQLiteDatabase.h"
 #include "globe/ui/GLScreen.h"
@@ -381,6 +386,62 @@ TEST_F(FrameTest, SimulatedTrafficFillsTheAircraftGridAndTheStatusBar)
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(2), "Connected on COM1 (Mobile)");
     const int hex = m_frame->m_aircraftList->GetColumnPosition(colHex);
     EXPECT_EQ(m_frame->m_aircraftGrid->GetCellValue(0, hex).length(), 6u);
+}
+
+TEST_F(FrameTest, EditInTheAircraftGridOpensTheViewerForTheClickedAircraft)
+{
+    StartFrame();
+    ADSBListCtrl* grid = m_frame->m_aircraftGrid;
+    ASSERT_TRUE(RunEventsUntil([&] { return grid->GetNumberRows() == 5; }, 15000)) << grid->GetNumberRows();
+    const int hexColumn = m_frame->m_aircraftList->GetColumnPosition(colHex);
+    const wxString clicked = grid->GetCellValue(2, hexColumn);
+
+    // The viewer is looked at and closed as soon as it opens.
+    struct ViewerSeen : wxModalDialogHook
+    {
+        ViewerSeen() { Register(); }
+        ~ViewerSeen() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* viewer = dynamic_cast<AircraftViewer*>(dialog);
+            if (!viewer)
+                return wxID_NONE;
+            m_hex.push_back(viewer->m_hexText->GetValue());
+            m_flights.push_back(viewer->m_flightsGrid->GetNumberRows());
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+        std::vector<wxString> m_hex;
+        std::vector<int> m_flights;
+    } seen;
+
+    // A right click on the row shows the grid's menu; once it is up, the pointer goes
+    // down it until "Edit" lights up, and clicks.
+    int highlighted = wxID_NONE;
+    grid->Bind(wxEVT_MENU_HIGHLIGHT, [&highlighted](wxMenuEvent& event) {
+        highlighted = event.GetMenuId();
+        event.Skip();
+    });
+    wxTimer choose;
+    choose.Bind(wxEVT_TIMER, [&highlighted](wxTimerEvent&) {
+        wxUIActionSimulator mouse;
+        const wxPoint corner = wxGetMousePosition();
+        for (int down = 4; down < 200 && highlighted != ADSBListCtrl::kIdEdit; down += 4) {
+            mouse.MouseMove(corner + wxPoint(40, down));
+            for (int i = 0; i < 5 && highlighted != ADSBListCtrl::kIdEdit; ++i)
+                wxYield();
+        }
+        mouse.MouseClick();
+    });
+    choose.StartOnce(500);
+    wxGridEvent rightClick(grid->GetId(), wxEVT_GRID_CELL_RIGHT_CLICK, grid, 2, hexColumn);
+    grid->GetEventHandler()->ProcessEvent(rightClick);
+
+    // The next timer tick opens the viewer for the clicked aircraft, with its recorded flight.
+    ASSERT_TRUE(RunEventsUntil([&] { return !seen.m_hex.empty(); }, 5000));
+    EXPECT_EQ(seen.m_hex, std::vector<wxString> {clicked});
+    EXPECT_EQ(seen.m_flights, std::vector<int> {1});
+    EXPECT_FALSE(g_globalConfig->m_openViewerRequest);
 }
 
 TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
