@@ -517,18 +517,6 @@ void Frame::UploadScreenshot(const FtpUploadRequest& request, const wxImage& pic
                                     MakePictureEncoder(picture, request.m_imageType));
 }
 
-void Frame::ShowAircraftSearch()
-{
-    // The aircraft search belongs to the flight-log browser, which is not built yet.
-    ShowMessage("The aircraft search is not available yet.", "Message");
-}
-
-void Frame::OpenNewAircraft(const wxString& hex)
-{
-    // The aircraft viewer belongs to the flight-log browser, which is not built yet.
-    ShowMessage("The aircraft viewer is not available yet (" + hex + ").", "Message");
-}
-
 wxString Frame::PhotoRegistration()
 {
     return m_information ? m_information->GetRegistration() : wxString();

@@ -155,10 +155,6 @@ private:
     wxImage TakeGlobeScreenshot();
     // The pane window of a kind; null when the pane holds no such window.
     wxWindow* PaneWindow(PaneKind kind) const;
-    // The aircraft search dialog, shown modally.
-    void ShowAircraftSearch();
-    // The aircraft viewer for a new hex code, adding its Aircraft row when missing.
-    void OpenNewAircraft(const wxString& hex);
     // Hands one screenshot to the FTP uploader.
     void UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture);
 

@@ -13,6 +13,8 @@
 #include "app/ui/NetworkListCtrl.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/AircraftSearch.h"
+#include "browser/ui/OpenAircraftViewer.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
@@ -20,7 +22,8 @@
 
 void Frame::OnFindAircraft(wxCommandEvent&)
 {
-    ShowAircraftSearch();
+    AircraftSearch search(m_aircraftList, this);
+    search.ShowModal();
 }
 
 void Frame::OnAddNewAircraft(wxCommandEvent&)
@@ -37,7 +40,8 @@ void Frame::OnAddNewAircraft(wxCommandEvent&)
         wxString code;
         const HexCodeEntry::Result result = HexCodeEntry::Check(dialog.m_text->GetValue(), code);
         if (result == HexCodeEntry::Result::Ok) {
-            OpenNewAircraft(code);
+            // Adds the Aircraft row when the flight log has none, then shows the viewer.
+            ::OpenAircraftViewer(m_aircraftList, this, code);
             return;
         }
         wxMessageBox(HexCodeEntry::MessageFor(result), "Message", wxOK | wxCENTRE);

@@ -34,6 +34,8 @@
 #include "app/ui/FtpUploadDialog.h"
 #include "app/ui/HexCodeDialog.h"
 #include "app/ui/SharingPositionDialog.h"
+#include "browser/ui/AircraftSearch.h"
+#include "browser/ui/AircraftViewer.h"
 #include "config/Location.h"
 #include "db/SQLiteDatabase.h"
 #include "globe/GlobeCamera.h"
@@ -521,6 +523,40 @@ TEST_F(FrameCommands, AddNewAircraftAsksUntilTheCodeIsRightOrCancelled)
     EXPECT_TRUE(dialogs.m_shown[1].message.StartsWith("Wrong size."));
     EXPECT_TRUE(dialogs.m_shown[3].message.StartsWith("Invalid character."));
     EXPECT_EQ(dialogs.m_shown[4].title, "Enter hex code to add");
+}
+
+TEST_F(FrameCommands, ANewHexCodeGetsItsAircraftRowAndTheViewer)
+{
+    ASSERT_EQ(SqliteValue("Qelx.sqb", "SELECT COUNT(*) FROM Aircraft WHERE ModeS = '2F35E9';"), "0");
+    bool viewer = false;
+    DialogScript dialogs;
+    dialogs.Then([](wxDialog* dialog) {
+        auto* entry = dynamic_cast<HexCodeDialog*>(dialog);
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return static_cast<int>(wxID_CANCEL);
+        entry->m_text->SetValue("2f35e9");
+        return static_cast<int>(wxID_OK);
+    });
+    dialogs.Then([&viewer](wxDialog* dialog) {
+        viewer = dynamic_cast<AircraftViewer*>(dialog) != nullptr;
+        return static_cast<int>(wxID_CANCEL);
+    });
+    Menu(kIdAddNewAircraft);
+    EXPECT_TRUE(viewer);
+    EXPECT_EQ(SqliteValue("Qelx.sqb", "SELECT COUNT(*) FROM Aircraft WHERE ModeS = '2F35E9';"), "1");
+}
+
+TEST_F(FrameCommands, FindAircraftShowsTheSearchOverTheLiveList)
+{
+    bool search = false;
+    DialogScript dialogs;
+    dialogs.Then([&search](wxDialog* dialog) {
+        search = dynamic_cast<AircraftSearch*>(dialog) != nullptr;
+        return static_cast<int>(wxID_CANCEL);
+    });
+    Menu(kIdFindAircraft);
+    EXPECT_TRUE(search);
 }
 
 namespace {
