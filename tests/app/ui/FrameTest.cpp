@@ -5,7 +5,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
@@ -40,6 +39,7 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/GuiEvents.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -118,55 +118,6 @@ void LinkPictures()
 {
     const std::string images = PictureFolder() + "/images";
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
-}
-
-// Lets the framework deliver events (timer ticks, paints, idle deletions) for a while.
-void RunEventsFor(int milliseconds)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    wxTimer stop;
-    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    stop.StartOnce(milliseconds);
-    loop.Run();
-}
-
-// Runs events until the condition holds, at most the given time.
-template <typename Condition>
-bool RunEventsUntil(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && !condition(); waited += 50)
-        RunEventsFor(50);
-    return condition();
-}
-
-// Runs events until the window has painted itself (at most 3 s), then a little longer
-// so that the X server has the pixels.
-void WaitForPaint(wxWindow* window)
-{
-    bool painted = false;
-    auto onPaint = [&painted](wxPaintEvent& event) {
-        painted = true;
-        event.Skip();
-    };
-    window->Bind(wxEVT_PAINT, onPaint);
-    window->Refresh();
-    RunEventsUntil([&] { return painted; }, 3000);
-    window->Unbind(wxEVT_PAINT, onPaint);
-    RunEventsFor(100);
-}
-
-// What is on the screen in the window's client area.
-wxImage CaptureWindow(wxWindow* window)
-{
-    window->Update();
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, window->GetScreenPosition().x, window->GetScreenPosition().y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
 }
 
 bool SamePixels(const wxBitmap& shown, const wxString& file)
@@ -444,6 +395,42 @@ TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
     EXPECT_FALSE(Pane(kInformationPane).IsShown());
     EXPECT_FALSE(Pane(kNetworkListPane).IsShown());
     EXPECT_FALSE(Pane(kNetworkToolbarPane).IsShown());
+}
+
+TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
+{
+    StartFrame();
+    const wxString saved = m_frame->m_mgr.SavePerspective();
+    delete m_frame.get();
+    // The aircraft grid's part cut out, and every pane renamed (a layout of another build).
+    const int start = saved.Find("name=AircraftListPane;");
+    ASSERT_NE(start, wxNOT_FOUND);
+    const wxString withoutGrid = saved.Left(start) + saved.Mid(start).AfterFirst('|');
+    wxString renamed = saved;
+    renamed.Replace("name=", "name=Old");
+    for (const wxString& layout : {withoutGrid, renamed}) {
+        SCOPED_TRACE(layout.ToStdString());
+        m_config->Destroy();
+        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout.ToStdString() + "\n");
+        LogCapture log;
+        m_config->Build();
+        g_globalConfig->FirstRun = false;
+        m_sim.reset();
+        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        EXPECT_TRUE(log.ContainsSubstring("does not name exactly the window's panes")) << "no log line";
+        for (const PaneEntry& entry : MainPaneLayout()) {
+            if (entry.kind != PaneKind::NetworkToolbar) {
+                EXPECT_EQ(Pane(entry.name).IsShown(), entry.shownAtStart) << entry.name;
+            }
+        }
+        ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_aircraftGrid->IsShownOnScreen(); }, 3000));
+        delete m_frame.get(); // stores the layout the window had: the default one
+        m_config->Restart();
+        EXPECT_NE(g_globalConfig->LoadPerspective(), layout);
+        EXPECT_NE(g_globalConfig->LoadPerspective().Find("name=AircraftListPane;"), wxNOT_FOUND);
+    }
 }
 
 TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
