@@ -13,6 +13,7 @@
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
 #include "model/AircraftRecord.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/HeartbeatSession.h"
 
 namespace {

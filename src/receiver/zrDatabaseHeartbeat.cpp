@@ -5,6 +5,7 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "net/zrDatabaseServerBackEnd.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/zrUsbReader.h"
 
 namespace
@@ -29,7 +30,7 @@ std::optional<wxString> RegistrationIn(List* list, const zrAircraftAttribute& he
 wxString zrDatabase::ReceiverPortName() const
 {
     const auto* reader = dynamic_cast<const zrUsbReader*>(m_reader);
-    return wxString::Format("COM%d", reader != nullptr ? reader->m_comNumber : 0);
+    return FormatPortName(reader != nullptr ? reader->m_comNumber : 0);
 }
 
 void zrDatabase::ClearAircraftList()

@@ -8,8 +8,11 @@
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
@@ -171,6 +174,34 @@ public:
     }
     std::vector<std::string> m_titles;
     std::vector<wxSize> m_sizes;
+};
+
+// Answers the window's modal dialogs without showing them: the first-run setup with
+// a position, every message box with OK. Records the message boxes.
+class AnswerModalDialogs : public wxModalDialogHook
+{
+public:
+    AnswerModalDialogs() { Register(); }
+    ~AnswerModalDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            m_messages.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        auto* latitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLatitude"));
+        auto* longitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLongitude"));
+        if (!latitude || !longitude)
+            return wxID_CANCEL;
+        latitude->SetValue("51.5");
+        longitude->SetValue("-0.25");
+        ++m_positionsGiven;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+    std::vector<wxString> m_messages;
+    int m_positionsGiven = 0;
 };
 
 class FrameTest : public ::testing::Test
@@ -464,6 +495,22 @@ TEST_F(FrameTest, SimulatedTrafficFillsTheAircraftGridAndTheStatusBar)
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(2), "Connected on COM1 (Mobile)");
     const int hex = m_frame->m_aircraftList->GetColumnPosition(colHex);
     EXPECT_EQ(m_frame->m_aircraftGrid->GetCellValue(0, hex).length(), 6u);
+}
+
+TEST_F(FrameTest, AfterTheFirstRunSetupTheStatusBarShowsTheModeItSent)
+{
+    StartFrame();
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM1 (Mobile)");
+    g_globalConfig->FirstRun = true; // the setup runs on the fourth tick
+    AnswerModalDialogs dialogs;
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_heartbeat.IsInMainPhase(); }, 5000));
+    EXPECT_EQ(dialogs.m_positionsGiven, 1);
+    EXPECT_EQ(g_globalConfig->ReceiverMode, 1);
+    EXPECT_TRUE(m_frame->m_fixedSiteItem->IsChecked());
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return m_frame->GetStatusBar()->GetStatusText(2) == "Connected on COM1 (Fixed Site)"; }, 3000))
+        << m_frame->GetStatusBar()->GetStatusText(2);
+    EXPECT_TRUE(dialogs.m_messages.empty());
 }
 
 TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
