@@ -4,6 +4,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
@@ -405,6 +406,24 @@ TEST_F(FrameTest, SharingOnShowsTheNetworkToolbarAndSetsTheMenus)
     EXPECT_TRUE(m_frame->m_sharingItem->IsChecked());
     EXPECT_TRUE(m_frame->m_fixedSiteItem->IsChecked());
     EXPECT_FALSE(m_frame->m_mobileItem->IsChecked());
+}
+
+TEST_F(FrameTest, GridColumnLabelsFitTheirHeadersAtTheDefaultWidths)
+{
+    StartFrame(); // a first start: no stored widths
+    const std::pair<const char*, wxGrid*> grids[] = {
+        {"aircraft", m_frame->m_aircraftGrid}, {"network", m_frame->m_networkGrid}, {"Mode-A/C", m_frame->m_modeACGrid}};
+    for (const auto& [name, grid] : grids) {
+        ASSERT_NE(grid, nullptr);
+        wxClientDC dc(grid->GetGridColLabelWindow());
+        dc.SetFont(grid->GetLabelFont());
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            const wxString label = grid->GetColLabelValue(col);
+            // The label is drawn 2 pixels in from each edge of its header.
+            EXPECT_GE(grid->GetColSize(col), dc.GetTextExtent(label).x + 4)
+                << name << " grid, column " << col << " \"" << label << "\"";
+        }
+    }
 }
 
 TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
