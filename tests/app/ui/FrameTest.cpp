@@ -693,6 +693,30 @@ TEST(SplashTest, ShowsRedrawsAndSurvivesAClickThatClosedIt)
     RunEventsFor(100);
 }
 
+TEST(SplashTest, StepsAsideWhileAModalDialogIsShown)
+{
+    ScopedGlobalConfig config;
+    LinkPictures();
+    Splash splash;
+    ASSERT_NE(splash.m_screen.get(), nullptr);
+    EXPECT_TRUE(splash.m_screen->IsShown());
+    wxDialog dialog(nullptr, wxID_ANY, "A question", wxDefaultPosition, wxSize(300, 150));
+    bool dialogShown = false;
+    bool splashShown = true;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        dialogShown = dialog.IsShown();
+        splashShown = splash.m_screen && splash.m_screen->IsShown();
+        dialog.EndModal(wxID_OK);
+    });
+    look.StartOnce(300);
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(splashShown) << "the splash stays on top of the dialog";
+    ASSERT_NE(splash.m_screen.get(), nullptr);
+    EXPECT_TRUE(splash.m_screen->IsShown()) << "the splash did not come back";
+}
+
 TEST(SplashTest, NoPictureNoWindow)
 {
     ScopedGlobalConfig config; // an empty folder: no images/
