@@ -1,6 +1,7 @@
 // zrDatabase's share of the heartbeat: the lists' upkeep, counts and lookups, the port name and the feed.
 #include "receiver/zrDatabase.h"
 
+#include "db/SQLiteDatabase.h"
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -26,6 +27,11 @@ std::optional<wxString> RegistrationIn(List* list, const zrAircraftAttribute& he
     return (*record)[position].GetAsString();
 }
 } // namespace
+
+wxString zrDatabase::FlightLogWriteProblem() const
+{
+    return g_database != nullptr ? g_database->GetWriteProblem() : wxString();
+}
 
 wxString zrDatabase::ReceiverPortName() const
 {

@@ -111,7 +111,7 @@ TEST_F(FlightLogSchemaTest, OnlyTheMissingTableIsCreated)
     EXPECT_TRUE(m_db.GetFlightsColumns().empty());
 }
 
-TEST_F(FlightLogSchemaTest, ReadOnlyFileLogsEachFailure)
+TEST_F(FlightLogSchemaTest, ReadOnlyFileLogsTheFailure)
 {
     SQLiteDatabase ro;
     ASSERT_TRUE(ro.ConnectToFile(wxString::FromUTF8("file://" + m_dir.File("Qelx.sqb") + "?mode=ro")));

@@ -17,10 +17,12 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -43,6 +45,7 @@
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/FilePermissions.h"
 #include "support/GuiEvents.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -209,9 +212,16 @@ class FrameTest : public ::testing::Test
 {
 protected:
     // The window connects the receiver while it is built: a simulated one answers on COM1.
-    void StartFrame(const std::optional<std::string>& configIni = std::nullopt)
+    // prepareFolder, when given, changes the working folder before the settings are read.
+    void StartFrame(const std::optional<std::string>& configIni = std::nullopt,
+                    const std::function<void(const TempDir& folder)>& prepareFolder = {})
     {
         m_config.emplace(configIni);
+        if (prepareFolder) {
+            m_config->Destroy();
+            prepareFolder(m_config->Dir());
+            m_config->Build();
+        }
         // The first-run setup is a modal dialog of its own tests.
         g_globalConfig->FirstRun = false;
         LinkPictures();
@@ -530,6 +540,35 @@ TEST_F(FrameTest, AfterTheFirstRunSetupTheStatusBarShowsTheModeItSent)
         [&] { return m_frame->GetStatusBar()->GetStatusText(2) == "Connected on COM1 (Fixed Site)"; }, 3000))
         << m_frame->GetStatusBar()->GetStatusText(2);
     EXPECT_TRUE(dialogs.m_messages.empty());
+}
+
+// A flight log that is no database and a read-only config.ini: the window comes up,
+// tells each once, and leaves both files as they were.
+TEST_F(FrameTest, UnwritableFlightLogAndSettingsAreToldOnceAndLeftAlone)
+{
+    const std::string junk(4096, '\x5a');
+    std::string settings;
+    ScopedFilePermissions permissions;
+    AnswerModalDialogs dialogs;
+    LogCapture log;
+    StartFrame(std::string("FirstRun=0\nLastRunVersion=1.1.4\n"), [&](const TempDir& folder) {
+        settings = TempDir::Read(folder.File("config.ini"));
+        chmod(folder.File("config.ini").c_str(), 0444);
+        folder.Write("Qelx.sqb", junk);
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_messages.size() >= 2; }, 5000));
+    RunEventsFor(2000); // about three fast cycles, each of them polling
+    ASSERT_EQ(dialogs.m_messages.size(), 2u);
+    EXPECT_NE(dialogs.m_messages[0].Find("Qelx.sqb: file is not a database"), wxNOT_FOUND) << dialogs.m_messages[0];
+    EXPECT_NE(dialogs.m_messages[1].Find("config.ini: the file is read-only"), wxNOT_FOUND) << dialogs.m_messages[1];
+    g_globalConfig->SaveAll(); // as every toolbar toggle does
+    delete m_frame.get();
+    m_config->Destroy(); // the exit-time save
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Uninitialised, please use ConnectToFile()"), 1);
+    EXPECT_EQ(TempDir::Read(m_config->Dir().File("Qelx.sqb")), junk);
+    EXPECT_EQ(TempDir::Read(m_config->ConfigIniPath()), settings);
+    EXPECT_EQ(dialogs.m_messages.size(), 2u);
 }
 
 TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
