@@ -21,12 +21,13 @@ public:
     bool OnInit() override { return true; }
 };
 
-// A frame as large as a tall aircraft pane, with the aircraft grid over 500 aircraft.
+// A frame of the given size (the default aircraft pane, 400 x 534, or a maximised
+// one) with the aircraft grid over 500 aircraft.
 struct GridWindow
 {
-    GridWindow()
+    explicit GridWindow(const wxSize& size)
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "grid", wxPoint(0, 0), wxSize(1200, 900));
+        frame = new wxFrame(nullptr, wxID_ANY, "grid", wxPoint(0, 0), size);
         grid = new ADSBListCtrl(frame, world.list.get());
         grid->GetGridWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
             ++paints;
@@ -63,21 +64,21 @@ struct GridWindow
 // The table's refresh, then the paint it asks for, done at once.
 void BM_GridRefreshValuesAndPaint(benchmark::State& state)
 {
-    GridWindow window;
+    GridWindow window(wxSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
         window.RepaintWith([&] { window.grid->GetTableModel()->RefreshValues(); });
     state.counters["paints"] = window.paints;
 }
-BENCHMARK(BM_GridRefreshValuesAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRefreshValuesAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond);
 
 // For comparison: the whole grid repainted, labels included.
 void BM_GridForceRefreshAndPaint(benchmark::State& state)
 {
-    GridWindow window;
+    GridWindow window(wxSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
         window.RepaintWith([&] { window.grid->ForceRefresh(); });
 }
-BENCHMARK(BM_GridForceRefreshAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridForceRefreshAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

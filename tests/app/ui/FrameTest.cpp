@@ -853,8 +853,12 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
 
     const pid_t first = StartProgram({program});
     ASSERT_GT(first, 0);
-    // The first copy's session runs once its location command has started the traffic.
-    const bool running = sim.WaitForLog("TRAFFIC", 40000);
+    // The first copy's session runs once its location command has started the traffic,
+    // and its window is up once its log says so; only then can the log file, which both
+    // copies write beside the program, show the second copy's start.
+    const bool running =
+        sim.WaitForLog("TRAFFIC", 40000) &&
+        SimProcess::WaitFor([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 40000);
     const int opens = sim.LogCount("OPEN");
     const int queries = statusQueries();
 
