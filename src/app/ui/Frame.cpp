@@ -294,8 +294,12 @@ void Frame::CreatePanes()
 void Frame::RestoreLayout()
 {
     const wxString layout = g_globalConfig ? g_globalConfig->LoadPerspective() : wxString();
-    if (!layout.empty())
-        m_mgr.LoadPerspective(layout, true);
+    if (!layout.empty()) {
+        if (LayoutNamesTheMainPanes(layout))
+            m_mgr.LoadPerspective(layout, true);
+        else
+            LogMessage("The saved window layout does not name exactly the window's panes; using the default layout");
+    }
 
     // After the saved layout, so that the sharing setting wins over it.
     const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;

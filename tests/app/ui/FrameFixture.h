@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/GlobeTestTextures.h"
+#include "support/GuiEvents.h"
 #include "support/TempDir.h"
 
 // Starts a program (no shell) and returns its process id, or -1. Leak checking is off
@@ -81,13 +83,10 @@ inline void LinkPictures()
     ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
 }
 
+// The button shows the picture of the file.
 inline bool SamePixels(const wxBitmap& shown, const wxString& file)
 {
-    const wxImage a = shown.ConvertToImage();
-    const wxImage b(file, wxBITMAP_TYPE_BMP);
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    return memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+    return SameImages(shown.ConvertToImage(), wxImage(file, wxBITMAP_TYPE_BMP));
 }
 
 
@@ -96,9 +95,16 @@ inline bool SamePixels(const wxBitmap& shown, const wxString& file)
 class FrameHarness
 {
 public:
-    void Start(const std::optional<std::string>& configIni = std::nullopt)
+    // prepareFolder, when given, changes the working folder before the settings are read.
+    void Start(const std::optional<std::string>& configIni = std::nullopt,
+               const std::function<void(const TempDir& folder)>& prepareFolder = {})
     {
         m_config.emplace(configIni);
+        if (prepareFolder) {
+            m_config->Destroy();
+            prepareFolder(m_config->Dir());
+            m_config->Build();
+        }
         // The first-run setup is a modal dialog of its own tests.
         g_globalConfig->FirstRun = false;
         LinkPictures();
