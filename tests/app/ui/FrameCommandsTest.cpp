@@ -15,10 +15,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <deque>
 #include <functional>
 
@@ -46,6 +42,7 @@
 #include "net/PelorixThread.h"
 #include "settings/ui/GlobalConfigDialog.h"
 #include "support/EventLoopWait.h"
+#include "support/LoopbackTcp.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -559,39 +556,12 @@ TEST_F(FrameCommands, FindAircraftShowsTheSearchOverTheLiveList)
     EXPECT_TRUE(search);
 }
 
-namespace {
-
-// A sharing server that takes connections and never answers, so that the worker a
-// sharing step starts keeps running for as long as the test needs.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(m_socket, 8) == 0 &&
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(m_socket); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-private:
-    int m_socket = -1;
-    uint16_t m_port = 0;
-};
-
-} // namespace
-
 TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
 {
     ASSERT_EQ(Config().ReceiverMode, 0);
-    SilentServer server;
-    ScopedEnvironmentVariable sharingUrl("SKYLOOM_SHARING_URL", server.Url());
+    // The sharing server never answers: the worker the step starts keeps running.
+    SilentListener server;
+    ScopedEnvironmentVariable sharingUrl("SKYLOOM_SHARING_URL", "http://127.0.0.1:" + std::to_string(server.Port()));
     auto position = [](const char* latitude, const char* longitude) {
         return [=](wxDialog* dialog) {
             auto* ask = dynamic_cast<SharingPositionDialog*>(dialog);
@@ -616,7 +586,7 @@ TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
         EXPECT_FALSE(F().m_sharingItem->IsChecked());
         EXPECT_FALSE(Config().SharingEnabled);
     }
-    ASSERT_GT(F().m_aircraftList->GetCount(), 0u);
+    ASSERT_TRUE(RunEventsUntil([&] { return F().m_aircraftList->GetCount() > 0; }, 15000));
     {
         DialogScript dialogs;
         dialogs.Then(position("51.5", "-0.25")).Answer(wxID_YES);
