@@ -33,7 +33,12 @@ function(skyloom_core_library sub)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC wx::base SQLite::SQLite3 CURL::libcurl
                         PkgConfig::SODIUM Threads::Threads ${ARG_DEPENDS})
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/CorePch.h)
+  # One precompiled core header for all core libraries: each copy is over 100 MB.
+  if(sub STREQUAL "log")
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/CorePch.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM skyloom_log)
+  endif()
 endfunction()
 
 # Core tests of one subsystem; extra libraries after LIBS, CTest properties after PROPERTIES.
