@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "globe/ui/AirportLayer.h"
 #include "globe/ui/CompassLayer.h"
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/LocationLayer.h"
 #include "globe/ui/OutlineLayer.h"
 #include "globe/ui/SkyLayer.h"
 #include "globe/ui/SurfaceLayer.h"
@@ -15,5 +17,7 @@ void RegisterGlobeLayers(GLScreen& view)
     layers.Add(GlobeStage::Sky, std::make_unique<SkyLayer>());
     layers.Add(GlobeStage::Compass, std::make_unique<CompassLayer>(view));
     layers.Add(GlobeStage::Surface, std::make_unique<SurfaceLayer>(view));
+    layers.Add(GlobeStage::Airports, std::make_unique<AirportLayer>(view));
+    layers.Add(GlobeStage::Locations, std::make_unique<LocationLayer>(view));
     layers.Add(GlobeStage::Outlines, std::make_unique<OutlineLayer>());
 }
