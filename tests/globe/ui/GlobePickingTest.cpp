@@ -5,6 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "globe/GlobeCamera.h"
+#include "support/TestAircraft.h"
 #include "support/TestLog.h"
 
 #include "GlobeViewFixture.h"
@@ -21,21 +22,11 @@ protected:
         GLScreenTest::SetUp();
         StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
         StartSession();
-        AddAircraft(*m_session->m_aircraftList, 0x3C6444, 50.0, 8.5);
-        AddAircraft(*m_session->m_aircraftList, 0x3C0001, 53.0, 8.5);
-        AddAircraft(*m_session->m_networkList, 0x400ABC, 50.0, 12.5);
+        AddPositionedAircraft(*m_session->m_aircraftList, 0x3C6444, 50.0, 8.5);
+        AddPositionedAircraft(*m_session->m_aircraftList, 0x3C0001, 53.0, 8.5);
+        AddPositionedAircraft(*m_session->m_networkList, 0x400ABC, 50.0, 12.5);
         OpenView();
         ASSERT_TRUE(DrawFrames(2));
-    }
-    template <class List>
-    void AddAircraft(List& list, int32_t address, double latitude, double longitude)
-    {
-        AircraftRecord* r = list.NewRecord();
-        r->Add(zrAircraftAttribute(), kAircraftColumnCount);
-        (*r)[list.GetColumnPosition(colHex)].SetLong(address);
-        (*r)[list.GetColumnPosition(colHex)].SetShowHex(true);
-        (*r)[list.GetColumnPosition(colLatitude)].SetDouble(latitude);
-        (*r)[list.GetColumnPosition(colLongitude)].SetDouble(longitude);
     }
     // A real double click of the X server at a pixel of the view.
     void DoubleClickAt(int x, int y)
