@@ -12,6 +12,7 @@
 #include "app/ToolbarModel.h"
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
+#include "net/SharingHandOver.h"
 #include "model/AircraftRecord.h"
 #include "receiver/HeartbeatSession.h"
 
@@ -194,15 +195,14 @@ void HeartbeatSchedule::RunFastCycle()
 
 void HeartbeatSchedule::MergeNetworkRecords()
 {
-    // The worker clears busy and sets ready last; while it is busy the records are
-    // still being written.
-    if (!m_config.m_networkRecordsReady || m_config.m_sharingThreadBusy || !m_config.SharingEnabled)
+    // The records and both flags change under the hand-over's one lock: the worker
+    // clears busy and sets ready last, and no new cycle starts before MergeDone.
+    if (!m_config.SharingEnabled)
         return;
+    SharingHandOver handOver(m_config);
     std::vector<std::shared_ptr<AircraftRecord>> records;
-    {
-        std::lock_guard<std::mutex> lock(m_config.m_incomingNetworkRecordsMutex);
-        records.swap(m_config.m_incomingNetworkRecords);
-    }
+    if (!handOver.TakeRecords(records))
+        return;
     for (const std::shared_ptr<AircraftRecord>& incoming : records) {
         if (!incoming)
             continue;
@@ -211,7 +211,7 @@ void HeartbeatSchedule::MergeNetworkRecords()
         copy.m_flag = incoming->m_flag;
         m_session.AddNetworkRecord(copy);
     }
-    m_config.m_networkRecordsReady = false;
+    handOver.MergeDone();
     m_session.UpdateNetworkTrails();
 }
 

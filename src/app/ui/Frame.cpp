@@ -15,6 +15,7 @@
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/utils.h>
 
 #include "app/CommandIds.h"
@@ -39,7 +40,9 @@
 #include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
+#include "settings/ui/GlobalConfigDialog.h"
 
 namespace {
 
@@ -83,6 +86,13 @@ wxIcon LoadProgramIcon()
         image.Rescale(kProgramIconSize, kProgramIconSize, wxIMAGE_QUALITY_HIGH);
     icon.CopyFromBitmap(wxBitmap(image));
     return icon;
+}
+
+// The globe's screenshot; an empty picture when there is no globe or it has not drawn
+// a frame yet (the uploader then sends nothing).
+wxImage TakeGlobeScreenshot(GLScreen* globe)
+{
+    return globe ? globe->TakeScreenshot() : wxImage();
 }
 
 wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
@@ -284,6 +294,9 @@ Frame::~Frame()
             StoreLayoutAndDestroyPanes();
             break;
         case ShutdownWork::CloseThreads:
+            // The workers write into GlobalConfig and the log: they end here, joined.
+            m_networkWorkers.StopAll();
+            break;
         case ShutdownWork::CleanUp:
             break;
         }
@@ -329,6 +342,17 @@ void Frame::CloseSessionRow()
 {
     if (m_aircraftList)
         m_aircraftList->CloseSession();
+}
+
+void Frame::ShowSettingsPage(int page)
+{
+    if (!g_globalConfig)
+        return;
+    GlobalConfigDialog dialog(this, *g_globalConfig, "GlobalConfigDialogBase");
+    dialog.FillPages();
+    if (page >= 0 && static_cast<size_t>(page) < dialog.Notebook->GetPageCount())
+        dialog.Notebook->SetSelection(static_cast<size_t>(page));
+    dialog.ShowModal();
 }
 
 void Frame::OpenAircraftViewer(const wxString&)
@@ -423,12 +447,15 @@ bool Frame::DestroySplash()
 
 void Frame::UploadSharedPositions()
 {
-    // The position-sharing worker is not built yet; the schedule keeps its place.
+    if (g_globalConfig)
+        m_networkWorkers.RunSharingStep(m_aircraftList, *g_globalConfig);
 }
 
-void Frame::StartFtpUpload(const FtpUploadRequest&)
+void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
-    // The FTP uploader is not built yet; the schedule keeps its place.
+    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
+                                     request.m_fileName, request.m_directory},
+                                    MakePictureEncoder(TakeGlobeScreenshot(m_globe), request.m_imageType));
 }
 
 wxString Frame::PhotoRegistration()

@@ -8,6 +8,7 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
+#include "net/NetworkWorkers.h"
 #include "receiver/zrDatabase.h"
 
 class wxBitmapButton;
@@ -73,6 +74,10 @@ public:
 
     zrDatabase* Session() { return this; }
 
+    // One showing of the settings dialog, opened on the page (0 Display to 5 Locations);
+    // the dialog saves the configuration when it closes.
+    void ShowSettingsPage(int page);
+
 private:
     // The receiver session's calls, each in its place of the start-up and shutdown order.
     void ConnectSessionReceiver();
@@ -108,6 +113,9 @@ private:
     // The grid window of each MainGrid; null while its pane holds no grid.
     std::array<wxGrid*, kMainGridCount> MainGrids() const;
     void OnExit(wxCommandEvent& event);
+
+    // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
+    NetworkWorkers m_networkWorkers;
 
     wxDECLARE_EVENT_TABLE();
 };
