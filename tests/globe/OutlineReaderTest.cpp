@@ -158,8 +158,8 @@ TEST(OutlineReaderTest, EachConfiguredFileIsOneOutlineAndAFileThatCannotBeOpened
 TEST(OutlineReaderTest, BadFilesAreReadWithoutACrashOrAHang)
 {
     std::string junk;
-    for (int i = 0; i < 3000000; ++i)
-        junk.push_back(static_cast<char>((i * 7919 + (i >> 5)) & 0xFF));
+    for (uint32_t i = 0; i < 3000000; ++i)
+        junk.push_back(static_cast<char>((i * 7919u + (i >> 5)) & 0xFFu));
     struct Case
     {
         const char* name;
