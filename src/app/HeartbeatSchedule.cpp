@@ -14,6 +14,7 @@
 #include "log/ProgramLog.h"
 #include "net/SharingHandOver.h"
 #include "model/AircraftRecord.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/HeartbeatSession.h"
 
 namespace {
@@ -97,6 +98,7 @@ void HeartbeatSchedule::RunTick()
         return;
 
     RunLogAndSplash();
+    TellStorageProblems();
 
     if (m_fastTicks >= kFastPeriod)
         RunFastCycle();
@@ -154,8 +156,27 @@ void HeartbeatSchedule::RunLogAndSplash()
     if (g_logChanged.exchange(0) == 0)
         return;
     m_actions.RefreshLogPane();
-    if (m_actions.DestroySplash() && m_config.m_lowSpec && m_config.m_outlines.empty())
+    const bool destroyed = m_actions.DestroySplash();
+    m_splashGone = true;
+    if (destroyed && m_config.m_lowSpec && m_config.m_outlines.empty())
         m_actions.ShowMessage(kLowSpecWarningText, kLowSpecWarningCaption);
+}
+
+void HeartbeatSchedule::TellStorageProblems()
+{
+    if (!m_splashGone)
+        return;
+    // Marked as told before the message box, whose ticks come back here.
+    const wxString flightLog = m_flightLogProblemTold ? wxString() : m_session.FlightLogWriteProblem();
+    if (!flightLog.empty()) {
+        m_flightLogProblemTold = true;
+        m_actions.ShowMessage(FlightLogProblemText(flightLog), kFlightLogProblemCaption);
+    }
+    const wxString settings = m_settingsProblemTold ? wxString() : m_config.GetSaveProblem();
+    if (!settings.empty()) {
+        m_settingsProblemTold = true;
+        m_actions.ShowMessage(SettingsProblemText(settings), kSettingsProblemCaption);
+    }
 }
 
 void HeartbeatSchedule::RunFastCycle()

@@ -12,11 +12,12 @@ using ConfigValues::LeadingDouble;
 namespace
 {
 // The C library's reading of a typed coordinate: its leading number, 0 without one.
-// A text that reads as no finite number ("nan", "inf", "1e999") keeps the old value.
-double CoordinateFrom(const wxString& text, double previous)
+// A text that reads as no finite number ("nan", "inf", "1e999"), or a position off
+// the globe, keeps the old value: config.ini would refuse it at the next start.
+double CoordinateFrom(const wxString& text, double previous, double limit)
 {
     double value = LeadingDouble(text);
-    return std::isfinite(value) ? value : previous;
+    return std::isfinite(value) && std::fabs(value) <= limit ? value : previous;
 }
 } // namespace
 
@@ -135,8 +136,8 @@ LocationsPageModel::Outcome LocationsPageModel::Apply(const wxString& name, cons
     Location* location = m_store.m_locations[static_cast<size_t>(m_editedLocation)];
     location->m_name = name;
     location->m_comment = comment;
-    location->m_latitude = CoordinateFrom(latitude, location->m_latitude);
-    location->m_longitude = CoordinateFrom(longitude, location->m_longitude);
+    location->m_latitude = CoordinateFrom(latitude, location->m_latitude, 90);
+    location->m_longitude = CoordinateFrom(longitude, location->m_longitude, 180);
     location->m_altitude = 0;
     if (receiverTicked)
         m_store.m_receiverLocationId = m_editedLocation;

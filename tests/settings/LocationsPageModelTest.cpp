@@ -89,7 +89,7 @@ TEST_F(LocationsPageModelTest, ApplyStoresTheLeadingNumberOfEachCoordinate)
     {
         const char* typed;
         double stored;
-    } cases[] = {{"51.5N", 51.5}, {"North", 0}, {"-0.25", -0.25}, {" 12", 12}, {"1e2", 100}, {"", 0}};
+    } cases[] = {{"51.5N", 51.5}, {"North", 0}, {"-0.25", -0.25}, {" 12", 12}, {"1e1", 10}, {"", 0}};
     for (const Case& c : cases)
     {
         LocationsPageModel::Outcome outcome = ApplyPosition(c.typed, c.typed);
@@ -97,14 +97,18 @@ TEST_F(LocationsPageModelTest, ApplyStoresTheLeadingNumberOfEachCoordinate)
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, c.stored) << c.typed;
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, c.stored) << c.typed;
     }
-    // A text that reads as no finite number keeps the position it had.
+    // A text that reads as no finite number, or a place off the globe, keeps the
+    // position it had.
     ApplyPosition("7", "8");
-    for (const char* typed : {"nan", "inf", "1e999", "-infinity"})
+    for (const char* typed : {"nan", "inf", "1e999", "-infinity", "181", "-180.5"})
     {
         ApplyPosition(typed, typed);
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, 7) << typed;
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, 8) << typed;
     }
+    ApplyPosition("90.5", "180");
+    EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, 7);
+    EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, 180);
     EXPECT_EQ(Config().m_locations[2]->m_name, "Home");
     EXPECT_TRUE(Config().m_locationsChanged);
 }

@@ -34,6 +34,7 @@
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/OpenAircraftViewer.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
@@ -244,8 +245,12 @@ void Frame::CreatePanes()
 void Frame::RestoreLayout()
 {
     const wxString layout = g_globalConfig ? g_globalConfig->LoadPerspective() : wxString();
-    if (!layout.empty())
-        m_mgr.LoadPerspective(layout, true);
+    if (!layout.empty()) {
+        if (LayoutNamesTheMainPanes(layout))
+            m_mgr.LoadPerspective(layout, true);
+        else
+            LogMessage("The saved window layout does not name exactly the window's panes; using the default layout");
+    }
 
     // After the saved layout, so that the sharing setting wins over it.
     const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;
@@ -355,9 +360,9 @@ void Frame::ShowSettingsPage(int page)
     dialog.ShowModal();
 }
 
-void Frame::OpenAircraftViewer(const wxString&)
+void Frame::OpenAircraftViewer(const wxString& hex)
 {
-    // The aircraft viewer belongs to the flight-log browser, which is not built yet.
+    ShowLiveAircraftViewer(m_aircraftList, this, hex);
 }
 
 void Frame::SetWaypointChoices(const wxArrayString& entries)

@@ -108,10 +108,16 @@ void PullGridTable::UpdateRowCount()
 void PullGridTable::RefreshValues()
 {
     wxGrid* grid = GetView();
-    if (!grid)
+    // A batch repaints the whole grid when it ends.
+    if (!grid || grid->GetBatchCount() > 0)
         return;
-    wxGridTableMessage message(this, wxGRIDTABLE_REQUEST_VIEW_GET_VALUES, 0, m_rowCount);
-    grid->ProcessTableMessage(message);
+    // The framework answers no table message that asks for the values again, so the
+    // cell windows are invalidated themselves: they repaint the cells they show, and
+    // the labels, which a refresh does not change, stay as they are.
+    for (wxWindow* cells : {grid->GetGridWindow(), grid->GetFrozenRowGridWindow(), grid->GetFrozenColGridWindow(),
+                            grid->GetFrozenCornerGridWindow()})
+        if (cells)
+            cells->Refresh(false);
 }
 
 void PullGridTable::Resync()

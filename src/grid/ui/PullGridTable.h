@@ -45,8 +45,8 @@ public:
     // Tells the grid how the source's row count changed since the last call: rows
     // appended at the end, or deleted from it (never a negative append).
     void UpdateRowCount();
-    // Asks the grid to repaint its cells from the table. Every repaint of a pull
-    // table's cells goes through here.
+    // Repaints the cells the grid shows from the table (the labels stay). Every
+    // repaint of a pull table's cells goes through here.
     void RefreshValues();
     void Resync();
 

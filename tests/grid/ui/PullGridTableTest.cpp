@@ -8,10 +8,31 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "grid/TextPageSource.h"
 #include "grid/ui/PullGridTable.h"
+#include "support/GuiEvents.h"
 
 namespace {
+
+// Draws cells as the grid's own renderer does and records which texts it drew.
+class RecordingRenderer : public wxGridCellStringRenderer
+{
+public:
+    explicit RecordingRenderer(std::vector<wxString>* drawn) : m_drawn(drawn) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override
+    {
+        m_drawn->push_back(grid.GetCellValue(row, col));
+        wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    }
+    wxGridCellRenderer* Clone() const override { return new RecordingRenderer(m_drawn); }
+
+private:
+    std::vector<wxString>* m_drawn;
+};
 
 class PullGridTableTest : public ::testing::Test
 {
@@ -61,6 +82,28 @@ TEST_F(PullGridTableTest, TheGridFollowsThePageOnlyWhenTold)
     EXPECT_EQ(m_grid->GetNumberRows(), 1);
     EXPECT_EQ(m_grid->GetCellValue(0, 0), "3");
     wxYield();
+}
+
+TEST_F(PullGridTableTest, RefreshValuesRepaintsTheShownCells)
+{
+    std::vector<wxString> drawn;
+    m_grid->SetDefaultRenderer(new RecordingRenderer(&drawn));
+    m_grid->SetDefaultCellTextColour(wxColour(255, 255, 255)); // on the fixture's dark cells
+    m_table->Resync();
+    WaitForPaint(m_grid->GetGridWindow());
+    const wxRect cell = m_grid->CellToRect(0, 0);
+    const wxImage before = CaptureWindow(m_grid->GetGridWindow(), cell);
+    ASSERT_TRUE(before.IsOk());
+
+    // The page changes behind the grid; nothing else happens to the window.
+    drawn.clear();
+    m_page->m_rows[0][0] = "8888888";
+    m_table->RefreshValues();
+    ASSERT_TRUE(RunEventsUntil([&] { return !drawn.empty(); }, 3000)) << "the grid did not repaint";
+    RunEventsFor(100);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "8888888"), drawn.end());
+    EXPECT_FALSE(SameImages(before, CaptureWindow(m_grid->GetGridWindow(), cell)))
+        << "the cell on screen still shows the old text";
 }
 
 TEST_F(PullGridTableTest, StyledCellsGetTheirColoursAndOthersTheGridsOwn)
