@@ -22,6 +22,7 @@
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GlobeLayers.h"
+#include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
 #include "receiver/FlagScope.h"
@@ -63,6 +64,7 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
 {
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
+    m_labels = new LabelRenderer;
     RegisterGlobeLayers(*this);
 }
 
@@ -72,6 +74,7 @@ GLScreen::~GLScreen()
     if (m_context)
         MakeCurrent();
     m_layers.Clear();
+    delete m_labels;
     delete m_globe;
     delete m_camera;
 }

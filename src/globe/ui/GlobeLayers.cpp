@@ -5,6 +5,7 @@
 
 #include "globe/ui/CompassLayer.h"
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/LabelLayer.h"
 #include "globe/ui/SkyLayer.h"
 #include "globe/ui/SurfaceLayer.h"
 
@@ -14,4 +15,5 @@ void RegisterGlobeLayers(GLScreen& view)
     layers.Add(GlobeStage::Sky, std::make_unique<SkyLayer>());
     layers.Add(GlobeStage::Compass, std::make_unique<CompassLayer>(view));
     layers.Add(GlobeStage::Surface, std::make_unique<SurfaceLayer>(view));
+    layers.Add(GlobeStage::Labels, std::make_unique<LabelLayer>(view));
 }
