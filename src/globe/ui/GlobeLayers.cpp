@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "globe/ui/AircraftLabelLayer.h"
+#include "globe/ui/AircraftLayer.h"
 #include "globe/ui/CompassLayer.h"
 #include "globe/ui/GLScreen.h"
 #include "globe/ui/LabelLayer.h"
@@ -15,5 +17,7 @@ void RegisterGlobeLayers(GLScreen& view)
     layers.Add(GlobeStage::Sky, std::make_unique<SkyLayer>());
     layers.Add(GlobeStage::Compass, std::make_unique<CompassLayer>(view));
     layers.Add(GlobeStage::Surface, std::make_unique<SurfaceLayer>(view));
+    layers.Add(GlobeStage::AircraftLabels, std::make_unique<AircraftLabelLayer>(view));
     layers.Add(GlobeStage::Labels, std::make_unique<LabelLayer>(view));
+    layers.Add(GlobeStage::Aircraft, std::make_unique<AircraftLayer>());
 }

@@ -1,0 +1,379 @@
+// The aircraft layer's rules without a display: marker shapes and their direction, each aircraft's colours, heights and parts, and the trail strip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "globe/AircraftPlan.h"
+#include "globe/AircraftValues.h"
+#include "globe/MarkerGeometry.h"
+#include "globe/SphereGeometry.h"
+#include "globe/TrailStrip.h"
+#include "support/TestAircraft.h"
+
+namespace {
+
+constexpr double kRadius = 6371.0;
+constexpr int64_t kNow = 1700000000;
+
+// Local east and north at a position, straight from the position's angles.
+GlobePoint EastAt(double longitude)
+{
+    const double l = longitude * M_PI / 180.0;
+    return GlobePoint{std::cos(l), -std::sin(l), 0};
+}
+GlobePoint NorthAt(double latitude, double longitude)
+{
+    const double phi = latitude * M_PI / 180.0;
+    const double l = longitude * M_PI / 180.0;
+    return GlobePoint{-std::sin(phi) * std::sin(l), -std::sin(phi) * std::cos(l), -std::cos(phi)};
+}
+
+MarkerPose PoseAt(double latitude, double longitude, double track, double eyeDistance = 15000)
+{
+    MarkerPose pose;
+    pose.position = GetSpherePoint(kRadius + 10, latitude, longitude);
+    pose.radialReference = pose.position * 100.0;
+    pose.track = track;
+    pose.eye = GetSpherePoint(eyeDistance, 40, 20);
+    return pose;
+}
+
+// The compass bearing (degrees, 0 north, 90 east) of a direction in the tangent plane.
+double BearingOf(const GlobePoint& d, double latitude, double longitude)
+{
+    const double bearing =
+        std::atan2(d.Dot(EastAt(longitude)), d.Dot(NorthAt(latitude, longitude))) * 180.0 / M_PI;
+    return bearing < 0 ? bearing + 360 : bearing;
+}
+
+double AngleDifference(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
+} // namespace
+
+TEST(MarkerGeometryTest, DirectionalMarkersPointAlongTheTrackAtEveryPosition)
+{
+    // The reference direction must not turn with the longitude nor vanish at 0/0 and
+    // 0/180: a northbound aircraft points north everywhere, 90 east included.
+    const double positions[][2] = {
+        {0, 0}, {0, 180}, {0, -180}, {0, 90}, {0, -90}, {51.5, -0.1}, {-33.9, 151.2},
+        {89.9, 30}, {-89.9, -150}, {45, 179.999}, {-10, -45},
+    };
+    for (const auto& at : positions) {
+        for (double track : {0.0, 45.0, 90.0, 180.0, 271.5}) {
+            SCOPED_TRACE(testing::Message() << at[0] << "/" << at[1] << " track " << track);
+            const MarkerPose pose = PoseAt(at[0], at[1], track);
+            const double scale = (pose.position - pose.eye).Length() / 90.0;
+            const GlobePoint up = pose.position / pose.position.Length();
+
+            // The stick aircraft's nose, its third stroke.
+            const MarkerShape stick = BuildMarkerShape(kMarkerStickAircraft, pose);
+            ASSERT_EQ(stick.kind, MarkerKind::Lines);
+            ASSERT_EQ(stick.segments.size(), 6u);
+            const GlobePoint nose = stick.segments[2].to;
+            EXPECT_NEAR(nose.Length(), 0.5 * scale, 1e-3 * scale);
+            EXPECT_NEAR(nose.Dot(up), 0.0, 1e-3 * scale); // in the tangent plane
+            EXPECT_LT(AngleDifference(BearingOf(nose, at[0], at[1]), track), 0.01);
+
+            // The arrows' barbs trail behind their tip at the position.
+            for (int32_t type : {kMarkerArrow, kMarkerSimpleArrow, kMarkerColouredArrow}) {
+                const MarkerShape arrow = BuildMarkerShape(type, pose);
+                ASSERT_GE(arrow.segments.size(), 2u);
+                const GlobePoint back = arrow.segments[0].to + arrow.segments[1].to;
+                EXPECT_LT(AngleDifference(BearingOf(back, at[0], at[1]), track + 180), 0.01) << type;
+                EXPECT_NEAR(arrow.segments[0].to.Length(), scale, 1e-3 * scale) << type;
+            }
+        }
+    }
+}
+
+TEST(MarkerGeometryTest, ShapesOfEachTypeAndTheirScale)
+{
+    const MarkerPose pose = PoseAt(20, 30, 0);
+    const double scale = (pose.position - pose.eye).Length() / 90.0;
+
+    const MarkerShape arrow = BuildMarkerShape(kMarkerArrow, pose);
+    ASSERT_EQ(arrow.segments.size(), 4u);
+    // A notched head: the barbs' ends join at half the length on the tail's line.
+    EXPECT_NEAR((arrow.segments[2].from - arrow.segments[0].to).Length(), 0, 1e-6);
+    EXPECT_NEAR((arrow.segments[2].to - arrow.segments[3].to).Length(), 0, 1e-6);
+    EXPECT_NEAR(arrow.segments[2].to.Length(), 0.5 * scale, 1e-3 * scale);
+
+    const MarkerShape coloured = BuildMarkerShape(kMarkerColouredArrow, pose);
+    ASSERT_EQ(coloured.segments.size(), 2u);
+    EXPECT_TRUE(coloured.segments[0].ownColour && coloured.segments[1].ownColour);
+    EXPECT_EQ(coloured.segments[0].red, 1.0f);
+    EXPECT_EQ(coloured.segments[0].green, 0.0f);
+    EXPECT_EQ(coloured.segments[1].green, 1.0f);
+    EXPECT_EQ(coloured.segments[1].red, 0.0f);
+    // Red on the left: looking along the track (north), the red wing lies to the west.
+    EXPECT_LT(coloured.segments[0].to.Dot(EastAt(30)), 0);
+    EXPECT_GT(coloured.segments[1].to.Dot(EastAt(30)), 0);
+
+    const MarkerShape stick = BuildMarkerShape(kMarkerStickAircraft, pose);
+    EXPECT_NEAR(stick.segments[3].to.Length(), 1.2 * scale, 1e-3 * scale);          // body
+    EXPECT_NEAR((stick.segments[4].from - stick.segments[3].to).Length(), 0, 1e-6); // tail on the body
+    for (const MarkerSegment& s : stick.segments)
+        EXPECT_FALSE(s.ownColour);
+
+    // A camera twice as far makes the drawing about twice as big.
+    const MarkerShape far = BuildMarkerShape(kMarkerSimpleArrow, PoseAt(20, 30, 0, 29000));
+    EXPECT_GT(far.segments[0].to.Length(), 1.5 * BuildMarkerShape(kMarkerSimpleArrow, pose).segments[0].to.Length());
+
+    EXPECT_EQ(BuildMarkerShape(kMarkerPoint, pose).kind, MarkerKind::Point);
+    EXPECT_EQ(BuildMarkerShape(kMarkerCube, pose).kind, MarkerKind::Cube);
+    for (int32_t type : {5, 7, -1, 1000})
+        EXPECT_EQ(BuildMarkerShape(type, pose).kind, MarkerKind::Nothing) << type;
+    MarkerPose centre = pose;
+    centre.radialReference = GlobePoint{};
+    EXPECT_EQ(BuildMarkerShape(kMarkerArrow, centre).kind, MarkerKind::Nothing);
+    EXPECT_EQ(BuildMarkerShape(kMarkerPoint, centre).kind, MarkerKind::Point);
+}
+
+namespace {
+
+GlobeAircraftSettings DrawSettings()
+{
+    GlobeAircraftSettings s;
+    s.adsbColours = {ConfigColour(0, 255, 0), ConfigColour(0, 0, 255), ConfigColour(255, 0, 0)};
+    s.oldColours = {ConfigColour(10, 10, 10), ConfigColour(20, 20, 20), ConfigColour(30, 30, 30)};
+    s.selectedColours = {ConfigColour(250, 250, 250), ConfigColour(240, 240, 240), ConfigColour(230, 230, 230)};
+    s.hideTimeout = 60;
+    s.markerType = kMarkerArrow;
+    s.trails3d = true;
+    return s;
+}
+
+struct DrawnAircraft
+{
+    DrawnAircraft() : columns(nullptr), aircraft(record, columns)
+    {
+        aircraft.Hex(0x4CA3F1).Position(52, 1).Int(colAltitude, 32808).Double(colTrack, 90).Time(colLastUpdated, kNow);
+    }
+    std::optional<AircraftPlan> Plan(const GlobeAircraftSettings& s, bool trails = false, double height = 13629) const
+    {
+        return PlanAircraft(ReadAircraftValues(record, columns), s, trails, kRadius, height, kNow);
+    }
+
+    AircraftRecord record;
+    zrAircraftListIDManager columns;
+    TestAircraft aircraft;
+};
+
+} // namespace
+
+TEST(AircraftPlanTest, ColoursByVerticalRateAndState)
+{
+    DrawnAircraft a;
+    GlobeAircraftSettings s = DrawSettings();
+    struct Case
+    {
+        int32_t rate;
+        int64_t lastUpdated;
+        int32_t source;
+        const char* selected;
+        ConfigColour colour;
+    };
+    const Case cases[] = {
+        {0, kNow, 0, "", s.adsbColours.level},
+        {500, kNow, 0, "", s.adsbColours.ascending},
+        {-64, kNow, 0, "", s.adsbColours.descending},
+        {0, kNow - 60, 0, "", s.adsbColours.level}, // exactly the time-out back: not old yet
+        {0, kNow - 61, 0, "", s.oldColours.level},
+        {-1, kNow - 600, 0, "", s.oldColours.descending},
+        {0, kNow - 600, 1, "", s.adsbColours.level}, // shared aircraft never turn old
+        {1, kNow - 600, 0, "4CA3F1", s.selectedColours.ascending},
+        {0, kNow, 0, "4ca3f1", s.adsbColours.level}, // the text must match exactly
+    };
+    for (const Case& c : cases) {
+        a.aircraft.Int(colVerticalRate, c.rate).Time(colLastUpdated, c.lastUpdated).Int(colAircraftSource, c.source);
+        s.selectedHex = c.selected;
+        const auto plan = a.Plan(s);
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->colour, c.colour) << c.rate << " " << c.lastUpdated << " " << c.selected;
+    }
+}
+
+TEST(AircraftPlanTest, HeightsLeaderAndMarker)
+{
+    DrawnAircraft a;
+    GlobeAircraftSettings s = DrawSettings();
+    const double altitudeKm = 32808 / 3280.8399; // 10 km
+
+    auto plan = a.Plan(s);
+    ASSERT_TRUE(plan);
+    EXPECT_NEAR(plan->point.Length(), kRadius + altitudeKm, 1e-3);
+    EXPECT_NEAR(plan->foot.Length(), kRadius - 100, 1e-6); // under the surface
+    EXPECT_NEAR(plan->lift, 136.29, 1e-9);
+    EXPECT_EQ(plan->markerType, kMarkerArrow);
+    EXPECT_EQ(plan->track, 90);
+    EXPECT_FALSE(plan->leaderLine);
+    s.trailsHeight = true;
+    EXPECT_TRUE(a.Plan(s)->leaderLine);
+
+    // On the ground: a leader of no length.
+    for (int32_t status : {4, 8, 12}) {
+        a.aircraft.Int(colStatusText, status);
+        EXPECT_NEAR((a.Plan(s)->foot - a.Plan(s)->point).Length(), 0, 1e-9) << status;
+    }
+    // Without altitudes every aircraft floats at height / 1000, and no leader.
+    s.trails3d = false;
+    plan = a.Plan(s);
+    EXPECT_NEAR(plan->point.Length(), kRadius + 13.629, 1e-6);
+    EXPECT_FALSE(plan->leaderLine);
+    // High above a low camera: no lift.
+    EXPECT_EQ(a.Plan(s, false, 500)->lift, 0);
+
+    // No track text: a point, whatever the settings say; a text that is no number: track 0.
+    a.aircraft.Text(colTrack, "");
+    EXPECT_EQ(a.Plan(s)->markerType, kMarkerPoint);
+    a.aircraft.Text(colTrack, "n/a");
+    EXPECT_EQ(a.Plan(s)->markerType, kMarkerArrow);
+    EXPECT_EQ(a.Plan(s)->track, 0);
+
+    // Only both coordinates at 0 hide the aircraft.
+    a.aircraft.Position(0, 0);
+    EXPECT_FALSE(a.Plan(s));
+    a.aircraft.Position(0, 5);
+    EXPECT_TRUE(a.Plan(s));
+}
+
+TEST(AircraftPlanTest, TrailAndDistanceLine)
+{
+    DrawnAircraft a;
+    GlobeAircraftSettings s = DrawSettings();
+    EXPECT_FALSE(a.Plan(s, true)->trail); // no trail to draw
+    Trail trail;
+    a.aircraft.WithTrail(&trail);
+    EXPECT_TRUE(a.Plan(s, true)->trail);
+    EXPECT_FALSE(a.Plan(s, false)->trail);
+    s.selectedLocation = LatLon{51, 0, 0};
+    EXPECT_FALSE(a.Plan(s, false)->distanceFrom); // not selected
+    s.selectedHex = "4CA3F1";
+    EXPECT_TRUE(a.Plan(s, false)->trail); // the selected aircraft shows its trail anyway
+    ASSERT_TRUE(a.Plan(s, false)->distanceFrom);
+    EXPECT_EQ(a.Plan(s, false)->distanceFrom->latitude, 51);
+    s.selectedLocation.reset();
+    EXPECT_FALSE(a.Plan(s, false)->distanceFrom);
+    a.aircraft.WithTrail(nullptr);
+}
+
+TEST(TrailStripTest, DrawnRangeEndsWithTheNewestPoints)
+{
+    struct Case
+    {
+        size_t count;
+        int32_t limit;
+        size_t first;
+        size_t end;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 0},   {1, -1, 1, 1},  {2, -1, 1, 2},    {11, -1, 1, 11},
+        {5, 5, 1, 5},    {3, 5, 1, 3},   {6, 5, 2, 6},     {11, 5, 7, 11},
+        {60, 50, 11, 60}, // a shared trail of 60 points draws its newest 49
+        {1000, 50, 951, 1000}, {11, 1, 11, 11}, {11, 0, 11, 11}, {11, -7, 11, 11},
+        {70000, -1, 70000 - 65534, 70000},
+    };
+    for (const Case& c : cases) {
+        const TrailRange range = TrailDrawRange(c.count, c.limit);
+        EXPECT_EQ(range.first, c.first) << c.count << " / " << c.limit;
+        EXPECT_EQ(range.end, c.end) << c.count << " / " << c.limit;
+    }
+}
+
+namespace {
+
+TrailStripStyle StripStyle(const AircraftColourSet& colours)
+{
+    TrailStripStyle style;
+    style.colours = &colours;
+    style.aircraftColour = ConfigColour(1, 2, 3);
+    style.trails3d = true;
+    style.radius = kRadius;
+    style.floatRadius = kRadius + 13.629;
+    return style;
+}
+
+void ExpectColour(const StripVertex& v, const ConfigColour& c, float alpha = 1.0f)
+{
+    EXPECT_FLOAT_EQ(v.red, c.Red() / 255.0f);
+    EXPECT_FLOAT_EQ(v.green, c.Green() / 255.0f);
+    EXPECT_FLOAT_EQ(v.blue, c.Blue() / 255.0f);
+    EXPECT_FLOAT_EQ(v.alpha, alpha);
+}
+
+} // namespace
+
+TEST(TrailStripTest, PointsColoursHeightLinesAndTheEndAtTheAircraft)
+{
+    const AircraftColourSet colours = DrawSettings().adsbColours;
+    TrailStripStyle style = StripStyle(colours);
+    style.heightLines = true;
+    const GlobePoint aircraft = GetSpherePoint(kRadius + 11, 50.11, 2);
+    Trail trail;
+    for (int i = 0; i < 11; ++i)
+        AddTrailPoint(trail, 50 + i / 100.0, 2, 3281 * i, i % 3, 1000 + i);
+    std::vector<StripVertex> strip;
+    BuildTrailStrip(trail, style, aircraft, strip);
+    // Points 1 to 10, a height line at point 10, then the aircraft.
+    ASSERT_EQ(strip.size(), 10u + 4u + 1u);
+    EXPECT_NEAR(strip[0].point.Length(), kRadius + 3281 / 3280.8399, 1e-6);
+    ExpectColour(strip[0], colours.level);      // state 1
+    ExpectColour(strip[1], colours.descending); // state 2
+    ExpectColour(strip[2], colours.ascending);  // state 0
+    const GlobePoint tenth = GetSpherePoint(kRadius + 32810 / 3280.8399, 50.10, 2);
+    EXPECT_NEAR((strip[9].point - tenth).Length(), 0, 1e-9);
+    ExpectColour(strip[10], colours.level, 0.2f);
+    EXPECT_NEAR(strip[11].point.Length(), 0, 1e-12); // down to the centre
+    ExpectColour(strip[12], colours.level, 0.2f);
+    ExpectColour(strip[13], colours.level);
+    EXPECT_NEAR((strip[13].point - tenth).Length(), 0, 1e-9);
+    EXPECT_NEAR((strip[14].point - aircraft).Length(), 0, 1e-12);
+    ExpectColour(strip[14], colours.level);
+
+    // No height lines when asked for none; points at 0, 0 are left out; without
+    // altitudes every point floats at the markers' height.
+    style.heightLines = false;
+    style.trails3d = false;
+    trail.m_points[4]->m_lat = 0;
+    trail.m_points[4]->m_lon = 0;
+    strip.clear();
+    BuildTrailStrip(trail, style, aircraft, strip);
+    ASSERT_EQ(strip.size(), 9u + 1u);
+    for (size_t i = 0; i + 1 < strip.size(); ++i)
+        EXPECT_NEAR(strip[i].point.Length(), style.floatRadius, 1e-6);
+
+    // A trail of one point: only the aircraft, in the aircraft's colour.
+    Trail single;
+    AddTrailPoint(single, 50, 2);
+    strip.clear();
+    BuildTrailStrip(single, style, aircraft, strip);
+    ASSERT_EQ(strip.size(), 1u);
+    ExpectColour(strip[0], style.aircraftColour);
+}
+
+TEST(TrailStripTest, ALongSharedTrailLeadsUpToTheAircraft)
+{
+    // A shared trail keeps up to 1000 points and draws 50: the strip must run along
+    // the newest, which end next to the aircraft, not jump there from the oldest.
+    const AircraftColourSet colours = DrawSettings().adsbColours;
+    const TrailStripStyle style = StripStyle(colours);
+    Trail trail;
+    trail.m_limit = 50;
+    for (int i = 0; i < 300; ++i)
+        AddTrailPoint(trail, 40 + i * 0.01, -3, 30000, 1, 1000 + i);
+    const GlobePoint aircraft = GetSpherePoint(kRadius + 30000 / 3280.8399, 40 + 300 * 0.01, -3);
+    std::vector<StripVertex> strip;
+    BuildTrailStrip(trail, style, aircraft, strip);
+    ASSERT_EQ(strip.size(), 49u + 1u);
+    const GlobePoint newest = GetSpherePoint(kRadius + 30000 / 3280.8399, 40 + 299 * 0.01, -3);
+    EXPECT_NEAR((strip[48].point - newest).Length(), 0, 1e-9);
+    double longestStep = 0;
+    for (size_t i = 1; i < strip.size(); ++i)
+        longestStep = std::max(longestStep, (strip[i].point - strip[i - 1].point).Length());
+    EXPECT_LT(longestStep, 1.2); // about 1.1 km between points; no chord
+}
