@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/TempDir.h"
+
 // Each tile is one flat colour that names its cell: red 40 + 5 x band (from the
 // south pole), green 3 x column (from 180 degrees west), blue 128. So a pixel tells
 // which tile, and so which way up, the globe shows.
@@ -40,6 +42,19 @@ struct GlobeTestTextures
 
         WriteTiles(textures + "/tiles", highestBand, highestColumn);
         WriteTiles(textures + "/blank", 10, 20);
+    }
+
+    // A folder holding the full set, written once per test program; link its
+    // "textures" into a test's folder.
+    static const std::string& SharedFolder()
+    {
+        static TempDir folder;
+        static const bool written = [] {
+            Write(folder.Path());
+            return true;
+        }();
+        (void)written;
+        return folder.Path();
     }
 
     static void WriteTiles(const wxString& tiles, int highestBand, int highestColumn)
