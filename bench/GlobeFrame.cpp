@@ -1,11 +1,14 @@
-// Benchmark of one globe frame under the display's OpenGL (Mesa's software rasteriser under Xvfb): full, low-spec and empty.
+// Benchmark of one globe frame under the display's OpenGL (Mesa's software rasteriser under Xvfb): full, low-spec and empty, and with traffic.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GlobeFrame
 //
 // The view is 800 x 600. The full globe draws 42 x 84 tiles of 64 x 64 pixels; the
 // low-spec globe 11 x 21 tiles; the empty frame clears, sets the camera and swaps with
 // no layer at all. The "ratio" counter of each globe case is its time over the empty
-// frame's (the first case; run it with the others).
+// frame's (the first case; run it with the others). The traffic cases add 500
+// aircraft in view with trails of 100 points and three-line labels (the default
+// settings, the label font from the system's DejaVu Sans Mono); their "traffic_ratio"
+// is their time over the same globe's frame without aircraft.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -15,8 +18,11 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,7 +30,13 @@
 #include <unistd.h>
 
 #include "config/GlobalConfig.h"
+#include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
+#include "model/Clock.h"
+#include "model/Trail.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/zrDatabase.h"
 
 namespace {
 
@@ -72,14 +84,68 @@ void RunEventsFor(int milliseconds)
     }
 }
 
+constexpr int kAircraft = 500;
+constexpr int kTrailPoints = 100;
+
+// A session without a receiver whose live list holds the aircraft, scattered over
+// the half of the globe that the default camera shows (40 degrees about 0 N 0 E),
+// each with a trail of about 550 km leading up to it and the values the default
+// label shows.
+std::unique_ptr<zrDatabase> MakeTraffic(int count)
+{
+    auto session = std::make_unique<zrDatabase>(0);
+    auto* list = new zrAircraftList(nullptr);
+    session->m_aircraftList = list;
+    session->m_networkList = new zrNetworkList(nullptr, list);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto cell = [list](AircraftRecord& r, AircraftColumnId id) -> zrAircraftAttribute& {
+        return r[list->GetColumnPosition(id)];
+    };
+    for (int i = 0; i < count; ++i) {
+        AircraftRecord& r = *list->NewRecord();
+        r.Add(zrAircraftAttribute(), list->GetColumns().m_descriptors.size());
+        const double latitude = -40 + 80 * unit(random);
+        const double longitude = -40 + 80 * unit(random);
+        const double track = 360 * unit(random);
+        cell(r, colHex).SetLong(0x400000 + i);
+        cell(r, colHex).SetShowHex(true);
+        cell(r, colHex).UpdateCachedText();
+        cell(r, colRegistration).SetString(wxString::Format("G-B%03d", i));
+        cell(r, colCallsign).SetString(wxString::Format("BAW%d", 100 + i));
+        cell(r, colAltitude).SetInt(1000 + (i * 97) % 39000);
+        cell(r, colGroundSpeed).SetInt(200 + i % 300);
+        cell(r, colVerticalRate).SetInt(i % 3 == 0 ? 0 : (i % 3 == 1 ? 1200 : -800));
+        cell(r, colTrack).SetDouble(track);
+        cell(r, colLatitude).SetDouble(latitude);
+        cell(r, colLongitude).SetDouble(longitude);
+        cell(r, colLastUpdated).SetTime(Clock::Now());
+        auto* trail = new Trail();
+        const double north = std::cos(track * M_PI / 180.0) * 0.05;
+        const double east = std::sin(track * M_PI / 180.0) * 0.05;
+        for (int p = kTrailPoints; p > 0; --p) {
+            auto point = std::make_unique<TrailPoint>();
+            point->m_lat = latitude - north * p;
+            point->m_lon = longitude - east * p;
+            point->m_altitudeFeet = cell(r, colAltitude).GetAsLong();
+            point->m_vertical = p % 3;
+            trail->m_points.push_back(std::move(point));
+        }
+        cell(r, colTrail).SetTrail(trail); // the list frees it
+    }
+    return session;
+}
+
 // A shown 800 x 600 view whose first frame (the set-up) has been drawn.
 struct GlobeWindow
 {
-    explicit GlobeWindow(bool lowSpec, bool empty)
+    explicit GlobeWindow(bool lowSpec, bool empty, int aircraft = 0)
     {
         g_globalConfig->m_lowSpec = lowSpec;
+        if (aircraft > 0)
+            session = MakeTraffic(aircraft);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxDefaultSize);
-        view = new GLScreen(frame, nullptr, wxSize(80, 80));
+        view = new GLScreen(frame, session.get(), wxSize(80, 80));
         if (empty)
             view->Layers().Clear();
         frame->SetClientSize(800, 600);
@@ -91,7 +157,9 @@ struct GlobeWindow
     {
         frame->Destroy();
         RunEventsFor(50);
+        session.reset();
     }
+    std::unique_ptr<zrDatabase> session;
     wxFrame* frame;
     GLScreen* view;
 };
@@ -99,31 +167,64 @@ struct GlobeWindow
 double g_emptyFrameSeconds = 0;
 
 // Times each frame by hand; returns the mean.
-double TimeEachFrame(benchmark::State& state, GLScreen* view)
+// The processor time of the whole process (the rasteriser's threads included):
+// steadier than the wall clock on a machine that others share.
+double ProcessSeconds()
 {
-    double total = 0;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+struct FrameCost
+{
+    double seconds = 0;        // wall clock
+    double processSeconds = 0; // processor, all threads
+};
+
+// Times each frame by hand; returns the means and reports the processor time as
+// the counter "process_ms".
+FrameCost TimeEachFrame(benchmark::State& state, GLScreen* view)
+{
+    FrameCost total;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double processStart = ProcessSeconds();
         view->Render();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
+        total.processSeconds += ProcessSeconds() - processStart;
+        total.seconds += seconds;
         state.SetIterationTime(seconds);
     }
-    return state.iterations() > 0 ? total / state.iterations() : 0.0;
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const FrameCost mean{total.seconds / n, total.processSeconds / n};
+    state.counters["process_ms"] = mean.processSeconds * 1000;
+    return mean;
 }
+
+FrameCost g_globeFrame[2]; // without aircraft: full, low spec
 
 void BM_EmptyFrame(benchmark::State& state)
 {
     GlobeWindow window(false, true);
-    g_emptyFrameSeconds = TimeEachFrame(state, window.view);
+    g_emptyFrameSeconds = TimeEachFrame(state, window.view).seconds;
 }
 
-void RatioCase(benchmark::State& state, bool lowSpec)
+void RatioCase(benchmark::State& state, bool lowSpec, int aircraft = 0)
 {
-    GlobeWindow window(lowSpec, false);
-    const double mean = TimeEachFrame(state, window.view);
+    // The font's glyph textures belong to the view's context: a new one for each view.
+    LoadDefaultViewFont();
+    GlobeWindow window(lowSpec, false, aircraft);
+    const FrameCost mean = TimeEachFrame(state, window.view);
     if (g_emptyFrameSeconds > 0)
-        state.counters["ratio"] = mean / g_emptyFrameSeconds;
+        state.counters["ratio"] = mean.seconds / g_emptyFrameSeconds;
+    if (aircraft == 0) {
+        g_globeFrame[lowSpec] = mean;
+    } else if (g_globeFrame[lowSpec].seconds > 0) {
+        state.counters["traffic_ratio"] = mean.seconds / g_globeFrame[lowSpec].seconds;
+        state.counters["traffic_process_ratio"] = mean.processSeconds / g_globeFrame[lowSpec].processSeconds;
+    }
+    DestroyDefaultViewFont();
 }
 
 void BM_FullGlobeFrame(benchmark::State& state)
@@ -136,11 +237,23 @@ void BM_LowSpecGlobeFrame(benchmark::State& state)
     RatioCase(state, true);
 }
 
+void BM_FullGlobeWithTraffic(benchmark::State& state)
+{
+    RatioCase(state, false, kAircraft);
+}
+
+void BM_LowSpecGlobeWithTraffic(benchmark::State& state)
+{
+    RatioCase(state, true, kAircraft);
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_FullGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_LowSpecGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_FullGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_LowSpecGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
 {
@@ -156,6 +269,9 @@ int main(int argc, char** argv)
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     WriteTextures(folder);
+    std::filesystem::create_directories(folder + "/fonts");
+    std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                                    folder + "/fonts/DroidSansMono.ttf");
     g_globalConfig = new GlobalConfig("config.ini");
 
     benchmark::Initialize(&argc, argv);

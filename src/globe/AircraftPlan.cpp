@@ -46,7 +46,7 @@ std::optional<AircraftPlan> PlanAircraft(const AircraftValues& values, const Glo
     // Without altitudes every aircraft floats just above the surface, higher as the camera climbs.
     const double pointRadius = settings.trails3d ? radius + altitudeKm : radius + cameraHeight / 1000.0;
     // Leader lines of flying aircraft reach under the surface, where the globe hides their end.
-    const double footRadius = IsOnGround(values.status) ? radius + altitudeKm : radius - 100.0;
+    const double footRadius = IsOnGround(values.status) ? radius + altitudeKm : radius - kUnderGround;
     plan.point = GetSpherePoint(pointRadius, values.latitude, values.longitude);
     plan.foot = GetSpherePoint(footRadius, values.latitude, values.longitude);
     plan.lift = AircraftLift(altitudeKm, cameraHeight);

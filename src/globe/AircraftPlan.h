@@ -10,6 +10,9 @@
 
 // Feet in a kilometre.
 inline constexpr double kFeetPerKilometre = 3280.8399;
+// Lines that reach into the ground (leader and height lines) end this far under the
+// surface (km), where the globe hides them.
+inline constexpr double kUnderGround = 100.0;
 
 // Whether the aircraft has gone quiet and whether it is the selected one.
 struct AircraftLook

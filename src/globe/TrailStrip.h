@@ -6,6 +6,7 @@
 
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobePoint.h"
+#include "globe/ScreenTransform.h"
 
 struct Trail;
 
@@ -18,6 +19,10 @@ struct StripVertex
     float alpha = 1;
     GlobePoint point;
 };
+
+// A height line is a line of alpha 0.2 drawn down and back up again: once with the
+// alpha of both passes, 1 - 0.8 x 0.8, it shows the same at half the cost.
+inline constexpr float kHeightLineAlpha = 0.36f;
 
 // A trail's drawn points: indices first up to, not including, end.
 struct TrailRange
@@ -40,14 +45,34 @@ struct TrailStripStyle
     bool heightLines = false; // a line down to the centre every tenth point
     double radius = 0;        // the Earth's, km
     double floatRadius = 0;   // where points float without altitudes, km from the centre
+    // With a screen, a point that lands less than the step (pixels) from the last
+    // point kept is left out of the strip, unless it is the newest drawn: the strip
+    // shows the same within a pixel with far fewer segments (a trail seen from afar
+    // puts many points on one pixel). Height lines are all kept.
+    const ScreenTransform* screen = nullptr;
+    double minimumStep = 0;
 };
 
-// Appends the strip to out: every drawn point that has a position, in the colour of
-// its vertical state; at every index that is a multiple of 10 a faint line to the
-// globe's centre and back when height lines are on; and last the aircraft itself, in
-// the colour of the last point (the aircraft's colour when no point was drawn).
-void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
-                     std::vector<StripVertex>& out);
+// What a trail draws: one line strip, and separate line segments for its height lines.
+struct TrailDrawing
+{
+    std::vector<StripVertex> strip;
+    std::vector<StripVertex> heightLines; // pairs of vertices
+
+    void Clear()
+    {
+        strip.clear();
+        heightLines.clear();
+    }
+};
+
+// Appends the trail to out. The strip runs through every drawn point that has a
+// position, in the colour of its vertical state, and ends at the aircraft in the
+// colour of the last point (the aircraft's colour when no point was drawn). With
+// height lines on, every point whose index is a multiple of 10 also gets a faint
+// line down towards the globe's centre, which ends just under the surface (the globe
+// hides the rest).
+void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out);
 
 // A colour's bytes as OpenGL takes them, divided by 255.
 StripVertex ColouredVertex(const ConfigColour& colour, float alpha, const GlobePoint& point);

@@ -7,6 +7,7 @@
 #include "globe/AircraftPlan.h"
 #include "globe/AircraftValues.h"
 #include "globe/MarkerGeometry.h"
+#include "globe/ScreenTransform.h"
 #include "globe/SphereGeometry.h"
 #include "globe/TrailStrip.h"
 #include "support/TestAircraft.h"
@@ -313,27 +314,35 @@ TEST(TrailStripTest, PointsColoursHeightLinesAndTheEndAtTheAircraft)
     const AircraftColourSet colours = DrawSettings().adsbColours;
     TrailStripStyle style = StripStyle(colours);
     style.heightLines = true;
-    const GlobePoint aircraft = GetSpherePoint(kRadius + 11, 50.11, 2);
+    const GlobePoint aircraft = GetSpherePoint(kRadius + 11, 50.21, 2);
     Trail trail;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 21; ++i)
         AddTrailPoint(trail, 50 + i / 100.0, 2, 3281 * i, i % 3, 1000 + i);
-    std::vector<StripVertex> strip;
-    BuildTrailStrip(trail, style, aircraft, strip);
-    // Points 1 to 10, a height line at point 10, then the aircraft.
-    ASSERT_EQ(strip.size(), 10u + 4u + 1u);
+    TrailDrawing drawn;
+    BuildTrailStrip(trail, style, aircraft, drawn);
+    // Points 1 to 20, then the aircraft.
+    const std::vector<StripVertex>& strip = drawn.strip;
+    ASSERT_EQ(strip.size(), 20u + 1u);
     EXPECT_NEAR(strip[0].point.Length(), kRadius + 3281 / 3280.8399, 1e-6);
     ExpectColour(strip[0], colours.level);      // state 1
     ExpectColour(strip[1], colours.descending); // state 2
     ExpectColour(strip[2], colours.ascending);  // state 0
+    EXPECT_NEAR((strip[20].point - aircraft).Length(), 0, 1e-12);
+    ExpectColour(strip[20], colours.descending); // the last point's colour (20 % 3)
+
+    // Height lines at points 10 and 20: down to just under the surface, where the
+    // globe hides the rest of the way to the centre; as faint as one drawn down and
+    // back at alpha 0.2.
+    const std::vector<StripVertex>& lines = drawn.heightLines;
+    ASSERT_EQ(lines.size(), 2u * 2u);
     const GlobePoint tenth = GetSpherePoint(kRadius + 32810 / 3280.8399, 50.10, 2);
-    EXPECT_NEAR((strip[9].point - tenth).Length(), 0, 1e-9);
-    ExpectColour(strip[10], colours.level, 0.2f);
-    EXPECT_NEAR(strip[11].point.Length(), 0, 1e-12); // down to the centre
-    ExpectColour(strip[12], colours.level, 0.2f);
-    ExpectColour(strip[13], colours.level);
-    EXPECT_NEAR((strip[13].point - tenth).Length(), 0, 1e-9);
-    EXPECT_NEAR((strip[14].point - aircraft).Length(), 0, 1e-12);
-    ExpectColour(strip[14], colours.level);
+    EXPECT_NEAR((lines[0].point - tenth).Length(), 0, 1e-9);
+    EXPECT_NEAR(lines[1].point.Length(), kRadius - 100, 1e-9);
+    EXPECT_NEAR((lines[1].point / lines[1].point.Length() - tenth / tenth.Length()).Length(), 0, 1e-12);
+    ExpectColour(lines[0], colours.level, 0.36f);      // point 10: state 1
+    ExpectColour(lines[1], colours.level, 0.36f);
+    ExpectColour(lines[2], colours.descending, 0.36f); // point 20: state 2
+    EXPECT_FLOAT_EQ(1 - (1 - 0.2f) * (1 - 0.2f), kHeightLineAlpha);
 
     // No height lines when asked for none; points at 0, 0 are left out; without
     // altitudes every point floats at the markers' height.
@@ -341,19 +350,20 @@ TEST(TrailStripTest, PointsColoursHeightLinesAndTheEndAtTheAircraft)
     style.trails3d = false;
     trail.m_points[4]->m_lat = 0;
     trail.m_points[4]->m_lon = 0;
-    strip.clear();
-    BuildTrailStrip(trail, style, aircraft, strip);
-    ASSERT_EQ(strip.size(), 9u + 1u);
-    for (size_t i = 0; i + 1 < strip.size(); ++i)
-        EXPECT_NEAR(strip[i].point.Length(), style.floatRadius, 1e-6);
+    drawn.Clear();
+    BuildTrailStrip(trail, style, aircraft, drawn);
+    ASSERT_EQ(drawn.strip.size(), 19u + 1u);
+    EXPECT_TRUE(drawn.heightLines.empty());
+    for (size_t i = 0; i + 1 < drawn.strip.size(); ++i)
+        EXPECT_NEAR(drawn.strip[i].point.Length(), style.floatRadius, 1e-6);
 
     // A trail of one point: only the aircraft, in the aircraft's colour.
     Trail single;
     AddTrailPoint(single, 50, 2);
-    strip.clear();
-    BuildTrailStrip(single, style, aircraft, strip);
-    ASSERT_EQ(strip.size(), 1u);
-    ExpectColour(strip[0], style.aircraftColour);
+    drawn.Clear();
+    BuildTrailStrip(single, style, aircraft, drawn);
+    ASSERT_EQ(drawn.strip.size(), 1u);
+    ExpectColour(drawn.strip[0], style.aircraftColour);
 }
 
 TEST(TrailStripTest, ALongSharedTrailLeadsUpToTheAircraft)
@@ -367,8 +377,9 @@ TEST(TrailStripTest, ALongSharedTrailLeadsUpToTheAircraft)
     for (int i = 0; i < 300; ++i)
         AddTrailPoint(trail, 40 + i * 0.01, -3, 30000, 1, 1000 + i);
     const GlobePoint aircraft = GetSpherePoint(kRadius + 30000 / 3280.8399, 40 + 300 * 0.01, -3);
-    std::vector<StripVertex> strip;
-    BuildTrailStrip(trail, style, aircraft, strip);
+    TrailDrawing drawn;
+    BuildTrailStrip(trail, style, aircraft, drawn);
+    const std::vector<StripVertex>& strip = drawn.strip;
     ASSERT_EQ(strip.size(), 49u + 1u);
     const GlobePoint newest = GetSpherePoint(kRadius + 30000 / 3280.8399, 40 + 299 * 0.01, -3);
     EXPECT_NEAR((strip[48].point - newest).Length(), 0, 1e-9);
@@ -376,4 +387,81 @@ TEST(TrailStripTest, ALongSharedTrailLeadsUpToTheAircraft)
     for (size_t i = 1; i < strip.size(); ++i)
         longestStep = std::max(longestStep, (strip[i].point - strip[i - 1].point).Length());
     EXPECT_LT(longestStep, 1.2); // about 1.1 km between points; no chord
+}
+
+namespace {
+
+// A camera 20000 km from the centre over 0 N 0 E, looking at the centre, 800 x 600.
+ScreenTransform StraightDownScreen()
+{
+    const double d = 20000;
+    const double f = 1.0 / std::tan(22.5 * M_PI / 180.0);
+    const double aspect = 800.0 / 600.0;
+    const double nearPlane = 0.6;
+    const double farPlane = 4000000.0;
+    // Eye on +y looking at the origin, north (-z) up: the view's x is east (+x), y is -z.
+    const double modelview[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -d, 1};
+    const double projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0,
+                                    0, 0, (farPlane + nearPlane) / (nearPlane - farPlane), -1,
+                                    0, 0, 2 * farPlane * nearPlane / (nearPlane - farPlane), 0};
+    const int viewport[4] = {0, 0, 800, 600};
+    return ScreenTransform::FromMatrices(modelview, projection, viewport);
+}
+
+} // namespace
+
+TEST(ScreenTransformTest, ProjectsLikeOpenGL)
+{
+    const ScreenTransform screen = StraightDownScreen();
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(screen.Project(GetSpherePoint(kRadius, 0, 0), x, y));
+    EXPECT_NEAR(x, 400, 1e-9);
+    EXPECT_NEAR(y, 300, 1e-9);
+    // East is right, north is up: 1000 km off the view's axis, 20000 - 6371 km away.
+    ASSERT_TRUE(screen.Project(GlobePoint{1000, kRadius, 0}, x, y));
+    EXPECT_NEAR(x, 400 + 300 * (1000 / (20000 - kRadius)) / std::tan(22.5 * M_PI / 180.0), 1e-6);
+    ASSERT_TRUE(screen.Project(GlobePoint{0, kRadius, -1000}, x, y));
+    EXPECT_GT(y, 300);
+    // Behind the eye: no position.
+    EXPECT_FALSE(screen.Project(GlobePoint{0, 30000, 0}, x, y));
+}
+
+TEST(TrailStripTest, PointsOnOnePixelMergeButTheNewestAndTheHeightLinesStay)
+{
+    const AircraftColourSet colours = DrawSettings().adsbColours;
+    const ScreenTransform screen = StraightDownScreen();
+    TrailStripStyle style = StripStyle(colours);
+    style.heightLines = true;
+    style.screen = &screen;
+    style.minimumStep = 1.0;
+    // 101 points 0.01 degree apart (1.1 km, about 0.06 pixel seen from 13600 km):
+    // the whole trail is some 6 pixels long.
+    Trail trail;
+    for (int i = 0; i <= 100; ++i)
+        AddTrailPoint(trail, i * 0.01, 10, 0, i < 50 ? 0 : 2, 1000 + i);
+    const GlobePoint aircraft = GetSpherePoint(kRadius, 1.01, 10);
+    TrailDrawing drawn;
+    BuildTrailStrip(trail, style, aircraft, drawn);
+    // About one kept point a pixel.
+    EXPECT_GE(drawn.strip.size(), 6u);
+    EXPECT_LE(drawn.strip.size(), 10u);
+    // Neighbours on the screen at least a pixel apart, but for the last two.
+    double previousX = -1, previousY = -1;
+    for (size_t i = 0; i + 2 < drawn.strip.size(); ++i) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(screen.Project(drawn.strip[i].point, x, y));
+        if (i > 0) {
+            EXPECT_GE(std::hypot(x - previousX, y - previousY), 1.0);
+        }
+        previousX = x;
+        previousY = y;
+    }
+    // The newest point, in its own colour, then the aircraft.
+    const size_t n = drawn.strip.size();
+    EXPECT_NEAR((drawn.strip[n - 2].point - GetSpherePoint(kRadius, 1.0, 10)).Length(), 0, 1e-9);
+    ExpectColour(drawn.strip[n - 2], colours.descending);
+    ExpectColour(drawn.strip[n - 1], colours.descending);
+    // Every height line is kept.
+    EXPECT_EQ(drawn.heightLines.size(), 10u * 2u);
 }

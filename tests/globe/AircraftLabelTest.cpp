@@ -8,6 +8,7 @@
 #include "globe/AircraftLabelTemplate.h"
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/LabelLines.h"
+#include "globe/LabelVisibility.h"
 #include "globe/SphereGeometry.h"
 #include "support/ConfigFixture.h"
 #include "support/TestAircraft.h"
@@ -289,4 +290,58 @@ TEST_F(GlobeAircraftSettingsTest, TheSelectedLocationOnlyWhileItNamesOne)
     EXPECT_TRUE(s.networkLabels);
     EXPECT_EQ(s.labelTemplate, "#c");
     EXPECT_EQ(s.adsbColours.level, Config().ADSBLevelColour);
+}
+
+TEST(LabelVisibilityTest, AsAPointQueryWouldCountIt)
+{
+    DepthSnapshot depth;
+    depth.left = 10;
+    depth.bottom = 20;
+    depth.width = 2;
+    depth.height = 1;
+    depth.values = {0.6f, 0.999f};
+    const int viewport[4] = {0, 0, 800, 600};
+    const double quantum = 1.0 / ((1 << 24) - 1);
+    struct Case
+    {
+        WindowPoint anchor;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{10.5, 20.5, 0.5}, true},                 // in front of what is drawn
+        {{10.9, 20.9, 0.6}, true},                 // level with it: less or equal passes
+        {{10.5, 20.5, 0.6 + quantum / 4}, true},   // within the buffer's precision
+        {{10.5, 20.5, 0.6 + 2 * quantum}, false},  // behind it
+        {{11.2, 20.5, 0.9995}, false},             // the next pixel holds a nearer surface
+        {{400, 300, 0.9}, true},                   // nothing drawn there
+        {{-0.5, 20.5, 0.1}, false},                // left of the viewport
+        {{800.0, 20.5, 0.1}, false},               // right of it
+        {{10.5, 600.2, 0.1}, false},               // above it
+        {{10.5, 20.5, 1.2}, false},                // beyond the far plane
+        {{10.5, 20.5, -0.1}, false},               // before the near plane
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PointPassesDepthTest(c.anchor, depth, viewport, 24), c.visible)
+            << c.anchor.x << ", " << c.anchor.y << ", " << c.anchor.z;
+}
+
+TEST(LabelVisibilityTest, WithoutQueriesTheDepthsMustMatchWithinATolerance)
+{
+    DepthSnapshot depth;
+    depth.left = 100;
+    depth.bottom = 100;
+    depth.width = 1;
+    depth.height = 1;
+    depth.values = {0.99990f};
+    const double height = 13629; // tolerance 0.05 / height, about 3.7e-6
+    EXPECT_EQ(DepthMatches({100.7, 100.2, 0.99990}, depth, height), std::optional<bool>(true));
+    EXPECT_EQ(DepthMatches({100.7, 100.2, 0.99990 + 3e-6}, depth, height), std::optional<bool>(true));
+    EXPECT_EQ(DepthMatches({100.7, 100.2, 0.99990 + 5e-6}, depth, height), std::optional<bool>(false));
+    EXPECT_EQ(DepthMatches({100.7, 100.2, 0.99980}, depth, height), std::optional<bool>(false)); // in front
+    // Elsewhere nothing is drawn (depth 1).
+    EXPECT_EQ(DepthMatches({300, 300, 0.9999999}, depth, height), std::optional<bool>(true));
+    // Outside 0 .. 10000 nothing is decided: the label keeps what it had.
+    EXPECT_EQ(DepthMatches({0, 300, 0.5}, depth, height), std::nullopt);
+    EXPECT_EQ(DepthMatches({300, 10000, 0.5}, depth, height), std::nullopt);
+    EXPECT_EQ(DepthMatches({-5, -5, 0.5}, depth, height), std::nullopt);
 }

@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 
-#include <cstddef>
 
 #include "config/GlobalConfig.h"
 #include "globe/AircraftPlan.h"
@@ -11,37 +10,14 @@
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
 #include "globe/SphereArcs.h"
-#include "globe/ui/GlobeMarker.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
-
-// The strips go to OpenGL as interleaved arrays: four floats of colour, three doubles of position.
-static_assert(offsetof(StripVertex, red) == 0 && offsetof(StripVertex, point) == 4 * sizeof(float));
-static_assert(sizeof(GlobePoint) == 3 * sizeof(double));
 
 namespace {
 
 // The distance line runs in steps of this length, km.
 constexpr double kDistanceLineStep = 20.0;
-
-void SetColour(const ConfigColour& colour)
-{
-    glColor3d(colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
-}
-
-void DrawStrip(const std::vector<StripVertex>& strip)
-{
-    if (strip.empty())
-        return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColorPointer(4, GL_FLOAT, sizeof(StripVertex), &strip[0].red);
-    glVertexPointer(3, GL_DOUBLE, sizeof(StripVertex), &strip[0].point.x);
-    glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(strip.size()));
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-}
 
 } // namespace
 
@@ -55,7 +31,16 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f);
 
+    GLdouble modelview[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    m_screen = ScreenTransform::FromMatrices(modelview, projection, viewport);
+
     const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
+    m_batch.Clear();
     if (zrAircraftList* live = context.m_aircraftList)
         for (size_t row = 0; row < live->GetCount(); ++row)
             DrawAircraftRecord(live->Item(row), live->GetColumns(), context, settings, settings.trails);
@@ -63,6 +48,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
         for (size_t row = 0; row < network->GetCount(); ++row)
             DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings,
                                settings.networkTrails);
+    m_batch.Draw();
 }
 
 void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
@@ -78,14 +64,12 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
         return;
 
     if (plan->distanceFrom) {
-        SetColour(settings.ringColour);
         const double r = radius + plan->lift;
         const std::vector<GlobePoint> line = GreatCircleVertices(
             r, *plan->distanceFrom, LatLon{values.latitude, values.longitude, 0}, SegmentPair{r, kDistanceLineStep});
-        glBegin(GL_LINE_STRIP);
-        for (const GlobePoint& p : line)
-            glVertex3d(p.x, p.y, p.z);
-        glEnd();
+        for (size_t i = 1; i < line.size(); ++i)
+            m_batch.AddLine(ColouredVertex(settings.ringColour, 1.0f, line[i - 1]),
+                            ColouredVertex(settings.ringColour, 1.0f, line[i]));
     }
 
     GlobeMarker marker(context.m_camera);
@@ -95,19 +79,12 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
     marker.m_position = plan->point;
     marker.m_radialReference = plan->point * 100.0;
     marker.m_track = plan->track;
-    DrawMarker(marker);
+    m_batch.AddMarker(marker);
 
-    SetColour(plan->colour);
-    if (plan->leaderLine) {
-        glBegin(GL_LINES);
-        glVertex3d(plan->point.x, plan->point.y, plan->point.z);
-        glVertex3d(plan->foot.x, plan->foot.y, plan->foot.z);
-        glEnd();
-    }
+    if (plan->leaderLine)
+        m_batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, plan->foot));
 
     if (plan->trail) {
-        glEnable(GL_LINE_SMOOTH);
-        glLineWidth(2.0f);
         TrailStripStyle style;
         style.colours = plan->look.colours;
         style.aircraftColour = plan->colour;
@@ -115,8 +92,11 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
         style.heightLines = settings.trailsHeight && settings.trails3d;
         style.radius = radius;
         style.floatRadius = radius + height / 1000.0;
-        m_strip.clear();
-        BuildTrailStrip(*values.trail, style, plan->point, m_strip);
-        DrawStrip(m_strip);
+        style.screen = &m_screen;
+        style.minimumStep = kTrailPixelStep;
+        m_trail.Clear();
+        BuildTrailStrip(*values.trail, style, plan->point, m_trail);
+        m_batch.AddStrip(m_trail.strip);
+        m_batch.AddLines(m_trail.heightLines);
     }
 }

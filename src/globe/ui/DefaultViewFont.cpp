@@ -6,6 +6,8 @@
 #include <FTGL/ftgl.h>
 #include <GL/gl.h>
 
+#include <string>
+
 #include "globe/LabelLines.h"
 #include "log/ProgramLog.h"
 #include "receiver/ReceiverHooks.h"
@@ -16,6 +18,7 @@ namespace {
 
 bool g_fontPrepared = false;
 bool g_fontErrorShown = false;
+std::string g_fontPath;
 
 } // namespace
 
@@ -23,12 +26,19 @@ void LoadDefaultViewFont(const char* path)
 {
     DestroyDefaultViewFont();
     DefaultViewFont = new FTTextureFont(path);
+    g_fontPath = path;
+}
+
+const char* DefaultViewFontPath()
+{
+    return g_fontPath.c_str();
 }
 
 void DestroyDefaultViewFont()
 {
     delete DefaultViewFont;
     DefaultViewFont = nullptr;
+    g_fontPath.clear();
     g_fontPrepared = false;
     g_fontErrorShown = false;
 }
@@ -51,10 +61,15 @@ bool PrepareDefaultViewFont()
     }
     if (!g_fontPrepared) {
         g_fontPrepared = true;
-        DefaultViewFont->FaceSize(12, 72);
+        DefaultViewFont->FaceSize(kDefaultViewFontSize, 72);
         DefaultViewFont->UseDisplayList(true);
     }
     return true;
+}
+
+int DefaultViewFontLineSpacing()
+{
+    return DefaultViewFont ? LabelLineHeight(DefaultViewFont->LineHeight()) : 0;
 }
 
 void DrawScreenText(const wxString& text, float x, float y, const wxColour& colour)
@@ -62,12 +77,12 @@ void DrawScreenText(const wxString& text, float x, float y, const wxColour& colo
     if (!DefaultViewFont || !g_fontPrepared)
         return;
     glColor3d(colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
-    const int lineHeight = LabelLineHeight(DefaultViewFont->LineHeight());
+    const int spacing = DefaultViewFontLineSpacing();
     const std::vector<wxString> lines = LabelLinesBottomUp(text);
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].empty())
             continue;
-        DefaultViewFont->Render(lines[k].wc_str(), -1, FTPoint(x + 3, y + static_cast<float>(k) * lineHeight, 0),
+        DefaultViewFont->Render(lines[k].wc_str(), -1, FTPoint(ScreenTextLineX(x), ScreenTextLineY(y, k, spacing), 0),
                                 FTPoint(0, 0, 0), FTGL::RENDER_ALL);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "globe/GlobePoint.h"
+#include "globe/ui/LabelTextCanvas.h"
 
 class GlobeCamera;
 
@@ -32,28 +33,37 @@ class LabelRenderer
 {
 public:
     LabelRenderer() = default;
-    // Frees the occlusion queries; the view's context must be current.
-    ~LabelRenderer();
     LabelRenderer(const LabelRenderer&) = delete;
     LabelRenderer& operator=(const LabelRenderer&) = delete;
 
     void AddLabel(const wxString& text, double x, double y, double z, const wxColour& colour);
-    // Visibility: with occlusion queries, an anchor is visible when a point drawn
-    // there passes the depth test; without, when the depth drawn at its window pixel
-    // lies within 0.05 / camera height of the anchor's own (anchors projected outside
-    // 0 .. 10000 keep their visibility). Then every visible anchor is projected.
+    // Visibility, from one read of the depth drawn so far: with occlusion support, an
+    // anchor is visible when a point drawn there would pass the depth test (what an
+    // occlusion query of it would count, without a query per label, each of which a
+    // software renderer makes costly); without, when the depth drawn at its window
+    // pixel lies within 0.05 / camera height of the anchor's own (anchors projected
+    // outside 0 .. 10000 keep their visibility). Then every visible anchor is
+    // projected; one beyond the far plane gets the position (-1, -1).
     void ProjectLabels(const GlobeCamera& camera);
-    // Draws every visible, projected label in queue order. The first call of a run
-    // with a broken font ends the program (see PrepareDefaultViewFont).
+    // Draws every visible, projected label in queue order, without touching the depth
+    // buffer (what is drawn later covers the texts). The first call of a run with a
+    // broken font ends the program (see PrepareDefaultViewFont).
     void DrawLabels();
     void ClearLabels();
 
     const std::vector<std::unique_ptr<QueuedLabel>>& Labels() const { return m_labels; }
 
+    // Compose the texts of all labels into one picture with the font's glyphs (the
+    // same pixels, one drawing call); texts with characters beyond Latin-1 are drawn
+    // through the font itself. Off: every text through the font.
+    bool m_composeText = true;
+
 private:
-    void TestWithQueries();
-    void TestWithDepth(const GlobeCamera& camera);
+    // Adds the text to the picture; false (nothing added) when the glyphs lack a
+    // character or there are none.
+    bool ComposeText(const QueuedLabel& label);
 
     std::vector<std::unique_ptr<QueuedLabel>> m_labels;
-    std::vector<unsigned int> m_queries; // kept between frames, one per label
+    LabelTextCanvas m_canvas; // its glyphs made at the first drawing
+    bool m_glyphsTried = false;
 };

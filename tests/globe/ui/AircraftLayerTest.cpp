@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
@@ -266,6 +268,47 @@ TEST_F(AircraftLayerTest, MarkersInTheirColoursWhereTheAircraftAre)
     EXPECT_EQ(PixelsOfIn(toggled, TextBoxAt(at[0]), Wx(g_globalConfig->ADSBTextColour)), 0);
     EXPECT_GT(PixelsOfIn(toggled, TextBoxAt(at[3]), Wx(g_globalConfig->ADSBTextColour), 60), 0);
     EXPECT_TRUE(m_dialogs.m_shown.empty());
+}
+
+TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMarkersCoverThem)
+{
+    SetCamera(30, 20, 8000);
+    g_globalConfig->AircraftLabelFormatString = "#c\n#^a ft #!g";
+    StartSession();
+    AddLive(0x400001, 30, 20).Text(colCallsign, "LEVEL1").Int(colAltitude, 35000).Int(colGroundSpeed, 451);
+    // A climbing aircraft whose marker stands on the first one's text.
+    AddLive(0x400002, 30, 20.5).Int(colVerticalRate, 800);
+    OpenView();
+    const double floatRadius = kRadius + Height() / 1000;
+    const std::vector<GlobePoint> points = {GetSpherePoint(floatRadius, 30, 20), GetSpherePoint(floatRadius, 30, 20.5)};
+    const wxImage composed = Shot(points);
+    const wxPoint first = m_probe->m_windowPoints.at(0);
+    const wxPoint second = m_probe->m_windowPoints.at(1);
+    m_view->m_labels->m_composeText = false;
+    const wxImage drawn = Shot(points);
+
+    // Two lines of text to the right of and above the first aircraft.
+    const wxRect text(first.x + 3, first.y - 26, 90, 30);
+    ASSERT_TRUE(wxRect(wxPoint(0, 0), composed.GetSize()).Contains(text));
+    EXPECT_GT(PixelsOfIn(composed, text, Wx(g_globalConfig->ADSBTextColour)), 60);
+    int differing = 0;
+    int largest = 0;
+    for (int y = text.GetTop(); y <= text.GetBottom(); ++y)
+        for (int x = text.GetLeft(); x <= text.GetRight(); ++x) {
+            if (std::abs(x - second.x) <= 6 && std::abs(y - second.y) <= 6)
+                continue; // the marker on the text
+            const int d = std::max({std::abs(composed.GetRed(x, y) - drawn.GetRed(x, y)),
+                                    std::abs(composed.GetGreen(x, y) - drawn.GetGreen(x, y)),
+                                    std::abs(composed.GetBlue(x, y) - drawn.GetBlue(x, y))});
+            largest = std::max(largest, d);
+            differing += d > 2;
+        }
+    EXPECT_EQ(differing, 0) << "largest difference " << largest;
+
+    // Markers are drawn after the labels and cover them, whichever way the text was drawn.
+    EXPECT_TRUE(text.Contains(second));
+    EXPECT_EQ(Describe(At(composed, second)), "rgb(0, 255, 0)");
+    EXPECT_EQ(Describe(At(drawn, second)), "rgb(0, 255, 0)");
 }
 
 TEST_F(AircraftLayerTest, ArrowsPointAlongTheTrackWhereverTheAircraftIs)
