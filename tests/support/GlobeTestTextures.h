@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -42,6 +44,16 @@ struct GlobeTestTextures
 
         WriteTiles(textures + "/tiles", highestBand, highestColumn);
         WriteTiles(textures + "/blank", 10, 20);
+    }
+
+    // The label font: "<folder>/fonts/DroidSansMono.ttf", a link to the system's
+    // DejaVu Sans Mono (the data set installs the same font under that name).
+    static bool LinkLabelFont(const std::string& folder)
+    {
+        const wxString fonts = wxString(folder) + "/fonts";
+        wxFileName::Mkdir(fonts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                       (fonts + "/DroidSansMono.ttf").utf8_str()) == 0;
     }
 
     // A folder holding the full set, written once per test program; link its

@@ -10,6 +10,7 @@
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
 #include "globe/SphereArcs.h"
+#include "globe/ui/GlMatrices.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -31,13 +32,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f);
 
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    m_screen = ScreenTransform::FromMatrices(modelview, projection, viewport);
+    m_screen = GlMatrices::Current().Screen();
 
     const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
     m_batch.Clear();

@@ -21,6 +21,7 @@
 #include "globe/PixelRows.h"
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
+#include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeLayers.h"
 #include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
@@ -296,19 +297,14 @@ GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
 {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int winY = viewport[3] - y;
+    const GlMatrices matrices = GlMatrices::Current();
+    const int winY = matrices.viewport[3] - y;
     if (x > 10000 || x < 0 || winY < 0 || winY > 10000)
         return GlobePoint{};
     GLfloat depth = 1.0f;
     glReadPixels(x, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     GlobePoint point;
-    if (gluUnProject(x, winY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z) != GL_TRUE)
+    if (!matrices.Unproject(x, winY, depth, point))
         return GlobePoint{};
     return point;
 }

@@ -2,7 +2,6 @@
 #include "globe/ui/LabelRenderer.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,27 +11,10 @@
 #include "globe/LabelLines.h"
 #include "globe/LabelVisibility.h"
 #include "globe/ui/DefaultViewFont.h"
+#include "globe/ui/GlMatrices.h"
 #include "globe/ui/OcclusionExtensions.h"
 
 namespace {
-
-struct Projection
-{
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-
-    Projection()
-    {
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-    }
-    bool Project(const GlobePoint& p, WindowPoint& w) const
-    {
-        return gluProject(p.x, p.y, p.z, modelview, projection, viewport, &w.x, &w.y, &w.z) == GL_TRUE;
-    }
-};
 
 // The depth drawn so far under the pixels of the window points, in one read.
 DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<bool>& projected,
@@ -84,7 +66,7 @@ void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
 {
     if (m_labels.empty())
         return;
-    const Projection projection;
+    const GlMatrices projection = GlMatrices::Current();
     std::vector<WindowPoint> points(m_labels.size());
     std::vector<bool> projected(m_labels.size());
     for (size_t i = 0; i < m_labels.size(); ++i)

@@ -5,14 +5,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -21,17 +14,18 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/GlMatrices.h"
 #include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/SimProcess.h"
 #include "receiver/zrDatabase.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
+#include "support/ProgramFatalEnd.h"
 #include "support/ScreenPixels.h"
 #include "support/SqliteFileRows.h"
 #include "support/TempDir.h"
@@ -40,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kSystemMonoFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 constexpr double kRadius = 6371.0;
 
 // Answers every modal dialog with OK and keeps its caption and message.
@@ -66,17 +59,12 @@ class ProjectionProbe : public GlobeLayer
 public:
     void Draw(const GlobeLayerContext&) override
     {
-        GLdouble modelview[16];
-        GLdouble projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
+        const GlMatrices matrices = GlMatrices::Current();
         m_windowPoints.clear();
         for (const GlobePoint& p : m_points) {
-            GLdouble x = 0, y = 0, z = 0;
-            gluProject(p.x, p.y, p.z, modelview, projection, viewport, &x, &y, &z);
-            m_windowPoints.emplace_back(static_cast<int>(x), viewport[3] - 1 - static_cast<int>(y));
+            WindowPoint w;
+            matrices.Project(p, w);
+            m_windowPoints.emplace_back(static_cast<int>(w.x), matrices.viewport[3] - 1 - static_cast<int>(w.y));
         }
         ++m_frames;
     }
@@ -99,8 +87,7 @@ protected:
         Clock::Set(1700000000);
         m_config.emplace("FirstRun=0\nLastRunVersion=1.1.4\n");
         ASSERT_EQ(symlink((GlobeTestTextures::SharedFolder() + "/textures").c_str(), "textures"), 0);
-        ASSERT_EQ(mkdir("fonts", 0755), 0);
-        ASSERT_EQ(symlink(kSystemMonoFont, "fonts/DroidSansMono.ttf"), 0);
+        ASSERT_TRUE(GlobeTestTextures::LinkLabelFont("."));
         LoadDefaultViewFont();
 
         GlobalConfig& c = m_config->Config();
@@ -415,65 +402,16 @@ TEST_F(AircraftLayerTest, UnreadableFontShowsItsMessageAndEndsWithExitCodeOne)
     EXPECT_TRUE(log.Contains("Font error exiting!"));
 }
 
-namespace {
-
-std::string ProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
-
-} // namespace
-
 TEST(LabelFontProgramTest, MissingFontEndsTheRealProgramWithItsMessageClosingTheFlightLog)
 {
     TempDir dir;
-    const std::string program = ProgramPath();
-    ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
+    ASSERT_EQ(access(SkyloomProgramPath().c_str(), X_OK), 0) << "build the skyloom target first";
     GlobeTestTextures::Write(dir.Path(), 1, 2);
     dir.Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
-    TempDir simDir;
-    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "3", "--duration", "120"});
-    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
-    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    const std::string logPath = program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (chdir(dir.Path().c_str()) != 0)
-            _exit(127);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    // The message box waits for its OK: Return answers it (GTK titles a box with the
-    // default caption by the program's name).
-    bool told = false;
-    bool ended = false;
-    int status = -1;
-    for (int i = 0; i < 600 && !ended; ++i) {
-        told = told || TempDir::Read(logPath).find("Font error exiting!") != std::string::npos;
-        if (told && i % 10 == 0) {
-            const pid_t closer = fork();
-            if (closer == 0) {
-                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
-                      "--press-return", "skyloom Error", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            int ignored = 0;
-            waitpid(closer, &ignored, 0);
-        }
-        ended = waitpid(pid, &status, WNOHANG) == pid;
-        usleep(50000);
-    }
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    EXPECT_TRUE(told) << TempDir::Read(logPath);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const FatalEnd end = RunProgramToFatalMessage(dir.Path(), "Font error exiting!");
+    EXPECT_TRUE(end.told) << end.log;
+    ASSERT_TRUE(end.ended);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 1) << end.status;
     // The settings are written and the session row has its end on the way out.
     EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("CameraAltitude="), std::string::npos);
     const auto sessions = ReadFileRows(dir.File("Qelx.sqb"), "SELECT EndTime FROM Sessions;");
