@@ -7,8 +7,11 @@
 // no layer at all. The "ratio" counter of each globe case is its time over the empty
 // frame's (the first case; run it with the others). The traffic cases add 500
 // aircraft in view with trails of 100 points and three-line labels (the default
-// settings, the label font from the system's DejaVu Sans Mono); their "traffic_ratio"
-// is their time over the same globe's frame without aircraft.
+// settings, the label font from the system's DejaVu Sans Mono); the same view draws
+// the globe alone ("globe_alone_ms") and with the traffic frame about frame, and
+// "traffic_ratio" is the traffic frame's time over the lone globe's. "process_ms" is
+// the processor time of a frame over all threads (the rasteriser's included), and
+// "traffic_process_ratio" its ratio.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -182,19 +185,26 @@ struct FrameCost
     double processSeconds = 0; // processor, all threads
 };
 
+// One frame of the view, timed by the clock and by the processor.
+FrameCost TimeFrame(GLScreen* view)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double processStart = ProcessSeconds();
+    view->Render();
+    return FrameCost{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                     ProcessSeconds() - processStart};
+}
+
 // Times each frame by hand; returns the means and reports the processor time as
 // the counter "process_ms".
 FrameCost TimeEachFrame(benchmark::State& state, GLScreen* view)
 {
     FrameCost total;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double processStart = ProcessSeconds();
-        view->Render();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total.processSeconds += ProcessSeconds() - processStart;
-        total.seconds += seconds;
-        state.SetIterationTime(seconds);
+        const FrameCost frame = TimeFrame(view);
+        total.seconds += frame.seconds;
+        total.processSeconds += frame.processSeconds;
+        state.SetIterationTime(frame.seconds);
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const FrameCost mean{total.seconds / n, total.processSeconds / n};
@@ -202,28 +212,51 @@ FrameCost TimeEachFrame(benchmark::State& state, GLScreen* view)
     return mean;
 }
 
-FrameCost g_globeFrame[2]; // without aircraft: full, low spec
-
 void BM_EmptyFrame(benchmark::State& state)
 {
     GlobeWindow window(false, true);
     g_emptyFrameSeconds = TimeEachFrame(state, window.view).seconds;
 }
 
-void RatioCase(benchmark::State& state, bool lowSpec, int aircraft = 0)
+void RatioCase(benchmark::State& state, bool lowSpec)
 {
-    // The font's glyph textures belong to the view's context: a new one for each view.
-    LoadDefaultViewFont();
-    GlobeWindow window(lowSpec, false, aircraft);
+    GlobeWindow window(lowSpec, false);
     const FrameCost mean = TimeEachFrame(state, window.view);
     if (g_emptyFrameSeconds > 0)
         state.counters["ratio"] = mean.seconds / g_emptyFrameSeconds;
-    if (aircraft == 0) {
-        g_globeFrame[lowSpec] = mean;
-    } else if (g_globeFrame[lowSpec].seconds > 0) {
-        state.counters["traffic_ratio"] = mean.seconds / g_globeFrame[lowSpec].seconds;
-        state.counters["traffic_process_ratio"] = mean.processSeconds / g_globeFrame[lowSpec].processSeconds;
+}
+
+// The same view draws, frame about frame, the globe alone (no session) and the
+// globe with the traffic, so that both meet the same load of a shared machine; the
+// time reported is the traffic frame's.
+void TrafficCase(benchmark::State& state, bool lowSpec)
+{
+    // The font's glyphs belong to the view's context: a new font for each view.
+    LoadDefaultViewFont();
+    GlobeWindow window(lowSpec, false, kAircraft);
+    zrDatabase* traffic = window.session.get();
+    FrameCost alone;
+    FrameCost busy;
+    for (auto _ : state) {
+        window.view->m_session = nullptr;
+        const FrameCost a = TimeFrame(window.view);
+        window.view->m_session = traffic;
+        const FrameCost b = TimeFrame(window.view);
+        alone.seconds += a.seconds;
+        alone.processSeconds += a.processSeconds;
+        busy.seconds += b.seconds;
+        busy.processSeconds += b.processSeconds;
+        state.SetIterationTime(b.seconds);
     }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
+    state.counters["process_ms"] = busy.processSeconds / n * 1000;
+    if (alone.seconds > 0) {
+        state.counters["traffic_ratio"] = busy.seconds / alone.seconds;
+        state.counters["traffic_process_ratio"] = busy.processSeconds / alone.processSeconds;
+    }
+    if (g_emptyFrameSeconds > 0)
+        state.counters["ratio"] = busy.seconds / n / g_emptyFrameSeconds;
     DestroyDefaultViewFont();
 }
 
@@ -239,12 +272,12 @@ void BM_LowSpecGlobeFrame(benchmark::State& state)
 
 void BM_FullGlobeWithTraffic(benchmark::State& state)
 {
-    RatioCase(state, false, kAircraft);
+    TrafficCase(state, false);
 }
 
 void BM_LowSpecGlobeWithTraffic(benchmark::State& state)
 {
-    RatioCase(state, true, kAircraft);
+    TrafficCase(state, true);
 }
 
 } // namespace

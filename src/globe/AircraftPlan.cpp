@@ -51,7 +51,7 @@ std::optional<AircraftPlan> PlanAircraft(const AircraftValues& values, const Glo
     plan.foot = GetSpherePoint(footRadius, values.latitude, values.longitude);
     plan.lift = AircraftLift(altitudeKm, cameraHeight);
 
-    plan.markerType = values.trackText.empty() ? 2 : settings.markerType;
+    plan.markerType = values.hasTrackText ? settings.markerType : 2;
     plan.track = values.track;
     plan.leaderLine = settings.trailsHeight && settings.trails3d;
     plan.trail = (listTrails || plan.look.selected) && values.trail != nullptr;

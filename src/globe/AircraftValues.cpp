@@ -23,6 +23,22 @@ double NumberByKind(const zrAircraftAttribute& cell)
     }
 }
 
+bool HasDisplayText(const zrAircraftAttribute& cell)
+{
+    switch (cell.GetType()) {
+    case tAcInt:
+    case tAcLong:
+    case tAcTime:
+    case tAcDouble:
+        // "%d", "%3f" or six hex digits; a hex text made before is what it holds.
+        return !(cell.GetShowHex() && cell.m_cacheValid && cell.m_cachedText.empty());
+    case tAcString:
+        return cell.GetShowHex() ? !cell.GetAsString().empty() : !cell.m_string.empty();
+    default:
+        return !cell.GetAsString().empty();
+    }
+}
+
 AircraftValues ReadAircraftValues(const AircraftRecord& record, const zrAircraftListIDManager& columns)
 {
     auto cell = [&](AircraftColumnId id) { return record.Cell(columns.GetColumnPosition(id)); };
@@ -37,7 +53,7 @@ AircraftValues ReadAircraftValues(const AircraftRecord& record, const zrAircraft
     }
     if (const zrAircraftAttribute* c = cell(colTrack)) {
         values.track = NumberByKind(*c);
-        values.trackText = c->GetAsString();
+        values.hasTrackText = HasDisplayText(*c);
     }
     if (const zrAircraftAttribute* c = cell(colHex))
         values.hexText = c->GetAsString();

@@ -16,7 +16,7 @@ struct AircraftValues
     float altitude = 0;  // feet, by the cell's kind
     int32_t altitudeFeet = 0; // feet, as a whole number (the label's anchor uses it)
     double track = 0;    // degrees
-    wxString trackText;
+    bool hasTrackText = false; // the Track cell's display text is not empty
     wxString hexText;
     int32_t verticalRate = 0;
     int32_t lastUpdated = 0; // seconds since 1970
@@ -31,5 +31,9 @@ struct AircraftValues
 // The number a cell holds, taken by its kind: the integers, the time and the double
 // directly, a text parsed as a decimal number, any other kind 0.
 double NumberByKind(const zrAircraftAttribute& cell);
+
+// Whether the cell's display text (zrAircraftAttribute::GetAsString) is not empty,
+// without making the text: a number always shows as some text.
+bool HasDisplayText(const zrAircraftAttribute& cell);
 
 AircraftValues ReadAircraftValues(const AircraftRecord& record, const zrAircraftListIDManager& columns);

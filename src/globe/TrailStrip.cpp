@@ -10,6 +10,9 @@
 
 namespace {
 
+// Along a meridian, on the Earth's sphere.
+constexpr double kKilometresPerDegree = 6371.0 * M_PI / 180.0;
+
 // GetSpherePoint for the many points of the trails: the same point, without its
 // check of the result, which only a position that is not a number can fail (and
 // which then still goes through it, to be logged).
@@ -44,17 +47,35 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
 {
     const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
     const ConfigColour* last = &style.aircraftColour;
-    bool kept = false; // a point has been kept, at (keptX, keptY) on the screen
+    const double step = style.minimumStep;
+    // The last point kept on the screen, and where it lies (degrees, km).
+    bool kept = false;
     double keptX = 0;
     double keptY = 0;
+    double keptLatitude = 0;
+    double keptLongitude = 0;
+    double keptAltitude = 0;
+    double keptCosine = 1;
     for (size_t i = range.first; i < range.end; ++i) {
         const TrailPoint& p = *trail.m_points[i];
         if (p.m_lat == 0.0 && p.m_lon == 0.0)
             continue;
-        const double r = style.trails3d ? style.radius + p.m_altitudeFeet / kFeetPerKilometre : style.floatRadius;
+        const bool heightLine = i % 10 == 0 && style.heightLines;
+        const bool newest = i + 1 == range.end;
+        const double altitude = style.trails3d ? p.m_altitudeFeet / kFeetPerKilometre : 0.0;
+        // Near the last point kept by far less than a pixel: merged without working out
+        // where it lies on the screen.
+        if (kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0) {
+            const double north = (p.m_lat - keptLatitude) * kKilometresPerDegree;
+            const double east = std::remainder(p.m_lon - keptLongitude, 360.0) * kKilometresPerDegree * keptCosine;
+            const double apart = std::sqrt(north * north + east * east) + std::fabs(altitude - keptAltitude);
+            if (2 * apart * style.pixelsPerKilometre < step)
+                continue;
+        }
+        const double r = style.trails3d ? style.radius + altitude : style.floatRadius;
         const GlobePoint at = TrailPointAt(r, p.m_lat, p.m_lon);
         const ConfigColour& colour = style.colours->ForVerticalState(p.m_vertical);
-        if (i % 10 == 0 && style.heightLines) {
+        if (heightLine) {
             // Down towards the centre; what lies under the surface the globe hides, so
             // the line need not go further than just under it.
             const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
@@ -64,14 +85,17 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
         double x = 0;
         double y = 0;
         if (style.screen && style.screen->Project(at, x, y)) {
-            const bool newest = i + 1 == range.end;
             const double dx = x - keptX;
             const double dy = y - keptY;
-            if (kept && !newest && dx * dx + dy * dy < style.minimumStep * style.minimumStep)
+            if (kept && !newest && dx * dx + dy * dy < step * step)
                 continue;
             kept = true;
             keptX = x;
             keptY = y;
+            keptLatitude = p.m_lat;
+            keptLongitude = p.m_lon;
+            keptAltitude = altitude;
+            keptCosine = std::fabs(std::cos(p.m_lat * M_PI / 180.0));
         }
         last = &colour;
         out.strip.push_back(ColouredVertex(colour, 1.0f, at));

@@ -51,6 +51,10 @@ struct TrailStripStyle
     // puts many points on one pixel). Height lines are all kept.
     const ScreenTransform* screen = nullptr;
     double minimumStep = 0;
+    // At most this many pixels to a kilometre anywhere along the trail (0: not
+    // known): points closer to the last kept one than half a step by that measure are
+    // merged without being placed on the screen.
+    double pixelsPerKilometre = 0;
 };
 
 // What a trail draws: one line strip, and separate line segments for its height lines.

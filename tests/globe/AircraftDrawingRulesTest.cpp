@@ -243,6 +243,28 @@ TEST(AircraftPlanTest, HeightsLeaderAndMarker)
     EXPECT_TRUE(a.Plan(s));
 }
 
+TEST(AircraftValuesTest, DisplayTextIsSeenWithoutMakingIt)
+{
+    std::vector<zrAircraftAttribute> cells(12);
+    cells[0].SetInt(0);
+    cells[1].SetLong(-5);
+    cells[2].SetTime(1700000000);
+    cells[3].SetDouble(93.5);
+    cells[4].SetString("");
+    cells[5].SetString("n/a");
+    cells[6] = zrAircraftAttribute("", true);
+    cells[7] = zrAircraftAttribute("4ca3f1", true);
+    cells[8].SetLong(0x4CA3F1);
+    cells[8].SetShowHex(true);
+    cells[8].UpdateCachedText();
+    cells[9].SetTrail(nullptr);
+    cells[10].SetObject(nullptr);
+    cells[11].SetDouble(0);
+    cells[11].SetShowHex(true);
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(HasDisplayText(cells[i]), !cells[i].GetAsString().empty()) << i;
+}
+
 TEST(AircraftPlanTest, TrailAndDistanceLine)
 {
     DrawnAircraft a;
@@ -464,4 +486,14 @@ TEST(TrailStripTest, PointsOnOnePixelMergeButTheNewestAndTheHeightLinesStay)
     ExpectColour(drawn.strip[n - 1], colours.descending);
     // Every height line is kept.
     EXPECT_EQ(drawn.heightLines.size(), 10u * 2u);
+
+    // Points merged before they are placed on the screen, by a bound of the pixels a
+    // kilometre can take, leave the same strip.
+    style.pixelsPerKilometre = 2 * 300 / std::tan(22.5 * M_PI / 180.0) / (20000 - kRadius - 30);
+    TrailDrawing quick;
+    BuildTrailStrip(trail, style, aircraft, quick);
+    ASSERT_EQ(quick.strip.size(), drawn.strip.size());
+    for (size_t i = 0; i < quick.strip.size(); ++i)
+        EXPECT_NEAR((quick.strip[i].point - drawn.strip[i].point).Length(), 0, 1e-9) << i;
+    EXPECT_EQ(quick.heightLines.size(), drawn.heightLines.size());
 }

@@ -32,7 +32,11 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2.0f);
 
-    m_screen = GlMatrices::Current().Screen();
+    const GlMatrices matrices = GlMatrices::Current();
+    m_screen = matrices.Screen();
+    // Nothing on or above the globe (up to 30 km) comes nearer the eye than this.
+    const double nearest = context.m_camera->m_distance - context.m_globe->m_radius - 30.0;
+    m_pixelsPerKilometre = nearest > 1.0 ? matrices.viewport[3] / 2.0 * matrices.projection[5] / nearest : 0.0;
 
     const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
     m_batch.Clear();
@@ -89,6 +93,9 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
         style.floatRadius = radius + height / 1000.0;
         style.screen = &m_screen;
         style.minimumStep = kTrailPixelStep;
+        // Off the middle of the view a distance looks longer: at the corners of a view
+        // 45 degrees high, less than twice as long.
+        style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
         m_trail.Clear();
         BuildTrailStrip(*values.trail, style, plan->point, m_trail);
         m_batch.AddStrip(m_trail.strip);

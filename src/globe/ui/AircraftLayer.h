@@ -40,4 +40,5 @@ private:
     TrailDrawing m_trail;
     // This frame's projection, for merging trail points.
     ScreenTransform m_screen;
+    double m_pixelsPerKilometre = 0; // at the nearest the globe comes, in the middle of the view
 };

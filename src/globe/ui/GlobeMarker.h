@@ -26,7 +26,8 @@ struct GlobeMarker
     GlobePoint m_radialReference;
 };
 
-// Draws the marker with the current OpenGL state and the model-view in force (its
-// matrix is restored afterwards). Point markers switch point smoothing on and leave
-// the point size at the marker's; the coloured arrow leaves the colour at green.
+// Draws the marker now, with the current OpenGL state (line width, blending) and the
+// model-view in force, and leaves the current colour at the marker's. Point markers
+// switch point smoothing on and leave the point size at the marker's. To draw many
+// markers, gather them in a MarkerBatch: one call draws them all.
 void DrawMarker(const GlobeMarker& marker);

@@ -9,18 +9,23 @@
 #include "globe/MarkerGeometry.h"
 #include "globe/SphereGeometry.h"
 
-// The vertices go to OpenGL as interleaved arrays: four floats of colour, three doubles of position.
-static_assert(offsetof(StripVertex, red) == 0 && offsetof(StripVertex, point) == 4 * sizeof(float));
-static_assert(sizeof(GlobePoint) == 3 * sizeof(double));
+// The vertices go to OpenGL as interleaved arrays: four floats of colour, three of position.
+static_assert(offsetof(MarkerBatch::Vertex, x) == 4 * sizeof(float) && sizeof(MarkerBatch::Vertex) == 7 * sizeof(float));
 
 namespace {
 
-StripVertex Vertex(float red, float green, float blue, const GlobePoint& point)
+MarkerBatch::Vertex MakeVertex(float red, float green, float blue, const GlobePoint& point, float alpha = 1.0f)
 {
-    return StripVertex{red, green, blue, 1.0f, point};
+    return MarkerBatch::Vertex{red, green, blue, alpha, static_cast<float>(point.x), static_cast<float>(point.y),
+                               static_cast<float>(point.z)};
 }
 
-void AddCube(std::vector<StripVertex>& quads, float red, float green, float blue, const GlobePoint& centre, double s)
+MarkerBatch::Vertex MakeVertex(const StripVertex& v)
+{
+    return MakeVertex(v.red, v.green, v.blue, v.point, v.alpha);
+}
+
+void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, float blue, const GlobePoint& centre, double s)
 {
     // Faces z = +s, z = -s, y = +s, y = -s, x = +s, x = -s.
     static const double corners[6][4][3] = {
@@ -33,15 +38,15 @@ void AddCube(std::vector<StripVertex>& quads, float red, float green, float blue
     };
     for (const auto& face : corners)
         for (const auto& c : face)
-            quads.push_back(Vertex(red, green, blue, centre + GlobePoint{c[0] * s, c[1] * s, c[2] * s}));
+            quads.push_back(MakeVertex(red, green, blue, centre + GlobePoint{c[0] * s, c[1] * s, c[2] * s}));
 }
 
-void DrawArray(GLenum mode, const std::vector<StripVertex>& vertices)
+void DrawArray(GLenum mode, const std::vector<MarkerBatch::Vertex>& vertices)
 {
     if (vertices.empty())
         return;
-    glVertexPointer(3, GL_DOUBLE, sizeof(StripVertex), &vertices[0].point.x);
-    glColorPointer(4, GL_FLOAT, sizeof(StripVertex), &vertices[0].red);
+    glVertexPointer(3, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].x);
+    glColorPointer(4, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].red);
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
@@ -67,7 +72,7 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
     case MarkerKind::Point:
         if (m_points.empty())
             m_pointSize = marker.m_size;
-        m_points.push_back(Vertex(red, green, blue, marker.m_position));
+        m_points.push_back(MakeVertex(red, green, blue, marker.m_position));
         return;
     case MarkerKind::Cube:
         AddCube(m_cubes, red, green, blue, marker.m_position, marker.m_size);
@@ -79,15 +84,15 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
         const float r = s.ownColour ? s.red : red;
         const float g = s.ownColour ? s.green : green;
         const float b = s.ownColour ? s.blue : blue;
-        m_lines.push_back(Vertex(r, g, b, marker.m_position + s.from));
-        m_lines.push_back(Vertex(r, g, b, marker.m_position + s.to));
+        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.from));
+        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.to));
     }
 }
 
 void MarkerBatch::AddLine(const StripVertex& from, const StripVertex& to)
 {
-    m_lines.push_back(from);
-    m_lines.push_back(to);
+    m_lines.push_back(MakeVertex(from));
+    m_lines.push_back(MakeVertex(to));
 }
 
 void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
@@ -98,7 +103,8 @@ void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
 
 void MarkerBatch::AddLines(const std::vector<StripVertex>& pairs)
 {
-    m_lines.insert(m_lines.end(), pairs.begin(), pairs.end());
+    for (const StripVertex& v : pairs)
+        m_lines.push_back(MakeVertex(v));
 }
 
 void MarkerBatch::Draw() const

@@ -25,9 +25,17 @@ public:
     void Clear();
     bool IsEmpty() const { return m_points.empty() && m_lines.empty() && m_cubes.empty(); }
 
+    // A vertex as the batch hands it to OpenGL: single precision, which a software
+    // renderer takes without converting.
+    struct Vertex
+    {
+        float red, green, blue, alpha;
+        float x, y, z;
+    };
+
 private:
-    std::vector<StripVertex> m_points;
+    std::vector<Vertex> m_points;
     float m_pointSize = 1.0f;
-    std::vector<StripVertex> m_lines; // pairs
-    std::vector<StripVertex> m_cubes; // quads
+    std::vector<Vertex> m_lines; // pairs
+    std::vector<Vertex> m_cubes; // quads
 };
