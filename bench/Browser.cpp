@@ -139,10 +139,10 @@ GeneratedLog& Log()
 // What a grid does when it shows a query: the ids, then the cells of its first page.
 void ReadFirstPage(ReporterRowSource& rows, benchmark::State& state)
 {
-    const int shown = std::min(rows.GetRowCount(), static_cast<int>(ReporterRowSource::kPageRows));
+    const size_t shown = std::min(rows.GetRowCount(), static_cast<size_t>(ReporterRowSource::kPageRows));
     size_t bytes = 0;
-    for (int r = 0; r < shown; ++r)
-        for (int c = 0; c < rows.GetColumnCount(); ++c)
+    for (size_t r = 0; r < shown; ++r)
+        for (size_t c = 0; c < rows.GetCellCount(r); ++c)
             bytes += rows.GetCellText(r, c).length();
     benchmark::DoNotOptimize(bytes);
     state.counters["rows"] = rows.GetRowCount();
@@ -248,7 +248,7 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
     for (auto _ : state) {
         rows.Show(ReporterFilter::Build("Begins with", col, "EZY12", rows.GetColumns().GetSqlNames()));
         ReadFirstPage(rows, state);
-        for (int r = 0; r < rows.GetRowCount(); r += 7) // scrolls through every page
+        for (size_t r = 0; r < rows.GetRowCount(); r += 7) // scrolls through every page
             benchmark::DoNotOptimize(rows.GetCellText(r, 0));
     }
     stop = true;

@@ -1,89 +1,23 @@
 // Benchmark of the fast cycle's work on a full live list: grid refresh of the visible rows and the sort.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
+#include "BenchWorld.h"
 #include "app/AircraftRowSource.h"
 #include "app/ListGridSource.h"
-#include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
-#include "model/zrAircraftList.h"
 #include "model/ReceiverMessage.h"
 
 namespace {
 
-constexpr int kAircraft = 500;
 constexpr int kVisibleRows = 40; // a tall aircraft pane
 const GridPalette kPalette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
 
-// A configuration and a flight log in a temporary working directory.
-struct ScopedWorld
-{
-    ScopedWorld()
-    {
-        char pattern[] = "/tmp/skyloom-bench-XXXXXX";
-        dir = mkdtemp(pattern);
-        oldDir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        config = new GlobalConfig("config.ini");
-        g_globalConfig = config;
-        g_database = new SQLiteDatabase();
-        g_database->ConnectToFile("Qelx.sqb");
-        g_database->CreateTables();
-    }
-    ~ScopedWorld()
-    {
-        delete g_database;
-        g_database = nullptr;
-        g_globalConfig = nullptr;
-        delete config;
-        std::filesystem::current_path(oldDir);
-        std::filesystem::remove_all(dir);
-    }
-    GlobalConfig* operator->() { return config; }
-    std::filesystem::path dir, oldDir;
-    GlobalConfig* config = nullptr;
-};
-
-// A live list of 500 aircraft with the cells the grid shows, and alert keys.
-struct Fixture
-{
-    Fixture()
-    {
-        config->FirstRun = false;
-        list = std::make_unique<zrAircraftList>(nullptr);
-        for (int i = 0; i < kAircraft; ++i) {
-            AircraftRecord* r = list->NewRecord();
-            r->Add(zrAircraftAttribute(), kAircraftColumnCount);
-            auto cell = [&](AircraftColumnId id) -> zrAircraftAttribute& { return (*r)[list->GetColumnPosition(id)]; };
-            cell(colHex).SetLong(0x400000 + i * 7919 % 0x3fffff);
-            cell(colHex).SetShowHex(true);
-            cell(colCallsign).SetString(wxString::Format("BAW%d", (i * 37) % 1000));
-            cell(colAltitude).SetInt(1000 + (i * 131) % 39000);
-            cell(colLatitude).SetDouble(50.0 + i * 0.001);
-            cell(colLongitude).SetDouble(-1.0 + i * 0.002);
-            cell(colGroundSpeed).SetString(wxString::Format("%d", 100 + i % 400));
-            cell(colStatusText).SetInt(1 + i % 12);
-        }
-        keys.Add("2_4CA3F1");
-        keys.Add("4_RYR123");
-        keys.Add("2_400100");
-        config->m_alertKeys = &keys;
-    }
-    ~Fixture() { config->m_alertKeys = nullptr; }
-
-    ScopedWorld config;
-    std::unique_ptr<zrAircraftList> list;
-    wxArrayString keys;
-};
-
 void BM_GridRefreshVisibleRows(benchmark::State& state)
 {
-    Fixture f;
+    LiveListFixture f;
     const AircraftRowSource rows(std::make_unique<LiveListGridSource>(*f.list), [] { return kPalette; });
     f.config->m_selectedHex = "400007";
     for (auto _ : state) {
@@ -99,7 +33,7 @@ BENCHMARK(BM_GridRefreshVisibleRows)->Unit(benchmark::kMillisecond);
 
 void BM_SortLiveList(benchmark::State& state)
 {
-    Fixture f;
+    LiveListFixture f;
     bool direction = false;
     f.config->m_sortColumn = f.list->GetColumnPosition(colCallsign);
     for (auto _ : state) {

@@ -9,10 +9,12 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config clang
   libwxgtk3.2-dev libsqlite3-dev sqlite3
   libgl-dev libglu1-mesa-dev freeglut3-dev libftgl-dev libfreetype-dev
-  libcurl4-openssl-dev libsodium-dev libasound2-dev
+  libcurl4-openssl-dev libsodium-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib python3-pil
   locales
+  # The Help menu opens web pages and documents with the desktop's xdg-open.
+  xdg-utils
   # The run-time data set (data/make_data.py): label font, flags, Earth imagery.
   fonts-dejavu-core famfamfam-flag-png xplanet-images
 )

@@ -12,7 +12,9 @@
 #include "app/ToolbarModel.h"
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
+#include "net/SharingHandOver.h"
 #include "model/AircraftRecord.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/HeartbeatSession.h"
 
 namespace {
@@ -96,6 +98,7 @@ void HeartbeatSchedule::RunTick()
         return;
 
     RunLogAndSplash();
+    TellStorageProblems();
 
     if (m_fastTicks >= kFastPeriod)
         RunFastCycle();
@@ -153,8 +156,27 @@ void HeartbeatSchedule::RunLogAndSplash()
     if (g_logChanged.exchange(0) == 0)
         return;
     m_actions.RefreshLogPane();
-    if (m_actions.DestroySplash() && m_config.m_lowSpec && m_config.m_outlines.empty())
+    const bool destroyed = m_actions.DestroySplash();
+    m_splashGone = true;
+    if (destroyed && m_config.m_lowSpec && m_config.m_outlines.empty())
         m_actions.ShowMessage(kLowSpecWarningText, kLowSpecWarningCaption);
+}
+
+void HeartbeatSchedule::TellStorageProblems()
+{
+    if (!m_splashGone)
+        return;
+    // Marked as told before the message box, whose ticks come back here.
+    const wxString flightLog = m_flightLogProblemTold ? wxString() : m_session.FlightLogWriteProblem();
+    if (!flightLog.empty()) {
+        m_flightLogProblemTold = true;
+        m_actions.ShowMessage(FlightLogProblemText(flightLog), kFlightLogProblemCaption);
+    }
+    const wxString settings = m_settingsProblemTold ? wxString() : m_config.GetSaveProblem();
+    if (!settings.empty()) {
+        m_settingsProblemTold = true;
+        m_actions.ShowMessage(SettingsProblemText(settings), kSettingsProblemCaption);
+    }
 }
 
 void HeartbeatSchedule::RunFastCycle()
@@ -194,15 +216,14 @@ void HeartbeatSchedule::RunFastCycle()
 
 void HeartbeatSchedule::MergeNetworkRecords()
 {
-    // The worker clears busy and sets ready last; while it is busy the records are
-    // still being written.
-    if (!m_config.m_networkRecordsReady || m_config.m_sharingThreadBusy || !m_config.SharingEnabled)
+    // The records and both flags change under the hand-over's one lock: the worker
+    // clears busy and sets ready last, and no new cycle starts before MergeDone.
+    if (!m_config.SharingEnabled)
         return;
+    SharingHandOver handOver(m_config);
     std::vector<std::shared_ptr<AircraftRecord>> records;
-    {
-        std::lock_guard<std::mutex> lock(m_config.m_incomingNetworkRecordsMutex);
-        records.swap(m_config.m_incomingNetworkRecords);
-    }
+    if (!handOver.TakeRecords(records))
+        return;
     for (const std::shared_ptr<AircraftRecord>& incoming : records) {
         if (!incoming)
             continue;
@@ -211,7 +232,7 @@ void HeartbeatSchedule::MergeNetworkRecords()
         copy.m_flag = incoming->m_flag;
         m_session.AddNetworkRecord(copy);
     }
-    m_config.m_networkRecordsReady = false;
+    handOver.MergeDone();
     m_session.UpdateNetworkTrails();
 }
 

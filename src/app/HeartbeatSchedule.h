@@ -71,6 +71,9 @@ private:
     void RunDisplayFlags();
     void ApplyReceiverMode();
     void RunLogAndSplash();
+    // Tells the user, once each, that the flight log cannot be written or the
+    // settings cannot be saved; from the first tick after the splash.
+    void TellStorageProblems();
     void RunFastCycle();
     void MergeNetworkRecords();
     void UpdateInformationPane();
@@ -84,4 +87,7 @@ private:
     GlobalConfig& m_config;
     int m_depth = 0;
     int m_exclusive = 0;
+    bool m_splashGone = false;
+    bool m_flightLogProblemTold = false;
+    bool m_settingsProblemTold = false;
 };

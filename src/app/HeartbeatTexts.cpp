@@ -9,6 +9,20 @@ const char* const kLowSpecWarningText =
 const char* const kLowSpecWarningCaption = "Low Power Mode - No outlines";
 const char* const kReceiverModeFailedText = "Could not change reciever mode. Check log for more information";
 const char* const kMessageCaption = "Message";
+const char* const kFlightLogProblemCaption = "Flight log";
+const char* const kSettingsProblemCaption = "Settings";
+
+wxString FlightLogProblemText(const wxString& problem)
+{
+    return "The flight log cannot be written:\n\n" + problem +
+           "\n\nAircraft are still shown, but they are not recorded while this lasts. The file is left as it is.";
+}
+
+wxString SettingsProblemText(const wxString& problem)
+{
+    return "The settings cannot be saved:\n\n" + problem +
+           "\n\nSettings changed while the program runs are lost when it ends. The file is left as it is.";
+}
 
 FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)
 {

@@ -11,6 +11,13 @@ extern const char* const kLowSpecWarningText;
 extern const char* const kLowSpecWarningCaption;
 extern const char* const kReceiverModeFailedText;
 extern const char* const kMessageCaption;
+extern const char* const kFlightLogProblemCaption;
+extern const char* const kSettingsProblemCaption;
+
+// What the user is told once when the flight log cannot be written, or the settings
+// cannot be saved; problem is "<path>: <cause>".
+wxString FlightLogProblemText(const wxString& problem);
+wxString SettingsProblemText(const wxString& problem);
 
 // The upload of the settings: the file name gets ".jpg", ".png" or ".gif" for file
 // type 0, 1 or 2; another type gets no extension and is sent as PNG.

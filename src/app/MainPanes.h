@@ -52,3 +52,11 @@ constexpr const char* kReporterPane = "ReporterPane";
 // The nine panes in the order they are added, with the placement used when no
 // layout was saved. The network toolbar starts shown; the sharing setting decides later.
 const std::vector<PaneEntry>& MainPaneLayout();
+
+// The pane names a saved docking layout text records, in its order ("layout2|name=...;...|...").
+// Empty when the text is no such layout.
+std::vector<wxString> LayoutPaneNames(const wxString& layout);
+// True when the layout records each of the window's panes exactly once and no other
+// pane. The docking manager hides every pane before it applies a layout, so a layout
+// of other panes would leave the window empty.
+bool LayoutNamesTheMainPanes(const wxString& layout);

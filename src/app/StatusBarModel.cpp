@@ -12,13 +12,3 @@ wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int 
     }
     return text;
 }
-
-wxString ConnectionStatusText(const wxString& portName, int receiverMode)
-{
-    wxString text = "Connected on " + portName;
-    if (receiverMode == 0)
-        text += " (Mobile)";
-    else if (receiverMode == 1)
-        text += " (Fixed Site)";
-    return text;
-}

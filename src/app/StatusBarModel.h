@@ -8,5 +8,4 @@ constexpr int kStatusFieldWidths[kStatusFieldCount] = {300, -1, 300};
 
 // Field 0: "Tracking %d of %d Detected Aircraft", with " (%d Network[ %d%%])" when sharing is on.
 wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int networkCount, int sharingProgress);
-// Field 2: "Connected on " + port name, then " (Mobile)" for mode 0, " (Fixed Site)" for 1.
-wxString ConnectionStatusText(const wxString& portName, int receiverMode);
+// Field 2: the receiver connection (ConnectionStatusText).

@@ -135,7 +135,7 @@ int ReporterRowSource::ReadMore(int milliseconds)
     return static_cast<int>(m_ids.size() - before);
 }
 
-bool ReporterRowSource::FetchPage(size_t page)
+bool ReporterRowSource::FetchPage(size_t page) const
 {
     const size_t first = page * kPageRows;
     const size_t end = std::min(m_ids.size(), first + kPageRows);
@@ -177,32 +177,32 @@ wxString ReporterRowSource::GetColumnLabel(int col) const
     return col >= 0 && col < static_cast<int>(names.size()) ? names[col] : wxString();
 }
 
-wxString ReporterRowSource::GetCellText(int row, int col)
+wxString ReporterRowSource::GetCellText(size_t row, size_t col) const
 {
-    if (row < 0 || row >= GetRowCount() || col < 0)
+    if (row >= GetRowCount())
         return wxString();
-    const size_t page = static_cast<size_t>(row) / kPageRows;
+    const size_t page = row / kPageRows;
     if (!m_pages[page] && (std::chrono::steady_clock::now() < m_retryAfter[page] || !FetchPage(page)))
         return wxString();
     const wxArrayString& cells = (*m_pages[page])[row % kPageRows];
-    return col < static_cast<int>(cells.size()) ? cells[col] : wxString();
+    return col < cells.size() ? cells[col] : wxString();
 }
 
 bool ReporterRowSource::IsRowFetched(int row) const
 {
-    if (row < 0 || row >= GetRowCount())
+    if (row < 0 || static_cast<size_t>(row) >= GetRowCount())
         return false;
     return m_pages[static_cast<size_t>(row) / kPageRows].has_value();
 }
 
-bool ReporterRowSource::IsReadOnly(int col) const
+bool ReporterRowSource::IsColumnReadOnly(int col) const
 {
     return col == m_columns.GetKeyIndex() || m_columns.GetSqlName(col).empty();
 }
 
 wxString ReporterRowSource::GetRecordId(int row) const
 {
-    return row >= 0 && row < GetRowCount() ? m_ids[row] : wxString();
+    return row >= 0 && static_cast<size_t>(row) < GetRowCount() ? m_ids[static_cast<size_t>(row)] : wxString();
 }
 
 int ReporterRowSource::FindRecord(const wxString& id) const
@@ -213,9 +213,10 @@ int ReporterRowSource::FindRecord(const wxString& id) const
     return -1;
 }
 
-bool ReporterRowSource::SetValue(int row, int col, const wxString& text, wxString& refusal)
+bool ReporterRowSource::SetCellText(size_t row, size_t col, const wxString& text, wxString& refusal)
 {
-    return WriteRecord(GetRecordId(row), col, text, refusal);
+    const wxString id = row < GetRowCount() ? m_ids[row] : wxString();
+    return WriteRecord(id, static_cast<int>(col), text, refusal);
 }
 
 bool ReporterRowSource::WriteRecord(const wxString& id, int col, const wxString& text, wxString& refusal)

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "browser/GridRowSource.h"
 #include "browser/ReporterColumns.h"
 #include "browser/ReporterQuery.h"
 #include "db/SQLiteDatabase.h"
+#include "grid/GridRowSource.h"
 
 // A query first reads the record ids of its rows (at most kRowLimit, in record order)
 // for at most kFirstReadMilliseconds; a query that needs longer (a scan of a large table
@@ -16,6 +16,8 @@
 // window shows what was found and stays responsive. The cells of kPageRows rows are
 // read by id when the grid first asks for one of them. No statement stays open between
 // calls, so a program that records into the same file is never held up for long.
+// Every record has a cell in each of the table's columns; a record that could not be
+// read shows them empty. Empty cells let a neighbour's long text run on into them.
 class ReporterRowSource : public GridRowSource
 {
 public:
@@ -56,12 +58,18 @@ public:
     // True when the row's cells have been read (and are not waiting to be read again).
     bool IsRowFetched(int row) const;
 
-    int GetRowCount() const override { return static_cast<int>(m_ids.size()); }
+    size_t GetRowCount() const override { return m_ids.size(); }
     int GetColumnCount() const override { return static_cast<int>(m_columns.GetDisplayNames().size()); }
     wxString GetColumnLabel(int col) const override;
-    wxString GetCellText(int row, int col) override;
-    bool IsReadOnly(int col) const override;
-    bool SetValue(int row, int col, const wxString& text, wxString& refusal) override;
+    size_t GetCellCount(size_t) const override { return static_cast<size_t>(GetColumnCount()); }
+    // Reads the row's page when it has not been read; empty for a cell outside the
+    // rows or columns.
+    wxString GetCellText(size_t row, size_t col) const override;
+    // The key column and columns the table lacks.
+    bool IsColumnReadOnly(int col) const override;
+    // Writes the cell of the row's record (WriteRecord).
+    bool SetCellText(size_t row, size_t col, const wxString& text, wxString& refusal) override;
+    bool LetsTextOverflowIntoEmptyCells() const override { return true; }
 
 private:
     using Page = std::vector<wxArrayString>;
@@ -71,17 +79,18 @@ private:
     wxString SelectIds(const wxString& range) const;
     void AppendIds(const SQLiteRows& rows);
     void StartScan();
-    bool FetchPage(size_t page);
+    bool FetchPage(size_t page) const;
 
     SQLiteDatabase& m_db;
     ReporterTable m_table;
     ReporterColumns m_columns;
     ReporterQuery m_query;
     std::vector<wxString> m_ids;
-    std::vector<std::optional<Page>> m_pages;
+    // The pages read so far: a cache the grid's reads fill (on the window thread).
+    mutable std::vector<std::optional<Page>> m_pages;
     // A page whose read failed is not read again before this time, so that one
     // drawing of the grid makes one attempt, not one per cell.
-    std::vector<std::chrono::steady_clock::time_point> m_retryAfter;
+    mutable std::vector<std::chrono::steady_clock::time_point> m_retryAfter;
     int m_firstReadMilliseconds = kFirstReadMilliseconds;
     long long m_scanSpan = kScanSpan;
     bool m_scanning = false;

@@ -178,7 +178,12 @@ bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value)
     }
     case ConfigParse::Number: return ParseDouble(text, value.number);
     case ConfigParse::LeadingNumber: value.number = LeadingDouble(text); return true;
-    case ConfigParse::LeadingInteger: value.number = static_cast<double>(LeadingInteger(text)); return true;
+    case ConfigParse::LeadingInteger:
+        // A text that starts with "nan", "inf" or "1e400" starts with no finite number:
+        // its leading digits are not taken for one.
+        value.number = std::isfinite(LeadingDouble(text)) ? static_cast<double>(LeadingInteger(text))
+                                                          : LeadingDouble(text);
+        return true;
     case ConfigParse::Colour: return value.colour.Set(text);
     case ConfigParse::Text: break;
     }

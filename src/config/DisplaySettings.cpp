@@ -24,7 +24,8 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
         Row::Float("CameraLatitude", s.CameraLatitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
             .Range(-90, 90),
         Row::Float("CameraLongitude", s.CameraLongitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
-        Row::Float("CameraAltitude", s.CameraAltitude, "30000").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
+        Row::Float("CameraAltitude", s.CameraAltitude, "30000").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+            .Range(0, 1000000),
         Row::Float("CameraHeading", s.CameraHeading, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
         Row::Float("CameraPitch", s.CameraPitch, "90").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
             .Range(-90, 90),
@@ -66,17 +67,17 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
         Row::Colour("AircraftListBackgroundAlternateColour", s.AircraftListBackgroundAlternateColour, "#282828")
             .LogsKey(),
     };
-    // The zooms keep the whole number a hand-edited text starts with.
+    // The zooms keep the whole number a hand-edited text starts with; they are percentages.
     const ConfigTable listAndGlobe = {
         Row::Int("AircraftHideZoom", s.AircraftHideZoom, "100"),
-        Row::Float("TextHideZoom", s.TextHideZoom, "30").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
-        Row::Float("GridHideZoom", s.GridHideZoom, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
+        Row::Float("TextHideZoom", s.TextHideZoom, "30").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
+        Row::Float("GridHideZoom", s.GridHideZoom, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
         Row::Int("MarkerType", s.MarkerType, "4").EditorRange(0, 4),
         Row::Int("GroundSpeedUnits", s.GroundSpeedUnits, "1").LogsKey().EditorRange(1, 5),
         Row::Int("VerticalRateUnits", s.VerticalRateUnits, "1").LogsKey().EditorRange(1, 5),
         Row::Int("AltitudeUnits", s.AltitudeUnits, "1").LogsKey().EditorRange(1, 5),
         Row::Int("AngleUnits", s.AngleUnits, "1").LogsKey().EditorRange(1, 3),
-        Row::Float("ZoomPercent", s.ZoomPercent, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey(),
+        Row::Float("ZoomPercent", s.ZoomPercent, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
         Row::Int("CaptionPosition", s.CaptionPosition, "0").LogsKey(),
         Row::Int("CaptionSpacing", s.CaptionSpacing, "0").LogsKey(),
         Row::Bool("RadarRings", s.RadarRings, "1").LogsBare("RadarRings"),

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include "log/ProgramLog.h"
+#include "config/ConfigFile.h"
 #include "config/ConfigValues.h"
 
 using namespace ConfigValues;
@@ -55,8 +56,7 @@ GlobalConfig::GlobalConfig(const wxString& fileName)
     ConfigFileLog fileLog;
     wxFileName file(fileName);
     file.MakeAbsolute();
-    m_fileConfig = std::make_unique<wxFileConfig>(wxString(), wxString(), file.GetFullPath(), wxString(),
-                                                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+    m_fileConfig = std::make_unique<ConfigFile>(file.GetFullPath());
     // "pa$word" must read back as written.
     m_fileConfig->SetExpandEnvVars(false);
     m_config = m_fileConfig.get();
@@ -169,6 +169,11 @@ ConfigTable GlobalConfig::Rows()
     const ConfigTable receiverMode = ReceiverModeRows();
     const ConfigTable columns = ColumnRows();
     return ConfigTable::Join({&display, &reporter, &alerts, &ftp, &sharing, &receiverMode, &columns});
+}
+
+wxString GlobalConfig::GetSaveProblem() const
+{
+    return m_fileConfig ? m_fileConfig->GetSaveProblem() : wxString();
 }
 
 void GlobalConfig::Flush()

@@ -15,6 +15,7 @@
 #include "config/AircraftListColumnSettings.h"
 #include "config/StartupSettings.h"
 
+class ConfigFile;
 class wxFileConfig;
 
 // The running version as "major.minor.revision" ("1.1.4"), the form "LastRunVersion" holds.
@@ -53,6 +54,9 @@ public:
     void SavePerspective(const wxString& perspective);
     // Writes config.ini now.
     void Flush();
+    // "<path of config.ini>: <cause>" while the settings cannot be saved (the file or
+    // its folder is read-only); empty while they can.
+    wxString GetSaveProblem() const;
     // Every stored setting of the root group, in the order SaveAll writes them
     // (display, Reporter, alerts, FTP, sharing, receiver mode, list columns).
     ConfigTable Rows();
@@ -68,7 +72,7 @@ public:
     wxString m_sharingReceiverId;     // this station's id for the sharing upload
 
 private:
-    std::unique_ptr<wxFileConfig> m_fileConfig;
+    std::unique_ptr<ConfigFile> m_fileConfig;
 };
 
 // The program-wide instance; null until start-up (or a test) builds one.

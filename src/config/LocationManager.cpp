@@ -2,6 +2,7 @@
 #include "config/LocationManager.h"
 
 #include <wx/fileconf.h>
+#include <limits>
 #include <type_traits>
 
 #include "log/ProgramLog.h"
@@ -26,6 +27,11 @@ int LocationManager::AddLocation(const wxString& name, double latitude, double l
 bool LocationManager::IsValidLocationIndex(int index) const
 {
     return index >= 0 && static_cast<size_t>(index) < m_locations.size();
+}
+
+const Location* LocationManager::ReceiverLocation() const
+{
+    return IsValidLocationIndex(m_receiverLocationId) ? m_locations[static_cast<size_t>(m_receiverLocationId)] : nullptr;
 }
 
 bool LocationManager::RemoveLocation(int index)
@@ -119,10 +125,13 @@ void LocationManager::LoadLocations()
 
 namespace
 {
-// A numeric key of a hand-edited group: its default when missing or not a finite
-// number (ring values, kept in single precision, also when beyond it).
+// A numeric key of a hand-edited group: its default when missing, not a finite
+// number (ring values, kept in single precision, also when beyond it) or outside the
+// values it may hold.
 template <class Number>
-Number ReadNumber(wxFileConfig* config, const char* key, Number fallback)
+Number ReadNumber(wxFileConfig* config, const char* key, Number fallback,
+                  double minimum = -std::numeric_limits<double>::infinity(),
+                  double maximum = std::numeric_limits<double>::infinity())
 {
     Number value = fallback;
     ConfigRead read;
@@ -132,6 +141,11 @@ Number ReadNumber(wxFileConfig* config, const char* key, Number fallback)
         read = ReadDouble(config, key, value);
     if (read == ConfigRead::Junk)
         LogSkipped(config->GetPath() + "/" + key);
+    if (read == ConfigRead::Ok && (value < minimum || value > maximum))
+    {
+        LogOutOfRange(config->GetPath() + "/" + key, minimum, maximum);
+        read = ConfigRead::OutOfRange;
+    }
     return read == ConfigRead::Ok ? value : fallback;
 }
 } // namespace
@@ -147,8 +161,8 @@ void LocationManager::LoadLocation()
         LogSkipped(m_config->GetPath() + "/Visible");
         visible = 1;
     }
-    double latitude = ReadNumber(m_config, "Latitude", 0.0);
-    double longitude = ReadNumber(m_config, "Longitude", 0.0);
+    double latitude = ReadNumber(m_config, "Latitude", 0.0, -90, 90);
+    double longitude = ReadNumber(m_config, "Longitude", 0.0, -180, 180);
     int index = AddLocation(name, latitude, longitude, 0, comment, visible != 0);
     wxString group = m_config->GetPath();
     for (const wxString& ring : SubGroupsInNumericOrder(m_config))

@@ -2,6 +2,7 @@
 #include "db/SQLiteDatabase.h"
 
 #include <sqlite3.h>
+#include <wx/filename.h>
 
 #include <chrono>
 
@@ -25,6 +26,25 @@ wxString ColumnText(sqlite3_stmt* stmt, int column)
     if (s.empty() && bytes > 0)
         s = wxString(reinterpret_cast<const char*>(text), wxConvISO8859_1, bytes);
     return s;
+}
+
+// Failures of the file rather than of one statement: every later write meets them too.
+bool IsFileFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value)
@@ -54,17 +74,50 @@ bool SQLiteDatabase::CheckOpen()
 {
     if (m_open)
         return true;
-    LogMessage(kUninitialised);
+    // Every statement of a program without its flight log comes here.
+    m_writeFailures.Failure(kUninitialised);
     return false;
 }
 
 void SQLiteDatabase::LogError()
 {
-    LogMessage(wxString::FromUTF8(sqlite3_errmsg(m_handle)));
+    const wxString message = wxString::FromUTF8(sqlite3_errmsg(m_handle));
+    const int code = sqlite3_extended_errcode(m_handle);
+    if (!IsFileFailure(code)) {
+        LogMessage(message);
+        return;
+    }
+    m_writeFailures.Failure(message);
+    if (code == SQLITE_READONLY_DIRECTORY)
+        NoteWriteProblem(message + " (its folder is read-only)");
+    else
+        NoteWriteProblem(message);
+}
+
+void SQLiteDatabase::NoteWriteProblem(const wxString& cause)
+{
+    // The first cause of a run is the one the user is told.
+    if (m_writeProblem.empty())
+        m_writeProblem = m_path + ": " + cause;
+}
+
+void SQLiteDatabase::NoteWriteDone()
+{
+    m_writeProblem.clear();
+    m_writeFailures.EndRun();
 }
 
 bool SQLiteDatabase::ConnectToFile(const wxString& path)
 {
+    // The user is told the whole path; a URI stays as it is.
+    m_path = path;
+    if (!path.StartsWith("file:"))
+    {
+        wxFileName name(path);
+        name.MakeAbsolute();
+        m_path = name.GetFullPath();
+    }
+    m_writeProblem.clear();
     sqlite3* handle = nullptr;
     // URI names are allowed so that the reference file can be attached read-only.
     int rc = sqlite3_open_v2(path.utf8_str(), &handle,
@@ -79,17 +132,22 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
     if (rc != SQLITE_OK)
     {
         LogMessage("Cannot Open Database");
+        const wxString cause = handle ? wxString::FromUTF8(sqlite3_errmsg(handle)) : wxString(sqlite3_errstr(rc));
         if (handle)
         {
-            LogMessage(wxString::FromUTF8(sqlite3_errmsg(handle)));
+            LogMessage(cause);
             sqlite3_close_v2(handle);
         }
+        NoteWriteProblem(cause);
         return false;
     }
     if (m_handle)
         sqlite3_close_v2(m_handle);
     m_handle = handle;
     m_open = true;
+    // SQLite opens a file it may not write read-only, and says so only at the first write.
+    if (sqlite3_db_readonly(m_handle, "main") == 1)
+        NoteWriteProblem("the file is read-only");
     return true;
 }
 
@@ -167,17 +225,7 @@ bool SQLiteDatabase::TableExists(const wxString& table)
 
 bool SQLiteDatabase::Execute(const wxString& sql)
 {
-    if (!CheckOpen())
-        return false;
-    char* error = nullptr;
-    int rc = sqlite3_exec(m_handle, sql.utf8_str(), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK)
-    {
-        LogMessage(wxString::FromUTF8(error ? error : sqlite3_errstr(rc)));
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
+    return Execute(sql, SqlValues());
 }
 
 bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly)
@@ -230,7 +278,12 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
                 continue;
             }
             if (rc == SQLITE_DONE)
+            {
+                // Transaction statements count as read-only: only real changes end a problem.
+                if (!sqlite3_stmt_readonly(stmt))
+                    NoteWriteDone();
                 break;
+            }
             m_lastStepResult = rc;
             if (rc != SQLITE_INTERRUPT)
                 LogError();

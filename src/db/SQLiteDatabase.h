@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/SqlValue.h"
+#include "log/RepeatedFailureLog.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,6 +18,12 @@ using SqlValues = std::vector<SqlValue>;
 
 // A thin wrapper: failures are reported by the boolean result and a log line,
 // never thrown; no statement stays open between calls.
+//
+// A flight log that cannot be written (not a database, read-only, its folder
+// read-only, locked by another program, a full disk) fails every statement that
+// writes. The wrapper keeps that state with its cause (GetWriteProblem) until a
+// write succeeds again, and logs each message of such a run once, with a count of
+// its repeats at the end of the run. Other failures are logged each time.
 class SQLiteDatabase
 {
 public:
@@ -83,6 +90,9 @@ public:
     void CreateTables();
 
     bool IsOpen() const { return m_open; }
+    // Why the file cannot be written now, as "<path>: <cause>"; empty while writes
+    // work (and before the first connection).
+    const wxString& GetWriteProblem() const { return m_writeProblem; }
     sqlite3* GetHandle() const { return m_handle; }
 
     // "name" with inner double quotes doubled; a schema prefix ("DataDB.x") is quoted apart.
@@ -94,7 +104,12 @@ public:
 
 private:
     bool CheckOpen();
+    // Logs SQLite's message for the connection's last failure; a failure of the file
+    // itself starts or continues the write problem.
     void LogError();
+    void NoteWriteProblem(const wxString& cause);
+    // A statement that changes the file completed: the file can be written.
+    void NoteWriteDone();
     // Prepares, binds and steps every statement of the text; rows of the first
     // statement that returns columns go to rows when it is not null.
     bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly);
@@ -106,6 +121,9 @@ private:
 
     sqlite3* m_handle = nullptr;
     bool m_open = false;
+    wxString m_path;
+    wxString m_writeProblem;
+    RepeatedFailureLog m_writeFailures;
 };
 
 extern SQLiteDatabase* g_database;

@@ -6,7 +6,18 @@ std::optional<GridCellStyle> GridRowSource::GetCellStyle(int, int, int) const
     return std::nullopt;
 }
 
-bool GridRowSource::SetCellText(size_t, size_t, const wxString&)
+bool GridRowSource::IsColumnReadOnly(int) const
+{
+    return false;
+}
+
+bool GridRowSource::SetCellText(size_t, size_t, const wxString&, wxString& refusal)
+{
+    refusal = "These cells cannot be changed.";
+    return false;
+}
+
+bool GridRowSource::LetsTextOverflowIntoEmptyCells() const
 {
     return false;
 }

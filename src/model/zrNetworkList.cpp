@@ -10,29 +10,12 @@
 #include "model/AircraftStatus.h"
 #include "model/Clock.h"
 #include "model/PictureLoader.h"
+#include "model/SharedRecordCell.h"
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 
 namespace {
 constexpr int32_t kNetworkTrailDrawLimit = 50;
-
-
-// The cells of a downloaded record.
-enum DownloadedCell
-{
-    dlAddress = 0,
-    dlCallsign = 1,
-    dlAltitude = 2,
-    dlGroundSpeed = 3,
-    dlLatitude = 4,
-    dlLongitude = 5,
-    dlTimeText = 6,
-    dlVerticalRate = 7,
-    dlSquawk = 8,
-    dlTrack = 10,
-    dlTime = 11,
-    dlCellCount = 12
-};
 
 wxString AlertSoundPath()
 {
@@ -67,6 +50,11 @@ zrNetworkList::zrNetworkList(wxWindow* parent, zrAircraftList* liveList)
 zrNetworkList::~zrNetworkList()
 {
     LogMessage("~zrNetworkList()");
+    RemoveAllRows();
+}
+
+void zrNetworkList::RemoveAllRows()
+{
     for (AircraftRecord* record : m_records)
     {
         FreeOwnedObjects(*record);
@@ -94,7 +82,7 @@ void zrNetworkList::FreeOwnedObjects(AircraftRecord& record)
 
 bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
 {
-    const zrAircraftAttribute* address = downloaded.Cell(dlAddress);
+    const zrAircraftAttribute* address = downloaded.Cell(srAddress);
     if (!address)
         return false;
     if (m_liveList && m_liveList->GetSingleRecordByAttribute(m_liveList->GetColumnPosition(colHex), *address))
@@ -116,11 +104,11 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
             trail->SetTrail(new Trail());
     }
 
-    if (downloaded.GetCount() >= dlCellCount)
+    if (downloaded.GetCount() >= srCellCount)
     {
-        const double altitude = downloaded[dlAltitude].GetAsDouble();
-        const double latitude = downloaded[dlLatitude].GetAsDouble();
-        const double longitude = downloaded[dlLongitude].GetAsDouble();
+        const double altitude = downloaded[srAltitude].GetAsDouble();
+        const double latitude = downloaded[srLatitude].GetAsDouble();
+        const double longitude = downloaded[srLongitude].GetAsDouble();
         // A non-finite coordinate is no position: it would poison the row's place.
         const bool finite = std::isfinite(altitude) && std::isfinite(latitude) && std::isfinite(longitude);
         const zrAircraftAttribute* trailCell = CellOf(*row, colTrail);
@@ -128,12 +116,12 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
         if (finite && altitude != 0.0 && latitude != 0.0 && longitude != 0.0 && trail)
         {
             auto point = std::make_unique<TrailPoint>();
-            const int32_t rate = downloaded[dlVerticalRate].GetAsLong();
+            const int32_t rate = downloaded[srVerticalRate].GetAsLong();
             point->m_vertical = rate > 0 ? 0 : (rate == 0 ? 1 : 2);
             point->m_lat = latitude;
             point->m_lon = longitude;
-            point->m_altitudeFeet = downloaded[dlAltitude].GetAsLong();
-            point->m_timeSeconds = downloaded[dlTime].GetAsLong();
+            point->m_altitudeFeet = downloaded[srAltitude].GetAsLong();
+            point->m_timeSeconds = downloaded[srTime].GetAsLong();
             // Shared trails can be long; the globe draws only their first points.
             trail->m_limit = kNetworkTrailDrawLimit;
             trail->m_points.push_back(std::move(point));
@@ -141,34 +129,34 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
         }
     }
 
-    if (const zrAircraftAttribute* callsign = downloaded.Cell(dlCallsign))
+    if (const zrAircraftAttribute* callsign = downloaded.Cell(srCallsign))
     {
         const wxString text = callsign->GetAsString();
         if (!text.empty())
             if (zrAircraftAttribute* cell = CellOf(*row, colCallsign))
                 cell->SetString(text);
     }
-    if (const zrAircraftAttribute* speed = downloaded.Cell(dlGroundSpeed))
+    if (const zrAircraftAttribute* speed = downloaded.Cell(srGroundSpeed))
         if (zrAircraftAttribute* cell = CellOf(*row, colGroundSpeed))
             cell->SetString(speed->GetAsString());
-    if (const zrAircraftAttribute* timeText = downloaded.Cell(dlTimeText))
+    if (const zrAircraftAttribute* timeText = downloaded.Cell(srTimeText))
     {
         const wxString text = timeText->GetAsString();
         if (!text.empty())
             if (zrAircraftAttribute* cell = CellOf(*row, colLastSeen))
                 cell->SetString(text);
     }
-    if (const zrAircraftAttribute* rate = downloaded.Cell(dlVerticalRate))
+    if (const zrAircraftAttribute* rate = downloaded.Cell(srVerticalRate))
         if (zrAircraftAttribute* cell = CellOf(*row, colVerticalRate))
             cell->SetInt(rate->GetAsLong());
-    if (const zrAircraftAttribute* squawk = downloaded.Cell(dlSquawk))
+    if (const zrAircraftAttribute* squawk = downloaded.Cell(srSquawk))
     {
         const int32_t value = squawk->GetAsLong();
         if (value != 0)
             if (zrAircraftAttribute* cell = CellOf(*row, colSquawk))
                 cell->SetInt(value);
     }
-    if (const zrAircraftAttribute* track = downloaded.Cell(dlTrack))
+    if (const zrAircraftAttribute* track = downloaded.Cell(srTrack))
     {
         const double value = track->GetAsDouble();
         if (std::isfinite(value) && std::fabs(value) > 0.001)

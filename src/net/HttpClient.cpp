@@ -36,6 +36,14 @@ size_t CollectReply(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+// libcurl calls this while a transfer runs (also while it waits); a non-zero
+// answer ends the transfer with CURLE_ABORTED_BY_CALLBACK.
+int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel && cancel->load() ? 1 : 0;
+}
+
 bool HasLineBreak(const std::string& text)
 {
     return text.find_first_of("\r\n") != std::string::npos;
@@ -149,6 +157,11 @@ HttpResult HttpClient::Perform(const std::string& url, const std::vector<HttpFor
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Skyloom");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (m_cancel) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, m_cancel);
+    }
 
     curl_slist* headers = nullptr;
     for (const std::string& header : m_headers)
@@ -188,6 +201,9 @@ HttpResult HttpClient::Perform(const std::string& url, const std::vector<HttpFor
         if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
             result.body.clear();
             result.error = "reply larger than " + std::to_string(m_maxReplyBytes) + " bytes refused";
+        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+            result.body.clear();
+            result.error = "cancelled";
         } else if (code != CURLE_OK) {
             result.error = errorText[0] ? errorText : curl_easy_strerror(code);
         } else if (result.status < 200 || result.status > 299) {

@@ -1,5 +1,6 @@
 // HttpClient: a small HTTP client over libcurl (GET and multipart POST with a file part).
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     void SetTotalTimeout(long milliseconds) { m_totalTimeoutMs = milliseconds; }
     // A longer reply is refused (the request fails and the body is dropped).
     void SetMaxReplyBytes(size_t bytes) { m_maxReplyBytes = bytes; }
+    // A flag another thread may set to end a running request early (it fails with
+    // "cancelled"); checked several times a second. Null for none.
+    void SetCancelFlag(const std::atomic<bool>* cancel) { m_cancel = cancel; }
     // An extra request header; a name or value holding a line break is refused
     // (returns false) so that no header can be smuggled in.
     bool AddRequestHeader(const std::string& name, const std::string& value);
@@ -67,5 +71,6 @@ private:
     long m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     long m_totalTimeoutMs = kDefaultTotalTimeoutMs;
     size_t m_maxReplyBytes = kDefaultMaxReplyBytes;
+    const std::atomic<bool>* m_cancel = nullptr;
     std::vector<std::string> m_headers;
 };

@@ -53,4 +53,7 @@ public:
 
     // Sends one "MSG," line to every feed client.
     virtual void SendFeedLine(const wxString& line) = 0;
+
+    // Why the flight log cannot be written now ("<path>: <cause>"); empty while it can.
+    virtual wxString FlightLogWriteProblem() const = 0;
 };

@@ -13,6 +13,7 @@
 #include "db/SQLiteDatabase.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverStatusHandler.h"
 #include "receiver/zrUsbReader.h"
@@ -135,12 +136,7 @@ void zrDatabase::ConnectReceiver(wxWindow* parent)
     GetReceiverLocation(latitude, longitude);
     const int mode = ConfiguredReceiverMode();
     SetReceiverMode(*reader, mode != 0, latitude, longitude);
-    wxString status = wxString::Format("Connected on COM%d", reader->m_comNumber);
-    if (mode == 0)
-        status += " (Mobile)";
-    else if (mode == 1)
-        status += " (Fixed Site)";
-    SetConnectionStatus(status);
+    SetConnectionStatus(ConnectionStatusText(FormatPortName(reader->m_comNumber), mode));
 
     m_aircraftList = new zrAircraftList(parent);
     m_networkList = new zrNetworkList(parent, m_aircraftList);
@@ -202,7 +198,12 @@ bool zrDatabase::SendHomePosition()
         return false;
     float latitude = 0, longitude = 0;
     GetReceiverLocation(latitude, longitude);
-    return SetReceiverMode(*reader, ConfiguredReceiverMode() != 0, latitude, longitude);
+    const int mode = ConfiguredReceiverMode();
+    if (!SetReceiverMode(*reader, mode != 0, latitude, longitude))
+        return false;
+    // The receiver took the mode: the status bar names it from now on.
+    SetConnectionStatus(ConnectionStatusText(FormatPortName(reader->m_comNumber), mode));
+    return true;
 }
 
 void zrDatabase::UpdateModeAC(const ReceiverMessage& message)

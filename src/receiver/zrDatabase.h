@@ -52,6 +52,7 @@ public:
     bool SendHomePosition() override;
     // "COM%d" of the reader's port; "COM0" without a serial reader.
     wxString ReceiverPortName() const override;
+    wxString FlightLogWriteProblem() const override;
     // Adds or refreshes the Mode-A/C row of a "$!KVZTAC" message.
     void UpdateModeAC(const ReceiverMessage& message);
     // Drops Mode-A/C rows older than 120 s.

@@ -1,10 +1,12 @@
 // zrDatabase's share of the heartbeat: the lists' upkeep, counts and lookups, the port name and the feed.
 #include "receiver/zrDatabase.h"
 
+#include "db/SQLiteDatabase.h"
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "net/zrDatabaseServerBackEnd.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/zrUsbReader.h"
 
 namespace
@@ -26,10 +28,15 @@ std::optional<wxString> RegistrationIn(List* list, const zrAircraftAttribute& he
 }
 } // namespace
 
+wxString zrDatabase::FlightLogWriteProblem() const
+{
+    return g_database != nullptr ? g_database->GetWriteProblem() : wxString();
+}
+
 wxString zrDatabase::ReceiverPortName() const
 {
     const auto* reader = dynamic_cast<const zrUsbReader*>(m_reader);
-    return wxString::Format("COM%d", reader != nullptr ? reader->m_comNumber : 0);
+    return FormatPortName(reader != nullptr ? reader->m_comNumber : 0);
 }
 
 void zrDatabase::ClearAircraftList()

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
+#include "receiver/ConnectionStatusText.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverHooks.h"
 
@@ -189,12 +190,7 @@ bool zrUsbReader::Reconnect()
     // the session's "Reconnecting to receiver" stays until one answers.
     if (g_globalConfig != nullptr && found != -1 && m_link.IsReceiving())
     {
-        wxString status = wxString::Format("Connected on COM%d", m_comNumber);
-        if (mode == 0)
-            status += " (Mobile)";
-        else if (mode == 1)
-            status += " (Fixed Site)";
-        g_globalConfig->m_connectionStatus = status;
+        g_globalConfig->m_connectionStatus = ConnectionStatusText(FormatPortName(m_comNumber), mode);
     }
     return false;
 }

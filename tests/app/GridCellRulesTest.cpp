@@ -134,7 +134,8 @@ TEST(AircraftRowSource, StylesFollowThePaletteAskedForAtEachCell)
     EXPECT_EQ(rows.GetCellStyle(2, 1, 8)->m_background, ConfigColour(1, 2, 3));
     EXPECT_EQ(rows.GetCellStyle(2, 0, 8)->m_textColour, kPalette.m_text);
     // The aircraft lists are read-only in their grids.
-    EXPECT_FALSE(rows.SetCellText(0, 8, "FL350"));
+    wxString refusal;
+    EXPECT_FALSE(rows.SetCellText(0, 8, "FL350", refusal));
     EXPECT_EQ(rows.ShownCellText(2, 0, colHex), "400001");
 }
 

@@ -1,6 +1,8 @@
 // Tests of the heartbeat schedule: tick numbers of each cycle, order of work and flags, re-entry.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "model/AircraftRecord.h"
 #include "receiver/HeartbeatSession.h"
 #include "support/ConfigFixture.h"
+#include "support/FilePermissions.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -42,6 +45,7 @@ public:
     std::vector<FtpUploadRequest> m_uploads;
     wxArrayString m_waypoints;
     wxString m_searched;
+    wxString m_flightLogProblem;
     // Runs inside the named action (to nest ticks, or look at flags mid-work).
     std::map<std::string, std::function<void()>> m_hooks;
 
@@ -106,6 +110,7 @@ public:
     int CountLiveAircraft() const override { return m_live; }
     int CountPositionedAircraft() const override { return m_positioned; }
     int CountNetworkAircraft() const override { return m_network; }
+    wxString FlightLogWriteProblem() const override { return m_flightLogProblem; }
     void SendFeedLine(const wxString& line) override { m_feedSent.push_back(line); Record("SendFeedLine"); }
     void UploadSharedPositions() override { Record("UploadSharedPositions"); }
     void StartFtpUpload(const FtpUploadRequest& request) override { m_uploads.push_back(request); Record("StartFtpUpload"); }
@@ -533,6 +538,46 @@ TEST_F(HeartbeatScheduleTest, LowSpecWarningComesOnceWithTheSplash)
               "the outlines to give an idea of where you are in the world");
     RunTo(700);
     EXPECT_EQ(m_actions.m_messages.size(), 1u);
+}
+
+TEST_F(HeartbeatScheduleTest, FilesThatCannotBeWrittenAreToldOnceAfterTheSplash)
+{
+    m_actions.m_flightLogProblem = "/run/Qelx.sqb: attempt to write a readonly database";
+    // Ticks nested in the message box do not tell it again.
+    m_actions.m_hooks["ShowMessage"] = [&] {
+        for (int i = 0; i < 5; ++i)
+            m_schedule.OnTick();
+    };
+    RunTo(3);
+    EXPECT_TRUE(m_actions.m_messages.empty());
+    g_logChanged = 1;
+    RunTo(4);
+    EXPECT_EQ(m_actions.Ticks("DestroySplash"), std::vector<int>{4});
+    ASSERT_EQ(m_actions.m_messages.size(), 1u);
+    EXPECT_EQ(m_actions.m_messages[0].second, "Flight log");
+    EXPECT_NE(m_actions.m_messages[0].first.Find("/run/Qelx.sqb: attempt to write a readonly database"),
+              wxNOT_FOUND);
+    EXPECT_NE(m_actions.m_messages[0].first.Find("not recorded"), wxNOT_FOUND);
+    RunTo(700);
+    EXPECT_EQ(m_actions.m_messages.size(), 1u);
+    // A problem that goes and comes back is not told again; the settings' own is told
+    // once when it comes.
+    m_actions.m_flightLogProblem.clear();
+    RunTo(710);
+    m_actions.m_flightLogProblem = "/run/Qelx.sqb: database is locked";
+    {
+        ScopedFilePermissions permissions;
+        const std::string folder = m_scopedConfig.Dir().Path();
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+        Config().Flush();
+        chmod(folder.c_str(), 0755);
+    }
+    RunTo(720);
+    ASSERT_EQ(m_actions.m_messages.size(), 2u);
+    EXPECT_EQ(m_actions.m_messages[1].second, "Settings");
+    EXPECT_NE(m_actions.m_messages[1].first.Find("config.ini: its folder is read-only"), wxNOT_FOUND);
+    RunTo(2000);
+    EXPECT_EQ(m_actions.m_messages.size(), 2u);
 }
 
 TEST_F(HeartbeatScheduleTest, NestedTicksNeitherPollNorRunACycle)

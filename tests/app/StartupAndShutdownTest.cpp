@@ -76,3 +76,35 @@ TEST(AssertLogging, FailedAssertIsLoggedAndTheProgramGoesOn)
     EXPECT_TRUE(capture.ContainsSubstring("Assert failed: "));
     EXPECT_TRUE(capture.ContainsSubstring("deliberate failure"));
 }
+
+TEST(MainPanes, ALayoutMustNameEachPaneExactlyOnce)
+{
+    wxString all = "layout2|";
+    for (const PaneEntry& entry : MainPaneLayout())
+        all += wxString("name=") + entry.name + ";caption=x\\;y\\|z;state=0;dir=1|";
+    all += "dock_size(1,0,0)=10|";
+    EXPECT_EQ(LayoutPaneNames(all).size(), MainPaneLayout().size());
+    EXPECT_EQ(LayoutPaneNames(all)[6], "Mode-AC Pane");
+    EXPECT_EQ(LayoutPaneNames("layout2|name=a\\|b\\;c;dir=1|"), std::vector<wxString>{"a|b;c"});
+
+    wxString missing = all;
+    missing.Replace("name=ReporterPane;", "name=;");
+    wxString doubled = all;
+    doubled.Replace("name=ReporterPane;", "name=RadarPane;");
+    struct Case
+    {
+        wxString layout;
+        bool accepted;
+    } cases[] = {
+        {all, true},
+        {all + "name=Unknown;dir=1|", false},
+        {all.Left(all.Find("name=ReporterPane;")), false},
+        {missing, false},
+        {doubled, false},
+        {"layout1" + all.Mid(7), false},
+        {"garbage", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayoutNamesTheMainPanes(c.layout), c.accepted) << c.layout;
+}

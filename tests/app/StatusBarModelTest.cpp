@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StatusBarModel.h"
+#include "receiver/ConnectionStatusText.h"
 
 TEST(StatusBarModel, ThreeFieldsWithAVariableMiddle)
 {

@@ -14,8 +14,8 @@ namespace {
 std::vector<std::string> Ids(const ReporterRowSource& rows)
 {
     std::vector<std::string> ids;
-    for (int r = 0; r < rows.GetRowCount(); ++r)
-        ids.push_back(rows.GetRecordId(r).ToStdString());
+    for (size_t r = 0; r < rows.GetRowCount(); ++r)
+        ids.push_back(rows.GetRecordId(static_cast<int>(r)).ToStdString());
     return ids;
 }
 
@@ -54,7 +54,7 @@ TEST_F(ReporterRowSourceTest, ShowsEveryCellWithItsDisplayNamesAndFindsTheKeyByN
 {
     ReporterRowSource aircraft(m_db, ReporterTable::Aircraft);
     aircraft.Show(ReporterQuery::All());
-    ASSERT_EQ(aircraft.GetRowCount(), 5);
+    ASSERT_EQ(aircraft.GetRowCount(), 5u);
     ASSERT_EQ(aircraft.GetColumnCount(), 10);
     EXPECT_EQ(aircraft.GetColumnLabel(5), "Registration");
     EXPECT_EQ(aircraft.GetColumnLabel(10), "");
@@ -63,8 +63,8 @@ TEST_F(ReporterRowSourceTest, ShowsEveryCellWithItsDisplayNamesAndFindsTheKeyByN
     EXPECT_EQ(aircraft.GetCellText(4, 5), "");  // NULL
     EXPECT_EQ(aircraft.GetCellText(5, 5), "");  // no such row
     EXPECT_EQ(aircraft.GetCellText(0, 42), ""); // no such column
-    EXPECT_TRUE(aircraft.IsReadOnly(0));
-    EXPECT_FALSE(aircraft.IsReadOnly(5));
+    EXPECT_TRUE(aircraft.IsColumnReadOnly(0));
+    EXPECT_FALSE(aircraft.IsColumnReadOnly(5));
 
     // Sessions keeps its stored order, Notes first: the key is the second column.
     ReporterRowSource sessions(m_db, ReporterTable::Sessions);
@@ -72,8 +72,8 @@ TEST_F(ReporterRowSourceTest, ShowsEveryCellWithItsDisplayNamesAndFindsTheKeyByN
     EXPECT_EQ(sessions.GetColumns().GetKeyIndex(), 1);
     EXPECT_EQ(Ids(sessions), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(sessions.GetCellText(2, 0), "O'Hare trip");
-    EXPECT_TRUE(sessions.IsReadOnly(1));
-    EXPECT_FALSE(sessions.IsReadOnly(0));
+    EXPECT_TRUE(sessions.IsColumnReadOnly(1));
+    EXPECT_FALSE(sessions.IsColumnReadOnly(0));
     EXPECT_EQ(sessions.GetColumns().GetKind(2), ReporterColumnKind::DateTime);
     EXPECT_EQ(sessions.GetColumns().GetKind(1), ReporterColumnKind::NoCursor);
     EXPECT_EQ(sessions.GetColumns().GetKind(0), ReporterColumnKind::Ordinary);
@@ -136,7 +136,7 @@ TEST_F(ReporterRowSourceTest, SortPutsEmptyTextsLastKeepsTheFilterAndBreaksTiesB
     aircraft.Sort(0, false);
     EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     aircraft.Sort(42, true); // a column the table lacks
-    EXPECT_EQ(aircraft.GetRowCount(), 0);
+    EXPECT_EQ(aircraft.GetRowCount(), 0u);
 
     ReporterRowSource germans = Filtered(ReporterTable::Aircraft, "Country", "Equal to", "Germany");
     germans.Sort(registration, true);
@@ -180,7 +180,7 @@ TEST_F(ReporterRowSourceTest, EditsAreWrittenToTheRecordByItsKeyAndReadBack)
     ReporterRowSource sessions(m_db, ReporterTable::Sessions);
     sessions.Show(ReporterQuery::All());
     wxString refusal;
-    ASSERT_TRUE(sessions.SetValue(2, 0, "it's late", refusal)) << refusal;
+    ASSERT_TRUE(sessions.SetCellText(2, 0, "it's late", refusal)) << refusal;
     EXPECT_EQ(sessions.GetCellText(2, 0), "it's late");
     EXPECT_EQ(ReadFileRows(m_path, "SELECT Notes FROM Sessions WHERE SessionId = 3;")[0][0], "it's late");
     EXPECT_EQ(sessions.DescribeWrite("3", 0, "it's late"), "update Sessions set 'Notes'='it''s late' where SessionID='3';");
@@ -188,7 +188,7 @@ TEST_F(ReporterRowSourceTest, EditsAreWrittenToTheRecordByItsKeyAndReadBack)
     ReporterRowSource flights(m_db, ReporterTable::Flights);
     flights.Show(ReporterQuery::All());
     const int altitude = Column(flights, "FirstAltitude");
-    ASSERT_TRUE(flights.SetValue(5, altitude, "035000", refusal)) << refusal;
+    ASSERT_TRUE(flights.SetCellText(5, altitude, "035000", refusal)) << refusal;
     // The column's type decides what is stored, and the cell shows what was stored.
     EXPECT_EQ(flights.GetCellText(5, altitude), "35000");
     EXPECT_EQ(ReadFileRows(m_path, "SELECT typeof(FirstAltitude) FROM Flights WHERE FlightID = 6;")[0][0], "integer");
@@ -204,10 +204,10 @@ TEST_F(ReporterRowSourceTest, RefusedEditsAreReportedAndTheRowKeepsWhatTheTableH
     aircraft.Show(ReporterQuery::All());
     const int registration = Column(aircraft, "Registration");
     wxString refusal;
-    EXPECT_FALSE(aircraft.SetValue(0, 0, "77", refusal)); // the key
+    EXPECT_FALSE(aircraft.SetCellText(0, 0, "77", refusal)); // the key
     EXPECT_FALSE(refusal.empty());
-    EXPECT_FALSE(aircraft.SetValue(0, 42, "x", refusal)); // no such column
-    EXPECT_FALSE(aircraft.SetValue(9, registration, "x", refusal)); // no such row
+    EXPECT_FALSE(aircraft.SetCellText(0, 42, "x", refusal)); // no such column
+    EXPECT_FALSE(aircraft.SetCellText(9, registration, "x", refusal)); // no such row
     EXPECT_EQ(ReadFileRows(m_path, "SELECT count(*) FROM Aircraft WHERE AircraftID = 77 OR Registration = 'x';")[0][0],
               "0");
 
@@ -215,7 +215,7 @@ TEST_F(ReporterRowSourceTest, RefusedEditsAreReportedAndTheRowKeepsWhatTheTableH
     m_db.Execute("CREATE TRIGGER NoBad BEFORE UPDATE OF Registration ON Aircraft WHEN NEW.Registration = 'BAD' "
                  "BEGIN SELECT RAISE(ABORT, 'registration refused'); END;");
     refusal.clear();
-    EXPECT_FALSE(aircraft.SetValue(0, registration, "BAD", refusal));
+    EXPECT_FALSE(aircraft.SetCellText(0, registration, "BAD", refusal));
     EXPECT_NE(refusal.Find("registration refused"), wxNOT_FOUND) << refusal;
     EXPECT_EQ(aircraft.GetCellText(0, registration), "G-ABCD");
 
@@ -223,7 +223,7 @@ TEST_F(ReporterRowSourceTest, RefusedEditsAreReportedAndTheRowKeepsWhatTheTableH
     OtherConnection other(m_path);
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE; UPDATE Aircraft SET Country = 'Wales' WHERE AircraftID = 2;"), SQLITE_OK);
     refusal.clear();
-    EXPECT_FALSE(aircraft.SetValue(1, registration, "G-WXYZ", refusal));
+    EXPECT_FALSE(aircraft.SetCellText(1, registration, "G-WXYZ", refusal));
     EXPECT_NE(refusal.Find("locked"), wxNOT_FOUND) << refusal;
     EXPECT_EQ(aircraft.GetCellText(1, registration), "g-abxy");
     ASSERT_EQ(other.Exec("COMMIT;"), SQLITE_OK);
@@ -231,7 +231,7 @@ TEST_F(ReporterRowSourceTest, RefusedEditsAreReportedAndTheRowKeepsWhatTheTableH
     // The record went away after the grid read its id.
     ASSERT_EQ(other.Exec("DELETE FROM Aircraft WHERE AircraftID = 3;"), SQLITE_OK);
     refusal.clear();
-    EXPECT_FALSE(aircraft.SetValue(2, registration, "EI-ABC", refusal));
+    EXPECT_FALSE(aircraft.SetCellText(2, registration, "EI-ABC", refusal));
     EXPECT_FALSE(refusal.empty());
     EXPECT_EQ(aircraft.GetCellText(2, registration), "");
     EXPECT_EQ(ReadFileRows(m_path, "SELECT count(*) FROM Aircraft;")[0][0], "4");
@@ -247,7 +247,7 @@ TEST_F(ReporterRowSourceTest, PagesAreReadWhenTheGridFirstAsksForThem)
     m_db.Commit();
     ReporterRowSource aircraft(m_db, ReporterTable::Aircraft);
     aircraft.Show(ReporterQuery::All());
-    ASSERT_EQ(aircraft.GetRowCount(), ReporterRowSource::kRowLimit);
+    ASSERT_EQ(aircraft.GetRowCount(), static_cast<size_t>(ReporterRowSource::kRowLimit));
     EXPECT_FALSE(aircraft.IsRowFetched(0));
     EXPECT_EQ(aircraft.GetCellText(0, 5), "G-ABCD");
     EXPECT_TRUE(aircraft.IsRowFetched(99));
@@ -265,14 +265,14 @@ TEST_F(ReporterRowSourceTest, ALongSearchGoesOnInStepsAndFindsTheSameRows)
     m_db.Commit();
     ReporterRowSource whole = Filtered(ReporterTable::Flights, "Callsign", "Equal to", "NEEDLE");
     ASSERT_FALSE(whole.IsReading());
-    ASSERT_EQ(whole.GetRowCount(), 429);
+    ASSERT_EQ(whole.GetRowCount(), 429u);
 
     ReporterRowSource stepped(m_db, ReporterTable::Flights);
     stepped.SetReadLimits(0, 250); // out of time at once; then 250 ids per statement
     stepped.Show(ReporterFilter::Build("Equal to", Column(stepped, "Callsign"), "NEEDLE",
                                        stepped.GetColumns().GetSqlNames()));
     ASSERT_TRUE(stepped.IsReading());
-    const int first = stepped.GetRowCount();
+    const int first = static_cast<int>(stepped.GetRowCount());
     EXPECT_LT(first, 429);
     int added = 0;
     for (int step = 0; step < 100 && stepped.IsReading(); ++step)
@@ -298,11 +298,11 @@ TEST_F(ReporterRowSourceTest, AnotherProgramRecordsWhileTheRowsAreShown)
     ASSERT_EQ(recorder.Exec("BEGIN; INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(3, 5, 'NEW');"),
               SQLITE_OK);
     flights.Show(ReporterQuery::All());
-    EXPECT_EQ(flights.GetRowCount(), 11);
+    EXPECT_EQ(flights.GetRowCount(), 11u);
     EXPECT_EQ(flights.GetCellText(10, 5), "NEW");
     EXPECT_EQ(recorder.Exec("COMMIT;"), SQLITE_OK);
     flights.Show(ReporterQuery::All());
-    EXPECT_EQ(flights.GetRowCount(), 12);
+    EXPECT_EQ(flights.GetRowCount(), 12u);
     EXPECT_TRUE(NoOpenStatement());
 }
 

@@ -33,7 +33,9 @@ wxString OtherValue(const ConfigRow& row)
     case ConfigKind::Float:
     case ConfigKind::Double:
         // A whole number for the rows that keep the whole number a text starts with.
-        return row.Parse() == ConfigParse::LeadingInteger ? "37" : "-12.25";
+        if (row.Parse() == ConfigParse::LeadingInteger)
+            return "37";
+        return row.HasRange() && row.Minimum() > -12.25 ? "12.25" : "-12.25";
     case ConfigKind::Colour: return "#12AB9F";
     case ConfigKind::Text: break;
     }
@@ -194,6 +196,13 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         {"CameraLongitude", "-1e39", "0.000000", {"Config: CameraLongitude" + skipped}},
         {"CameraLatitude", "95", "0.000000", {"Config: CameraLatitude is out of range -90 to 90, kept its default"}},
         {"CameraPitch", "-91", "90.000000", {"Config: CameraPitch is out of range -90 to 90, kept its default"}},
+        {"CameraAltitude", "-5", "30000.000000",
+         {"Config: CameraAltitude is out of range 0 to 1e+06, kept its default"}},
+        {"TextHideZoom", "nan", "30", {"Config: TextHideZoom" + skipped}},
+        {"GridHideZoom", "inf", "0", {"Config: GridHideZoom" + skipped}},
+        {"ZoomPercent", "1e400", "0", {"Config: ZoomPercent" + skipped}},
+        {"TextHideZoom", "-5", "30", {"Config: TextHideZoom is out of range 0 to 100, kept its default"}},
+        {"ZoomPercent", "150", "0", {"Config: ZoomPercent is out of range 0 to 100, kept its default"}},
         {"View2Lat", "nan", "0", {"Config: View2Lat" + skipped}},
         {"View3Alt", "1e39", "0", {"Config: View3Alt" + skipped}},
         {"View1Pitch", "90.5", "0", {"Config: View1Pitch is out of range -90 to 90, kept its default"}},
@@ -228,6 +237,25 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         EXPECT_NE(config.ConfigIniText().find(std::string("\n") + c.key + "=" + c.after + "\n"),
                   std::string::npos);
     }
+}
+
+TEST(ConfigTableTest, LocationsOffTheGlobeKeepTheirDefaults)
+{
+    LogCapture log;
+    ScopedGlobalConfig config(std::string(kSameVersion) +
+                              "[Ring/0]\nName=A\nLatitude=95\nLongitude=-181\n"
+                              "[Ring/1]\nName=B\nLatitude=-90\nLongitude=180\n");
+    ASSERT_EQ(config->m_locations.size(), 2u);
+    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_latitude, 0);
+    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_longitude, 0);
+    EXPECT_DOUBLE_EQ(config->m_locations[1]->m_latitude, -90);
+    EXPECT_DOUBLE_EQ(config->m_locations[1]->m_longitude, 180);
+    EXPECT_TRUE(log.Contains("Config: /Ring/0/Latitude is out of range -90 to 90, kept its default"));
+    EXPECT_TRUE(log.Contains("Config: /Ring/0/Longitude is out of range -180 to 180, kept its default"));
+    config->SaveAll();
+    const std::string text = config.ConfigIniText();
+    EXPECT_EQ(text.find("95"), std::string::npos) << text;
+    EXPECT_EQ(text.find("181"), std::string::npos) << text;
 }
 
 TEST(ConfigTableTest, NumbersOfNumberedGroupsAreFinite)

@@ -1,11 +1,16 @@
 // Tests of the settings object as a whole: first start, upgrade rules, save-all, junk files, locale.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/ConfigFixture.h"
+#include "support/FilePermissions.h"
 #include "support/TestLog.h"
 
 namespace
@@ -375,6 +380,71 @@ TEST(GlobalConfigTest, JunkFileLoadsDefaultsLogsAndNeverCrashes)
     std::string text = config.ConfigIniText();
     EXPECT_NE(text.find("HideTimeout=60\n"), std::string::npos);
     EXPECT_NE(text.find("RecieverLocationID=-1\n"), std::string::npos);
+}
+
+// A settings file that may not be written is never replaced: the saves leave it as it
+// was, the cause is known from the start and logged once.
+TEST(GlobalConfigTest, SettingsThatCannotBeSavedAreReportedAndLeftAlone)
+{
+    const std::string stored = "FirstRun=0\nLastRunVersion=1.1.4\nHideTimeout=45\n";
+    struct Case
+    {
+        const char* name;
+        bool fileExists;
+        bool folderReadOnly;
+        const char* cause;
+    } cases[] = {
+        {"read-only file", true, false, "the file is read-only"},
+        {"read-only folder", true, true, "its folder is read-only"},
+        {"no file in a read-only folder", false, true, "its folder is read-only"},
+    };
+    TempDir xdg;
+    ScopedEnvironmentVariable xdgHome("XDG_CONFIG_HOME", xdg.Path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("config.ini");
+        struct stat before {};
+        if (c.fileExists) {
+            dir.Write("config.ini", stored);
+            ASSERT_EQ(stat(path.c_str(), &before), 0);
+            ASSERT_EQ(chmod(path.c_str(), c.folderReadOnly ? 0644 : 0444), 0);
+        }
+        if (c.folderReadOnly) {
+            ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+        }
+        {
+            ScopedFilePermissions permissions;
+            LogCapture log;
+            {
+                GlobalConfig config(wxString::FromUTF8(path));
+                EXPECT_NE(config.GetSaveProblem().Find(wxString::FromUTF8(path) + ": " + c.cause), wxNOT_FOUND)
+                    << config.GetSaveProblem();
+                config.HideTimeout = 50;
+                config.SaveAll();
+                config.SaveAll();
+            } // and the exit-time save
+            const auto lines = log.Lines();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
+                      1);
+        }
+        chmod(dir.Path().c_str(), 0755);
+        if (c.fileExists) {
+            struct stat after {};
+            ASSERT_EQ(stat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+            EXPECT_EQ(TempDir::Read(path), stored);
+            chmod(path.c_str(), 0644);
+            GlobalConfig writable(wxString::FromUTF8(path));
+            EXPECT_TRUE(writable.GetSaveProblem().empty()) << writable.GetSaveProblem();
+            writable.HideTimeout = 50;
+            writable.SaveAll();
+            EXPECT_NE(TempDir::Read(path).find("HideTimeout=50"), std::string::npos);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
 }
 
 TEST(GlobalConfigTest, TruncatedAndBinaryFilesLoad)

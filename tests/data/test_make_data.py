@@ -16,7 +16,7 @@ SOURCE_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fil
 TOOL = os.path.join(SOURCE_DIR, "data", "make_data.py")
 FACTS = os.path.join(SOURCE_DIR, "data", "facts", "icao-address-blocks.csv")
 FLAGS = "/usr/share/flags/countries/16x11"
-PIECE_COUNT = 13
+PIECE_COUNT = 14
 
 
 def run_tool(*args, env=None):
@@ -226,6 +226,11 @@ class MadeDataTest(unittest.TestCase):
         self.assertGreater(ocean[2], ocean[0] + 20)
         land = mean("009-044.jpg")
         self.assertLess(land[2], land[0] + 20)
+
+    def test_release_notes_are_the_ones_of_the_repository(self):
+        with open(os.path.join(SOURCE_DIR, "data", "ReleaseNotes.txt"), encoding="utf-8") as notes:
+            self.assertEqual(self.read("ReleaseNotes.txt"), notes.read())
+        self.assertIn("Version 1.1.4.10", self.read("ReleaseNotes.txt"))
 
     def test_sky_compass_and_font(self):
         with Image.open(self.path("textures/stars.jpg")) as stars:

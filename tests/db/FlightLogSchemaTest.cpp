@@ -148,7 +148,7 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
               "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
 }
 
-TEST_F(FlightLogSchemaTest, ReadOnlyFileLogsEachFailure)
+TEST_F(FlightLogSchemaTest, ReadOnlyFileLogsTheFailure)
 {
     SQLiteDatabase ro;
     ASSERT_TRUE(ro.ConnectToFile(wxString::FromUTF8("file://" + m_dir.File("Qelx.sqb") + "?mode=ro")));

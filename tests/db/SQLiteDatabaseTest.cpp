@@ -1,13 +1,23 @@
 // The SQLite connection wrapper on real files: open, attach, query, execute, bound values.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "db/SQLiteDatabase.h"
+#include "support/FilePermissions.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
 namespace {
+
+long CountLines(const LogCapture& log, const std::string& text)
+{
+    const auto lines = log.Lines();
+    return std::count(lines.begin(), lines.end(), text);
+}
 
 class SQLiteDatabaseTest : public ::testing::Test
 {
@@ -66,6 +76,64 @@ TEST(SQLiteDatabaseClosedTest, FilesThatCannotBeOpened)
         EXPECT_TRUE(db.ConnectToFile(wxString::FromUTF8(dir.File("new.sqb"))));
         EXPECT_TRUE(db.Execute("CREATE TABLE t (a);"));
         EXPECT_TRUE(std::filesystem::exists(dir.File("new.sqb")));
+    }
+}
+
+TEST(SQLiteDatabaseClosedTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAlone)
+{
+    TempDir dir;
+    const std::string junk(4096, '\x5a');
+    const std::string path = dir.Write("Qelx.sqb", junk);
+    SQLiteDatabase db;
+    LogCapture log;
+    EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(path)));
+    EXPECT_NE(db.GetWriteProblem().Find("Qelx.sqb"), wxNOT_FOUND) << db.GetWriteProblem();
+    EXPECT_NE(db.GetWriteProblem().Find("file is not a database"), wxNOT_FOUND) << db.GetWriteProblem();
+    for (int poll = 0; poll < 100; ++poll) {
+        EXPECT_FALSE(db.Begin());
+        EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
+        EXPECT_FALSE(db.Commit());
+    }
+    EXPECT_EQ(CountLines(log, "Uninitialised, please use ConnectToFile()"), 1);
+    EXPECT_EQ(TempDir::Read(path), junk);
+}
+
+// A flight log that is read-only, or whose folder is: every write fails (none is
+// taken for done), the cause is logged once and stays known, the file is untouched.
+TEST(SQLiteDatabaseClosedTest, ReadOnlyFlightLogIsReportedOnce)
+{
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        TempDir dir;
+        const std::string path = dir.File("Qelx.sqb");
+        {
+            SQLiteDatabase db;
+            ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(path)));
+            db.CreateTables();
+        }
+        const std::string before = TempDir::Read(path);
+        ASSERT_EQ(chmod(folder ? dir.Path().c_str() : path.c_str(), folder ? 0555 : 0444), 0);
+        {
+            ScopedFilePermissions permissions;
+            SQLiteDatabase db;
+            LogCapture log;
+            ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(path)));
+            EXPECT_EQ(db.GetWriteProblem().empty(), folder) << "a read-only file is known at once";
+            for (int poll = 0; poll < 100; ++poll) {
+                EXPECT_TRUE(db.Begin());
+                EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
+                EXPECT_EQ(db.Insert("INSERT INTO Sessions (StartTime) VALUES(?);", {"2026/12/14 10:00:00"}), -1);
+                EXPECT_TRUE(db.Commit());
+            }
+            EXPECT_EQ(CountLines(log, "attempt to write a readonly database"), 1);
+            EXPECT_LE(log.Lines().size(), 2u);
+            EXPECT_NE(db.GetWriteProblem().Find("Qelx.sqb"), wxNOT_FOUND) << db.GetWriteProblem();
+            EXPECT_NE(db.GetWriteProblem().Find(folder ? "folder is read-only" : "file is read-only"), wxNOT_FOUND)
+                << db.GetWriteProblem();
+            EXPECT_TRUE(db.Query("SELECT ModeS FROM Aircraft;").empty());
+        }
+        chmod(dir.Path().c_str(), 0755);
+        EXPECT_EQ(TempDir::Read(path), before);
     }
 }
 
@@ -252,9 +320,14 @@ TEST_F(SQLiteDatabaseTest, LockedDatabaseFailsAndIsLogged)
     EXPECT_FALSE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
     EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(?);", {1}), -1);
     EXPECT_TRUE(log.ContainsSubstring("database is locked"));
+    EXPECT_EQ(CountLines(log, "database is locked"), 1);
+    EXPECT_NE(m_db.GetWriteProblem().Find("database is locked"), wxNOT_FOUND);
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    // Writing works again: the problem is gone and the log says how often it came.
     EXPECT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
+    EXPECT_TRUE(m_db.GetWriteProblem().empty());
+    EXPECT_TRUE(log.Contains("database is locked (1 more time)"));
 }
 
 TEST(QuoteIdentifierTest, Table)

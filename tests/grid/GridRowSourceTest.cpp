@@ -1,7 +1,7 @@
-// Tests of the grid foundation's rules: the texts a row source shows, its defaults, and row-count changes.
+// Tests of the grid foundation's rules: the texts a row source shows, its defaults, and row and column count changes.
 #include <gtest/gtest.h>
 
-#include "grid/GridRowCountChange.h"
+#include "grid/GridCountChange.h"
 #include "grid/TextPageSource.h"
 
 namespace {
@@ -19,24 +19,29 @@ TEST(GridRowSource, ShownTextsOfARaggedPageAndTheSourceDefaults)
     EXPECT_EQ(page.ShownCellText(3, 3, 0), "Unknown #2");
     EXPECT_EQ(page.ShownCellText(3, -1, 0), "Unknown #2");
     EXPECT_EQ(page.ShownCellText(1, 2, 0), "Unknown #1");
-    // The grid's own look, and edits refused, unless a source says otherwise.
+    // The grid's own look, editable columns, edits refused with a reason, and texts kept
+    // within their cells, unless a source says otherwise.
     EXPECT_FALSE(page.GetCellStyle(3, 0, 0).has_value());
-    EXPECT_FALSE(page.SetCellText(0, 1, "G-WXYZ"));
+    EXPECT_FALSE(page.IsColumnReadOnly(1));
+    wxString refusal;
+    EXPECT_FALSE(page.SetCellText(0, 1, "G-WXYZ", refusal));
+    EXPECT_FALSE(refusal.empty());
     EXPECT_EQ(page.m_rows[0][1], "G-ABCD");
+    EXPECT_FALSE(page.LetsTextOverflowIntoEmptyCells());
 }
 
-TEST(GridRowCountChange, GrowsByAppendingAndShrinksByDeletingFromTheEnd)
+TEST(GridCountChange, GrowsByAppendingAndShrinksByDeletingFromTheEnd)
 {
     struct Case
     {
         int told, now;
-        GridRowCountChange::Kind kind;
+        GridCountChange::Kind kind;
         int position, count;
     };
-    for (const Case& c : {Case{0, 0, GridRowCountChange::kNone, 0, 0}, Case{0, 5, GridRowCountChange::kAppended, 0, 5},
-                          Case{10, 7, GridRowCountChange::kDeleted, 7, 3},
-                          Case{7, 0, GridRowCountChange::kDeleted, 0, 7}}) {
-        const GridRowCountChange change = GridRowCountChange::Between(c.told, c.now);
+    for (const Case& c : {Case{0, 0, GridCountChange::kNone, 0, 0}, Case{0, 5, GridCountChange::kAppended, 0, 5},
+                          Case{10, 7, GridCountChange::kDeleted, 7, 3},
+                          Case{7, 0, GridCountChange::kDeleted, 0, 7}}) {
+        const GridCountChange change = GridCountChange::Between(c.told, c.now);
         EXPECT_EQ(change.m_kind, c.kind);
         EXPECT_EQ(change.m_position, c.position);
         EXPECT_EQ(change.m_count, c.count);

@@ -13,6 +13,10 @@ public:
     std::vector<std::vector<wxString>> m_rows;
     // Accepts edits into existing cells when set; refuses them (the default) otherwise.
     bool m_editable = false;
+    // A column whose cells are read-only, and a text refused with a reason of its own.
+    std::optional<int> m_readOnlyColumn;
+    std::optional<wxString> m_refusedText;
+    bool m_overflows = false;
     // Styles every cell of this row when set.
     std::optional<size_t> m_styledRow;
     GridCellStyle m_style;
@@ -31,11 +35,20 @@ public:
             return m_style;
         return GridRowSource::GetCellStyle(shownRows, row, col);
     }
-    bool SetCellText(size_t row, size_t col, const wxString& text) override
+    bool IsColumnReadOnly(int col) const override
     {
+        return m_readOnlyColumn == col || GridRowSource::IsColumnReadOnly(col);
+    }
+    bool SetCellText(size_t row, size_t col, const wxString& text, wxString& refusal) override
+    {
+        if (m_refusedText == text) {
+            refusal = "\"" + text + "\" is not a valid entry.";
+            return false;
+        }
         if (!m_editable || col >= m_rows[row].size())
-            return GridRowSource::SetCellText(row, col, text);
+            return GridRowSource::SetCellText(row, col, text, refusal);
         m_rows[row][col] = text;
         return true;
     }
+    bool LetsTextOverflowIntoEmptyCells() const override { return m_overflows; }
 };

@@ -7,43 +7,9 @@
 
 #include "model/WavFile.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace {
-
-void Put16(std::string& s, size_t at, uint16_t v)
-{
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>(v >> 8);
-}
-
-void Put32(std::string& s, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A canonical 44-byte-header PCM file: fmt at 12, data header at 36, samples at 44.
-std::string MakeWav(uint16_t channels, uint32_t rate, uint16_t bits, uint32_t frames)
-{
-    const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
-    const uint32_t dataBytes = frames * align;
-    std::string s(44 + dataBytes, '\0');
-    std::memcpy(&s[0], "RIFF", 4);
-    Put32(s, 4, 36 + dataBytes);
-    std::memcpy(&s[8], "WAVEfmt ", 8);
-    Put32(s, 16, 16);
-    Put16(s, 20, 1);
-    Put16(s, 22, channels);
-    Put32(s, 24, rate);
-    Put32(s, 28, rate * align);
-    Put16(s, 32, align);
-    Put16(s, 34, bits);
-    std::memcpy(&s[36], "data", 4);
-    Put32(s, 40, dataBytes);
-    for (uint32_t i = 0; i < dataBytes; ++i)
-        s[44 + i] = static_cast<char>(i * 7);
-    return s;
-}
 
 bool ParseText(const std::string& bytes, WavData& out, wxString* reason = nullptr)
 {
@@ -78,8 +44,8 @@ TEST(WavFileTest, SkipsOtherChunksAndDropsAPartialFrame)
     s.insert(36, list);
     // Three stray bytes at the end of the samples.
     s += "xyz";
-    Put32(s, 36 + list.size() + 4, 40 + 3);
-    Put32(s, 4, static_cast<uint32_t>(s.size() - 8));
+    PutLittle32(s, 36 + list.size() + 4, 40 + 3);
+    PutLittle32(s, 4, static_cast<uint32_t>(s.size() - 8));
     WavData wav;
     wxString reason;
     ASSERT_TRUE(ParseText(s, wav, &reason)) << reason;
@@ -98,20 +64,20 @@ TEST(WavFileTest, RefusesWhatDoesNotFit)
         {"empty", [](std::string& s) { s.clear(); }},
         {"not RIFF", [](std::string& s) { s[0] = 'X'; }},
         {"not WAVE", [](std::string& s) { s[8] = 'X'; }},
-        {"RIFF size past end", [](std::string& s) { Put32(s, 4, 0xFFFFFFF0u); }},
-        {"data size past end", [](std::string& s) { Put32(s, 40, 0x7FFFFFFFu); }},
-        {"format size huge", [](std::string& s) { Put32(s, 16, 0xFFFFFFFFu); }},
-        {"format too short", [](std::string& s) { Put32(s, 16, 8); }},
-        {"compressed", [](std::string& s) { Put16(s, 20, 2); }},
-        {"float", [](std::string& s) { Put16(s, 20, 3); }},
-        {"no channels", [](std::string& s) { Put16(s, 22, 0); }},
-        {"nine channels", [](std::string& s) { Put16(s, 22, 9); }},
-        {"zero rate", [](std::string& s) { Put32(s, 24, 0); }},
-        {"12 bits", [](std::string& s) { Put16(s, 34, 12); }},
-        {"block align wrong", [](std::string& s) { Put16(s, 32, 3); }},
-        {"byte rate wrong", [](std::string& s) { Put32(s, 28, 1234); }},
+        {"RIFF size past end", [](std::string& s) { PutLittle32(s, 4, 0xFFFFFFF0u); }},
+        {"data size past end", [](std::string& s) { PutLittle32(s, 40, 0x7FFFFFFFu); }},
+        {"format size huge", [](std::string& s) { PutLittle32(s, 16, 0xFFFFFFFFu); }},
+        {"format too short", [](std::string& s) { PutLittle32(s, 16, 8); }},
+        {"compressed", [](std::string& s) { PutLittle16(s, 20, 2); }},
+        {"float", [](std::string& s) { PutLittle16(s, 20, 3); }},
+        {"no channels", [](std::string& s) { PutLittle16(s, 22, 0); }},
+        {"nine channels", [](std::string& s) { PutLittle16(s, 22, 9); }},
+        {"zero rate", [](std::string& s) { PutLittle32(s, 24, 0); }},
+        {"12 bits", [](std::string& s) { PutLittle16(s, 34, 12); }},
+        {"block align wrong", [](std::string& s) { PutLittle16(s, 32, 3); }},
+        {"byte rate wrong", [](std::string& s) { PutLittle32(s, 28, 1234); }},
         {"no data chunk", [](std::string& s) { std::memcpy(&s[36], "junk", 4); }},
-        {"no samples", [](std::string& s) { Put32(s, 40, 3); }},
+        {"no samples", [](std::string& s) { PutLittle32(s, 40, 3); }},
         {"no format chunk", [](std::string& s) { std::memcpy(&s[12], "junk", 4); }},
         {"truncated", [](std::string& s) { s.resize(30); }},
     };

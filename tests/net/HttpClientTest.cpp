@@ -2,61 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "net/HttpClient.h"
+#include "net/LoopbackServers.h"
 #include "support/LoopbackTcp.h"
 #include "net/ServiceEndpoints.h"
 #include "support/TempDir.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/wait.h>
 #include <thread>
 
 namespace {
-
-// The Python HTTP server of tests/net, run with Debian's interpreter.
-class LoopbackHttpServer
-{
-public:
-    LoopbackHttpServer()
-    {
-        int out[2];
-        if (pipe(out) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            const char* script = SKYLOOM_SOURCE_DIR "/tests/net/http_test_server.py";
-            execl("/usr/bin/python3", "python3", script, "120", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        // The server prints its port once it listens.
-        std::string text;
-        char c;
-        while (read(out[0], &c, 1) == 1 && c != '\n' && text.size() < 16)
-            text += c;
-        close(out[0]);
-        m_port = static_cast<uint16_t>(std::atoi(text.c_str()));
-    }
-    ~LoopbackHttpServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    uint16_t Port() const { return m_port; }
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
-
-private:
-    pid_t m_pid = -1;
-    uint16_t m_port = 0;
-};
 
 class HttpClientTest : public ::testing::Test
 {
@@ -191,6 +145,25 @@ TEST_F(HttpClientTest, SlowServerHitsTheTotalTimeout)
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.error.find("timed out"), std::string::npos) << result.error;
+    // Not a speed check: only that the request did not wait for the reply (3 s).
+    EXPECT_LT(waited, std::chrono::milliseconds(2900));
+}
+
+TEST_F(HttpClientTest, CancelFlagEndsARunningRequest)
+{
+    HttpClient client;
+    std::atomic<bool> cancel {false};
+    client.SetCancelFlag(&cancel);
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    HttpResult result = client.Get(s_server->Url("/slow"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    canceller.join();
+    EXPECT_EQ(result.error, "cancelled");
+    EXPECT_TRUE(result.body.empty());
     // Not a speed check: only that the request did not wait for the reply (3 s).
     EXPECT_LT(waited, std::chrono::milliseconds(2900));
 }

@@ -3,9 +3,7 @@
 
 #include <cstdlib>
 
-// Xlib's macros (Bool, Status, None...) stay inside this file.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "support/ScreenCapture.h"
 
 void ProcessEventsFor(int milliseconds)
 {
@@ -24,21 +22,9 @@ wxImage ScreenPixels(wxWindow* window, const wxRect& area)
     ProcessEventsUntil([&] { return drawn; });
     window->Unbind(wxEVT_PAINT, onPaint);
     ProcessEventsFor(100);
-    // Read from the X server on a connection of its own: what the screen really shows.
-    const wxPoint origin = window->ClientToScreen(area.GetPosition());
-    wxImage shot(area.GetSize());
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XImage* pixels = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, area.width, area.height,
-                                   AllPlanes, ZPixmap);
-        for (int y = 0; pixels && y < area.height; ++y)
-            for (int x = 0; x < area.width; ++x) {
-                const unsigned long p = XGetPixel(pixels, x, y);
-                shot.SetRGB(x, y, (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
-            }
-        if (pixels)
-            XDestroyImage(pixels);
-        XCloseDisplay(display);
-    }
+    wxImage shot = CaptureScreen(wxRect(window->ClientToScreen(area.GetPosition()), area.GetSize()));
+    if (!shot.IsOk())
+        shot = wxImage(area.GetSize());
     if (const char* keep = std::getenv("SKYLOOM_TEST_SHOTS")) {
         static int n = 0;
         shot.SaveFile(wxString::Format("%s/shot%02d.png", keep, ++n), wxBITMAP_TYPE_PNG);

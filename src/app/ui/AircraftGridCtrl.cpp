@@ -10,6 +10,7 @@
 #include "app/GridRecordSource.h"
 #include "app/ui/AircraftGridTable.h"
 #include "config/GlobalConfig.h"
+#include "grid/ui/ColumnLabelWidths.h"
 #include "log/ProgramLog.h"
 
 wxBEGIN_EVENT_TABLE(AircraftGridCtrl, wxGrid)
@@ -53,6 +54,7 @@ void AircraftGridCtrl::SetDefaultWidths(std::initializer_list<std::pair<int, int
     for (const auto& [col, width] : widths)
         if (col < GetNumberCols())
             SetColSize(col, width);
+    WidenColumnsToTheirLabels(*this);
 }
 
 wxString AircraftGridCtrl::HexTextOfRow(int row)

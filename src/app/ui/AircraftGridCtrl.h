@@ -48,7 +48,8 @@ protected:
     // Label background and text, window background and foreground, grid lines and
     // default cell background.
     void SetGridColours(const wxColour& background, const wxColour& text);
-    // Widths by grid column; other columns keep the framework's width.
+    // Widths by grid column; other columns keep the framework's width. A column
+    // narrower than its label is widened to show it.
     void SetDefaultWidths(std::initializer_list<std::pair<int, int>> widths);
 
     // The grid's first selection block and selected cells as text on the clipboard.

@@ -15,6 +15,7 @@
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/utils.h>
 
 #include "app/CommandIds.h"
@@ -33,13 +34,16 @@
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/OpenAircraftViewer.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
 #include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
+#include "settings/ui/GlobalConfigDialog.h"
 
 namespace {
 
@@ -125,7 +129,63 @@ wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
 
 wxBEGIN_EVENT_TABLE(Frame, wxFrame)
     EVT_TIMER(kIdHeartbeatTimer, Frame::OnTimer)
+
+    // File
+    EVT_MENU(kIdBackupDatabase, Frame::OnBackupDatabase)
+    EVT_MENU(kIdResetWindowPositions, Frame::OnResetWindowPositions)
+    EVT_MENU(kIdTakeScreenshot, Frame::OnTakeScreenshot)
+    EVT_MENU(kIdUploadScreenshots, Frame::OnUploadScreenshots)
     EVT_MENU(kIdExit, Frame::OnExit)
+
+    // Radar and network toolbars
+    EVT_BUTTON(kIdToggleRings, Frame::OnToggleRings)
+    EVT_BUTTON(kIdToggleTrails, Frame::OnToggleTrails)
+    EVT_BUTTON(kIdToggleTrailsHeight, Frame::OnToggleTrailsHeight)
+    EVT_BUTTON(kIdToggleTrails3d, Frame::OnToggleTrails3d)
+    EVT_BUTTON(kIdToggleLabels, Frame::OnToggleLabels)
+    EVT_BUTTON(kIdToggleOutlines, Frame::OnToggleOutlines)
+    EVT_BUTTON(kIdToggleAirports, Frame::OnToggleAirports)
+    EVT_BUTTON(kIdCentreOnHome, Frame::OnCentreOnHome)
+    EVT_BUTTON(kIdToggleNetworkTrails, Frame::OnToggleNetworkTrails)
+    EVT_BUTTON(kIdToggleNetworkLabels, Frame::OnToggleNetworkLabels)
+    EVT_CHOICE(kIdWaypointChoice, Frame::OnWaypointSelected)
+    EVT_COMMAND_RANGE(kIdGoToView1, kIdGoToView1 + kSavedViewCount - 1, wxEVT_BUTTON, Frame::OnGoToView)
+    EVT_BUTTON(kIdResetCamera, Frame::OnResetCamera)
+    EVT_BUTTON(kIdSnapshot, Frame::OnTakeScreenshot)
+
+    // Views
+    EVT_MENU_RANGE(kIdSaveView1, kIdSaveView1 + kSavedViewCount - 1, Frame::OnSaveView)
+
+    // Database
+    EVT_MENU(kIdFindAircraft, Frame::OnFindAircraft)
+    EVT_MENU(kIdAddNewAircraft, Frame::OnAddNewAircraft)
+
+    // Windows
+    EVT_MENU_RANGE(kIdToggleRadarWindow, kIdToggleAircraftInformation, Frame::OnTogglePane)
+    EVT_MENU(kIdToggleSystemLog, Frame::OnTogglePane)
+
+    // Settings
+    EVT_MENU_RANGE(kIdSettingsDisplay, kIdSettingsAlerts, Frame::OnSettingsPage)
+    EVT_MENU(kIdLocationManager, Frame::OnSettingsPage)
+    EVT_MENU(kIdModeSelectionInformation, Frame::OnModeInformation)
+    EVT_MENU(kIdFixedSite, Frame::OnFixedSite)
+    EVT_MENU(kIdMobile, Frame::OnMobile)
+    EVT_MENU(kIdEnableSharing, Frame::OnEnableSharing)
+
+    // Help
+    EVT_MENU(kIdVelmarWebsite, Frame::OnWebsite)
+    EVT_MENU(kIdSoftwareStatus, Frame::OnSoftwareStatus)
+    EVT_MENU(kIdCheckForUpdates, Frame::OnCheckForUpdates)
+    EVT_MENU(kIdManual, Frame::OnManual)
+    EVT_MENU(kIdReleaseNotes, Frame::OnReleaseNotes)
+    EVT_MENU(kIdSystemReport, Frame::OnSystemReport)
+    EVT_MENU(kIdAbout, Frame::OnAbout)
+
+    // Ids that no control sends
+    EVT_MENU(kIdSpareAbout, Frame::OnAbout)
+    EVT_MENU(kIdSpare6031, Frame::OnUnusedCommand)
+    EVT_MENU(kIdSpare6041, Frame::OnUnusedCommand)
+    EVT_MENU_RANGE(kIdSpare6048, kIdSpare6050, Frame::OnUnusedCommand)
 wxEND_EVENT_TABLE()
 
 Frame::Frame(const wxString& title, const wxSize& size)
@@ -234,8 +294,12 @@ void Frame::CreatePanes()
 void Frame::RestoreLayout()
 {
     const wxString layout = g_globalConfig ? g_globalConfig->LoadPerspective() : wxString();
-    if (!layout.empty())
-        m_mgr.LoadPerspective(layout, true);
+    if (!layout.empty()) {
+        if (LayoutNamesTheMainPanes(layout))
+            m_mgr.LoadPerspective(layout, true);
+        else
+            LogMessage("The saved window layout does not name exactly the window's panes; using the default layout");
+    }
 
     // After the saved layout, so that the sharing setting wins over it.
     const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;
@@ -284,6 +348,9 @@ Frame::~Frame()
             StoreLayoutAndDestroyPanes();
             break;
         case ShutdownWork::CloseThreads:
+            // The workers write into GlobalConfig and the log: they end here, joined.
+            m_networkWorkers.StopAll();
+            break;
         case ShutdownWork::CleanUp:
             break;
         }
@@ -331,9 +398,20 @@ void Frame::CloseSessionRow()
         m_aircraftList->CloseSession();
 }
 
-void Frame::OpenAircraftViewer(const wxString&)
+void Frame::ShowSettingsPage(int page)
 {
-    // The aircraft viewer belongs to the flight-log browser, which is not built yet.
+    if (!g_globalConfig)
+        return;
+    GlobalConfigDialog dialog(this, *g_globalConfig, "GlobalConfigDialogBase");
+    dialog.FillPages();
+    if (page >= 0 && static_cast<size_t>(page) < dialog.Notebook->GetPageCount())
+        dialog.Notebook->SetSelection(static_cast<size_t>(page));
+    dialog.ShowModal();
+}
+
+void Frame::OpenAircraftViewer(const wxString& hex)
+{
+    ShowLiveAircraftViewer(m_aircraftList, this, hex);
 }
 
 void Frame::SetWaypointChoices(const wxArrayString& entries)
@@ -423,12 +501,24 @@ bool Frame::DestroySplash()
 
 void Frame::UploadSharedPositions()
 {
-    // The position-sharing worker is not built yet; the schedule keeps its place.
+    if (g_globalConfig)
+        m_networkWorkers.RunSharingStep(m_aircraftList, *g_globalConfig);
 }
 
-void Frame::StartFtpUpload(const FtpUploadRequest&)
+void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
-    // The FTP uploader is not built yet; the schedule keeps its place.
+    // A globe that has not drawn yet gives no picture (the globe logs it): nothing is
+    // uploaded, so an empty picture never replaces a good one on the server.
+    const wxImage picture = m_globe ? m_globe->TakeScreenshot() : wxImage();
+    if (picture.IsOk())
+        UploadScreenshot(request, picture);
+}
+
+void Frame::UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture)
+{
+    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
+                                     request.m_fileName, request.m_directory},
+                                    MakePictureEncoder(picture, request.m_imageType));
 }
 
 wxString Frame::PhotoRegistration()

@@ -2,6 +2,7 @@
 #include "app/ui/ModeACListCtrl.h"
 
 #include "app/ui/ModeACGridDB.h"
+#include "grid/ui/ColumnLabelWidths.h"
 
 ModeACListCtrl::ModeACListCtrl(wxWindow* parent, std::unique_ptr<ModeACRowSource> rows)
     : wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "grid")
@@ -12,6 +13,7 @@ ModeACListCtrl::ModeACListCtrl(wxWindow* parent, std::unique_ptr<ModeACRowSource
     SetColSize(0, 60);
     SetColSize(1, 90);
     SetColSize(2, 70);
+    WidenColumnsToTheirLabels(*this);
 }
 
 ModeACListCtrl::~ModeACListCtrl()

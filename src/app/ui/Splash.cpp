@@ -10,6 +10,7 @@
 
 #include "app/ProgramIdentity.h"
 #include "app/WindowPictures.h"
+#include "app/ui/SplashDialogGuard.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void LetSplashPaint(wxSplashScreen* screen)
 
 } // namespace
 
-Splash::Splash() : m_title(kProgramTitle), m_version(SplashVersionText())
+Splash::Splash()
+    : m_title(kProgramTitle), m_version(SplashVersionText()), m_dialogGuard(std::make_unique<SplashDialogGuard>(*this))
 {
     // Only BMP is known at this point of start-up; the other formats come later.
     if (wxFileExists(kSplashPicturePath))
@@ -118,7 +120,10 @@ void RedrawSplash(Splash* splash)
     splash->m_previousScreen = splash->m_screen.get();
     splash->m_screen = ShowSplashWindow(splash->m_picture);
     DeleteSplashWindow(splash->m_previousScreen);
-    LetSplashPaint(splash->m_screen.get());
+    if (splash->m_dialogGuard && splash->m_dialogGuard->IsDialogShown())
+        splash->m_screen->Hide();
+    else
+        LetSplashPaint(splash->m_screen.get());
 
     splash->m_picture = splash->m_cleanPicture;
 }

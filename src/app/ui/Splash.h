@@ -6,7 +6,11 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 
+#include <memory>
+
 #include "app/UpdateCheck.h"
+
+class SplashDialogGuard;
 
 class Splash
 {
@@ -31,6 +35,8 @@ public:
     wxString m_version;
     wxString m_statusLines[kStatusLineCount];
     wxString m_infoLines[kSplashInfoLineCount];
+    // Hides the splash while a modal dialog is shown.
+    std::unique_ptr<SplashDialogGuard> m_dialogGuard;
 };
 
 // Sets the three status lines.

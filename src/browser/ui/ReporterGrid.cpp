@@ -9,10 +9,10 @@
 #include <wx/stattext.h>
 
 #include "browser/TimeOfDayText.h"
-#include "browser/ui/RowSourceGridTable.h"
 #include "browser/ui/zrAircraftDateTimePopup.h"
 #include "config/ConfigValues.h"
 #include "db/SQLiteDatabase.h"
+#include "grid/ui/PullGridTable.h"
 
 namespace {
 
@@ -45,14 +45,13 @@ ReporterGrid::ReporterGrid(wxWindow* parent, ReporterTable table, const wxPoint&
 {
     auto rows = std::make_unique<ReporterRowSource>(FlightLog(), table);
     m_rows = rows.get();
-    m_table = new RowSourceGridTable(std::move(rows));
+    m_table = new PullGridTable(std::move(rows));
     m_table->SetRefusalHandler([this](int, int, const wxString&, const wxString& reason) { ReportRefusal(reason); });
+    // The grid takes the table's columns and their labels now, before any rows.
     m_filling = true;
     SetTable(m_table, true, wxGridSelectCells);
     SetRowLabelSize(0);
     SetColLabelSize(kLabelHeight);
-    // The columns and their labels exist before any rows.
-    m_table->Resync();
     m_filling = false;
 }
 
@@ -101,7 +100,7 @@ void ReporterGrid::ShowRows()
 
 void ReporterGrid::OnReadTimer(wxTimerEvent&)
 {
-    const int before = m_rows->GetRowCount();
+    const size_t before = m_rows->GetRowCount();
     m_rows->ReadMore(kReadStepMilliseconds);
     if (m_rows->GetRowCount() != before || !m_rows->IsReading()) {
         m_filling = true;
@@ -253,7 +252,7 @@ void ReporterGrid::OnEditorShown(wxGridEvent&)
 
 wxString ReporterGrid::GetLastEditText() const
 {
-    return m_table->GetLastWrite();
+    return m_table->GetLastEditText();
 }
 
 bool ReporterGrid::WriteRecord(const wxString& id, int col, const wxString& text)

@@ -8,7 +8,7 @@
 
 #include "browser/ReporterRowSource.h"
 
-class RowSourceGridTable;
+class PullGridTable;
 
 class ReporterGrid : public wxGrid
 {
@@ -61,7 +61,7 @@ private:
     void ReportRefusal(const wxString& reason);
 
     ReporterRowSource* m_rows = nullptr;    // owned by the table
-    RowSourceGridTable* m_table = nullptr; // owned by the grid
+    PullGridTable* m_table = nullptr;    // owned by the grid
     int32_t m_sortCol = 0;
     bool m_sortAscending = true;
     bool m_filling = false;

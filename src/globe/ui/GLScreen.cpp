@@ -486,6 +486,18 @@ void GLScreen::OnKey(wxKeyEvent& event)
     event.Skip();
 }
 
+wxArrayString GLScreen::OpenGlDescription()
+{
+    wxArrayString description;
+    if (!m_frameDrawn || !MakeCurrent())
+        return description;
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const GLubyte* text = glGetString(name);
+        description.Add(text ? wxString::FromUTF8(reinterpret_cast<const char*>(text)) : wxString());
+    }
+    return description;
+}
+
 wxImage GLScreen::TakeScreenshot()
 {
     if (!m_frameDrawn || !MakeCurrent()) {

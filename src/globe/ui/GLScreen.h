@@ -49,6 +49,10 @@ public:
     // Identity, then the frame's perspective projection; selects the model-view.
     void LoadPerspective();
 
+    // The OpenGL vendor, renderer and version, in this order; empty before the first
+    // frame (for the system report).
+    wxArrayString OpenGlDescription();
+
     // Whether the first frame has been drawn.
     bool HasDrawnFrame() const { return m_frameDrawn; }
     GlobeLayerStack& Layers() { return m_layers; }

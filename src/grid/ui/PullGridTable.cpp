@@ -3,9 +3,10 @@
 
 #include <wx/bitmap.h>
 
-#include "grid/GridRowCountChange.h"
+#include "grid/GridCountChange.h"
 
-PullGridTable::PullGridTable(std::unique_ptr<GridRowSource> source) : m_source(std::move(source))
+PullGridTable::PullGridTable(std::unique_ptr<GridRowSource> source)
+    : m_source(std::move(source)), m_colCount(m_source->GetColumnCount())
 {
 }
 
@@ -18,12 +19,12 @@ int PullGridTable::GetNumberRows()
 
 int PullGridTable::GetNumberCols()
 {
-    return m_source->GetColumnCount();
+    return m_colCount;
 }
 
-bool PullGridTable::IsEmptyCell(int, int)
+bool PullGridTable::IsEmptyCell(int row, int col)
 {
-    return false;
+    return m_source->LetsTextOverflowIntoEmptyCells() && GetValue(row, col).empty();
 }
 
 wxString PullGridTable::GetValue(int row, int col)
@@ -33,9 +34,15 @@ wxString PullGridTable::GetValue(int row, int col)
 
 void PullGridTable::SetValue(int row, int col, const wxString& value)
 {
+    m_lastEditText = value;
+    wxString refusal;
+    bool written = false;
     if (row < 0 || col < 0 || static_cast<size_t>(row) >= m_source->GetRowCount())
-        return;
-    m_source->SetCellText(static_cast<size_t>(row), static_cast<size_t>(col), value);
+        refusal = "The row is no longer there.";
+    else
+        written = m_source->SetCellText(static_cast<size_t>(row), static_cast<size_t>(col), value, refusal);
+    if (!written && m_onRefused)
+        m_onRefused(row, col, value, refusal);
 }
 
 wxString PullGridTable::GetColLabelValue(int col)
@@ -45,53 +52,77 @@ wxString PullGridTable::GetColLabelValue(int col)
 
 wxGridCellAttr* PullGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
 {
-    const std::optional<GridCellStyle> style = m_source->GetCellStyle(m_rowCount, row, col);
-    if (!style)
-        return wxGridTableBase::GetAttr(row, col, kind);
-    auto* attr = new wxGridCellAttr;
-    attr->SetBackgroundColour(style->m_background.ToWx());
-    if (style->m_hasTextColour)
-        attr->SetTextColour(style->m_textColour.ToWx());
-    const wxBitmap* picture = style->m_picture;
-    if (!picture && style->m_pictureObject)
-        picture = dynamic_cast<const wxBitmap*>(style->m_pictureObject);
-    if (picture)
-        if (wxGridCellRenderer* renderer = MakePictureRenderer(picture, style->m_maskWhite))
-            attr->SetRenderer(renderer);
+    wxGridCellAttr* attr = nullptr;
+    if (const std::optional<GridCellStyle> style = m_source->GetCellStyle(m_rowCount, row, col)) {
+        attr = new wxGridCellAttr;
+        attr->SetBackgroundColour(style->m_background.ToWx());
+        if (style->m_hasTextColour)
+            attr->SetTextColour(style->m_textColour.ToWx());
+        const wxBitmap* picture = style->m_picture;
+        if (!picture && style->m_pictureObject)
+            picture = dynamic_cast<const wxBitmap*>(style->m_pictureObject);
+        if (picture)
+            if (wxGridCellRenderer* renderer = MakePictureRenderer(picture, style->m_maskWhite))
+                attr->SetRenderer(renderer);
+    } else {
+        attr = wxGridTableBase::GetAttr(row, col, kind);
+    }
+    if (m_source->IsColumnReadOnly(col)) {
+        if (!attr)
+            attr = new wxGridCellAttr;
+        attr->SetReadOnly();
+    }
     return attr;
+}
+
+void PullGridTable::TellCount(int32_t& told, int now, wxGridTableRequest appended, wxGridTableRequest deleted)
+{
+    const GridCountChange change = GridCountChange::Between(told, now);
+    if (change.m_kind == GridCountChange::kNone)
+        return;
+    // The grid asks the table for its count while it handles the message.
+    told = now;
+    wxGrid* grid = GetView();
+    if (!grid)
+        return;
+    if (change.m_kind == GridCountChange::kAppended) {
+        wxGridTableMessage message(this, appended, change.m_count);
+        grid->ProcessTableMessage(message);
+    } else {
+        wxGridTableMessage message(this, deleted, change.m_position, change.m_count);
+        grid->ProcessTableMessage(message);
+    }
+}
+
+void PullGridTable::UpdateColumnCount()
+{
+    TellCount(m_colCount, m_source->GetColumnCount(), wxGRIDTABLE_NOTIFY_COLS_APPENDED, wxGRIDTABLE_NOTIFY_COLS_DELETED);
 }
 
 void PullGridTable::UpdateRowCount()
 {
-    const int now = static_cast<int>(m_source->GetRowCount());
-    const GridRowCountChange change = GridRowCountChange::Between(m_rowCount, now);
-    if (change.m_kind == GridRowCountChange::kNone)
-        return;
-    // The grid asks the table for its count while it handles the message.
-    m_rowCount = now;
-    wxGrid* grid = GetView();
-    if (!grid)
-        return;
-    if (change.m_kind == GridRowCountChange::kAppended) {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, change.m_count);
-        grid->ProcessTableMessage(message);
-    } else {
-        wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, change.m_position, change.m_count);
-        grid->ProcessTableMessage(message);
-    }
+    TellCount(m_rowCount, static_cast<int>(m_source->GetRowCount()), wxGRIDTABLE_NOTIFY_ROWS_APPENDED,
+              wxGRIDTABLE_NOTIFY_ROWS_DELETED);
 }
 
 void PullGridTable::RefreshValues()
 {
     wxGrid* grid = GetView();
-    if (!grid)
+    // A batch repaints the whole grid when it ends.
+    if (!grid || grid->GetBatchCount() > 0)
         return;
-    wxGridTableMessage message(this, wxGRIDTABLE_REQUEST_VIEW_GET_VALUES, 0, m_rowCount);
-    grid->ProcessTableMessage(message);
+    // The framework answers no table message that asks for the values again, so the
+    // cell windows are invalidated themselves: they repaint the cells they show, and
+    // the labels, which a refresh does not change, stay as they are.
+    for (wxWindow* cells : {grid->GetGridWindow(), grid->GetFrozenRowGridWindow(), grid->GetFrozenColGridWindow(),
+                            grid->GetFrozenCornerGridWindow()})
+        if (cells)
+            cells->Refresh(false);
 }
 
 void PullGridTable::Resync()
 {
+    UpdateColumnCount();
     UpdateRowCount();
     RefreshValues();
 }

@@ -12,6 +12,7 @@
 #include "app/ui/FirstRunDialog.h"
 #include "config/Location.h"
 #include "support/ConfigFixture.h"
+#include "support/GuiEvents.h"
 
 namespace {
 
@@ -65,10 +66,56 @@ TEST(FirstRunDialog, HasItsControlsInPlace)
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->GetId(), wxID_OK);
     EXPECT_EQ(ok->GetLabel(), "Lets get started");
-    EXPECT_EQ(ok->GetPosition(), wxPoint(75, 220));
-    EXPECT_EQ(dialog.m_latitude->GetPosition(), wxPoint(20, 105));
+    EXPECT_EQ(dialog.m_latitude->GetValue(), "0.0");
     EXPECT_EQ(dynamic_cast<wxStaticText*>(dialog.FindWindow("StaticTextStartBox1"))->GetLabel(),
               "For the reciever to work best you need to enter the");
+    // Created in this order (the order the keyboard walks them).
+    const std::vector<wxString> order = {
+        "StaticTextStartBox10", "StaticTextStartBox9", "StaticTextStartBox8", "StaticTextStartBox7",
+        "StaticTextStartBox6", "StaticTextStartBox5", "EditBoxStartBoxLatitude", "EditBoxStartBoxLongitude",
+        "StaticTextStartBox4", "StaticTextStartBox3", "StaticTextStartBox2", "StaticTextStartBox1",
+        "ButtonStartBoxOk"};
+    std::vector<wxString> children;
+    for (wxWindow* child : dialog.GetChildren())
+        children.push_back(child->GetName());
+    EXPECT_EQ(children, order);
+}
+
+TEST(FirstRunDialog, EveryTextIsShownWholeInReadingOrder)
+{
+    ScopedGlobalConfig config;
+    auto* dialog = new FirstRunDialog(nullptr);
+    dialog->Show();
+    WaitForPaint(dialog);
+    const wxRect client(wxPoint(0, 0), dialog->GetClientSize());
+    std::vector<wxRect> taken;
+    for (wxWindow* child : dialog->GetChildren()) {
+        SCOPED_TRACE(child->GetName().ToStdString());
+        const wxRect rect = child->GetRect();
+        EXPECT_TRUE(client.Contains(rect)) << "outside the dialog";
+        EXPECT_GE(rect.width, child->GetBestSize().x) << "clipped";
+        EXPECT_GE(rect.height, child->GetBestSize().y) << "clipped";
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) {
+            EXPECT_GE(rect.width, text->GetTextExtent(text->GetLabel()).x) << "clipped";
+        }
+        for (const wxRect& other : taken)
+            EXPECT_FALSE(rect.Intersects(other)) << "overlaps another control";
+        taken.push_back(rect);
+    }
+    auto top = [&](const char* name) { return dialog->FindWindow(name)->GetRect().GetTop(); };
+    auto left = [&](const char* name) { return dialog->FindWindow(name)->GetRect().GetLeft(); };
+    const char* downwards[] = {"StaticTextStartBox1", "StaticTextStartBox2", "StaticTextStartBox3",
+                               "StaticTextStartBox4", "StaticTextStartBox5", "EditBoxStartBoxLatitude",
+                               "StaticTextStartBox7", "StaticTextStartBox8", "StaticTextStartBox9",
+                               "StaticTextStartBox10", "ButtonStartBoxOk"};
+    for (size_t i = 1; i < std::size(downwards); ++i)
+        EXPECT_LT(top(downwards[i - 1]), top(downwards[i])) << downwards[i];
+    EXPECT_EQ(top("StaticTextStartBox5"), top("StaticTextStartBox6"));
+    EXPECT_EQ(top("EditBoxStartBoxLatitude"), top("EditBoxStartBoxLongitude"));
+    EXPECT_LT(left("StaticTextStartBox5"), left("StaticTextStartBox6"));
+    EXPECT_LT(left("EditBoxStartBoxLatitude"), left("EditBoxStartBoxLongitude"));
+    dialog->Destroy();
+    RunEventsFor(50);
 }
 
 TEST(FirstRunDialog, InvalidValuesAskAgainAndValidOnesMakeHome)

@@ -4,20 +4,26 @@
 #include <wx/aui/auibar.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -34,14 +40,18 @@
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
+#include "browser/ui/AircraftViewer.h"
+#include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "db/SQLiteDatabase.h"
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
+#include "app/ui/FrameFixture.h"
 #include "support/ConfigFixture.h"
-#include "support/EventLoopWait.h"
+#include "support/FilePermissions.h"
 #include "support/GlobeTestTextures.h"
+#include "support/GuiEvents.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -60,36 +70,6 @@ public:
 };
 const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new FrameworkLogToStderr);
 
-// Starts a program (no shell) and returns its process id, or -1. Leak checking is off
-// in the child: the toolkit's libraries keep memory to the end on purpose, and the
-// program's own code is checked in this process.
-pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
-            _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Runs a program and returns its exit status, or -1.
-int RunProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
-{
-    const pid_t pid = StartProgram(argv, workingDir);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Asks the main window to close (as its close button does) and waits at most 15 s
 // for the program to end; kills it after that. Its exit status, or -1.
 int CloseProgram(pid_t pid)
@@ -105,75 +85,6 @@ int CloseProgram(pid_t pid)
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
-}
-
-// The window's pictures, drawn once per test run by the project's data tool.
-const std::string& PictureFolder()
-{
-    static TempDir folder;
-    static const bool made = RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/data/make_data.py", folder.Path()}) == 0;
-    EXPECT_TRUE(made) << "data/make_data.py failed";
-    return folder.Path();
-}
-
-// The globe's pictures: small colour-coded ones made by the test.
-const std::string& GlobeTextureFolder()
-{
-    static TempDir folder;
-    static const bool made = [] {
-        GlobeTestTextures::Write(folder.Path(), 1, 2);
-        return true;
-    }();
-    (void)made;
-    return folder.Path();
-}
-
-void LinkPictures()
-{
-    const std::string images = PictureFolder() + "/images";
-    ASSERT_EQ(symlink(images.c_str(), "images"), 0);
-    const std::string textures = GlobeTextureFolder() + "/textures";
-    ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
-    // The program ends at its first frame without its label font.
-    ASSERT_TRUE(GlobeTestTextures::LinkLabelFont("."));
-}
-
-// Runs events until the window has painted itself (at most 3 s), then a little longer
-// so that the X server has the pixels.
-void WaitForPaint(wxWindow* window)
-{
-    bool painted = false;
-    auto onPaint = [&painted](wxPaintEvent& event) {
-        painted = true;
-        event.Skip();
-    };
-    window->Bind(wxEVT_PAINT, onPaint);
-    window->Refresh();
-    RunEventsUntil([&] { return painted; }, 3000);
-    window->Unbind(wxEVT_PAINT, onPaint);
-    RunEventsFor(100);
-}
-
-// What is on the screen in the window's client area.
-wxImage CaptureWindow(wxWindow* window)
-{
-    window->Update();
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, size.x, size.y, &screen, window->GetScreenPosition().x, window->GetScreenPosition().y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
-}
-
-bool SamePixels(const wxBitmap& shown, const wxString& file)
-{
-    const wxImage a = shown.ConvertToImage();
-    const wxImage b(file, wxBITMAP_TYPE_BMP);
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    return memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
 int DarkPixelsInRows(const wxImage& image, int top, int bottom)
@@ -220,36 +131,44 @@ public:
     std::vector<wxSize> m_sizes;
 };
 
-class FrameTest : public ::testing::Test
+// Answers the window's modal dialogs without showing them: the first-run setup with
+// a position, every message box with OK. Records the message boxes.
+class AnswerModalDialogs : public wxModalDialogHook
+{
+public:
+    AnswerModalDialogs() { Register(); }
+    ~AnswerModalDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            m_messages.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        auto* latitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLatitude"));
+        auto* longitude = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("EditBoxStartBoxLongitude"));
+        if (!latitude || !longitude)
+            return wxID_CANCEL;
+        latitude->SetValue("51.5");
+        longitude->SetValue("-0.25");
+        ++m_positionsGiven;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+    std::vector<wxString> m_messages;
+    int m_positionsGiven = 0;
+};
+
+class FrameTest : public ::testing::Test, protected FrameHarness
 {
 protected:
-    // The window connects the receiver while it is built: a simulated one answers on COM1.
-    void StartFrame(const std::optional<std::string>& configIni = std::nullopt)
+    // prepareFolder, when given, changes the working folder before the settings are read.
+    void StartFrame(const std::optional<std::string>& configIni = std::nullopt,
+                    const std::function<void(const TempDir& folder)>& prepareFolder = {})
     {
-        m_config.emplace(configIni);
-        // The first-run setup is a modal dialog of its own tests.
-        g_globalConfig->FirstRun = false;
-        LinkPictures();
-        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
-                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
-        m_comPattern.emplace("SKYLOOM_COM_PATTERN", m_simDir.File("ttyQELX%d"));
-        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        Start(configIni, prepareFolder);
     }
-    void TearDown() override
-    {
-        delete m_frame.get();
-        m_config.reset();
-        m_comPattern.reset();
-        m_sim.reset();
-    }
-    wxAuiPaneInfo& Pane(const char* name) { return m_frame->m_mgr.GetPane(name); }
-
-    ScopedEnvironmentVariable m_updateUrl {"SKYLOOM_UPDATE_URL", "http://127.0.0.1:9"};
-    TempDir m_simDir;
-    std::optional<SimProcess> m_sim;
-    std::optional<ScopedEnvironmentVariable> m_comPattern;
-    std::optional<ScopedGlobalConfig> m_config;
-    wxWeakRef<Frame> m_frame;
+    void TearDown() override { Stop(); }
 };
 
 } // namespace
@@ -423,6 +342,24 @@ TEST_F(FrameTest, SharingOnShowsTheNetworkToolbarAndSetsTheMenus)
     EXPECT_FALSE(m_frame->m_mobileItem->IsChecked());
 }
 
+TEST_F(FrameTest, GridColumnLabelsFitTheirHeadersAtTheDefaultWidths)
+{
+    StartFrame(); // a first start: no stored widths
+    const std::pair<const char*, wxGrid*> grids[] = {
+        {"aircraft", m_frame->m_aircraftGrid}, {"network", m_frame->m_networkGrid}, {"Mode-A/C", m_frame->m_modeACGrid}};
+    for (const auto& [name, grid] : grids) {
+        ASSERT_NE(grid, nullptr);
+        wxClientDC dc(grid->GetGridColLabelWindow());
+        dc.SetFont(grid->GetLabelFont());
+        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+            const wxString label = grid->GetColLabelValue(col);
+            // The label is drawn 2 pixels in from each edge of its header.
+            EXPECT_GE(grid->GetColSize(col), dc.GetTextExtent(label).x + 4)
+                << name << " grid, column " << col << " \"" << label << "\"";
+        }
+    }
+}
+
 TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
 {
     StartFrame();
@@ -442,6 +379,42 @@ TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
     EXPECT_FALSE(Pane(kInformationPane).IsShown());
     EXPECT_FALSE(Pane(kNetworkListPane).IsShown());
     EXPECT_FALSE(Pane(kNetworkToolbarPane).IsShown());
+}
+
+TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
+{
+    StartFrame();
+    const wxString saved = m_frame->m_mgr.SavePerspective();
+    delete m_frame.get();
+    // The aircraft grid's part cut out, and every pane renamed (a layout of another build).
+    const int start = saved.Find("name=AircraftListPane;");
+    ASSERT_NE(start, wxNOT_FOUND);
+    const wxString withoutGrid = saved.Left(start) + saved.Mid(start).AfterFirst('|');
+    wxString renamed = saved;
+    renamed.Replace("name=", "name=Old");
+    for (const wxString& layout : {withoutGrid, renamed}) {
+        SCOPED_TRACE(layout.ToStdString());
+        m_config->Destroy();
+        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout.ToStdString() + "\n");
+        LogCapture log;
+        m_config->Build();
+        g_globalConfig->FirstRun = false;
+        m_sim.reset();
+        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        EXPECT_TRUE(log.ContainsSubstring("does not name exactly the window's panes")) << "no log line";
+        for (const PaneEntry& entry : MainPaneLayout()) {
+            if (entry.kind != PaneKind::NetworkToolbar) {
+                EXPECT_EQ(Pane(entry.name).IsShown(), entry.shownAtStart) << entry.name;
+            }
+        }
+        ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_aircraftGrid->IsShownOnScreen(); }, 3000));
+        delete m_frame.get(); // stores the layout the window had: the default one
+        m_config->Restart();
+        EXPECT_NE(g_globalConfig->LoadPerspective(), layout);
+        EXPECT_NE(g_globalConfig->LoadPerspective().Find("name=AircraftListPane;"), wxNOT_FOUND);
+    }
 }
 
 TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
@@ -475,6 +448,107 @@ TEST_F(FrameTest, SimulatedTrafficFillsTheAircraftGridAndTheStatusBar)
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(2), "Connected on COM1 (Mobile)");
     const int hex = m_frame->m_aircraftList->GetColumnPosition(colHex);
     EXPECT_EQ(m_frame->m_aircraftGrid->GetCellValue(0, hex).length(), 6u);
+}
+
+TEST_F(FrameTest, EditInTheAircraftGridOpensTheViewerForTheClickedAircraft)
+{
+    StartFrame();
+    ADSBListCtrl* grid = m_frame->m_aircraftGrid;
+    ASSERT_TRUE(RunEventsUntil([&] { return grid->GetNumberRows() == 5; }, 15000)) << grid->GetNumberRows();
+    const int hexColumn = m_frame->m_aircraftList->GetColumnPosition(colHex);
+    const wxString clicked = grid->GetCellValue(2, hexColumn);
+
+    // The viewer is looked at and closed as soon as it opens.
+    struct ViewerSeen : wxModalDialogHook
+    {
+        ViewerSeen() { Register(); }
+        ~ViewerSeen() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* viewer = dynamic_cast<AircraftViewer*>(dialog);
+            if (!viewer)
+                return wxID_NONE;
+            m_hex.push_back(viewer->m_hexText->GetValue());
+            m_flights.push_back(viewer->m_flightsGrid->GetNumberRows());
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+        std::vector<wxString> m_hex;
+        std::vector<int> m_flights;
+    } seen;
+
+    // A right click on the row shows the grid's menu; once it is up, the pointer goes
+    // down it until "Edit" lights up, and clicks.
+    int highlighted = wxID_NONE;
+    grid->Bind(wxEVT_MENU_HIGHLIGHT, [&highlighted](wxMenuEvent& event) {
+        highlighted = event.GetMenuId();
+        event.Skip();
+    });
+    wxTimer choose;
+    choose.Bind(wxEVT_TIMER, [&highlighted](wxTimerEvent&) {
+        wxUIActionSimulator mouse;
+        const wxPoint corner = wxGetMousePosition();
+        for (int down = 4; down < 200 && highlighted != ADSBListCtrl::kIdEdit; down += 4) {
+            mouse.MouseMove(corner + wxPoint(40, down));
+            for (int i = 0; i < 5 && highlighted != ADSBListCtrl::kIdEdit; ++i)
+                wxYield();
+        }
+        mouse.MouseClick();
+    });
+    choose.StartOnce(500);
+    wxGridEvent rightClick(grid->GetId(), wxEVT_GRID_CELL_RIGHT_CLICK, grid, 2, hexColumn);
+    grid->GetEventHandler()->ProcessEvent(rightClick);
+
+    // The next timer tick opens the viewer for the clicked aircraft, with its recorded flight.
+    ASSERT_TRUE(RunEventsUntil([&] { return !seen.m_hex.empty(); }, 5000));
+    EXPECT_EQ(seen.m_hex, std::vector<wxString> {clicked});
+    EXPECT_EQ(seen.m_flights, std::vector<int> {1});
+    EXPECT_FALSE(g_globalConfig->m_openViewerRequest);
+}
+
+TEST_F(FrameTest, AfterTheFirstRunSetupTheStatusBarShowsTheModeItSent)
+{
+    StartFrame();
+    EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM1 (Mobile)");
+    g_globalConfig->FirstRun = true; // the setup runs on the fourth tick
+    AnswerModalDialogs dialogs;
+    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_heartbeat.IsInMainPhase(); }, 5000));
+    EXPECT_EQ(dialogs.m_positionsGiven, 1);
+    EXPECT_EQ(g_globalConfig->ReceiverMode, 1);
+    EXPECT_TRUE(m_frame->m_fixedSiteItem->IsChecked());
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return m_frame->GetStatusBar()->GetStatusText(2) == "Connected on COM1 (Fixed Site)"; }, 3000))
+        << m_frame->GetStatusBar()->GetStatusText(2);
+    EXPECT_TRUE(dialogs.m_messages.empty());
+}
+
+// A flight log that is no database and a read-only config.ini: the window comes up,
+// tells each once, and leaves both files as they were.
+TEST_F(FrameTest, UnwritableFlightLogAndSettingsAreToldOnceAndLeftAlone)
+{
+    const std::string junk(4096, '\x5a');
+    std::string settings;
+    ScopedFilePermissions permissions;
+    AnswerModalDialogs dialogs;
+    LogCapture log;
+    StartFrame(std::string("FirstRun=0\nLastRunVersion=1.1.4\n"), [&](const TempDir& folder) {
+        settings = TempDir::Read(folder.File("config.ini"));
+        chmod(folder.File("config.ini").c_str(), 0444);
+        folder.Write("Qelx.sqb", junk);
+    });
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_messages.size() >= 2; }, 5000));
+    RunEventsFor(2000); // about three fast cycles, each of them polling
+    ASSERT_EQ(dialogs.m_messages.size(), 2u);
+    EXPECT_NE(dialogs.m_messages[0].Find("Qelx.sqb: file is not a database"), wxNOT_FOUND) << dialogs.m_messages[0];
+    EXPECT_NE(dialogs.m_messages[1].Find("config.ini: the file is read-only"), wxNOT_FOUND) << dialogs.m_messages[1];
+    g_globalConfig->SaveAll(); // as every toolbar toggle does
+    delete m_frame.get();
+    m_config->Destroy(); // the exit-time save
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Uninitialised, please use ConnectToFile()"), 1);
+    EXPECT_EQ(TempDir::Read(m_config->Dir().File("Qelx.sqb")), junk);
+    EXPECT_EQ(TempDir::Read(m_config->ConfigIniPath()), settings);
+    EXPECT_EQ(dialogs.m_messages.size(), 2u);
 }
 
 TEST_F(FrameTest, ExitCommandRunsTheShutdownAndStoresTheLayout)
@@ -640,6 +714,30 @@ TEST(SplashTest, ShowsRedrawsAndSurvivesAClickThatClosedIt)
     RunEventsFor(100);
 }
 
+TEST(SplashTest, StepsAsideWhileAModalDialogIsShown)
+{
+    ScopedGlobalConfig config;
+    LinkPictures();
+    Splash splash;
+    ASSERT_NE(splash.m_screen.get(), nullptr);
+    EXPECT_TRUE(splash.m_screen->IsShown());
+    wxDialog dialog(nullptr, wxID_ANY, "A question", wxDefaultPosition, wxSize(300, 150));
+    bool dialogShown = false;
+    bool splashShown = true;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        dialogShown = dialog.IsShown();
+        splashShown = splash.m_screen && splash.m_screen->IsShown();
+        dialog.EndModal(wxID_OK);
+    });
+    look.StartOnce(300);
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_FALSE(splashShown) << "the splash stays on top of the dialog";
+    ASSERT_NE(splash.m_screen.get(), nullptr);
+    EXPECT_TRUE(splash.m_screen->IsShown()) << "the splash did not come back";
+}
+
 TEST(SplashTest, NoPictureNoWindow)
 {
     ScopedGlobalConfig config; // an empty folder: no images/
@@ -737,8 +835,12 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
 
     const pid_t first = StartProgram({program});
     ASSERT_GT(first, 0);
-    // The first copy's session runs once its location command has started the traffic.
-    const bool running = sim.WaitForLog("TRAFFIC", 40000);
+    // The first copy's session runs once its location command has started the traffic,
+    // and its window is up once its log says so; only then can the log file, which both
+    // copies write beside the program, show the second copy's start.
+    const bool running =
+        sim.WaitForLog("TRAFFIC", 40000) &&
+        SimProcess::WaitFor([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 40000);
     const int opens = sim.LogCount("OPEN");
     const int queries = statusQueries();
 

@@ -26,7 +26,7 @@ TEST(ModeACListCtrl, RowsFollowTheArrayOnlyWhenUpdated)
     EXPECT_EQ(grid->GetColLabelValue(0), "Squawk");
     EXPECT_EQ(grid->GetColLabelValue(1), "Distance (Est)");
     EXPECT_EQ(grid->GetColLabelValue(2), "Last Seen");
-    EXPECT_EQ(grid->GetColSize(1), 90);
+    EXPECT_GE(grid->GetColSize(1), 90); // wider when the label font needs it
     EXPECT_EQ(grid->GetRowLabelSize(), 0);
     for (int i = 0; i < 5; ++i)
         add(wxString::Format("%04d", 7000 + i).c_str(), "12", "10:00:00");

@@ -1,14 +1,38 @@
-// Window tests of the pull table: a real grid over a page of text rows, its row count, styles and edits.
+// Window tests of the pull table: a real grid over a page of text rows, its row and column counts, styles,
+// read-only columns, and edits written or refused with a reason.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "grid/TextPageSource.h"
 #include "grid/ui/PullGridTable.h"
+#include "support/GuiEvents.h"
 
 namespace {
+
+// Draws cells as the grid's own renderer does and records which texts it drew.
+class RecordingRenderer : public wxGridCellStringRenderer
+{
+public:
+    explicit RecordingRenderer(std::vector<wxString>* drawn) : m_drawn(drawn) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override
+    {
+        m_drawn->push_back(grid.GetCellValue(row, col));
+        wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    }
+    wxGridCellRenderer* Clone() const override { return new RecordingRenderer(m_drawn); }
+
+private:
+    std::vector<wxString>* m_drawn;
+};
 
 class PullGridTableTest : public ::testing::Test
 {
@@ -60,6 +84,28 @@ TEST_F(PullGridTableTest, TheGridFollowsThePageOnlyWhenTold)
     wxYield();
 }
 
+TEST_F(PullGridTableTest, RefreshValuesRepaintsTheShownCells)
+{
+    std::vector<wxString> drawn;
+    m_grid->SetDefaultRenderer(new RecordingRenderer(&drawn));
+    m_grid->SetDefaultCellTextColour(wxColour(255, 255, 255)); // on the fixture's dark cells
+    m_table->Resync();
+    WaitForPaint(m_grid->GetGridWindow());
+    const wxRect cell = m_grid->CellToRect(0, 0);
+    const wxImage before = CaptureWindow(m_grid->GetGridWindow(), cell);
+    ASSERT_TRUE(before.IsOk());
+
+    // The page changes behind the grid; nothing else happens to the window.
+    drawn.clear();
+    m_page->m_rows[0][0] = "8888888";
+    m_table->RefreshValues();
+    ASSERT_TRUE(RunEventsUntil([&] { return !drawn.empty(); }, 3000)) << "the grid did not repaint";
+    RunEventsFor(100);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "8888888"), drawn.end());
+    EXPECT_FALSE(SameImages(before, CaptureWindow(m_grid->GetGridWindow(), cell)))
+        << "the cell on screen still shows the old text";
+}
+
 TEST_F(PullGridTableTest, StyledCellsGetTheirColoursAndOthersTheGridsOwn)
 {
     m_page->m_styledRow = 1;
@@ -81,6 +127,96 @@ TEST_F(PullGridTableTest, EditsReachTheSourceWhichMayRefuseThem)
     m_grid->SetCellValue(0, 2, "2026-12-14 10:30:00");
     EXPECT_EQ(m_grid->GetCellValue(0, 2), "2026-12-14 10:30:00");
     EXPECT_EQ(m_page->m_rows[0][2], "2026-12-14 10:30:00");
+}
+
+TEST_F(PullGridTableTest, ARefusedEditIsToldWithItsReasonAndTheCellKeepsTheStoredText)
+{
+    struct Refusal
+    {
+        int row, col;
+        wxString text, reason;
+    };
+    std::vector<Refusal> refusals;
+    m_table->SetRefusalHandler([&](int row, int col, const wxString& text, const wxString& reason) {
+        refusals.push_back({row, col, text, reason});
+    });
+    m_table->Resync();
+    m_page->m_editable = true;
+    m_page->m_refusedText = "soon";
+    m_grid->SetCellValue(1, 2, "soon");
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].row, 1);
+    EXPECT_EQ(refusals[0].col, 2);
+    EXPECT_EQ(refusals[0].text, "soon");
+    EXPECT_EQ(refusals[0].reason, "\"soon\" is not a valid entry.");
+    EXPECT_EQ(m_table->GetLastEditText(), "soon");
+    EXPECT_EQ(m_grid->GetCellValue(1, 2), "2026-12-14 12:00:00");
+
+    // A written edit is no refusal, and its text is the last edit's.
+    m_grid->SetCellValue(1, 2, "2026-12-14 12:30:00");
+    EXPECT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(m_table->GetLastEditText(), "2026-12-14 12:30:00");
+
+    // A source that takes no edits gives its reason too; so does the table for a row
+    // the grid still shows but the source no longer has.
+    m_page->m_editable = false;
+    m_grid->SetCellValue(0, 1, "2026-12-14 09:00:00");
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_FALSE(refusals[1].reason.empty());
+    EXPECT_EQ(m_grid->GetCellValue(0, 1), "2026-12-14 10:00:00");
+    m_page->m_rows.pop_back();
+    m_grid->SetCellValue(1, 1, "2026-12-14 09:00:00");
+    ASSERT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(refusals[2].row, 1);
+    EXPECT_FALSE(refusals[2].reason.empty());
+}
+
+TEST_F(PullGridTableTest, CellsOfAReadOnlyColumnOpenNoEditorAndKeepTheirStyle)
+{
+    m_page->m_readOnlyColumn = 0;
+    m_page->m_styledRow = 1;
+    m_page->m_style.m_background = ConfigColour(255, 255, 255);
+    m_table->Resync();
+    EXPECT_TRUE(m_grid->IsReadOnly(0, 0));
+    EXPECT_TRUE(m_grid->IsReadOnly(1, 0));
+    EXPECT_FALSE(m_grid->IsReadOnly(0, 1));
+    EXPECT_EQ(m_grid->GetCellBackgroundColour(1, 0), wxColour(255, 255, 255));
+    m_grid->SetGridCursor(0, 0);
+    m_grid->EnableCellEditControl();
+    EXPECT_FALSE(m_grid->IsCellEditControlEnabled());
+    m_grid->SetGridCursor(0, 1);
+    m_grid->EnableCellEditControl();
+    EXPECT_TRUE(m_grid->IsCellEditControlEnabled());
+    m_grid->DisableCellEditControl();
+}
+
+TEST_F(PullGridTableTest, AResyncTellsTheGridOfColumnsAppendedAndDeletedAtTheEnd)
+{
+    m_table->Resync();
+    m_page->m_labels.push_back("Notes");
+    m_page->m_rows[1].push_back("late");
+    EXPECT_EQ(m_grid->GetNumberCols(), 3);
+    m_table->Resync();
+    ASSERT_EQ(m_grid->GetNumberCols(), 4);
+    EXPECT_EQ(m_grid->GetColLabelValue(3), "Notes");
+    EXPECT_EQ(m_grid->GetCellValue(1, 3), "late");
+    EXPECT_EQ(m_grid->GetCellValue(0, 3), "Unknown #3");
+    EXPECT_GT(m_grid->GetColSize(3), 0);
+    m_page->m_labels.resize(1);
+    m_table->Resync();
+    EXPECT_EQ(m_grid->GetNumberCols(), 1);
+    EXPECT_EQ(m_grid->GetNumberRows(), 2);
+    EXPECT_EQ(m_grid->GetCellValue(1, 0), "2");
+    wxYield();
+}
+
+TEST_F(PullGridTableTest, OnlyASourceThatLetsTextsOverflowHasEmptyCells)
+{
+    m_table->Resync();
+    EXPECT_FALSE(m_table->IsEmptyCell(0, 2));
+    m_page->m_overflows = true;
+    EXPECT_TRUE(m_table->IsEmptyCell(0, 2));
+    EXPECT_FALSE(m_table->IsEmptyCell(0, 1));
 }
 
 } // namespace

@@ -7,39 +7,11 @@
 
 #include "model/ui/AlsaSound.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 #include "support/TestLog.h"
 
 namespace {
 
-// A mono 16-bit PCM file of the given length, a quiet saw tooth.
-std::string MakeWav(uint32_t rate, uint32_t frames)
-{
-    const uint32_t dataBytes = frames * 2;
-    std::string s(44 + dataBytes, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&](size_t at, uint16_t v) {
-        s[at] = static_cast<char>(v & 0xFF);
-        s[at + 1] = static_cast<char>(v >> 8);
-    };
-    std::memcpy(&s[0], "RIFF", 4);
-    put32(4, 36 + dataBytes);
-    std::memcpy(&s[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, 1);
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    std::memcpy(&s[36], "data", 4);
-    put32(40, dataBytes);
-    for (uint32_t i = 0; i < frames; ++i)
-        put16(44 + 2 * i, static_cast<uint16_t>((i % 64) * 64));
-    return s;
-}
 
 bool WaitUntilStopped(const AlsaSound& sound, int milliseconds)
 {
@@ -61,7 +33,7 @@ TEST_F(AlsaSoundTest, PlaysAWaveFileToTheEndOnItsOwnThread)
     // ALSA's null output consumes samples like a device, without hardware.
     AlsaSound::SetDeviceName("null");
     AlsaSound sound;
-    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(8000, 800))));
+    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(1, 8000, 16, 800))));
     EXPECT_TRUE(sound.IsOk());
     const int before = AlsaSound::CompletedCount();
     EXPECT_TRUE(sound.Play());
@@ -72,7 +44,7 @@ TEST_F(AlsaSoundTest, PlaysAWaveFileToTheEndOnItsOwnThread)
 TEST_F(AlsaSoundTest, ANewPlayOrTheDestructorStopsALongSoundQuickly)
 {
     AlsaSound::SetDeviceName("null");
-    const std::string path = m_dir.Write("long.wav", MakeWav(8000, 8000 * 20)); // 20 s
+    const std::string path = m_dir.Write("long.wav", MakeWav(1, 8000, 16, 8000 * 20)); // 20 s
     auto sound = std::make_unique<AlsaSound>();
     ASSERT_TRUE(sound->Create(path));
     ASSERT_TRUE(sound->Play());
@@ -98,7 +70,7 @@ TEST_F(AlsaSoundTest, WithoutAnAudioDeviceItLogsOnceAndGoesOn)
 {
     AlsaSound::SetDeviceName("skyloom_no_such_device");
     AlsaSound sound;
-    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(8000, 80))));
+    ASSERT_TRUE(sound.Create(m_dir.Write("alarm.wav", MakeWav(1, 8000, 16, 80))));
     LogCapture log;
     for (int i = 0; i < 3; ++i)
     {

@@ -1,0 +1,77 @@
+// AircraftViewerData: what the aircraft viewer reads from and writes to the flight log.
+#pragma once
+#include <wx/string.h>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "db/SQLiteDatabase.h"
+
+// Every value goes into its statement as a bound parameter. A null database (none
+// open) reads nothing and writes nothing.
+class AircraftViewerData
+{
+public:
+    // The four texts of an aircraft that the viewer lets the user correct.
+    struct Corrections
+    {
+        wxString m_registration;
+        wxString m_country;
+        wxString m_manufacturer;
+        wxString m_icaoTypeCode;
+
+        bool operator==(const Corrections& other) const = default;
+    };
+    // The aircraft's row: when it was first and last written, and its key.
+    struct AircraftRow
+    {
+        wxString m_firstCreated;
+        wxString m_lastModified;
+        int32_t m_aircraftId = -1; // -1 when no row was found
+    };
+    // One flight of the flight choice.
+    struct FlightEntry
+    {
+        wxString m_flightId;
+        wxString m_start;
+        wxString m_notes;
+    };
+
+    // The columns the flights and sessions grids show, in order.
+    static const wxArrayString& FlightColumnLabels();
+    static const wxArrayString& SessionColumnLabels();
+
+    explicit AircraftViewerData(SQLiteDatabase* db) : m_db(db) {}
+
+    // The first Aircraft row whose ModeS is exactly the hex text (letter case counts).
+    AircraftRow FindAircraft(const wxString& hex) const;
+    // The aircraft's flights in the order SQLite gives them.
+    std::vector<FlightEntry> Flights(int32_t aircraftId) const;
+    // The flights grid's rows: FlightID, SessionID, Start, End, Callsign, then the first
+    // and last values, HadAlert and HadSPI (21 values; the Notes column stays empty).
+    SQLiteRows FlightRows(int32_t aircraftId) const;
+    // The sessions grid's rows, one per session with a flight of the aircraft:
+    // SessionID, StartTime, EndTime, Notes.
+    SQLiteRows SessionRows(int32_t aircraftId) const;
+
+    // The stored note of a flight; none when the flight has no row.
+    std::optional<wxString> ReadNote(const wxString& flightId) const;
+    // True when the flight's row now holds the note.
+    bool WriteNote(const wxString& flightId, const wxString& note) const;
+
+    // What the row holds; none when it has no row.
+    std::optional<Corrections> ReadCorrections(int32_t aircraftId) const;
+    // True when the row now holds the four texts (LastModified is left alone).
+    bool WriteCorrections(int32_t aircraftId, const Corrections& corrections) const;
+
+    // True when an Aircraft row's ModeS is the hex text, letter case aside.
+    bool HasAircraftLike(const wxString& hex) const;
+    // A new Aircraft row (Interested '0', both times "now"); its id, or -1.
+    int64_t InsertAircraft(const wxString& hex, const Corrections& texts, const wxString& type,
+                           const wxString& now) const;
+
+private:
+    SQLiteRows Query(const wxString& sql, const SqlValues& values) const;
+
+    SQLiteDatabase* m_db;
+};

@@ -1,0 +1,30 @@
+// AircraftViewerRows: the rows of one aircraft-viewer grid, read from the flight log once.
+#pragma once
+#include <wx/arrstr.h>
+
+#include "db/SQLiteDatabase.h"
+#include "grid/GridRowSource.h"
+
+// Every row has a cell for each column; a column the query gave no value for (the
+// flights grid's Notes) reads as an empty text. The grids show records, they do not
+// edit them: no column opens an editor, and a typed text is refused.
+class AircraftViewerRows : public GridRowSource
+{
+public:
+    explicit AircraftViewerRows(const wxArrayString& labels) : m_labels(labels) {}
+
+    void Append(const SQLiteRows& rows) { m_rows.insert(m_rows.end(), rows.begin(), rows.end()); }
+    // A column whose label is emptied is a hidden key column.
+    void SetColumnLabel(int col, const wxString& label);
+
+    size_t GetRowCount() const override { return m_rows.size(); }
+    int GetColumnCount() const override { return static_cast<int>(m_labels.size()); }
+    wxString GetColumnLabel(int col) const override;
+    size_t GetCellCount(size_t) const override { return m_labels.size(); }
+    wxString GetCellText(size_t row, size_t col) const override;
+    bool IsColumnReadOnly(int) const override { return true; }
+
+private:
+    wxArrayString m_labels;
+    SQLiteRows m_rows;
+};

@@ -1,0 +1,78 @@
+// AircraftSearch: finds recorded aircraft by a part of their hex code, registration or type code, as the user types.
+#include "browser/ui/AircraftSearch.h"
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/srchctrl.h>
+
+#include "browser/AircraftSearchQuery.h"
+#include "browser/ui/OpenAircraftViewer.h"
+#include "log/ProgramLog.h"
+
+AircraftSearch::AircraftSearch(zrAircraftList* list, wxWindow* parent)
+    : AircraftSearchDialog(parent, wxID_ANY, "Search", wxDefaultPosition, wxSize(310, 500)), m_list(list)
+{
+    SetMinSize(wxSize(310, 500));
+    SetSize(wxSize(310, 500));
+    m_resultGrid->EnableEditing(false);
+    m_resultGrid->SetRowLabelSize(0);
+    m_resultGrid->AppendCols(3);
+    m_resultGrid->SetColLabelValue(0, "Hex");
+    m_resultGrid->SetColLabelValue(1, "Registration");
+    m_resultGrid->SetColLabelValue(2, "ICAO");
+    for (int col = 0; col < 3; ++col)
+        m_resultGrid->AutoSizeColLabelSize(col);
+    m_cancelButton->SetLabel("Close");
+}
+
+void AircraftSearch::DoSearch(const wxString& text)
+{
+    const SQLiteRows rows = g_database ? AircraftSearchQuery::Find(*g_database, text) : SQLiteRows();
+    if (m_resultGrid->GetNumberRows() > 0)
+        m_resultGrid->DeleteRows(0, m_resultGrid->GetNumberRows());
+    for (const wxArrayString& row : rows) {
+        m_resultGrid->AppendRows(1);
+        const int r = m_resultGrid->GetNumberRows() - 1;
+        for (int c = 0; c < 3 && static_cast<size_t>(c + 1) < row.size(); ++c)
+            m_resultGrid->SetCellValue(r, c, row[c + 1]);
+    }
+}
+
+void AircraftSearch::OnSearch(wxCommandEvent&)
+{
+    DoSearch(m_searchField->GetValue());
+}
+
+void AircraftSearch::OnGridCellLeftClick(wxGridEvent& event)
+{
+    m_resultGrid->SelectRow(event.GetRow(), false);
+}
+
+void AircraftSearch::DoubleLClick(wxGridEvent& event)
+{
+    LogMessage("DoubleLClick");
+    OpenAircraftViewer(m_list, this, m_resultGrid->GetCellValue(event.GetRow(), 0));
+    // The viewer may have changed what the list shows.
+    DoSearch(m_searchField->GetValue());
+}
+
+void AircraftSearch::OnGridCellRightClick(wxGridEvent&) {}
+void AircraftSearch::OnGridCellRightDClick(wxGridEvent&) {}
+void AircraftSearch::OnGridLabelLeftClick(wxGridEvent&) {}
+void AircraftSearch::OnGridSelectCell(wxGridEvent&) {}
+
+void AircraftSearch::OnCancel(wxCommandEvent&)
+{
+    EndModal(0);
+}
+
+void AircraftSearch::OnEdit(wxCommandEvent&)
+{
+    const wxArrayInt rows = m_resultGrid->GetSelectedRows();
+    if (!rows.empty())
+        OpenAircraftViewer(m_list, this, m_resultGrid->GetCellValue(rows[0], 0));
+    else
+        wxMessageBox("Please select an aircraft.", "No aircraft selected", wxOK | wxCENTRE);
+    EndModal(1);
+}

@@ -1,0 +1,63 @@
+// AircraftViewerGrid: the base of the aircraft viewer's two grids, a pull table over rows of the flight log.
+#include "browser/ui/AircraftViewerGrid.h"
+
+#include <memory>
+
+#include "browser/AircraftViewerRows.h"
+#include "grid/ui/PullGridTable.h"
+
+wxBEGIN_EVENT_TABLE(AircraftViewerGrid, wxGrid)
+    EVT_GRID_LABEL_LEFT_CLICK(AircraftViewerGrid::OnLabelLeftClick)
+    EVT_GRID_CELL_CHANGED(AircraftViewerGrid::OnCellChangeEvent)
+    EVT_GRID_SELECT_CELL(AircraftViewerGrid::OnSelectCell)
+wxEND_EVENT_TABLE()
+
+AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels,
+                                       RowReader reader)
+    : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, 0), m_reader(reader)
+{
+    auto rows = std::make_unique<AircraftViewerRows>(labels);
+    m_rows = rows.get();
+    m_table = new PullGridTable(std::move(rows));
+    SetTable(m_table, true, wxGridSelectCells);
+}
+
+void AircraftViewerGrid::Load(int32_t aircraftId)
+{
+    const AircraftViewerData data(g_database);
+    m_rows->Append((data.*m_reader)(aircraftId));
+    m_table->Resync();
+}
+
+void AircraftViewerGrid::HideColumn(int col)
+{
+    m_rows->SetColumnLabel(col, wxString());
+    SetColSize(col, 0);
+}
+
+void AircraftViewerGrid::Sort(int, bool)
+{
+}
+
+void AircraftViewerGrid::OnCellChange(wxGridEvent&)
+{
+    // The grids show records; their cells are never edited (see OnSelectCell).
+}
+
+void AircraftViewerGrid::OnCellSelected(wxGridEvent&)
+{
+}
+
+void AircraftViewerGrid::OnLabelLeftClick(wxGridEvent&)
+{
+    // Consumed: a label click neither selects nor sorts.
+}
+
+void AircraftViewerGrid::OnSelectCell(wxGridEvent& event)
+{
+    SetSelectionBackground(wxColour(100, 100, 100));
+    if (event.GetRow() >= 0)
+        SelectRow(event.GetRow(), false);
+    OnCellSelected(event);
+    // Not passed on: the cursor stays, so no cell editor can start.
+}

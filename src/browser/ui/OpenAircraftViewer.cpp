@@ -1,0 +1,99 @@
+// OpenAircraftViewer: the aircraft viewer for a hex code, shown modally, from the search, the menu or the timer.
+#include "browser/ui/OpenAircraftViewer.h"
+
+#include "browser/AircraftViewerData.h"
+#include "browser/ui/AircraftViewer.h"
+#include "log/ProgramLog.h"
+#include "model/Clock.h"
+#include "model/PictureLoader.h"
+#include "model/zrAircraftList.h"
+
+namespace {
+
+AircraftRecord* FindLiveRecord(zrAircraftList* list, const wxString& hex)
+{
+    if (!list)
+        return nullptr;
+    return list->GetSingleRecordByAttribute(list->GetColumnPosition(colHex), zrAircraftAttribute(hex, true));
+}
+
+// A record of the list's layout made from what is known of the address. The type
+// picture it may hold is the caller's to free.
+AircraftRecord MakeRecord(zrAircraftList& list, const wxString& hex, wxBitmap*& typePicture)
+{
+    AircraftRecord record;
+    record.Add(zrAircraftAttribute(), list.GetColumns().m_descriptors.size());
+    auto cellOf = [&](AircraftColumnId id) { return record.Cell(list.GetColumnPosition(id)); };
+    if (zrAircraftAttribute* cell = cellOf(colHex))
+        cell->SetString(hex);
+    if (const CountryRange* country = list.GetHexInfo().GetCountry(hex)) {
+        if (zrAircraftAttribute* cell = cellOf(colFlag))
+            cell->SetObject(PictureObject(country->m_flag));
+        if (zrAircraftAttribute* cell = cellOf(colCountry))
+            cell->SetString(country->m_country);
+    }
+    if (AircraftInfo* info = list.GetHexInfo().GetAircraftInfo(hex)) {
+        if (!info->m_found) {
+            DeletePicture(info->m_typeImage);
+            delete info;
+            return record;
+        }
+        CopyStoredAircraftTexts(*info, cellOf);
+        typePicture = info->m_typeImage;
+        if (zrAircraftAttribute* cell = cellOf(colTypeImage))
+            cell->SetObject(PictureObject(typePicture));
+        if (!info->m_country.empty())
+            if (zrAircraftAttribute* cell = cellOf(colCountry))
+                cell->SetString(info->m_country);
+        delete info;
+    }
+    return record;
+}
+
+wxString TextOf(const AircraftRecord& record, const zrAircraftList& list, AircraftColumnId id)
+{
+    const zrAircraftAttribute* cell = record.Cell(list.GetColumnPosition(id));
+    return cell ? cell->GetAsString() : wxString();
+}
+
+void EnsureAircraftRow(const AircraftRecord& record, const zrAircraftList& list, const wxString& hex)
+{
+    const AircraftViewerData data(g_database);
+    if (data.HasAircraftLike(hex))
+        return;
+    LogMessage("Creating Aircraft SQL");
+    const AircraftViewerData::Corrections texts{TextOf(record, list, colRegistration), TextOf(record, list, colCountry),
+                                                TextOf(record, list, colManufacturer), TextOf(record, list, colICAO)};
+    data.InsertAircraft(hex, texts, TextOf(record, list, colType), Clock::FormatLocal(Clock::Now()));
+}
+
+} // namespace
+
+void ShowAircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list)
+{
+    auto* viewer = new AircraftViewer(parent, record, list, wxID_ANY, wxDefaultPosition, wxSize(900, 600),
+                                      AircraftViewer::kStyle);
+    viewer->ShowModal();
+    viewer->Destroy();
+}
+
+void ShowLiveAircraftViewer(zrAircraftList* list, wxWindow* parent, const wxString& hex)
+{
+    ShowAircraftViewer(parent, FindLiveRecord(list, hex), list);
+}
+
+void OpenAircraftViewer(zrAircraftList* list, wxWindow* parent, const wxString& hex)
+{
+    if (!list)
+        return;
+    if (const AircraftRecord* live = FindLiveRecord(list, hex)) {
+        EnsureAircraftRow(*live, *list, hex);
+        ShowAircraftViewer(parent, live, list);
+        return;
+    }
+    wxBitmap* typePicture = nullptr;
+    const AircraftRecord record = MakeRecord(*list, hex, typePicture);
+    EnsureAircraftRow(record, *list, hex);
+    ShowAircraftViewer(parent, &record, list);
+    DeletePicture(typePicture);
+}

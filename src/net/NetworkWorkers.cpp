@@ -1,0 +1,95 @@
+// NetworkWorkers: the main window's sharing worker and FTP uploader, at most one of each, stopped and joined before the window goes.
+#include "net/NetworkWorkers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "config/GlobalConfig.h"
+#include "log/ProgramLog.h"
+#include "model/zrAircraftList.h"
+#include "net/PelorixThread.h"
+#include "net/SharingUploadFile.h"
+#include "net/zrFTPUploader.h"
+
+const char* const kCannotShareText =
+    "Cannot share, Upload problem. You must be able to share at least one aircraft to use the network feature";
+
+namespace {
+
+std::mutex g_liveWorkersMutex;
+std::vector<NetworkWorkers*> g_liveWorkers;
+
+// Registered after main's own exit handlers, so it runs before them: the workers are
+// joined before GlobalConfig, which they write into, is deleted.
+void StopNetworkWorkersAtExit()
+{
+    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
+    for (NetworkWorkers* workers : g_liveWorkers)
+        workers->StopAll();
+}
+
+} // namespace
+
+NetworkWorkers::NetworkWorkers() : m_ftpTimeoutSeconds(zrFTPUploader::kTimeoutSeconds)
+{
+    static const bool registered = std::atexit(StopNetworkWorkersAtExit) == 0;
+    (void)registered;
+    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
+    g_liveWorkers.push_back(this);
+}
+
+NetworkWorkers::~NetworkWorkers()
+{
+    StopAll();
+    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
+    g_liveWorkers.erase(std::remove(g_liveWorkers.begin(), g_liveWorkers.end(), this), g_liveWorkers.end());
+}
+
+bool NetworkWorkers::RunSharingStep(const zrAircraftList* liveList, GlobalConfig& config, SharingCycleOptions options)
+{
+    if (!liveList || liveList->GetCount() == 0 || PelorixThread::IsCycleRunning(config)) {
+        LogMessage(kCannotShareText);
+        return false;
+    }
+    // The cycle started last has ended (it ran no longer than its flag said); join it.
+    m_sharing.reset();
+    WriteSharingUploadFile(options.uploadPath,
+                           BuildSharingUploadText(config.m_sharingReceiverId, config.SharingReviecerLatitude,
+                                                  config.SharingReviecerLongitude, liveList->BuildUploadText()));
+    // Started even when the file could not be written: the cycle then finds no file,
+    // logs so and hands over nothing.
+    auto worker = std::make_unique<PelorixThread>(config, std::move(options));
+    if (!worker->Started())
+        return false;
+    m_sharing = std::move(worker);
+    return true;
+}
+
+bool NetworkWorkers::StartFtpUpload(FtpUploadTarget target, PictureEncoder encode)
+{
+    auto uploader = std::make_unique<zrFTPUploader>(std::move(target), std::move(encode), m_ftpTimeoutSeconds);
+    if (!uploader->Started())
+        return false; // the running upload, if any, goes on untouched
+    m_ftp = std::move(uploader); // joins the finished one it replaces
+    return true;
+}
+
+void NetworkWorkers::StopAll()
+{
+    if (m_sharing)
+        m_sharing->Stop();
+    if (m_ftp)
+        m_ftp->Stop();
+}
+
+bool NetworkWorkers::IsSharingFinished() const
+{
+    return !m_sharing || m_sharing->Finished();
+}
+
+bool NetworkWorkers::IsFtpFinished() const
+{
+    return !m_ftp || m_ftp->Finished();
+}

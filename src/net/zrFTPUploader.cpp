@@ -1,0 +1,155 @@
+// zrFTPUploader: one screenshot upload by FTP on its own thread; at most one runs, and its owner stops and joins it.
+#include "net/zrFTPUploader.h"
+
+#include <wx/log.h>
+#include <wx/socket.h>
+
+#include "log/ProgramLog.h"
+#include "net/FtpClient.h"
+
+std::atomic<bool> g_ftpUploadRunning{false};
+
+namespace {
+
+const char* const kRetryText =
+    "check the login is correct and output directory already exists.\nWill try again at next scheduled time.";
+
+// A line break would end the FTP command early and start another one of the server's choosing.
+bool HoldsCommandBreak(const wxString& text)
+{
+    return text.find_first_of(wxString("\r\n", 2) + wxString(wxUniChar(0))) != wxString::npos;
+}
+
+// The name of the first field that holds a line break or NUL; null when none does.
+const char* FieldWithCommandBreak(const FtpUploadTarget& target)
+{
+    if (HoldsCommandBreak(target.server))
+        return "server address";
+    if (HoldsCommandBreak(target.user))
+        return "user name";
+    if (HoldsCommandBreak(target.password))
+        return "password";
+    if (HoldsCommandBreak(target.directory))
+        return "directory";
+    if (HoldsCommandBreak(target.fileName))
+        return "file name";
+    return nullptr;
+}
+
+wxString LoginErrorText(int code)
+{
+    switch (code) {
+    case wxPROTO_NETERR:
+        return "A generic network error occurred.";
+    case wxPROTO_PROTERR:
+        return "An error occurred during negotiation. ";
+    case wxPROTO_CONNERR:
+        return "The client failed to connect the server. ";
+    case wxPROTO_INVVAL:
+        return "Internal network invalid value.";
+    case wxPROTO_STREAMING:
+        return "Someone tried to send a command during a transfer.";
+    default:
+        return wxString("Connecting failed, ") + kRetryText;
+    }
+}
+
+} // namespace
+
+zrFTPUploader::zrFTPUploader(FtpUploadTarget target, PictureEncoder encode, int timeoutSeconds)
+    : m_target(std::move(target)), m_encode(std::move(encode)), m_timeoutSeconds(timeoutSeconds)
+{
+    if (const char* field = FieldWithCommandBreak(m_target)) {
+        LogMessage(wxString::Format("FTP: Upload refused: the %s holds a line break or NUL", field));
+        m_finished = true;
+        return;
+    }
+    bool idle = false;
+    if (!g_ftpUploadRunning.compare_exchange_strong(idle, true)) {
+        LogMessage("Already Uploading");
+        m_finished = true;
+        return;
+    }
+    // Sockets must be set up on the main thread before a worker may use them.
+    if (!wxSocketBase::IsInitialized())
+        wxSocketBase::Initialize();
+    m_started = true;
+    m_thread = std::thread([this] {
+        Entry();
+        m_finished = true;
+        g_ftpUploadRunning = false;
+    });
+}
+
+zrFTPUploader::~zrFTPUploader()
+{
+    Stop();
+}
+
+void zrFTPUploader::Stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void zrFTPUploader::Entry()
+{
+    wxLogNull quiet;
+    // Encoded first, so that a picture that does not encode sends nothing and never
+    // replaces a good file on the server with an empty one.
+    std::string picture;
+    if (!m_encode || !m_encode(picture) || picture.empty()) {
+        LogMessage("FTP: The picture could not be encoded; nothing was uploaded");
+        return;
+    }
+    FtpClient client(m_timeoutSeconds);
+    LogMessage("FTP: Creating connection");
+    const bool connected = Connect(client);
+    LogMessage("FTP: Connection Created");
+    if (!connected) {
+        LogMessage("FTP: Could not connect");
+        return;
+    }
+    if (m_stop)
+        return;
+    LogMessage("FTP: Uploading");
+    Upload(client, picture);
+}
+
+bool zrFTPUploader::Connect(FtpClient& client)
+{
+    if (client.Connect(m_target.server, m_target.user, m_target.password))
+        return true;
+    LogMessage("FTP: " + LoginErrorText(client.LastError()));
+    return false;
+}
+
+void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
+{
+    const wxString remotePath = m_target.directory + m_target.fileName;
+    if (!client.OpenForWriting(remotePath, kOpenAttempts, m_stop)) {
+        if (m_stop) {
+            LogMessage("FTP: Upload stopped, the program is closing");
+            return;
+        }
+        LogMessage(wxString("FTP: Failed uploading, ") + kRetryText);
+        LogMessage("FTP: Uploading Failed");
+        return;
+    }
+    wxString failure;
+    LogMessage("Starting FTP write");
+    switch (client.WriteAndClose(picture, m_stop, failure)) {
+    case FtpClient::StoreResult::Stored:
+        LogMessage("Completed FTP write");
+        LogMessage("FTP: Uploading Completed");
+        break;
+    case FtpClient::StoreResult::Failed:
+        LogMessage("FTP: Failed FTP write: " + failure);
+        LogMessage("FTP: Uploading Failed");
+        break;
+    case FtpClient::StoreResult::Stopped:
+        LogMessage("FTP: Upload stopped, the program is closing");
+        break;
+    }
+}

@@ -1,0 +1,46 @@
+// zrFTPUploader: one screenshot upload by FTP on its own thread; at most one runs, and its owner stops and joins it.
+#pragma once
+#include <atomic>
+#include <thread>
+
+#include "net/FtpUploadTarget.h"
+
+// Set while an upload runs.
+extern std::atomic<bool> g_ftpUploadRunning;
+
+class zrFTPUploader
+{
+public:
+    static constexpr int kTimeoutSeconds = 15;
+    static constexpr int kOpenAttempts = 3;
+
+    // Starts the upload when none runs ("Already Uploading" otherwise) and every text
+    // is free of line breaks and NUL (otherwise the upload is refused with a log line
+    // naming the field). The target is copied; the encoder runs on the new thread.
+    zrFTPUploader(FtpUploadTarget target, PictureEncoder encode, int timeoutSeconds = kTimeoutSeconds);
+    // Stops and joins the upload.
+    ~zrFTPUploader();
+    zrFTPUploader(const zrFTPUploader&) = delete;
+    zrFTPUploader& operator=(const zrFTPUploader&) = delete;
+
+    bool Started() const { return m_started; }
+    bool Finished() const { return m_finished.load(); }
+    // Asks the upload to stop at its next step (each wait ends within the time-out) and
+    // joins it. Safe to call more than once.
+    void Stop();
+
+    static bool IsUploadRunning() { return g_ftpUploadRunning.load(); }
+
+private:
+    void Entry();
+    bool Connect(class FtpClient& client);
+    void Upload(class FtpClient& client, const std::string& picture);
+
+    FtpUploadTarget m_target;
+    PictureEncoder m_encode;
+    int m_timeoutSeconds;
+    bool m_started = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+};

@@ -1,0 +1,346 @@
+// Window tests of the aircraft viewer: a fixture aircraft with flights, sessions, notes and pictures, and its corrections.
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/notebook.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "browser/ViewerFlightLog.h"
+#include "browser/ui/AircraftViewer.h"
+#include "browser/ui/AircraftViewerFlightsGrid.h"
+#include "browser/ui/AircraftViewerSessionsGrid.h"
+#include "browser/ui/BrowserDialogTest.h"
+#include "browser/ui/OpenAircraftViewer.h"
+#include "model/Clock.h"
+#include "model/ui/BitmapPictureLoader.h"
+#include "model/zrAircraftList.h"
+#include "support/ConfigFixture.h"
+#include "support/SqliteFileRows.h"
+#include "support/TestLog.h"
+#include "support/EventLoopWait.h"
+#include "support/ScreenPixels.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A BMP picture of one colour.
+void WriteBmp(const std::string& path, int width, int height, unsigned char r, unsigned char g, unsigned char b)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), r, g, b);
+    EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_BMP));
+}
+
+class AircraftViewerTest : public ConfigFixture
+{
+protected:
+    AircraftViewerTest()
+    {
+        wxInitAllImageHandlers();
+        // The live list's reference data: a country block with its flag and an airline with its logo.
+        const TempDir& dir = m_scopedConfig.Dir();
+        dir.Write("hex/Countries.csv", "400000,43FFFF,United Kingdom,uk.bmp\n");
+        WriteBmp(dir.File("hex/uk.bmp"), 24, 16, 0, 0, 200);
+        dir.Write("airliners/Airliners.csv", "EZY,easyJet\n");
+        WriteBmp(dir.File("airliners/EZY.bmp"), 40, 16, 255, 102, 0);
+        PictureLoader::Install(&m_loader);
+        m_list = std::make_unique<zrAircraftList>(nullptr);
+    }
+    ~AircraftViewerTest() override
+    {
+        m_list.reset();
+        PictureLoader::Install(nullptr);
+    }
+
+    // A live record as the receiver makes it: the address as a number, the texts, a type picture.
+    AircraftRecord* AddLiveAircraft(int32_t address, const wxString& registration, const wxString& callsign)
+    {
+        AircraftRecord* r = m_list->NewRecord();
+        r->Add(zrAircraftAttribute(), kAircraftColumnCount);
+        auto cell = [&](AircraftColumnId id) -> zrAircraftAttribute& { return (*r)[m_list->GetColumnPosition(id)]; };
+        cell(colHex).SetLong(address);
+        cell(colHex).SetShowHex(true);
+        cell(colRegistration).SetString(registration);
+        cell(colCallsign).SetString(callsign);
+        cell(colSquawk).SetInt(7000);
+        cell(colCountry).SetString("United Kingdom");
+        cell(colManufacturer).SetString("Airbus");
+        cell(colICAO).SetString("A319");
+        wxImage type(30, 12);
+        type.SetRGB(wxRect(0, 0, 30, 12), 0, 160, 0);
+        cell(colTypeImage).SetObject(new wxBitmap(type));
+        return r;
+    }
+    wxString LiveText(int32_t address, AircraftColumnId id)
+    {
+        AircraftRecord* r = m_list->GetSingleRecordByAttribute(m_list->GetColumnPosition(colHex),
+                                                               zrAircraftAttribute(wxString::Format("%06X", address), true));
+        return r ? (*r)[m_list->GetColumnPosition(id)].GetAsString() : wxString("(gone)");
+    }
+    AircraftViewer* MakeViewer(const AircraftRecord* record)
+    {
+        return new AircraftViewer(nullptr, record, m_list.get());
+    }
+    static void ChooseFlight(AircraftViewer* viewer, int n)
+    {
+        viewer->m_flightChoice->SetSelection(n);
+        wxCommandEvent choice(wxEVT_CHOICE, AircraftViewerDialog::kFlightChoiceId);
+        choice.SetInt(n);
+        viewer->GetEventHandler()->ProcessEvent(choice);
+    }
+    static wxArrayString ChoiceItems(AircraftViewer* viewer) { return viewer->m_flightChoice->GetStrings(); }
+
+    ViewerFlightLog m_log;
+    BitmapPictureLoader m_loader;
+    std::unique_ptr<zrAircraftList> m_list;
+};
+
+} // namespace
+
+TEST_F(AircraftViewerTest, ShowsTheAircraftWithItsFlightsSessionsAndPictures)
+{
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    EXPECT_EQ(viewer->GetTitle(), "Aircraft Viewer");
+    EXPECT_EQ(viewer->m_hexText->GetValue(), "400A1B");
+    EXPECT_EQ(viewer->m_registrationText->GetValue(), "G-EZUA");
+    EXPECT_EQ(viewer->m_callsignText->GetValue(), "EZY12AB");
+    EXPECT_EQ(viewer->m_squawkText->GetValue(), "7000");
+    EXPECT_EQ(viewer->m_countryText->GetValue(), "United Kingdom");
+    EXPECT_EQ(viewer->m_operatorText->GetValue(), "Airbus");
+    EXPECT_EQ(viewer->m_operatorLabel->GetLabel(), "Manufacturer");
+    EXPECT_EQ(viewer->m_icaoText->GetValue(), "A319");
+    EXPECT_EQ(viewer->m_firstSeenText->GetValue(), "2011-02-03 14:05:00");
+    EXPECT_EQ(viewer->m_lastSeenText->GetValue(), "2011-02-04 09:30:00");
+    EXPECT_EQ(viewer->GetAircraftId(), 1);
+    EXPECT_FALSE(viewer->m_hexText->IsEnabled());
+    EXPECT_FALSE(viewer->m_firstSeenText->IsEnabled());
+    EXPECT_TRUE(viewer->m_registrationText->IsEnabled());
+    EXPECT_TRUE(viewer->m_notesText->IsEnabled());
+
+    // Flag, airline logo and type picture.
+    EXPECT_EQ(viewer->m_flagBitmap->GetBitmap().GetSize(), wxSize(24, 16));
+    EXPECT_EQ(viewer->m_logoBitmap->GetBitmap().GetSize(), wxSize(40, 16));
+    EXPECT_EQ(viewer->m_typeBitmap->GetBitmap().GetSize(), wxSize(30, 12));
+
+    // The flights, the second one with a note.
+    const wxArrayString items = ChoiceItems(viewer);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], "2011-02-03 14:05:00");
+    EXPECT_EQ(items[1], "*2011-02-03 16:00:00");
+    EXPECT_EQ(viewer->m_flightChoice->GetSelection(), 0);
+    EXPECT_EQ(viewer->m_notesText->GetValue(), "");
+
+    AircraftViewerFlightsGrid* flights = viewer->m_flightsGrid;
+    ASSERT_EQ(flights->GetNumberRows(), 3);
+    ASSERT_EQ(flights->GetNumberCols(), 22);
+    EXPECT_EQ(flights->GetColLabelValue(4), "Callsign Used");
+    EXPECT_EQ(flights->GetCellValue(1, 4), "EZY13CD");
+    EXPECT_EQ(flights->GetCellValue(0, 2), "2011-02-03 14:05:00");
+    EXPECT_EQ(flights->GetCellValue(0, 12), "34000");
+    EXPECT_EQ(flights->GetCellValue(1, 21), "") << "a note never shows in the grid";
+    for (int key : {0, 1}) {
+        EXPECT_EQ(flights->GetColLabelValue(key), "");
+        EXPECT_EQ(flights->GetColSize(key), 0);
+    }
+    AircraftViewerSessionsGrid* sessions = viewer->m_sessionsGrid;
+    ASSERT_EQ(sessions->GetNumberRows(), 2) << "two flights in session 1, one in session 2";
+    EXPECT_EQ(sessions->GetCellValue(1, 3), "O'Hare trip");
+    EXPECT_EQ(sessions->GetColSize(0), 0);
+    EXPECT_EQ(sessions->GetColLabelValue(1), "Start Time");
+
+    // What the screen shows: the selected row in grey, the flag in blue, the logo in orange.
+    viewer->Show();
+    const wxImage shown = ScreenPixels(viewer, wxRect(viewer->GetClientSize()));
+    EXPECT_GT(PixelsOf(shown, wxColour(100, 100, 100), 40), 1000);
+    EXPECT_GE(PixelsOf(shown, wxColour(0, 0, 200), 40), 24 * 16);
+    EXPECT_GE(PixelsOf(shown, wxColour(255, 102, 0), 40), 40 * 16);
+    viewer->m_notebook->SetSelection(1);
+    ScreenPixels(viewer, wxRect(viewer->GetClientSize()));
+    viewer->m_notebook->SetSelection(0);
+
+    // The first row is selected after loading; a click selects a whole row and leaves the cursor.
+    EXPECT_EQ(flights->GetSelectedRows(), wxArrayInt(1, 0));
+    const int cursorRow = flights->GetGridCursorRow();
+    wxGridEvent select(flights->GetId(), wxEVT_GRID_SELECT_CELL, flights, 2, 5);
+    flights->GetEventHandler()->ProcessEvent(select);
+    EXPECT_EQ(flights->GetSelectedRows(), wxArrayInt(1, 2));
+    EXPECT_EQ(flights->GetGridCursorRow(), cursorRow);
+    wxGridEvent label(flights->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, flights, -1, 3);
+    flights->GetEventHandler()->ProcessEvent(label);
+    EXPECT_EQ(flights->GetSelectedRows(), wxArrayInt(1, 2));
+
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, CorrectionsReachTheFlightLogAndTheLiveRecord)
+{
+    AnswerMessageBoxes answers(wxID_YES);
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    const int result = RunModal(viewer, [&] {
+        viewer->m_registrationText->SetValue("G-O'BRI");
+        viewer->m_countryText->SetValue("Isle of Man");
+        viewer->m_operatorText->SetValue("Airbus 'Industrie'");
+        viewer->m_icaoText->SetValue("A320");
+        ClickButton(viewer, wxID_OK);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(answers.m_messages.empty()) << "no note changed, nothing asked";
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration, Country, Manufacturer, ICAOTypeCode, LastModified "
+                                         "FROM Aircraft WHERE AircraftID=1"),
+              (Rows {{"G-O'BRI", "Isle of Man", "Airbus 'Industrie'", "A320", "2011-02-04 09:30:00"}}));
+    EXPECT_EQ(LiveText(0x400A1B, colRegistration), "G-O'BRI");
+    EXPECT_EQ(LiveText(0x400A1B, colManufacturer), "Airbus 'Industrie'");
+    EXPECT_EQ(LiveText(0x400A1B, colICAO), "A320");
+    viewer->Destroy();
+
+    // Cancel writes nothing.
+    viewer = MakeViewer(AddLiveAircraft(0x4CA2D6, "EI-DEF", "RYR1"));
+    EXPECT_EQ(RunModal(viewer, [&] {
+                  viewer->m_registrationText->SetValue("EI-XXX");
+                  ClickButton(viewer, wxID_CANCEL);
+              }),
+              0);
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=2"), (Rows {{"EI-DEF"}}));
+    EXPECT_EQ(LiveText(0x4CA2D6, colRegistration), "EI-DEF");
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, ARefusedWriteIsReportedAndTheFieldsShowWhatTheFlightLogHolds)
+{
+    AnswerMessageBoxes answers(wxID_OK);
+    ASSERT_TRUE(m_log.Db().Execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Aircraft BEGIN SELECT RAISE(ABORT, 'read only'); END;"));
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    bool stillOpen = false;
+    RunModal(viewer, [&] {
+        viewer->m_registrationText->SetValue("G-NEW");
+        viewer->m_countryText->SetValue("Nowhere");
+        ClickButton(viewer, wxID_OK);
+        stillOpen = viewer->IsModal();
+        EXPECT_EQ(viewer->m_registrationText->GetValue(), "G-EZUA");
+        EXPECT_EQ(viewer->m_countryText->GetValue(), "United Kingdom");
+        ClickButton(viewer, wxID_CANCEL);
+    });
+    EXPECT_TRUE(stillOpen) << "the user sees the fields put back";
+    ASSERT_EQ(answers.m_messages.size(), 1u);
+    EXPECT_NE(answers.m_messages[0].find("could not be saved"), std::string::npos);
+    EXPECT_EQ(LiveText(0x400A1B, colRegistration), "G-EZUA") << "the record keeps what the flight log holds";
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, AnAircraftRemovedFromTheListWhileOpenIsNeverReached)
+{
+    // The record falls silent: the list's maintenance removes it (and frees its pictures)
+    // while the viewer is open, as the timer would.
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    const int result = RunModal(viewer, [&] {
+        m_list->DoMaintainance();
+        EXPECT_EQ(m_list->GetCount(), 0u);
+        viewer->m_registrationText->SetValue("G-LATE");
+        ClickButton(viewer, wxID_OK);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=1"), (Rows {{"G-LATE"}}));
+    EXPECT_EQ(viewer->GetRecord()[m_list->GetColumnPosition(colRegistration)].GetAsString(), "G-LATE");
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, WithoutARecordTheViewerIsEmptyAndSavesNothing)
+{
+    const LogCapture log;
+    AircraftViewer* viewer = MakeViewer(nullptr);
+    EXPECT_EQ(viewer->m_hexText->GetValue(), "");
+    EXPECT_EQ(viewer->GetAircraftId(), -1);
+    EXPECT_EQ(viewer->m_flightChoice->GetCount(), 0u);
+    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 0);
+    EXPECT_EQ(viewer->m_flightsGrid->GetColLabelValue(2), "Start Time");
+    EXPECT_EQ(RunModal(viewer, [&] { ClickButton(viewer, wxID_OK); }), 1);
+    EXPECT_TRUE(log.Contains("Couldnt get sql AircraftID"));
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, ChangedNotesAreOfferedForSaving)
+{
+    AnswerMessageBoxes answers(wxID_YES);
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    // Choosing another flight without a change asks nothing.
+    ChooseFlight(viewer, 1);
+    EXPECT_TRUE(answers.m_messages.empty());
+    EXPECT_EQ(viewer->m_notesText->GetValue(), "Diverted to Stansted");
+    EXPECT_EQ(viewer->GetCurrentFlight(), 1);
+
+    // An emptied note, saved: the mark goes.
+    viewer->m_notesText->SetValue("");
+    ChooseFlight(viewer, 2);
+    ASSERT_EQ(answers.m_messages, (std::vector<std::string> {"Would you like to save this note?"}));
+    EXPECT_EQ(answers.m_captions[0], "Note Changed");
+    EXPECT_EQ(ChoiceItems(viewer)[1], "2011-02-03 16:00:00");
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=2"), (Rows {{""}}));
+
+    // A new note with an apostrophe, saved: the mark comes.
+    viewer->m_notesText->SetValue("Crew's last leg");
+    ChooseFlight(viewer, 0);
+    EXPECT_EQ(ChoiceItems(viewer)[2], "*2011-02-04 09:10:00");
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows {{"Crew's last leg"}}));
+
+    // Answered No: the stored note stays, and the box shows the chosen flight's note.
+    answers.SetAnswer(wxID_NO);
+    viewer->m_notesText->SetValue("not kept");
+    ChooseFlight(viewer, 2);
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=1"), (Rows {{""}}));
+    EXPECT_EQ(viewer->m_notesText->GetValue(), "Crew's last leg");
+
+    // OK asks about a changed note before the aircraft is saved.
+    answers.SetAnswer(wxID_YES);
+    const size_t asked = answers.m_messages.size();
+    EXPECT_EQ(RunModal(viewer,
+                       [&] {
+                           viewer->m_notesText->SetValue("Saved with OK");
+                           ClickButton(viewer, wxID_OK);
+                       }),
+              1);
+    EXPECT_EQ(answers.m_messages.size(), asked + 1);
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows {{"Saved with OK"}}));
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
+{
+    Clock::Set(1300000000);
+    AnswerMessageBoxes answers(wxID_OK);
+    std::vector<wxString> shown;
+    answers.CancelEach<AircraftViewer>([&](AircraftViewer* viewer) {
+        shown.push_back(viewer->m_hexText->GetValue() + "|" + viewer->m_countryText->GetValue() + "|" +
+                        wxString::Format("%d", viewer->GetAircraftId()));
+    });
+    const LogCapture log;
+    OpenAircraftViewer(m_list.get(), nullptr, "43BEEF");
+    OpenAircraftViewer(m_list.get(), nullptr, "43BEEF");
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT AircraftID, FirstCreated = LastModified, ModeS, Country, Interested "
+                                         "FROM Aircraft WHERE ModeS='43BEEF'"),
+              (Rows {{"5", "1", "43BEEF", "United Kingdom", "0"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT FirstCreated FROM Aircraft WHERE AircraftID=5"),
+              (Rows {{Clock::FormatLocal(1300000000).ToStdString()}}));
+    int created = 0;
+    for (const std::string& line : log.Lines())
+        created += line == "Creating Aircraft SQL";
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "43BEEF|United Kingdom|5");
+
+    // A code stored in the other letter case: no new row, but no flights found either.
+    OpenAircraftViewer(m_list.get(), nullptr, "3C6545");
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT COUNT(*) FROM Aircraft"), (Rows {{"5"}}));
+    EXPECT_EQ(shown.back(), "3C6545||-1");
+
+    // A live aircraft opens with its own record.
+    AddLiveAircraft(0x406B73, "G-LIVE", "EZY99");
+    OpenAircraftViewer(m_list.get(), nullptr, "406B73");
+    EXPECT_EQ(shown.back(), "406B73|United Kingdom|4");
+    Clock::Reset();
+}
