@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib python3-pil
   locales
+  # The Help menu opens web pages and documents with the desktop's xdg-open.
+  xdg-utils
   # The run-time data set (data/make_data.py): label font, flags, Earth imagery.
   fonts-dejavu-core famfamfam-flag-png xplanet-images
 )

@@ -4,6 +4,7 @@ import time
 from datatool.airlines import Airlines
 from datatool.airports import Airports
 from datatool.countries import Countries
+from datatool.documents import Documents
 from datatool.globe_sky import Compass, LabelFont, Stars
 from datatool.globe_surface import BlankTiles, EarthTiles
 from datatool.grid_pictures import SortArrows, StatusPictures
@@ -18,7 +19,7 @@ PIECES = [
     WindowPictures(), StatusPictures(), SortArrows(),
     Countries(), Airlines(), StoredData(),
     EarthTiles(), BlankTiles(), Stars(), Compass(), LabelFont(),
-    Outlines(), Airports(), StartingConfig(),
+    Outlines(), Airports(), Documents(), StartingConfig(),
 ]
 
 

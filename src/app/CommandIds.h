@@ -25,6 +25,10 @@ enum CommandId
     kIdGoToView1 = 6023, // to 6027 for view 5
     kIdResetCamera = 6028,
     kIdSnapshot = 6029,
+    // In the event table, but no control sends them: 6030 shows the About message,
+    // 6031, 6041 and 6048 to 6050 do nothing.
+    kIdSpareAbout = 6030,
+    kIdSpare6031 = 6031,
 
     kIdFindAircraft = 6033,
     kIdAddNewAircraft = 6034,
@@ -34,6 +38,7 @@ enum CommandId
     kIdToggleModeACList = 6038,
     kIdToggleReporter = 6039,
     kIdToggleAircraftInformation = 6040,
+    kIdSpare6041 = 6041,
     kIdToggleSystemLog = 6042,
 
     kIdSettingsDisplay = 6043,
@@ -41,6 +46,8 @@ enum CommandId
     kIdSettingsAirports = 6045,
     kIdSettingsOutlines = 6046,
     kIdSettingsAlerts = 6047,
+    kIdSpare6048 = 6048, // to 6050
+    kIdSpare6050 = 6050,
     kIdLocationManager = 6051,
     kIdModeSelectionInformation = 6052,
     kIdFixedSite = 6053,

@@ -2,28 +2,17 @@
 #include "app/ToolbarModel.h"
 
 #include "app/CommandIds.h"
+#include "app/DisplayToggles.h"
 
 namespace {
 
-struct ToggleButton
-{
-    int id;
-    const char* stem;
-    bool RadarToggleStates::*state;
-    const char* tooltip;
+// The state each radar toggle shows, in the order of DisplayToggles().
+bool RadarToggleStates::* const kRadarStates[] = {
+    &RadarToggleStates::radarRings, &RadarToggleStates::trails, &RadarToggleStates::trailsHeight,
+    &RadarToggleStates::trails3d,   &RadarToggleStates::labels, &RadarToggleStates::outlines,
+    &RadarToggleStates::airports,
 };
-
-const ToggleButton kRadarToggles[] = {
-    {kIdToggleRings, "RadarRing", &RadarToggleStates::radarRings, "Toggle rings"},
-    {kIdToggleTrails, "Trails", &RadarToggleStates::trails, "Toggle Trails"},
-    {kIdToggleTrailsHeight, "TrailsHeight", &RadarToggleStates::trailsHeight, "Toggle bars"},
-    {kIdToggleTrails3d, "Trails3d", &RadarToggleStates::trails3d, "Toggle Aircraft 3D"},
-    {kIdToggleLabels, "Labels", &RadarToggleStates::labels, "Toggle Aircraft Labels"},
-    {kIdToggleOutlines, "Outlines", &RadarToggleStates::outlines, "Toggle Outlines"},
-    {kIdToggleAirports, "Airports", &RadarToggleStates::airports, "Toggle Airports"},
-};
-
-const char* const kNetworkStems[] = {"NetworkTrails", "NetworkLabels"};
+constexpr size_t kRadarToggleCount = sizeof kRadarStates / sizeof kRadarStates[0];
 
 ToolEntry Button(int id, const wxString& picture, const wxString& tooltip)
 {
@@ -48,16 +37,13 @@ wxString ViewPicture(int n)
 
 } // namespace
 
-wxString TogglePicture(const wxString& stem, bool on)
-{
-    return "images/" + stem + (on ? "On.bmp" : "Off.bmp");
-}
-
 std::vector<ToolEntry> RadarToolbarLayout(const RadarToggleStates& states)
 {
     std::vector<ToolEntry> tools;
-    for (const ToggleButton& t : kRadarToggles)
-        tools.push_back(Button(t.id, TogglePicture(t.stem, states.*(t.state)), t.tooltip));
+    for (size_t i = 0; i < kRadarToggleCount; ++i) {
+        const DisplayToggle& t = DisplayToggles()[i];
+        tools.push_back(Button(t.id, TogglePicture(t.stem, states.*(kRadarStates[i])), t.tooltip));
+    }
     tools.push_back(Button(kIdCentreOnHome, "images/CenterHome.bmp", "Centre on home"));
     tools.push_back(Separator());
     ToolEntry choice;
@@ -77,26 +63,27 @@ std::vector<ToolEntry> RadarToolbarLayout(const RadarToggleStates& states)
 
 std::vector<ToolEntry> NetworkToolbarLayout(bool networkTrails, bool networkLabels)
 {
-    return {Button(kIdToggleNetworkTrails, TogglePicture(kNetworkStems[0], networkTrails), "Toggle Network Trails"),
-            Button(kIdToggleNetworkLabels, TogglePicture(kNetworkStems[1], networkLabels),
-                   "Toggle Network Aircraft Labels")};
+    const DisplayToggle& trails = DisplayToggles()[kRadarToggleCount];
+    const DisplayToggle& labels = DisplayToggles()[kRadarToggleCount + 1];
+    return {Button(trails.id, TogglePicture(trails.stem, networkTrails), trails.tooltip),
+            Button(labels.id, TogglePicture(labels.stem, networkLabels), labels.tooltip)};
 }
 
 wxArrayString AllToolbarPictures()
 {
     wxArrayString pictures;
-    for (const ToggleButton& t : kRadarToggles) {
-        pictures.Add(TogglePicture(t.stem, true));
-        pictures.Add(TogglePicture(t.stem, false));
+    for (size_t i = 0; i < kRadarToggleCount; ++i) {
+        pictures.Add(TogglePicture(DisplayToggles()[i].stem, true));
+        pictures.Add(TogglePicture(DisplayToggles()[i].stem, false));
     }
     pictures.Add("images/CenterHome.bmp");
     for (int n = 1; n <= kSavedViewCount; ++n)
         pictures.Add(ViewPicture(n));
     pictures.Add("images/viewreset.bmp");
     pictures.Add("images/camera.bmp");
-    for (const char* stem : kNetworkStems) {
-        pictures.Add(TogglePicture(stem, true));
-        pictures.Add(TogglePicture(stem, false));
+    for (size_t i = kRadarToggleCount; i < DisplayToggles().size(); ++i) {
+        pictures.Add(TogglePicture(DisplayToggles()[i].stem, true));
+        pictures.Add(TogglePicture(DisplayToggles()[i].stem, false));
     }
     return pictures;
 }
@@ -111,4 +98,14 @@ wxArrayString WaypointEntries(const LocationArray& locations)
             entries.Add(wxString::Format("%d: %s", static_cast<int>(i + 1), location->m_name));
     }
     return entries;
+}
+
+std::optional<int> WaypointSelection(int selection, const wxString& entry, const LocationArray& locations)
+{
+    if (selection <= 0)
+        return -1;
+    long number = 0;
+    if (!entry.BeforeFirst(':').ToCLong(&number) || number < 1 || static_cast<size_t>(number) > locations.size())
+        return std::nullopt;
+    return static_cast<int>(number - 1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <wx/arrstr.h>
 #include <wx/string.h>
+#include <optional>
 #include <vector>
 
 #include "config/LocationManager.h"
@@ -39,9 +40,6 @@ constexpr int kNetworkToolBitmapSize = 21;
 // fixed 21 pixels cuts the text of a GTK choice in half.
 constexpr int kWaypointChoiceWidth = 100;
 
-// The "On" or "Off" picture of a toggle: "images/<stem>On.bmp" or "images/<stem>Off.bmp".
-wxString TogglePicture(const wxString& stem, bool on);
-
 // The radar toolbar's controls in order, with separators; toggles show their state.
 std::vector<ToolEntry> RadarToolbarLayout(const RadarToggleStates& states);
 // The network toolbar's two buttons, showing the network trails and labels flags.
@@ -52,3 +50,7 @@ wxArrayString AllToolbarPictures();
 // "Select waypoint:", then "%d: %s" (position in the whole list from 1, name) for every
 // visible location; hidden locations leave gaps in the numbers.
 wxArrayString WaypointEntries(const LocationArray& locations);
+// The location an entry of the waypoint choice names: -1 for entry 0 ("Select
+// waypoint:") or no selection (-1), else the number before the colon minus one; none
+// when that location no longer exists.
+std::optional<int> WaypointSelection(int selection, const wxString& entry, const LocationArray& locations);

@@ -23,12 +23,17 @@ wxString DecodeReply(const std::string& body)
 
 } // namespace
 
-std::string UpdateCheckPathAndQuery()
+std::string UpdatePagePathAndQuery()
 {
     char text[160];
-    snprintf(text, sizeof(text), "/VersionCheck/VersionCheck.php?product=%d&version=%d.%d.%d.%d&splash=1",
-             kProductNumber, kVersionMajor, kVersionMinor, kVersionRevision, kVersionBuild);
+    snprintf(text, sizeof(text), "/VersionCheck/VersionCheck.php?product=%d&version=%d.%d.%d.%d", kProductNumber,
+             kVersionMajor, kVersionMinor, kVersionRevision, kVersionBuild);
     return text;
+}
+
+std::string UpdateCheckPathAndQuery()
+{
+    return UpdatePagePathAndQuery() + "&splash=1";
 }
 
 std::string UpdateCheckUrl()

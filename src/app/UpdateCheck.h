@@ -13,7 +13,10 @@ constexpr size_t kUpdateReplyMaxCharacters = 999;
 // Replies beyond this are refused by the HTTP layer: the page is a few lines of text.
 constexpr size_t kUpdateReplyMaxBytes = 64 * 1024;
 
-// "/VersionCheck/VersionCheck.php?product=100001&version=1.1.4.10&splash=1"
+// "/VersionCheck/VersionCheck.php?product=100001&version=1.1.4.10": the update page
+// that the Help menu opens in the browser.
+std::string UpdatePagePathAndQuery();
+// The same with "&splash=1": the start-up check.
 std::string UpdateCheckPathAndQuery();
 // The update service's address (SKYLOOM_UPDATE_URL or the built-in one) with the path above.
 std::string UpdateCheckUrl();

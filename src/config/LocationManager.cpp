@@ -29,6 +29,11 @@ bool LocationManager::IsValidLocationIndex(int index) const
     return index >= 0 && static_cast<size_t>(index) < m_locations.size();
 }
 
+const Location* LocationManager::ReceiverLocation() const
+{
+    return IsValidLocationIndex(m_receiverLocationId) ? m_locations[static_cast<size_t>(m_receiverLocationId)] : nullptr;
+}
+
 bool LocationManager::RemoveLocation(int index)
 {
     if (!IsValidLocationIndex(index))

@@ -27,6 +27,8 @@ public:
     bool RemoveLocation(int index);
     // True when the index names a location (0 or more and below the count).
     bool IsValidLocationIndex(int index) const;
+    // The receiver's own location; null when m_receiverLocationId names none.
+    const Location* ReceiverLocation() const;
     // Writes the whole store under "/Ring" and flushes config.ini.
     void SaveLocations();
     // Reads the whole store from "/Ring" (on an empty store) and sets m_locationsChanged.

@@ -50,6 +50,11 @@ zrNetworkList::zrNetworkList(wxWindow* parent, zrAircraftList* liveList)
 zrNetworkList::~zrNetworkList()
 {
     LogMessage("~zrNetworkList()");
+    RemoveAllRows();
+}
+
+void zrNetworkList::RemoveAllRows()
+{
     for (AircraftRecord* record : m_records)
     {
         FreeOwnedObjects(*record);

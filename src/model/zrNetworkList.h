@@ -46,6 +46,8 @@ public:
     void DoMaintainance();
     // Fills the stored aircraft data into rows not yet looked up, a few per call.
     void FillFromHexDatabase();
+    // Deletes every row with its trail and type picture.
+    void RemoveAllRows();
 
     int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
     zrAircraftAttribute GetAttributeById(size_t row, AircraftColumnId id) const

@@ -227,6 +227,11 @@ class MadeDataTest(unittest.TestCase):
         land = mean("009-044.jpg")
         self.assertLess(land[2], land[0] + 20)
 
+    def test_release_notes_are_the_ones_of_the_repository(self):
+        with open(os.path.join(SOURCE_DIR, "data", "ReleaseNotes.txt"), encoding="utf-8") as notes:
+            self.assertEqual(self.read("ReleaseNotes.txt"), notes.read())
+        self.assertIn("Version 1.1.4.10", self.read("ReleaseNotes.txt"))
+
     def test_sky_compass_and_font(self):
         with Image.open(self.path("textures/stars.jpg")) as stars:
             self.assertEqual(stars.format, "JPEG")

@@ -31,30 +31,6 @@ PictureEncoder Bytes(const std::string& bytes)
     };
 }
 
-// A listening socket that never accepts: the kernel completes the connection, and the
-// server never says a word.
-class SilentListener
-{
-public:
-    SilentListener()
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(m_socket, 4) == 0 &&
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~SilentListener() { close(m_socket); }
-    uint16_t Port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    uint16_t m_port = 0;
-};
-
 class FtpUploaderTest : public FtpSiteTest
 {
 protected:

@@ -89,13 +89,6 @@ wxIcon LoadProgramIcon()
     return icon;
 }
 
-// The globe's screenshot; an empty picture when there is no globe or it has not drawn
-// a frame yet (the uploader then sends nothing).
-wxImage TakeGlobeScreenshot(GLScreen* globe)
-{
-    return globe ? globe->TakeScreenshot() : wxImage();
-}
-
 wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
 {
     wxAuiPaneInfo info;
@@ -136,7 +129,63 @@ wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
 
 wxBEGIN_EVENT_TABLE(Frame, wxFrame)
     EVT_TIMER(kIdHeartbeatTimer, Frame::OnTimer)
+
+    // File
+    EVT_MENU(kIdBackupDatabase, Frame::OnBackupDatabase)
+    EVT_MENU(kIdResetWindowPositions, Frame::OnResetWindowPositions)
+    EVT_MENU(kIdTakeScreenshot, Frame::OnTakeScreenshot)
+    EVT_MENU(kIdUploadScreenshots, Frame::OnUploadScreenshots)
     EVT_MENU(kIdExit, Frame::OnExit)
+
+    // Radar and network toolbars
+    EVT_BUTTON(kIdToggleRings, Frame::OnToggleRings)
+    EVT_BUTTON(kIdToggleTrails, Frame::OnToggleTrails)
+    EVT_BUTTON(kIdToggleTrailsHeight, Frame::OnToggleTrailsHeight)
+    EVT_BUTTON(kIdToggleTrails3d, Frame::OnToggleTrails3d)
+    EVT_BUTTON(kIdToggleLabels, Frame::OnToggleLabels)
+    EVT_BUTTON(kIdToggleOutlines, Frame::OnToggleOutlines)
+    EVT_BUTTON(kIdToggleAirports, Frame::OnToggleAirports)
+    EVT_BUTTON(kIdCentreOnHome, Frame::OnCentreOnHome)
+    EVT_BUTTON(kIdToggleNetworkTrails, Frame::OnToggleNetworkTrails)
+    EVT_BUTTON(kIdToggleNetworkLabels, Frame::OnToggleNetworkLabels)
+    EVT_CHOICE(kIdWaypointChoice, Frame::OnWaypointSelected)
+    EVT_COMMAND_RANGE(kIdGoToView1, kIdGoToView1 + kSavedViewCount - 1, wxEVT_BUTTON, Frame::OnGoToView)
+    EVT_BUTTON(kIdResetCamera, Frame::OnResetCamera)
+    EVT_BUTTON(kIdSnapshot, Frame::OnTakeScreenshot)
+
+    // Views
+    EVT_MENU_RANGE(kIdSaveView1, kIdSaveView1 + kSavedViewCount - 1, Frame::OnSaveView)
+
+    // Database
+    EVT_MENU(kIdFindAircraft, Frame::OnFindAircraft)
+    EVT_MENU(kIdAddNewAircraft, Frame::OnAddNewAircraft)
+
+    // Windows
+    EVT_MENU_RANGE(kIdToggleRadarWindow, kIdToggleAircraftInformation, Frame::OnTogglePane)
+    EVT_MENU(kIdToggleSystemLog, Frame::OnTogglePane)
+
+    // Settings
+    EVT_MENU_RANGE(kIdSettingsDisplay, kIdSettingsAlerts, Frame::OnSettingsPage)
+    EVT_MENU(kIdLocationManager, Frame::OnSettingsPage)
+    EVT_MENU(kIdModeSelectionInformation, Frame::OnModeInformation)
+    EVT_MENU(kIdFixedSite, Frame::OnFixedSite)
+    EVT_MENU(kIdMobile, Frame::OnMobile)
+    EVT_MENU(kIdEnableSharing, Frame::OnEnableSharing)
+
+    // Help
+    EVT_MENU(kIdVelmarWebsite, Frame::OnWebsite)
+    EVT_MENU(kIdSoftwareStatus, Frame::OnSoftwareStatus)
+    EVT_MENU(kIdCheckForUpdates, Frame::OnCheckForUpdates)
+    EVT_MENU(kIdManual, Frame::OnManual)
+    EVT_MENU(kIdReleaseNotes, Frame::OnReleaseNotes)
+    EVT_MENU(kIdSystemReport, Frame::OnSystemReport)
+    EVT_MENU(kIdAbout, Frame::OnAbout)
+
+    // Ids that no control sends
+    EVT_MENU(kIdSpareAbout, Frame::OnAbout)
+    EVT_MENU(kIdSpare6031, Frame::OnUnusedCommand)
+    EVT_MENU(kIdSpare6041, Frame::OnUnusedCommand)
+    EVT_MENU_RANGE(kIdSpare6048, kIdSpare6050, Frame::OnUnusedCommand)
 wxEND_EVENT_TABLE()
 
 Frame::Frame(const wxString& title, const wxSize& size)
@@ -458,9 +507,18 @@ void Frame::UploadSharedPositions()
 
 void Frame::StartFtpUpload(const FtpUploadRequest& request)
 {
+    // A globe that has not drawn yet gives no picture (the globe logs it): nothing is
+    // uploaded, so an empty picture never replaces a good one on the server.
+    const wxImage picture = m_globe ? m_globe->TakeScreenshot() : wxImage();
+    if (picture.IsOk())
+        UploadScreenshot(request, picture);
+}
+
+void Frame::UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture)
+{
     m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
                                      request.m_fileName, request.m_directory},
-                                    MakePictureEncoder(TakeGlobeScreenshot(m_globe), request.m_imageType));
+                                    MakePictureEncoder(picture, request.m_imageType));
 }
 
 wxString Frame::PhotoRegistration()

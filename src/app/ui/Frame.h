@@ -8,10 +8,12 @@
 
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
+#include "app/MainPanes.h"
 #include "net/NetworkWorkers.h"
 #include "receiver/zrDatabase.h"
 
 class wxBitmapButton;
+class wxImage;
 class wxChoice;
 class wxGrid;
 class wxMenuItem;
@@ -113,6 +115,63 @@ private:
     // The grid window of each MainGrid; null while its pane holds no grid.
     std::array<wxGrid*, kMainGridCount> MainGrids() const;
     void OnExit(wxCommandEvent& event);
+
+    // Display and camera commands (FrameDisplayCommands.cpp).
+    void OnToggleRings(wxCommandEvent& event);
+    void OnToggleTrails(wxCommandEvent& event);
+    void OnToggleTrailsHeight(wxCommandEvent& event);
+    void OnToggleTrails3d(wxCommandEvent& event);
+    void OnToggleLabels(wxCommandEvent& event);
+    void OnToggleOutlines(wxCommandEvent& event);
+    void OnToggleAirports(wxCommandEvent& event);
+    void OnToggleNetworkTrails(wxCommandEvent& event);
+    void OnToggleNetworkLabels(wxCommandEvent& event);
+    // Flips the display setting of the toggle command, shows it on its button and saves.
+    void ApplyDisplayToggle(int id);
+    wxBitmapButton* ToggleButton(int id) const;
+    void OnCentreOnHome(wxCommandEvent& event);
+    void OnWaypointSelected(wxCommandEvent& event);
+    void OnGoToView(wxCommandEvent& event);
+    void OnSaveView(wxCommandEvent& event);
+    void OnResetCamera(wxCommandEvent& event);
+
+    // File, Database, Windows and Settings commands (FrameFileCommands.cpp,
+    // FrameWindowCommands.cpp).
+    void OnBackupDatabase(wxCommandEvent& event);
+    void OnResetWindowPositions(wxCommandEvent& event);
+    void OnTakeScreenshot(wxCommandEvent& event);
+    void OnUploadScreenshots(wxCommandEvent& event);
+    void OnFindAircraft(wxCommandEvent& event);
+    void OnAddNewAircraft(wxCommandEvent& event);
+    void OnTogglePane(wxCommandEvent& event);
+    void OnSettingsPage(wxCommandEvent& event);
+    void OnModeInformation(wxCommandEvent& event);
+    void OnFixedSite(wxCommandEvent& event);
+    void OnMobile(wxCommandEvent& event);
+    // Ids in the event table that no control sends.
+    void OnUnusedCommand(wxCommandEvent& event);
+    // The globe's picture; a message tells the user when the globe has not drawn yet,
+    // and the picture is then empty.
+    wxImage TakeGlobeScreenshot();
+    // The pane window of a kind; null when the pane holds no such window.
+    wxWindow* PaneWindow(PaneKind kind) const;
+    // Hands one screenshot to the FTP uploader.
+    void UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture);
+
+    // The position-sharing command (FrameSharingCommand.cpp).
+    class SharingHost;
+    void OnEnableSharing(wxCommandEvent& event);
+
+    // Help menu (FrameHelpCommands.cpp).
+    void OnWebsite(wxCommandEvent& event);
+    void OnSoftwareStatus(wxCommandEvent& event);
+    void OnCheckForUpdates(wxCommandEvent& event);
+    void OnManual(wxCommandEvent& event);
+    void OnReleaseNotes(wxCommandEvent& event);
+    void OnSystemReport(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    // Opens a document of the working folder, or tells the user it is missing.
+    void OpenDocument(const char* document);
 
     // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
     NetworkWorkers m_networkWorkers;

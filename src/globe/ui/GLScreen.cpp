@@ -23,7 +23,9 @@
 #include "globe/PixelRows.h"
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
+#include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeLayers.h"
+#include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
 #include "model/ui/AlertToggleQuestion.h"
@@ -72,6 +74,7 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
 {
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
+    m_labels = new LabelRenderer;
     RegisterGlobeLayers(*this);
 }
 
@@ -81,6 +84,7 @@ GLScreen::~GLScreen()
     if (m_context)
         MakeCurrent();
     m_layers.Clear();
+    delete m_labels;
     delete m_globe;
     delete m_camera;
 }
@@ -305,19 +309,14 @@ GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
 {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int winY = viewport[3] - y;
+    const GlMatrices matrices = GlMatrices::Current();
+    const int winY = matrices.viewport[3] - y;
     if (x > 10000 || x < 0 || winY < 0 || winY > 10000)
         return GlobePoint{};
     GLfloat depth = 1.0f;
     glReadPixels(x, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     GlobePoint point;
-    if (gluUnProject(x, winY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z) != GL_TRUE)
+    if (!matrices.Unproject(x, winY, depth, point))
         return GlobePoint{};
     return point;
 }
@@ -497,6 +496,18 @@ void GLScreen::OnKey(wxKeyEvent& event)
     m_shiftDown = event.ShiftDown();
     m_altDown = event.AltDown();
     event.Skip();
+}
+
+wxArrayString GLScreen::OpenGlDescription()
+{
+    wxArrayString description;
+    if (!m_frameDrawn || !MakeCurrent())
+        return description;
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const GLubyte* text = glGetString(name);
+        description.Add(text ? wxString::FromUTF8(reinterpret_cast<const char*>(text)) : wxString());
+    }
+    return description;
 }
 
 wxImage GLScreen::TakeScreenshot()

@@ -12,6 +12,7 @@
 
 class zrDatabase;
 class GlobeCamera;
+class LabelRenderer;
 struct GlobeSphere;
 
 // Handlers only record what happened; the next frame applies it after the globe has
@@ -59,6 +60,9 @@ public:
     static constexpr int kIdMenuTrack = 6199;
     static constexpr int kIdMenuToggleAlert = 6200;
     static constexpr int kIdMenuEdit = 6201;
+    // The OpenGL vendor, renderer and version, in this order; empty before the first
+    // frame (for the system report).
+    wxArrayString OpenGlDescription();
 
     // Whether the first frame has been drawn.
     bool HasDrawnFrame() const { return m_frameDrawn; }
@@ -67,6 +71,8 @@ public:
 
     GlobeCamera* m_camera = nullptr; // owned
     GlobeSphere* m_globe = nullptr;  // owned
+    // The frame's label queue: layers queue texts into it, the label layer draws them.
+    LabelRenderer* m_labels = nullptr; // owned
     float m_pitch = 90.0f;           // degrees
     float m_heading = 0.0f;          // degrees
     zrDatabase* m_session;           // the main window's receiver session; not owned

@@ -1,11 +1,11 @@
 // GlobeLayers: the one list of the layers the globe view draws, registered when the view is built.
-#include "globe/ui/GlobeLayers.h"
-
-#include <memory>
-
+#include "globe/ui/AircraftLabelLayer.h"
+#include "globe/ui/AircraftLayer.h"
 #include "globe/ui/AirportLayer.h"
 #include "globe/ui/CompassLayer.h"
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/GlobeLayers.h"
+#include "globe/ui/LabelLayer.h"
 #include "globe/ui/LocationLayer.h"
 #include "globe/ui/OutlineLayer.h"
 #include "globe/ui/SkyLayer.h"
@@ -20,4 +20,7 @@ void RegisterGlobeLayers(GLScreen& view)
     layers.Add(GlobeStage::Airports, std::make_unique<AirportLayer>(view));
     layers.Add(GlobeStage::Locations, std::make_unique<LocationLayer>(view));
     layers.Add(GlobeStage::Outlines, std::make_unique<OutlineLayer>());
+    layers.Add(GlobeStage::AircraftLabels, std::make_unique<AircraftLabelLayer>(view));
+    layers.Add(GlobeStage::Labels, std::make_unique<LabelLayer>(view));
+    layers.Add(GlobeStage::Aircraft, std::make_unique<AircraftLayer>());
 }

@@ -6,16 +6,16 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dcclient.h>
 #include <wx/iconbndl.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/settings.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "settings/ui/LayoutScaleForFont.h"
 
 namespace
 {
@@ -108,15 +108,6 @@ LayoutRect At(int x, int y, int width, int height)
 {
     return {x, y, width, height};
 }
-
-// The scale for the font the dialog's controls are drawn with.
-SettingsLayoutScale ScaleForFont(wxWindow* window)
-{
-    wxClientDC dc(window);
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    wxSize letters = dc.GetTextExtent("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return SettingsLayoutScale::ForFont(letters.x / 52.0, dc.GetCharHeight());
-}
 } // namespace
 
 // clang-format off
@@ -202,7 +193,7 @@ GlobalConfigDialogBaseDlg::GlobalConfigDialogBaseDlg(wxWindow* parent, const wxS
 
 void GlobalConfigDialogBaseDlg::BuildControls()
 {
-    m_scale = ScaleForFont(this);
+    m_scale = LayoutScaleForFont(this);
     const SettingsLayoutScale& s = m_scale;
     Notebook = new wxNotebook(this, IdNotebook, wxPoint(0, 0), wxSize(s.Size(634), s.Size(464)), 0, "notebook");
     auto page = [&](int id, const char* label) {

@@ -47,6 +47,7 @@
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
 #include "receiver/SimProcess.h"
+#include "app/ui/FrameFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/FilePermissions.h"
 #include "support/GlobeTestTextures.h"
@@ -69,36 +70,6 @@ public:
 };
 const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new FrameworkLogToStderr);
 
-// Starts a program (no shell) and returns its process id, or -1. Leak checking is off
-// in the child: the toolkit's libraries keep memory to the end on purpose, and the
-// program's own code is checked in this process.
-pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
-            _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Runs a program and returns its exit status, or -1.
-int RunProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
-{
-    const pid_t pid = StartProgram(argv, workingDir);
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Asks the main window to close (as its close button does) and waits at most 15 s
 // for the program to end; kills it after that. Its exit status, or -1.
 int CloseProgram(pid_t pid)
@@ -114,44 +85,6 @@ int CloseProgram(pid_t pid)
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
-}
-
-// The window's pictures, drawn once per test run by the project's data tool.
-const std::string& PictureFolder()
-{
-    static TempDir folder;
-    static const bool made = RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/data/make_data.py", folder.Path()}) == 0;
-    EXPECT_TRUE(made) << "data/make_data.py failed";
-    return folder.Path();
-}
-
-// The globe's pictures: small colour-coded ones made by the test.
-const std::string& GlobeTextureFolder()
-{
-    static TempDir folder;
-    static const bool made = [] {
-        GlobeTestTextures::Write(folder.Path(), 1, 2);
-        return true;
-    }();
-    (void)made;
-    return folder.Path();
-}
-
-void LinkPictures()
-{
-    const std::string images = PictureFolder() + "/images";
-    ASSERT_EQ(symlink(images.c_str(), "images"), 0);
-    const std::string textures = GlobeTextureFolder() + "/textures";
-    ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
-}
-
-bool SamePixels(const wxBitmap& shown, const wxString& file)
-{
-    const wxImage a = shown.ConvertToImage();
-    const wxImage b(file, wxBITMAP_TYPE_BMP);
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    return memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
 int DarkPixelsInRows(const wxImage& image, int top, int bottom)
@@ -226,43 +159,16 @@ public:
     int m_positionsGiven = 0;
 };
 
-class FrameTest : public ::testing::Test
+class FrameTest : public ::testing::Test, protected FrameHarness
 {
 protected:
-    // The window connects the receiver while it is built: a simulated one answers on COM1.
     // prepareFolder, when given, changes the working folder before the settings are read.
     void StartFrame(const std::optional<std::string>& configIni = std::nullopt,
                     const std::function<void(const TempDir& folder)>& prepareFolder = {})
     {
-        m_config.emplace(configIni);
-        if (prepareFolder) {
-            m_config->Destroy();
-            prepareFolder(m_config->Dir());
-            m_config->Build();
-        }
-        // The first-run setup is a modal dialog of its own tests.
-        g_globalConfig->FirstRun = false;
-        LinkPictures();
-        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
-                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
-        m_comPattern.emplace("SKYLOOM_COM_PATTERN", m_simDir.File("ttyQELX%d"));
-        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        Start(configIni, prepareFolder);
     }
-    void TearDown() override
-    {
-        delete m_frame.get();
-        m_config.reset();
-        m_comPattern.reset();
-        m_sim.reset();
-    }
-    wxAuiPaneInfo& Pane(const char* name) { return m_frame->m_mgr.GetPane(name); }
-
-    ScopedEnvironmentVariable m_updateUrl {"SKYLOOM_UPDATE_URL", "http://127.0.0.1:9"};
-    TempDir m_simDir;
-    std::optional<SimProcess> m_sim;
-    std::optional<ScopedEnvironmentVariable> m_comPattern;
-    std::optional<ScopedGlobalConfig> m_config;
-    wxWeakRef<Frame> m_frame;
+    void TearDown() override { Stop(); }
 };
 
 } // namespace

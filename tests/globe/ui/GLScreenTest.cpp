@@ -21,10 +21,10 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GLScreen.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
+#include "support/ProgramFatalEnd.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -345,66 +345,17 @@ TEST_F(GLScreenTest, MissingTileConfigIsToldAndTheGlobeIsLeftOut)
     EXPECT_NEAR(CentreOf(shot).Blue(), GlobeTestTextures::kStarBlue, 12);
 }
 
-namespace {
-
-std::string ProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
-
-} // namespace
-
 TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
 {
     TempDir dir;
-    const std::string program = ProgramPath();
-    ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
+    ASSERT_EQ(access(SkyloomProgramPath().c_str(), X_OK), 0) << "build the skyloom target first";
     GlobeTestTextures::Write(dir.Path(), 1, 2);
     ASSERT_EQ(remove(dir.File("textures/stars.jpg").c_str()), 0);
     dir.Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
-    TempDir simDir;
-    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "3", "--duration", "120"});
-    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
-    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    const std::string logPath = program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (chdir(dir.Path().c_str()) != 0)
-            _exit(127);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    // The message box waits for its OK: Return answers it. GTK titles a box whose
-    // caption is the framework's default, "Message", with the program's name instead.
-    bool told = false;
-    bool ended = false;
-    int status = -1;
-    for (int i = 0; i < 600 && !ended; ++i) {
-        told = told || TempDir::Read(logPath).find("Failed to load resource image: textures/stars.jpg") != std::string::npos;
-        if (told && i % 10 == 0) {
-            const pid_t closer = fork();
-            if (closer == 0) {
-                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
-                      "--press-return", "skyloom Error", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            int ignored = 0;
-            waitpid(closer, &ignored, 0);
-        }
-        ended = waitpid(pid, &status, WNOHANG) == pid;
-        usleep(50000);
-    }
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    EXPECT_TRUE(told) << TempDir::Read(logPath);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const FatalEnd end = RunProgramToFatalMessage(dir.Path(), "Failed to load resource image: textures/stars.jpg");
+    EXPECT_TRUE(end.told) << end.log;
+    ASSERT_TRUE(end.ended);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 1) << end.status;
     // The settings are still written on the way out.
     EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("CameraAltitude="), std::string::npos);
 }

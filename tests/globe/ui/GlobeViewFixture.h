@@ -65,13 +65,7 @@ private:
 // The full tile set is made once per run; each test links it into its folder.
 inline const std::string& SharedTextures()
 {
-    static TempDir folder;
-    static const bool written = [] {
-        GlobeTestTextures::Write(folder.Path());
-        return true;
-    }();
-    (void)written;
-    return folder.Path();
+    return GlobeTestTextures::SharedFolder();
 }
 
 // The cell at the middle of a cell's band and column.

@@ -1,0 +1,126 @@
+// Tests of the database backup: a consistent copy while another connection writes, and failures that leave nothing behind.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "db/DatabaseBackup.h"
+#include "db/SQLiteDatabase.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The flight log's shape, enough to show a half-copied file.
+void FillLog(SQLiteDatabase& db, int flights)
+{
+    ASSERT_TRUE(db.Execute("CREATE TABLE Flights (FlightID INTEGER PRIMARY KEY, Callsign TEXT, Notes TEXT);"));
+    ASSERT_TRUE(db.Begin());
+    for (int i = 0; i < flights; ++i)
+        ASSERT_TRUE(db.Execute("INSERT INTO Flights (Callsign, Notes) VALUES (?, ?);",
+                               {SqlValue(wxString::Format("CS%05d", i)), SqlValue(wxString('x', 200))}));
+    ASSERT_TRUE(db.Commit());
+}
+
+std::string OneValue(const std::string& path, const char* sql)
+{
+    SQLiteDatabase copy;
+    if (!copy.ConnectToFile(path))
+        return "cannot open";
+    const SQLiteRows rows = copy.Query(sql);
+    return rows.empty() || rows[0].empty() ? std::string() : rows[0][0].ToStdString();
+}
+
+} // namespace
+
+TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWriting)
+{
+    TempDir dir;
+    const std::string live = dir.File("Qelx.sqb");
+    SQLiteDatabase program;
+    ASSERT_TRUE(program.ConnectToFile(live));
+    FillLog(program, 20000);
+
+    // A second writer commits ten rows at a time for as long as the backups run.
+    std::atomic<bool> stop{false};
+    std::atomic<int> commits{0};
+    std::thread writer([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(live.c_str(), &db);
+        sqlite3_busy_timeout(db, 2000);
+        for (int round = 0; round < 100000 && !stop; ++round) {
+            if (sqlite3_exec(db,
+                             "BEGIN IMMEDIATE; INSERT INTO Flights (Callsign, Notes) SELECT 'W', Notes FROM Flights "
+                             "LIMIT 10; COMMIT;",
+                             nullptr, nullptr, nullptr) == SQLITE_OK)
+                ++commits;
+            else
+                sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+    });
+    for (int n = 0; n < 5; ++n) {
+        const std::string path = dir.File("Database Backups " + std::to_string(n) + " Qelx.sqb");
+        wxString error;
+        ASSERT_TRUE(DatabaseBackup::Copy(program, path, error)) << error;
+        EXPECT_EQ(OneValue(path, "PRAGMA integrity_check;"), "ok");
+        // One committed state: whole rounds of ten only.
+        const int rows = std::stoi(OneValue(path, "SELECT COUNT(*) FROM Flights;"));
+        EXPECT_EQ((rows - 20000) % 10, 0) << rows;
+        EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
+    }
+    stop = true;
+    writer.join();
+    EXPECT_GT(commits.load(), 0);
+    // The program's own connection goes on recording.
+    EXPECT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('AFTER');"));
+}
+
+TEST(DatabaseBackup, AFullDiskFailsWithItsReasonAndLeavesTheEarlierBackupAlone)
+{
+    TempDir dir;
+    SQLiteDatabase program;
+    ASSERT_TRUE(program.ConnectToFile(dir.File("Qelx.sqb")));
+    FillLog(program, 5000); // about 1 MB
+    const std::string path = dir.Write("backup.sqb", "an earlier backup");
+
+    // Files may grow to 64 kB only, as on a full disk.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    wxString error;
+    const bool copied = DatabaseBackup::Copy(program, path, error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(TempDir::Read(path), "an earlier backup");
+    EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
+}
+
+TEST(DatabaseBackup, AMissingFolderOrAClosedLogIsReported)
+{
+    TempDir dir;
+    SQLiteDatabase program;
+    wxString error;
+    EXPECT_FALSE(DatabaseBackup::Copy(program, dir.File("a.sqb"), error));
+    EXPECT_EQ(error, "The flight log is not open.");
+    ASSERT_TRUE(program.ConnectToFile(dir.File("Qelx.sqb")));
+    FillLog(program, 10);
+    error.clear();
+    EXPECT_FALSE(DatabaseBackup::Copy(program, dir.File("no such folder/a.sqb"), error));
+    EXPECT_FALSE(error.empty());
+    // Two backups within one second share a name: the second replaces the first.
+    ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("b.sqb"), error)) << error;
+    ASSERT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('LATER');"));
+    ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("b.sqb"), error)) << error;
+    EXPECT_EQ(OneValue(dir.File("b.sqb"), "SELECT COUNT(*) FROM Flights;"), "11");
+}
