@@ -18,6 +18,11 @@ void AirportLayer::Draw(const GlobeLayerContext& context)
     if (!g_globalConfig || !g_globalConfig->DrawAirports || !AirportsShownFrom(*context.m_camera))
         return;
     glPushMatrix();
+    // The marks are hidden behind the globe but leave the depth alone: their labels,
+    // tested against the depth at their anchors, would otherwise be covered by the
+    // very point or tick they name.
+    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -30,5 +35,6 @@ void AirportLayer::Draw(const GlobeLayerContext& context)
         QueuePlaceLabel(m_view, airport, text);
         DrawPlacePoint(context.m_camera, mark, kPointSize, airport.anchor);
     }
+    glPopAttrib();
     glPopMatrix();
 }

@@ -29,6 +29,11 @@ void LocationLayer::Draw(const GlobeLayerContext& context)
     const RingMarking marking{config.RingTickInterval, config.RingAngleLabels, config.RingRangeLabels,
                               config.AngleUnits};
     glPushMatrix();
+    // The marks are hidden behind the globe but leave the depth alone: their labels,
+    // tested against the depth at their anchors, would otherwise be covered by the
+    // very point or tick they name.
+    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
     glDisable(GL_TEXTURE_2D);
     SetColour(colour);
     glLineWidth(1.0f);
@@ -42,6 +47,7 @@ void LocationLayer::Draw(const GlobeLayerContext& context)
         for (double range : location->m_ranges)
             DrawRing(BuildRangeRing(range, centre, radius, height, marking), colour, textColour);
     }
+    glPopAttrib();
     glPopMatrix();
 }
 

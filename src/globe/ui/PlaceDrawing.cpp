@@ -1,21 +1,23 @@
 // PlaceDrawing: how the airport and location layers draw a point mark and queue a name.
 #include "globe/ui/PlaceDrawing.h"
 
-#include <GL/gl.h>
-
 #include "globe/ui/GLScreen.h"
+#include "globe/ui/GlobeMarker.h"
+#include "globe/ui/LabelRenderer.h"
 
-void DrawPlacePoint(const GlobeCamera*, const wxColour& colour, float size, const GlobePoint& at)
+void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at)
 {
-    glColor3f(colour.Red() / 255.0f, colour.Green() / 255.0f, colour.Blue() / 255.0f);
-    glEnable(GL_POINT_SMOOTH);
-    glPointSize(size);
-    glBegin(GL_POINTS);
-    glVertex3d(at.x, at.y, at.z);
-    glEnd();
+    GlobeMarker marker(camera);
+    marker.m_colour = colour;
+    marker.m_markerType = kMarkerPoint;
+    marker.m_size = size;
+    marker.m_position = at;
+    marker.m_radialReference = at * 100;
+    DrawMarker(marker);
 }
 
-void QueuePlaceLabel(GLScreen&, const PlaceLabel&, const wxColour&)
+void QueuePlaceLabel(GLScreen& view, const PlaceLabel& label, const wxColour& colour)
 {
-    // The view's label queue takes these once it exists.
+    if (view.m_labels && !label.text.empty())
+        view.m_labels->AddLabel(label.text, label.anchor.x, label.anchor.y, label.anchor.z, colour);
 }

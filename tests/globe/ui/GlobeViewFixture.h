@@ -19,6 +19,7 @@
 #include "db/SQLiteDatabase.h"
 #include "globe/GlobeGrid.h"
 #include "globe/SphereGeometry.h"
+#include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -103,6 +104,7 @@ protected:
         m_session.reset();
         delete g_database;
         g_database = nullptr;
+        DestroyDefaultViewFont();
         m_config.reset();
         ResetReceiverHooks();
     }
@@ -115,6 +117,9 @@ protected:
             GlobeTestTextures::Write(m_config->Dir().Path(), 1, 2);
         else
             ASSERT_EQ(symlink((SharedTextures() + "/textures").c_str(), "textures"), 0);
+        // Labels are drawn with the label font, as the program loads it at start-up.
+        ASSERT_TRUE(GlobeTestTextures::LinkLabelFont("."));
+        LoadDefaultViewFont();
     }
     // A receiver session with its live and network lists but no receiver; the view
     // opened afterwards reads them.

@@ -19,6 +19,8 @@ protected:
         GlobalConfig& config = m_config->Config();
         config.RadarRingColour = ConfigColour(255, 255, 0);
         config.AirportsColour = ConfigColour(0, 255, 0);
+        config.RadarRingTextColour = ConfigColour(0, 255, 255);
+        config.AirportsTextColour = ConfigColour(255, 0, 255);
         auto* home = new Location("Home", 50, 8.5, 0, "", true);
         home->AddRing(100, 0, 1000000);
         config.m_locations.push_back(home);
@@ -52,7 +54,21 @@ protected:
                 rows.push_back(y);
         return rows;
     }
+    // How many pixels of the box of the given half size around the point show the
+    // colour (each channel within 60: text edges are smoothed into the globe).
+    static int CountShowing(const wxImage& shot, int x, int y, int half, const wxColour& colour)
+    {
+        int n = 0;
+        for (int py = std::max(0, y - half); py < std::min(shot.GetHeight(), y + half); ++py)
+            for (int px = std::max(0, x - half); px < std::min(shot.GetWidth(), x + half); ++px)
+                n += std::abs(shot.GetRed(px, py) - colour.Red()) < 60 &&
+                     std::abs(shot.GetGreen(px, py) - colour.Green()) < 60 &&
+                     std::abs(shot.GetBlue(px, py) - colour.Blue()) < 60;
+        return n;
+    }
     const wxColour m_yellow{255, 255, 0};
+    const wxColour m_cyan{0, 255, 255};
+    const wxColour m_magenta{255, 0, 255};
     const wxColour m_green{0, 255, 0};
 };
 
@@ -87,6 +103,15 @@ TEST_F(PlaceLayersTest, TheHomePointItsRingWithTicksAndTheAirportsShow)
     for (int x = 515; x < 540 && !airport; ++x)
         airport = ShowsNear(shot, x, 300, m_green);
     EXPECT_TRUE(airport);
+
+    // The names and the ring's labels are drawn in their text colours with the label
+    // font: "Home" at the point, the ring's range and bearings around it, "EDDX" by
+    // the airport; nothing of the hidden location's name.
+    EXPECT_GE(CountShowing(shot, 400, 300, 40, m_cyan), 10) << "the name Home";
+    EXPECT_GE(CountShowing(shot, 400, 300 - 82, 40, m_cyan), 10) << "the ring's north label";
+    EXPECT_GE(CountShowing(shot, 527, 300, 45, m_magenta), 10) << "the airport's name";
+    EXPECT_EQ(CountShowing(shot, 400, 448, 30, m_cyan), 0) << "the hidden location's name";
+    EXPECT_TRUE(m_exitCodes.empty());
 }
 
 TEST_F(PlaceLayersTest, TogglesAndTheCameraHeightHideThem)
