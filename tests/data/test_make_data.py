@@ -16,7 +16,7 @@ SOURCE_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fil
 TOOL = os.path.join(SOURCE_DIR, "data", "make_data.py")
 FACTS = os.path.join(SOURCE_DIR, "data", "facts", "icao-address-blocks.csv")
 FLAGS = "/usr/share/flags/countries/16x11"
-PIECE_COUNT = 14
+PIECE_COUNT = 15
 
 
 def run_tool(*args, env=None):
