@@ -43,6 +43,8 @@ if(SKYLOOM_BUILD_GUI)
   find_package(OpenGL REQUIRED COMPONENTS OpenGL)
   find_package(GLUT REQUIRED)
   pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
+  # The label text's glyph atlas reads the font with FreeType itself.
+  pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
   pkg_check_modules(ALSA IMPORTED_TARGET alsa)
 endif()
 

@@ -1,11 +1,17 @@
-// Benchmark of one globe frame under the display's OpenGL (Mesa's software rasteriser under Xvfb): full, low-spec and empty.
+// Benchmark of one globe frame under the display's OpenGL (Mesa's software rasteriser under Xvfb): full, low-spec and empty, and with traffic.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GlobeFrame
 //
 // The view is 800 x 600. The full globe draws 42 x 84 tiles of 64 x 64 pixels; the
 // low-spec globe 11 x 21 tiles; the empty frame clears, sets the camera and swaps with
 // no layer at all. The "ratio" counter of each globe case is its time over the empty
-// frame's (the first case; run it with the others).
+// frame's (the first case; run it with the others). The traffic cases add 500
+// aircraft in view with trails of 100 points and three-line labels (the default
+// settings, the label font from the system's DejaVu Sans Mono); the same view draws
+// the globe alone ("globe_alone_ms") and with the traffic frame about frame, and
+// "traffic_ratio" is the traffic frame's time over the lone globe's. "process_ms" is
+// the processor time of a frame over all threads (the rasteriser's included), and
+// "traffic_process_ratio" its ratio.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -15,8 +21,11 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,7 +33,13 @@
 #include <unistd.h>
 
 #include "config/GlobalConfig.h"
+#include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
+#include "model/Clock.h"
+#include "model/Trail.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/zrDatabase.h"
 
 namespace {
 
@@ -72,14 +87,68 @@ void RunEventsFor(int milliseconds)
     }
 }
 
+constexpr int kAircraft = 500;
+constexpr int kTrailPoints = 100;
+
+// A session without a receiver whose live list holds the aircraft, scattered over
+// the half of the globe that the default camera shows (40 degrees about 0 N 0 E),
+// each with a trail of about 550 km leading up to it and the values the default
+// label shows.
+std::unique_ptr<zrDatabase> MakeTraffic(int count)
+{
+    auto session = std::make_unique<zrDatabase>(0);
+    auto* list = new zrAircraftList(nullptr);
+    session->m_aircraftList = list;
+    session->m_networkList = new zrNetworkList(nullptr, list);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto cell = [list](AircraftRecord& r, AircraftColumnId id) -> zrAircraftAttribute& {
+        return r[list->GetColumnPosition(id)];
+    };
+    for (int i = 0; i < count; ++i) {
+        AircraftRecord& r = *list->NewRecord();
+        r.Add(zrAircraftAttribute(), list->GetColumns().m_descriptors.size());
+        const double latitude = -40 + 80 * unit(random);
+        const double longitude = -40 + 80 * unit(random);
+        const double track = 360 * unit(random);
+        cell(r, colHex).SetLong(0x400000 + i);
+        cell(r, colHex).SetShowHex(true);
+        cell(r, colHex).UpdateCachedText();
+        cell(r, colRegistration).SetString(wxString::Format("G-B%03d", i));
+        cell(r, colCallsign).SetString(wxString::Format("BAW%d", 100 + i));
+        cell(r, colAltitude).SetInt(1000 + (i * 97) % 39000);
+        cell(r, colGroundSpeed).SetInt(200 + i % 300);
+        cell(r, colVerticalRate).SetInt(i % 3 == 0 ? 0 : (i % 3 == 1 ? 1200 : -800));
+        cell(r, colTrack).SetDouble(track);
+        cell(r, colLatitude).SetDouble(latitude);
+        cell(r, colLongitude).SetDouble(longitude);
+        cell(r, colLastUpdated).SetTime(Clock::Now());
+        auto* trail = new Trail();
+        const double north = std::cos(track * M_PI / 180.0) * 0.05;
+        const double east = std::sin(track * M_PI / 180.0) * 0.05;
+        for (int p = kTrailPoints; p > 0; --p) {
+            auto point = std::make_unique<TrailPoint>();
+            point->m_lat = latitude - north * p;
+            point->m_lon = longitude - east * p;
+            point->m_altitudeFeet = cell(r, colAltitude).GetAsLong();
+            point->m_vertical = p % 3;
+            trail->m_points.push_back(std::move(point));
+        }
+        cell(r, colTrail).SetTrail(trail); // the list frees it
+    }
+    return session;
+}
+
 // A shown 800 x 600 view whose first frame (the set-up) has been drawn.
 struct GlobeWindow
 {
-    explicit GlobeWindow(bool lowSpec, bool empty)
+    explicit GlobeWindow(bool lowSpec, bool empty, int aircraft = 0)
     {
         g_globalConfig->m_lowSpec = lowSpec;
+        if (aircraft > 0)
+            session = MakeTraffic(aircraft);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxDefaultSize);
-        view = new GLScreen(frame, nullptr, wxSize(80, 80));
+        view = new GLScreen(frame, session.get(), wxSize(80, 80));
         if (empty)
             view->Layers().Clear();
         frame->SetClientSize(800, 600);
@@ -91,7 +160,9 @@ struct GlobeWindow
     {
         frame->Destroy();
         RunEventsFor(50);
+        session.reset();
     }
+    std::unique_ptr<zrDatabase> session;
     wxFrame* frame;
     GLScreen* view;
 };
@@ -99,31 +170,94 @@ struct GlobeWindow
 double g_emptyFrameSeconds = 0;
 
 // Times each frame by hand; returns the mean.
-double TimeEachFrame(benchmark::State& state, GLScreen* view)
+// The processor time of the whole process (the rasteriser's threads included):
+// steadier than the wall clock on a machine that others share.
+double ProcessSeconds()
 {
-    double total = 0;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+struct FrameCost
+{
+    double seconds = 0;        // wall clock
+    double processSeconds = 0; // processor, all threads
+};
+
+// One frame of the view, timed by the clock and by the processor.
+FrameCost TimeFrame(GLScreen* view)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double processStart = ProcessSeconds();
+    view->Render();
+    return FrameCost{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                     ProcessSeconds() - processStart};
+}
+
+// Times each frame by hand; returns the means and reports the processor time as
+// the counter "process_ms".
+FrameCost TimeEachFrame(benchmark::State& state, GLScreen* view)
+{
+    FrameCost total;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        view->Render();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total += seconds;
-        state.SetIterationTime(seconds);
+        const FrameCost frame = TimeFrame(view);
+        total.seconds += frame.seconds;
+        total.processSeconds += frame.processSeconds;
+        state.SetIterationTime(frame.seconds);
     }
-    return state.iterations() > 0 ? total / state.iterations() : 0.0;
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const FrameCost mean{total.seconds / n, total.processSeconds / n};
+    state.counters["process_ms"] = mean.processSeconds * 1000;
+    return mean;
 }
 
 void BM_EmptyFrame(benchmark::State& state)
 {
     GlobeWindow window(false, true);
-    g_emptyFrameSeconds = TimeEachFrame(state, window.view);
+    g_emptyFrameSeconds = TimeEachFrame(state, window.view).seconds;
 }
 
 void RatioCase(benchmark::State& state, bool lowSpec)
 {
     GlobeWindow window(lowSpec, false);
-    const double mean = TimeEachFrame(state, window.view);
+    const FrameCost mean = TimeEachFrame(state, window.view);
     if (g_emptyFrameSeconds > 0)
-        state.counters["ratio"] = mean / g_emptyFrameSeconds;
+        state.counters["ratio"] = mean.seconds / g_emptyFrameSeconds;
+}
+
+// The same view draws, frame about frame, the globe alone (no session) and the
+// globe with the traffic, so that both meet the same load of a shared machine; the
+// time reported is the traffic frame's.
+void TrafficCase(benchmark::State& state, bool lowSpec)
+{
+    // The font's glyphs belong to the view's context: a new font for each view.
+    LoadDefaultViewFont();
+    GlobeWindow window(lowSpec, false, kAircraft);
+    zrDatabase* traffic = window.session.get();
+    FrameCost alone;
+    FrameCost busy;
+    for (auto _ : state) {
+        window.view->m_session = nullptr;
+        const FrameCost a = TimeFrame(window.view);
+        window.view->m_session = traffic;
+        const FrameCost b = TimeFrame(window.view);
+        alone.seconds += a.seconds;
+        alone.processSeconds += a.processSeconds;
+        busy.seconds += b.seconds;
+        busy.processSeconds += b.processSeconds;
+        state.SetIterationTime(b.seconds);
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
+    state.counters["process_ms"] = busy.processSeconds / n * 1000;
+    if (alone.seconds > 0) {
+        state.counters["traffic_ratio"] = busy.seconds / alone.seconds;
+        state.counters["traffic_process_ratio"] = busy.processSeconds / alone.processSeconds;
+    }
+    if (g_emptyFrameSeconds > 0)
+        state.counters["ratio"] = busy.seconds / n / g_emptyFrameSeconds;
+    DestroyDefaultViewFont();
 }
 
 void BM_FullGlobeFrame(benchmark::State& state)
@@ -136,11 +270,23 @@ void BM_LowSpecGlobeFrame(benchmark::State& state)
     RatioCase(state, true);
 }
 
+void BM_FullGlobeWithTraffic(benchmark::State& state)
+{
+    TrafficCase(state, false);
+}
+
+void BM_LowSpecGlobeWithTraffic(benchmark::State& state)
+{
+    TrafficCase(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_FullGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_LowSpecGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_FullGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_LowSpecGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
 {
@@ -156,6 +302,9 @@ int main(int argc, char** argv)
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     WriteTextures(folder);
+    std::filesystem::create_directories(folder + "/fonts");
+    std::filesystem::create_symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                                    folder + "/fonts/DroidSansMono.ttf");
     g_globalConfig = new GlobalConfig("config.ini");
 
     benchmark::Initialize(&argc, argv);

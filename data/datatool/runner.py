@@ -11,6 +11,7 @@ from datatool.grid_pictures import SortArrows, StatusPictures
 from datatool.outlines import Outlines
 from datatool.piece import Context
 from datatool.sources import SourceError
+from datatool.starting_config import StartingConfig
 from datatool.stored_data import StoredData
 from datatool.window_pictures import WindowPictures
 
@@ -18,7 +19,7 @@ PIECES = [
     WindowPictures(), StatusPictures(), SortArrows(),
     Countries(), Airlines(), StoredData(),
     EarthTiles(), BlankTiles(), Stars(), Compass(), LabelFont(),
-    Outlines(), Airports(), Documents(),
+    Outlines(), Airports(), Documents(), StartingConfig(),
 ]
 
 

@@ -4,8 +4,12 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
+
+#include "support/TempDir.h"
 
 // Each tile is one flat colour that names its cell: red 40 + 5 x band (from the
 // south pole), green 3 x column (from 180 degrees west), blue 128. So a pixel tells
@@ -40,6 +44,29 @@ struct GlobeTestTextures
 
         WriteTiles(textures + "/tiles", highestBand, highestColumn);
         WriteTiles(textures + "/blank", 10, 20);
+    }
+
+    // The label font: "<folder>/fonts/DroidSansMono.ttf", a link to the system's
+    // DejaVu Sans Mono (the data set installs the same font under that name).
+    static bool LinkLabelFont(const std::string& folder)
+    {
+        const wxString fonts = wxString(folder) + "/fonts";
+        wxFileName::Mkdir(fonts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        return symlink("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+                       (fonts + "/DroidSansMono.ttf").utf8_str()) == 0;
+    }
+
+    // A folder holding the full set, written once per test program; link its
+    // "textures" into a test's folder.
+    static const std::string& SharedFolder()
+    {
+        static TempDir folder;
+        static const bool written = [] {
+            Write(folder.Path());
+            return true;
+        }();
+        (void)written;
+        return folder.Path();
     }
 
     static void WriteTiles(const wxString& tiles, int highestBand, int highestColumn)

@@ -3,7 +3,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 #include "app/GridClipboardText.h"
 #include "app/GridColumnRules.h"
@@ -12,6 +11,7 @@
 #include "config/GlobalConfig.h"
 #include "grid/ui/ColumnLabelWidths.h"
 #include "log/ProgramLog.h"
+#include "model/ui/AlertToggleQuestion.h"
 
 wxBEGIN_EVENT_TABLE(AircraftGridCtrl, wxGrid)
     EVT_GRID_CELL_RIGHT_CLICK(AircraftGridCtrl::OnCellRightClick)
@@ -103,11 +103,7 @@ void AircraftGridCtrl::OnToggleAlert(wxCommandEvent&)
     GridRecordSource& source = m_table->GetSource();
     const int position = source.GetColumnPosition(colHex);
     const bool has = source.HasAlert(position, m_clickedHex);
-    wxMessageDialog dialog(this,
-                           (has ? "Remove alert for aircraft with hex: " : "Add alert for aircraft with hex: ") +
-                               m_clickedHex,
-                           has ? "Remove alert?" : "Add alert?", wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    if (dialog.ShowModal() == wxID_OK) {
+    if (AskAlertToggle(this, has, m_clickedHex)) {
         if (has)
             source.RemoveAlert(position, m_clickedHex);
         else

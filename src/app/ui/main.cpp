@@ -13,14 +13,19 @@
 #include "app/ui/MyApp.h"
 #include "browser/TimeChangeEvent.h"
 #include "config/GlobalConfig.h"
+#include "globe/ui/DefaultViewFont.h"
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 namespace {
 
-// The globe's label font from "fonts/DroidSansMono.ttf"; made here once the label layer exists.
+// The globe's label font from "fonts/DroidSansMono.ttf" in the working directory. A
+// file that cannot be read ends the program at the first frame that draws labels,
+// with its message; the font goes at exit, whichever way the program ends.
 void CreateDefaultViewFont()
 {
+    LoadDefaultViewFont(kDefaultViewFontPath);
+    std::atexit(DestroyDefaultViewFont);
 }
 
 // GlobalConfig's destructor writes config.ini. Runs after the main loop and also when

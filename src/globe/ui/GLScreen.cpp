@@ -2,6 +2,7 @@
 #include "globe/ui/GLScreen.h"
 
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -17,13 +18,18 @@
 #include "globe/FollowSelected.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
+#include "globe/NearestAircraft.h"
 #include "globe/PanDrag.h"
 #include "globe/PixelRows.h"
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
+#include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeLayers.h"
+#include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
+#include "model/ui/AlertToggleQuestion.h"
+#include "model/zrAircraftList.h"
 #include "receiver/FlagScope.h"
 #include "receiver/zrDatabase.h"
 
@@ -48,6 +54,11 @@ wxBEGIN_EVENT_TABLE(GLScreen, wxGLCanvas)
     EVT_LEAVE_WINDOW(GLScreen::OnMouseLeave)
     EVT_KEY_DOWN(GLScreen::OnKey)
     EVT_KEY_UP(GLScreen::OnKey)
+    EVT_LEFT_DCLICK(GLScreen::OnLeftDoubleClick)
+    EVT_RIGHT_DOWN(GLScreen::OnRadarMenu)
+    EVT_MENU(GLScreen::kIdMenuTrack, GLScreen::OnMenuTrack)
+    EVT_MENU(GLScreen::kIdMenuToggleAlert, GLScreen::OnMenuToggleAlert)
+    EVT_MENU(GLScreen::kIdMenuEdit, GLScreen::OnMenuEdit)
 wxEND_EVENT_TABLE()
 
 wxGLAttributes GLScreen::DisplayAttributes()
@@ -63,6 +74,7 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
 {
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
+    m_labels = new LabelRenderer;
     RegisterGlobeLayers(*this);
 }
 
@@ -72,6 +84,7 @@ GLScreen::~GLScreen()
     if (m_context)
         MakeCurrent();
     m_layers.Clear();
+    delete m_labels;
     delete m_globe;
     delete m_camera;
 }
@@ -184,9 +197,12 @@ bool GLScreen::Render()
     m_layers.Draw(GlobeStage::Surface, context);
 
     // The mouse, against the depth of the globe just drawn.
+    if (m_doubleClickPending)
+        SelectAircraftAt(-1, -1);
     ApplyPanDrag();
     ApplyRotateDrag();
     ApplyWheel();
+    ApplyMenuRequests();
 
     m_layers.Draw(GlobeStage::AircraftLabels, context);
     m_layers.Draw(GlobeStage::Airports, context);
@@ -293,19 +309,14 @@ GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
 {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int winY = viewport[3] - y;
+    const GlMatrices matrices = GlMatrices::Current();
+    const int winY = matrices.viewport[3] - y;
     if (x > 10000 || x < 0 || winY < 0 || winY > 10000)
         return GlobePoint{};
     GLfloat depth = 1.0f;
     glReadPixels(x, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     GlobePoint point;
-    if (gluUnProject(x, winY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z) != GL_TRUE)
+    if (!matrices.Unproject(x, winY, depth, point))
         return GlobePoint{};
     return point;
 }
@@ -532,4 +543,92 @@ wxImage GLScreen::TakeScreenshot()
     }
     glPopMatrix();
     return bitmap.ConvertToImage();
+}
+
+wxString GLScreen::PickAircraft(int x, int y)
+{
+    if (x == -1 && y == -1) {
+        x = m_mouseX;
+        y = m_mouseY;
+    }
+    const GlobePoint point = UnprojectScreenPoint(x, y);
+    return PickNearestAircraft(point, m_globe->m_radius, m_session ? m_session->m_aircraftList : nullptr,
+                               m_session ? m_session->m_networkList : nullptr);
+}
+
+void GLScreen::SelectAircraftAt(int x, int y)
+{
+    const wxString hex = PickAircraft(x, y);
+    if (g_globalConfig) {
+        g_globalConfig->m_selectedHex = hex;
+        g_globalConfig->m_trackSelected = false;
+    }
+    m_doubleClickPending = false;
+}
+
+void GLScreen::ApplyMenuRequests()
+{
+    if (!g_globalConfig)
+        return;
+    if (m_pendingTrack) {
+        LogMessage("Start Track");
+        SelectAircraftAt(-1, -1);
+        g_globalConfig->m_trackSelected = true;
+        m_pendingTrack = false;
+    }
+    if (m_pendingToggleAlert) {
+        // Cleared first: the question runs a nested event loop.
+        m_pendingToggleAlert = false;
+        const wxString hex = PickAircraft(-1, -1);
+        if (zrAircraftList* live = m_session ? m_session->m_aircraftList : nullptr) {
+            AircraftAlerts& alerts = live->GetAlerts();
+            const int position = live->GetColumnPosition(colHex);
+            const bool listed = alerts.HasAlert(position, hex);
+            if (AskAlertToggle(this, listed, hex)) {
+                if (listed)
+                    alerts.RemoveAlert(position, hex);
+                else
+                    alerts.AddAlert(position, hex);
+            }
+        }
+        g_globalConfig->m_refreshAircraftGrid = true;
+    }
+    if (m_pendingEdit) {
+        g_globalConfig->m_selectedHex = PickAircraft(-1, -1);
+        g_globalConfig->m_openViewerRequest = true;
+        m_pendingEdit = false;
+    }
+}
+
+void GLScreen::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    m_doubleClickPending = true;
+    event.Skip();
+}
+
+void GLScreen::OnRadarMenu(wxMouseEvent& event)
+{
+    wxMenu menu("Radar Menu");
+    menu.Append(kIdMenuTrack, "Track");
+    menu.Append(kIdMenuEdit, "Edit");
+    menu.Append(kIdMenuToggleAlert, "Toggle Alert");
+    // Returns when the menu has closed, after the chosen command's handler.
+    PopupMenu(&menu, event.GetPosition());
+    m_resetMousePending = true;
+    event.Skip();
+}
+
+void GLScreen::OnMenuTrack(wxCommandEvent&)
+{
+    m_pendingTrack = true;
+}
+
+void GLScreen::OnMenuToggleAlert(wxCommandEvent&)
+{
+    m_pendingToggleAlert = true;
+}
+
+void GLScreen::OnMenuEdit(wxCommandEvent&)
+{
+    m_pendingEdit = true;
 }

@@ -12,6 +12,7 @@
 
 class zrDatabase;
 class GlobeCamera;
+class LabelRenderer;
 struct GlobeSphere;
 
 // Handlers only record what happened; the next frame applies it after the globe has
@@ -48,6 +49,17 @@ public:
     // Identity, then the frame's perspective projection; selects the model-view.
     void LoadPerspective();
 
+    // The Hex text of the aircraft nearest the globe point under the pixel (the last
+    // mouse position for -1, -1); empty when none qualifies. Reads the depth drawn so
+    // far in this frame.
+    wxString PickAircraft(int x, int y);
+    // Selects the aircraft PickAircraft finds (none for empty text) and stops following.
+    void SelectAircraftAt(int x, int y);
+
+    // Commands of the pop-up menu "Radar Menu".
+    static constexpr int kIdMenuTrack = 6199;
+    static constexpr int kIdMenuToggleAlert = 6200;
+    static constexpr int kIdMenuEdit = 6201;
     // The OpenGL vendor, renderer and version, in this order; empty before the first
     // frame (for the system report).
     wxArrayString OpenGlDescription();
@@ -59,6 +71,8 @@ public:
 
     GlobeCamera* m_camera = nullptr; // owned
     GlobeSphere* m_globe = nullptr;  // owned
+    // The frame's label queue: layers queue texts into it, the label layer draws them.
+    LabelRenderer* m_labels = nullptr; // owned
     float m_pitch = 90.0f;           // degrees
     float m_heading = 0.0f;          // degrees
     zrDatabase* m_session;           // the main window's receiver session; not owned
@@ -86,6 +100,11 @@ public:
     bool m_shiftDown = false;
     bool m_ctrlDown = false;
     bool m_altDown = false;
+    // Requests of the double click and the pop-up menu, carried out by the next frame.
+    bool m_doubleClickPending = false;
+    bool m_pendingTrack = false;
+    bool m_pendingToggleAlert = false;
+    bool m_pendingEdit = false;
 
 private:
     void OnIdle(wxIdleEvent& event);
@@ -99,6 +118,11 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRadarMenu(wxMouseEvent& event);
+    void OnMenuTrack(wxCommandEvent& event);
+    void OnMenuToggleAlert(wxCommandEvent& event);
+    void OnMenuEdit(wxCommandEvent& event);
 
     // True when the canvas's context is current.
     bool MakeCurrent();
@@ -109,6 +133,8 @@ private:
     void ApplyPanDrag();
     void ApplyRotateDrag();
     void ApplyWheel();
+    // The menu's Track, Toggle Alert and Edit, in this order, each when asked for.
+    void ApplyMenuRequests();
     void TakeDragStartSnapshot();
 
     std::unique_ptr<wxGLContext> m_context;

@@ -81,6 +81,8 @@ inline void LinkPictures()
     ASSERT_EQ(symlink(images.c_str(), "images"), 0);
     const std::string textures = GlobeTextureFolder() + "/textures";
     ASSERT_EQ(symlink(textures.c_str(), "textures"), 0);
+    // The program ends at its first frame without its label font.
+    ASSERT_TRUE(GlobeTestTextures::LinkLabelFont("."));
 }
 
 // The button shows the picture of the file.

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "config/AirportRecord.h"
+#include "globe/OutlineSet.h"
+#include "globe/OutlineStrips.h"
 #include "db/SQLiteDatabase.h"
 #include "model/ui/ModelWindowServices.h"
 #include "model/zrAcHexInfo.h"
@@ -21,6 +23,7 @@
 #include "model/zrAirlinerInfo.h"
 #include "support/ConfigFixture.h"
 #include "support/TempDir.h"
+#include "support/TestLog.h"
 
 extern char** environ;
 
@@ -212,6 +215,37 @@ TEST(GeneratedAirportsTest, TheAirportReaderReadsEveryAirportWithItsCode)
     ASSERT_NE(heathrow, nullptr);
     EXPECT_NEAR(heathrow->m_latitude, 51.47, 0.01);
     EXPECT_NEAR(heathrow->m_longitude, -0.46, 0.01);
+}
+
+// A new user: the data tool writes config.ini before the first start, and the
+// program's own readers find the coastlines and airports it picks.
+TEST(GeneratedStartingConfigTest, ANewUserGetsCoastlinesAndAirports)
+{
+    TempDir dir;
+    ASSERT_TRUE(MakeData("outlines,airports,config", dir.Path()));
+    ScopedWorkingDir cwd(dir.Path());
+    ScopedEnvironmentVariable xdg("XDG_CONFIG_HOME", dir.File("xdg"));
+    LogCapture log;
+    GlobalConfig config;
+    EXPECT_TRUE(config.FirstRun); // the first start still asks for the home position
+    ASSERT_EQ(config.m_files.size(), 1u);
+    EXPECT_EQ(*config.m_files[0], "LargeAirports.airports");
+    EXPECT_GT(config.m_airports.size(), 300u);
+    ASSERT_EQ(config.m_outlines.GetCount(), 1u);
+    EXPECT_EQ(config.m_outlines[0].m_filename, "Coastlines-50m.out");
+    EXPECT_EQ(config.m_outlines[0].m_colour.GetAsHtml(), "#F0E68C");
+    EXPECT_FLOAT_EQ(config.m_outlines[0].m_thickness, 1);
+    EXPECT_TRUE(config.Outlines);
+    EXPECT_TRUE(config.DrawAirports);
+
+    OutlineSet outlines;
+    outlines.LoadOutlines(config.m_outlines);
+    ASSERT_EQ(outlines.m_outlines.size(), 1u);
+    EXPECT_GT(outlines.m_outlines[0].size(), 50000u);
+    EXPECT_FALSE(log.ContainsSubstring("Outlines:"));
+    EXPECT_FALSE(log.ContainsSubstring("Dropping point"));
+    EXPECT_FALSE(log.ContainsSubstring("off of map"));
+    EXPECT_GT(BuildOutlineStrips(outlines, 6372).size(), 1000u);
 }
 
 } // namespace

@@ -21,138 +21,14 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GLScreen.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
+#include "support/ProgramFatalEnd.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
-
-// Answers every modal dialog with OK and keeps its caption and message.
-class AnswerDialogs : public wxModalDialogHook
-{
-public:
-    AnswerDialogs() { Register(); }
-    ~AnswerDialogs() override { Unregister(); }
-    int Enter(wxDialog* dialog) override
-    {
-        wxString message;
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-            message = box->GetMessage();
-        m_shown.emplace_back(dialog->GetTitle(), message);
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-    std::vector<std::pair<wxString, wxString>> m_shown;
-};
-
-// Counts the frames drawn, at the end of each frame's drawing.
-class FrameCounter : public GlobeLayer
-{
-public:
-    explicit FrameCounter(int& frames) : m_frames(frames) {}
-    void Draw(const GlobeLayerContext&) override { ++m_frames; }
-
-private:
-    int& m_frames;
-};
-
-// The full tile set is made once per run; each test links it into its folder.
-const std::string& SharedTextures()
-{
-    static TempDir folder;
-    static const bool written = [] {
-        GlobeTestTextures::Write(folder.Path());
-        return true;
-    }();
-    (void)written;
-    return folder.Path();
-}
-
-// The cell at the middle of a cell's band and column.
-LatLon CellCentre(bool lowSpec, int band, int column)
-{
-    const GlobeGridSize size = GlobeGridSizeFor(lowSpec);
-    return LatLon{-90 + (band + 0.5) * 180.0 / (size.bandSteps + 1),
-                  -180 + (column + 0.5) * 360.0 / (size.columnSteps + 1), 0};
-}
-
-class GLScreenTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
-        GetReceiverHooks().m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
-    }
-    void TearDown() override
-    {
-        CloseView();
-        m_config.reset();
-        ResetReceiverHooks();
-    }
-
-    // A config.ini, the textures (own or shared), then a window of 800 x 600 holding the view.
-    void StartConfig(const std::string& configIni = "", bool ownTextures = false)
-    {
-        m_config.emplace(configIni);
-        if (ownTextures)
-            GlobeTestTextures::Write(m_config->Dir().Path(), 1, 2);
-        else
-            ASSERT_EQ(symlink((SharedTextures() + "/textures").c_str(), "textures"), 0);
-    }
-    void OpenView()
-    {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
-        m_view = new GLScreen(m_frame, nullptr, wxSize(80, 80));
-        m_view->Layers().Add(GlobeStage::Compass, std::make_unique<FrameCounter>(m_frames));
-        m_frame->SetClientSize(800, 600);
-        m_frame->Show();
-    }
-    void CloseView()
-    {
-        if (m_frame)
-            m_frame->Destroy();
-        m_frame = nullptr;
-        m_view = nullptr;
-        RunEventsFor(20);
-    }
-    // Runs events until the view has drawn the given number of further frames.
-    bool DrawFrames(int count)
-    {
-        const int target = m_frames + count;
-        return RunEventsUntil([&] { return m_frames >= target; }, 10000, 20);
-    }
-    wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
-    {
-        const int x = image.GetWidth() / 2 + dx;
-        const int y = image.GetHeight() / 2 + dy;
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-
-    std::optional<ScopedGlobalConfig> m_config;
-    AnswerDialogs m_dialogs;
-    std::vector<int> m_exitCodes;
-    wxFrame* m_frame = nullptr;
-    GLScreen* m_view = nullptr;
-    int m_frames = 0;
-};
-
-std::string CameraIni(const LatLon& at, double distance)
-{
-    return wxString::Format("CameraLatitude=%f\nCameraLongitude=%f\nCameraAltitude=%f\nCameraPitch=90\n",
-                            at.latitude, at.longitude, distance)
-        .ToStdString();
-}
-
-std::string Describe(const wxColour& c)
-{
-    return c.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
-}
-
-} // namespace
+#include "GlobeViewFixture.h"
 
 TEST_F(GLScreenTest, LookingStraightDownShowsTheTileUnderTheCameraNorthUpEastRight)
 {
@@ -469,66 +345,17 @@ TEST_F(GLScreenTest, MissingTileConfigIsToldAndTheGlobeIsLeftOut)
     EXPECT_NEAR(CentreOf(shot).Blue(), GlobeTestTextures::kStarBlue, 12);
 }
 
-namespace {
-
-std::string ProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
-
-} // namespace
-
 TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
 {
     TempDir dir;
-    const std::string program = ProgramPath();
-    ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
+    ASSERT_EQ(access(SkyloomProgramPath().c_str(), X_OK), 0) << "build the skyloom target first";
     GlobeTestTextures::Write(dir.Path(), 1, 2);
     ASSERT_EQ(remove(dir.File("textures/stars.jpg").c_str()), 0);
     dir.Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
-    TempDir simDir;
-    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "3", "--duration", "120"});
-    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
-    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    const std::string logPath = program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (chdir(dir.Path().c_str()) != 0)
-            _exit(127);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    // The message box waits for its OK: Return answers it. GTK titles a box whose
-    // caption is the framework's default, "Message", with the program's name instead.
-    bool told = false;
-    bool ended = false;
-    int status = -1;
-    for (int i = 0; i < 600 && !ended; ++i) {
-        told = told || TempDir::Read(logPath).find("Failed to load resource image: textures/stars.jpg") != std::string::npos;
-        if (told && i % 10 == 0) {
-            const pid_t closer = fork();
-            if (closer == 0) {
-                execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
-                      "--press-return", "skyloom Error", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            int ignored = 0;
-            waitpid(closer, &ignored, 0);
-        }
-        ended = waitpid(pid, &status, WNOHANG) == pid;
-        usleep(50000);
-    }
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    EXPECT_TRUE(told) << TempDir::Read(logPath);
-    ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const FatalEnd end = RunProgramToFatalMessage(dir.Path(), "Failed to load resource image: textures/stars.jpg");
+    EXPECT_TRUE(end.told) << end.log;
+    ASSERT_TRUE(end.ended);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 1) << end.status;
     // The settings are still written on the way out.
     EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("CameraAltitude="), std::string::npos);
 }

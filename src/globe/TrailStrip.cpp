@@ -1,0 +1,104 @@
+// TrailStrip: the line strip of an aircraft's trail: which points it draws, where and in which colours, ending at the aircraft.
+#include "globe/TrailStrip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "globe/AircraftPlan.h"
+#include "globe/SphereGeometry.h"
+#include "model/Trail.h"
+
+namespace {
+
+// Along a meridian, on the Earth's sphere.
+constexpr double kKilometresPerDegree = 6371.0 * M_PI / 180.0;
+
+// GetSpherePoint for the many points of the trails: the same point, without its
+// check of the result, which only a position that is not a number can fail (and
+// which then still goes through it, to be logged).
+GlobePoint TrailPointAt(double radius, double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(radius))
+        return GetSpherePoint(radius, latitude, longitude);
+    const double theta = (latitude + 90.0) * M_PI / 180.0;
+    const double lambda = longitude * M_PI / 180.0;
+    const double across = radius * std::sin(theta);
+    return GlobePoint{across * std::sin(lambda), across * std::cos(lambda), radius * std::cos(theta)};
+}
+
+} // namespace
+
+TrailRange TrailDrawRange(size_t count, int32_t limit)
+{
+    const int64_t effective = limit == -1 ? 65535 : limit;
+    if (effective <= 1 || count <= 1)
+        return TrailRange{count, count};
+    const size_t shown = static_cast<size_t>(effective - 1);
+    return TrailRange{count - 1 > shown ? count - shown : 1, count};
+}
+
+StripVertex ColouredVertex(const ConfigColour& colour, float alpha, const GlobePoint& point)
+{
+    return StripVertex{static_cast<float>(colour.Red() / 255.0), static_cast<float>(colour.Green() / 255.0),
+                       static_cast<float>(colour.Blue() / 255.0), alpha, point};
+}
+
+void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out)
+{
+    const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
+    const ConfigColour* last = &style.aircraftColour;
+    const double step = style.minimumStep;
+    // The last point kept on the screen, and where it lies (degrees, km).
+    bool kept = false;
+    double keptX = 0;
+    double keptY = 0;
+    double keptLatitude = 0;
+    double keptLongitude = 0;
+    double keptAltitude = 0;
+    double keptCosine = 1;
+    for (size_t i = range.first; i < range.end; ++i) {
+        const TrailPoint& p = *trail.m_points[i];
+        if (p.m_lat == 0.0 && p.m_lon == 0.0)
+            continue;
+        const bool heightLine = i % 10 == 0 && style.heightLines;
+        const bool newest = i + 1 == range.end;
+        const double altitude = style.trails3d ? p.m_altitudeFeet / kFeetPerKilometre : 0.0;
+        // Near the last point kept by far less than a pixel: merged without working out
+        // where it lies on the screen.
+        if (kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0) {
+            const double north = (p.m_lat - keptLatitude) * kKilometresPerDegree;
+            const double east = std::remainder(p.m_lon - keptLongitude, 360.0) * kKilometresPerDegree * keptCosine;
+            const double apart = std::sqrt(north * north + east * east) + std::fabs(altitude - keptAltitude);
+            if (2 * apart * style.pixelsPerKilometre < step)
+                continue;
+        }
+        const double r = style.trails3d ? style.radius + altitude : style.floatRadius;
+        const GlobePoint at = TrailPointAt(r, p.m_lat, p.m_lon);
+        const ConfigColour& colour = style.colours->ForVerticalState(p.m_vertical);
+        if (heightLine) {
+            // Down towards the centre; what lies under the surface the globe hides, so
+            // the line need not go further than just under it.
+            const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
+            out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, at));
+            out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, foot));
+        }
+        double x = 0;
+        double y = 0;
+        if (style.screen && style.screen->Project(at, x, y)) {
+            const double dx = x - keptX;
+            const double dy = y - keptY;
+            if (kept && !newest && dx * dx + dy * dy < step * step)
+                continue;
+            kept = true;
+            keptX = x;
+            keptY = y;
+            keptLatitude = p.m_lat;
+            keptLongitude = p.m_lon;
+            keptAltitude = altitude;
+            keptCosine = std::fabs(std::cos(p.m_lat * M_PI / 180.0));
+        }
+        last = &colour;
+        out.strip.push_back(ColouredVertex(colour, 1.0f, at));
+    }
+    out.strip.push_back(ColouredVertex(*last, 1.0f, aircraft));
+}

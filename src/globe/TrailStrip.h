@@ -1,0 +1,82 @@
+// TrailStrip: the line strip of an aircraft's trail: which points it draws, where and in which colours, ending at the aircraft.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "globe/GlobeAircraftSettings.h"
+#include "globe/GlobePoint.h"
+#include "globe/ScreenTransform.h"
+
+struct Trail;
+
+// One vertex of a strip with its colour (0 .. 1); laid out for OpenGL's vertex arrays.
+struct StripVertex
+{
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float alpha = 1;
+    GlobePoint point;
+};
+
+// A height line is a line of alpha 0.2 drawn down and back up again: once with the
+// alpha of both passes, 1 - 0.8 x 0.8, it shows the same at half the cost.
+inline constexpr float kHeightLineAlpha = 0.36f;
+
+// A trail's drawn points: indices first up to, not including, end.
+struct TrailRange
+{
+    size_t first = 0;
+    size_t end = 0;
+};
+
+// The newest limit - 1 points of the trail, but never its first point (index 0); a
+// limit of -1 stands for 65535. A trail longer than its limit (shared trails keep
+// many more points than they draw) thus draws the points that lead up to the
+// aircraft, not its oldest ones.
+TrailRange TrailDrawRange(size_t count, int32_t limit);
+
+struct TrailStripStyle
+{
+    const AircraftColourSet* colours = nullptr;
+    ConfigColour aircraftColour; // the strip's colour until its first point
+    bool trails3d = false;    // points at their altitude, else all at the float height
+    bool heightLines = false; // a line down to the centre every tenth point
+    double radius = 0;        // the Earth's, km
+    double floatRadius = 0;   // where points float without altitudes, km from the centre
+    // With a screen, a point that lands less than the step (pixels) from the last
+    // point kept is left out of the strip, unless it is the newest drawn: the strip
+    // shows the same within a pixel with far fewer segments (a trail seen from afar
+    // puts many points on one pixel). Height lines are all kept.
+    const ScreenTransform* screen = nullptr;
+    double minimumStep = 0;
+    // At most this many pixels to a kilometre anywhere along the trail (0: not
+    // known): points closer to the last kept one than half a step by that measure are
+    // merged without being placed on the screen.
+    double pixelsPerKilometre = 0;
+};
+
+// What a trail draws: one line strip, and separate line segments for its height lines.
+struct TrailDrawing
+{
+    std::vector<StripVertex> strip;
+    std::vector<StripVertex> heightLines; // pairs of vertices
+
+    void Clear()
+    {
+        strip.clear();
+        heightLines.clear();
+    }
+};
+
+// Appends the trail to out. The strip runs through every drawn point that has a
+// position, in the colour of its vertical state, and ends at the aircraft in the
+// colour of the last point (the aircraft's colour when no point was drawn). With
+// height lines on, every point whose index is a multiple of 10 also gets a faint
+// line down towards the globe's centre, which ends just under the surface (the globe
+// hides the rest).
+void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out);
+
+// A colour's bytes as OpenGL takes them, divided by 255.
+StripVertex ColouredVertex(const ConfigColour& colour, float alpha, const GlobePoint& point);

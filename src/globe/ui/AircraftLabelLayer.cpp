@@ -1,0 +1,57 @@
+// AircraftLabelLayer: queues the label of every aircraft of both lists, and the selected aircraft's distance, early in the frame.
+#include "globe/ui/AircraftLabelLayer.h"
+
+#include "config/GlobalConfig.h"
+#include "globe/AircraftLabelRules.h"
+#include "globe/GlobeCamera.h"
+#include "globe/GlobeSphere.h"
+#include "globe/ui/GLScreen.h"
+#include "globe/ui/LabelRenderer.h"
+#include "model/Clock.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+
+namespace {
+
+void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& columns,
+               const GlobeAircraftSettings& settings, bool listLabels, const GlobeLayerContext& context,
+               int64_t now, LabelRenderer& labels)
+{
+    const double radius = context.m_globe->m_radius;
+    const double height = context.m_camera->Height();
+    for (size_t row = 0; row < list.GetCount(); ++row) {
+        const AircraftLabels made =
+            MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now);
+        if (made.label) {
+            const AircraftLabel& l = *made.label;
+            labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
+        }
+        if (made.distance) {
+            const DistanceLabel& d = *made.distance;
+            if (g_globalConfig)
+                g_globalConfig->m_distanceText = d.statusText;
+            labels.AddLabel(d.text, d.anchor.x, d.anchor.y, d.anchor.z, d.colour);
+        }
+    }
+}
+
+} // namespace
+
+void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels)
+{
+    if (!context.m_globe || !context.m_camera)
+        return;
+    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
+    const int64_t now = Clock::Now();
+    if (context.m_aircraftList)
+        QueueList(*context.m_aircraftList, context.m_aircraftList->GetColumns(), settings, settings.labelsOn,
+                  context, now, labels);
+    if (context.m_networkList)
+        QueueList(*context.m_networkList, context.m_networkList->GetColumns(), settings, settings.networkLabels,
+                  context, now, labels);
+}
+
+void AircraftLabelLayer::Draw(const GlobeLayerContext& context)
+{
+    QueueAircraftLabels(context, *m_view.m_labels);
+}

@@ -1,0 +1,104 @@
+// AircraftLayer: every aircraft of the live and network lists as a marker with its trail, leader line and the selected aircraft's distance line.
+#include "globe/ui/AircraftLayer.h"
+
+#include <GL/gl.h>
+
+
+#include "config/GlobalConfig.h"
+#include "globe/AircraftPlan.h"
+#include "globe/AircraftValues.h"
+#include "globe/GlobeCamera.h"
+#include "globe/GlobeSphere.h"
+#include "globe/SphereArcs.h"
+#include "globe/ui/GlMatrices.h"
+#include "model/Clock.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+
+namespace {
+
+// The distance line runs in steps of this length, km.
+constexpr double kDistanceLineStep = 20.0;
+
+} // namespace
+
+void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
+{
+    if (!context.m_globe || !context.m_camera)
+        return;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+    glLineWidth(2.0f);
+
+    const GlMatrices matrices = GlMatrices::Current();
+    m_screen = matrices.Screen();
+    // Nothing on or above the globe (up to 30 km) comes nearer the eye than this.
+    const double nearest = context.m_camera->m_distance - context.m_globe->m_radius - 30.0;
+    m_pixelsPerKilometre = nearest > 1.0 ? matrices.viewport[3] / 2.0 * matrices.projection[5] / nearest : 0.0;
+
+    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
+    m_batch.Clear();
+    if (zrAircraftList* live = context.m_aircraftList)
+        for (size_t row = 0; row < live->GetCount(); ++row)
+            DrawAircraftRecord(live->Item(row), live->GetColumns(), context, settings, settings.trails);
+    if (zrNetworkList* network = context.m_networkList)
+        for (size_t row = 0; row < network->GetCount(); ++row)
+            DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings,
+                               settings.networkTrails);
+    m_batch.Draw();
+}
+
+void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
+                                       const GlobeLayerContext& context, const GlobeAircraftSettings& settings,
+                                       bool listTrails)
+{
+    const AircraftValues values = ReadAircraftValues(record, columns);
+    const double radius = context.m_globe->m_radius;
+    const double height = context.m_camera->Height();
+    const std::optional<AircraftPlan> plan =
+        PlanAircraft(values, settings, listTrails, radius, height, Clock::Now());
+    if (!plan)
+        return;
+
+    if (plan->distanceFrom) {
+        const double r = radius + plan->lift;
+        const std::vector<GlobePoint> line = GreatCircleVertices(
+            r, *plan->distanceFrom, LatLon{values.latitude, values.longitude, 0}, SegmentPair{r, kDistanceLineStep});
+        for (size_t i = 1; i < line.size(); ++i)
+            m_batch.AddLine(ColouredVertex(settings.ringColour, 1.0f, line[i - 1]),
+                            ColouredVertex(settings.ringColour, 1.0f, line[i]));
+    }
+
+    GlobeMarker marker(context.m_camera);
+    marker.m_colour = plan->colour.ToWx();
+    marker.m_markerType = plan->markerType;
+    marker.m_size = 8.0f;
+    marker.m_position = plan->point;
+    marker.m_radialReference = plan->point * 100.0;
+    marker.m_track = plan->track;
+    m_batch.AddMarker(marker);
+
+    if (plan->leaderLine)
+        m_batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, plan->foot));
+
+    if (plan->trail) {
+        TrailStripStyle style;
+        style.colours = plan->look.colours;
+        style.aircraftColour = plan->colour;
+        style.trails3d = settings.trails3d;
+        style.heightLines = settings.trailsHeight && settings.trails3d;
+        style.radius = radius;
+        style.floatRadius = radius + height / 1000.0;
+        style.screen = &m_screen;
+        style.minimumStep = kTrailPixelStep;
+        // Off the middle of the view a distance looks longer: at the corners of a view
+        // 45 degrees high, less than twice as long.
+        style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
+        m_trail.Clear();
+        BuildTrailStrip(*values.trail, style, plan->point, m_trail);
+        m_batch.AddStrip(m_trail.strip);
+        m_batch.AddLines(m_trail.heightLines);
+    }
+}

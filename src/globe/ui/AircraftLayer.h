@@ -1,0 +1,44 @@
+// AircraftLayer: every aircraft of the live and network lists as a marker with its trail, leader line and the selected aircraft's distance line.
+#pragma once
+#include "globe/GlobeAircraftSettings.h"
+#include "globe/GlobeLayer.h"
+#include "globe/ScreenTransform.h"
+#include "globe/TrailStrip.h"
+#include "globe/ui/MarkerBatch.h"
+
+class AircraftRecord;
+class zrAircraftListIDManager;
+
+// Drawn after the labels, with the perspective projection loaded afresh and the
+// camera's model-view; leaves texturing off, blending and line smoothing on and the
+// line width at 2. Reads the lists and the settings afresh every frame and changes
+// neither. Everything of a frame is gathered first and drawn in one batch: the
+// points of the point markers, then every line in the order of the aircraft (each
+// aircraft's distance line, marker, leader line, trail and height lines).
+class AircraftLayer : public GlobeLayer
+{
+public:
+    void Draw(const GlobeLayerContext& context) override { DrawAircraft(context); }
+
+    // The live list first, with the trail toggle "Trails", then the network list with
+    // "m_networkTrails".
+    void DrawAircraft(const GlobeLayerContext& context);
+    // Adds one aircraft of a list, with that list's column manager and trail toggle,
+    // to the frame's batch.
+    void DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
+                            const GlobeLayerContext& context, const GlobeAircraftSettings& settings,
+                            bool listTrails);
+
+    // Trail points closer together on the screen than this (pixels) are merged: the
+    // lines are 2 pixels wide, and a strip through points 2 pixels apart looks as one
+    // through every point.
+    static constexpr double kTrailPixelStep = 2.0;
+
+private:
+    MarkerBatch m_batch;
+    // Reused from aircraft to aircraft and frame to frame.
+    TrailDrawing m_trail;
+    // This frame's projection, for merging trail points.
+    ScreenTransform m_screen;
+    double m_pixelsPerKilometre = 0; // at the nearest the globe comes, in the middle of the view
+};

@@ -1,0 +1,40 @@
+// AirportLayer: the airports of the picked airport files, a point and a name each, while the camera is low enough.
+#include "globe/ui/AirportLayer.h"
+
+#include <GL/gl.h>
+
+#include "config/GlobalConfig.h"
+#include "globe/AirportMarks.h"
+#include "globe/GlobeCamera.h"
+#include "globe/GlobeSphere.h"
+#include "globe/ui/PlaceDrawing.h"
+
+namespace {
+constexpr float kPointSize = 4.0f;
+}
+
+void AirportLayer::Draw(const GlobeLayerContext& context)
+{
+    if (!g_globalConfig || !g_globalConfig->DrawAirports || !AirportsShownFrom(*context.m_camera))
+        return;
+    glPushMatrix();
+    // The marks are hidden behind the globe but leave the depth alone: their labels,
+    // tested against the depth at their anchors, would otherwise be covered by the
+    // very point or tick they name.
+    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+    glLineWidth(2.0f);
+    const wxColour mark = g_globalConfig->AirportsColour.ToWx();
+    const wxColour text = g_globalConfig->AirportsTextColour.ToWx();
+    for (const PlaceLabel& airport :
+         PlaceAirports(g_globalConfig->m_airports, context.m_globe->m_radius, context.m_camera->Height())) {
+        QueuePlaceLabel(m_view, airport, text);
+        DrawPlacePoint(context.m_camera, mark, kPointSize, airport.anchor);
+    }
+    glPopAttrib();
+    glPopMatrix();
+}

@@ -1,0 +1,69 @@
+// LabelRenderer: the frame's queue of texts anchored in the model, tested for visibility, projected and drawn upright in screen space.
+#pragma once
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "globe/GlobePoint.h"
+#include "globe/ui/LabelTextCanvas.h"
+
+class GlobeCamera;
+
+// One queued text.
+struct QueuedLabel
+{
+    wxString text; // '\n' separates lines; the last line is drawn at the anchor
+    GlobePoint anchor; // model coordinates, km
+    wxColour colour;
+    // Window position, origin bottom left; (-1, -1) when the anchor lies beyond the far plane.
+    int32_t screenX = 0;
+    int32_t screenY = 0;
+    bool visible = true;
+};
+
+// Used within one frame: texts are queued while the 3-D part is drawn, then
+// ProjectLabels (3-D projection and camera still in force) tests and projects them,
+// DrawLabels (in the 2-D overlay, identity model-view) draws them with the label
+// font, and ClearLabels empties the queue. A label is tested against the depth of
+// everything drawn before ProjectLabels.
+class LabelRenderer
+{
+public:
+    LabelRenderer() = default;
+    LabelRenderer(const LabelRenderer&) = delete;
+    LabelRenderer& operator=(const LabelRenderer&) = delete;
+
+    void AddLabel(const wxString& text, double x, double y, double z, const wxColour& colour);
+    // Visibility, from one read of the depth drawn so far: with occlusion support, an
+    // anchor is visible when a point drawn there would pass the depth test (what an
+    // occlusion query of it would count, without a query per label, each of which a
+    // software renderer makes costly); without, when the depth drawn at its window
+    // pixel lies within 0.05 / camera height of the anchor's own (anchors projected
+    // outside 0 .. 10000 keep their visibility). Then every visible anchor is
+    // projected; one beyond the far plane gets the position (-1, -1).
+    void ProjectLabels(const GlobeCamera& camera);
+    // Draws every visible, projected label in queue order, without touching the depth
+    // buffer (what is drawn later covers the texts). The first call of a run with a
+    // broken font ends the program (see PrepareDefaultViewFont).
+    void DrawLabels();
+    void ClearLabels();
+
+    const std::vector<std::unique_ptr<QueuedLabel>>& Labels() const { return m_labels; }
+
+    // Compose the texts of all labels into one picture with the font's glyphs (the
+    // same pixels, one drawing call); texts with characters beyond Latin-1 are drawn
+    // through the font itself. Off: every text through the font.
+    bool m_composeText = true;
+
+private:
+    // Adds the text to the picture; false (nothing added) when the glyphs lack a
+    // character or there are none.
+    bool ComposeText(const QueuedLabel& label);
+
+    std::vector<std::unique_ptr<QueuedLabel>> m_labels;
+    LabelTextCanvas m_canvas; // its glyphs made at the first drawing
+    bool m_glyphsTried = false;
+};

@@ -1,0 +1,201 @@
+// LabelTextCanvas: a frame's label texts composed on the processor into one picture over the window and drawn with a single quad.
+#include "globe/ui/LabelTextCanvas.h"
+
+#include <GL/gl.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+
+// The pixels are handed to OpenGL as RGBA bytes.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr unsigned int kGlyphCount = 256;
+
+// a x b / 255, rounded, for bytes.
+inline uint32_t Scale(uint32_t a, uint32_t b)
+{
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+} // namespace
+
+bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
+{
+    m_glyphsLoaded = false;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return false;
+    FT_Face face = nullptr;
+    const bool ok = FT_New_Face(library, fontPath, 0, &face) == 0 &&
+                    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size) * 64, 72, 72) == 0;
+    for (unsigned int code = 0; ok && code < kGlyphCount; ++code) {
+        // As the label font loads its glyphs: outlines without hinting (no embedded
+        // bitmaps), rendered in grey.
+        if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+            continue;
+        const FT_GlyphSlot slot = face->glyph;
+        Glyph& g = m_glyphs[code];
+        g.advance = static_cast<float>(slot->advance.x) / 64.0f;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = static_cast<int>(slot->bitmap.width);
+        g.height = static_cast<int>(slot->bitmap.rows);
+        g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+        for (int row = 0; row < g.height; ++row)
+            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, g.width,
+                        g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+    }
+    if (face)
+        FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    m_glyphsLoaded = ok;
+    return ok;
+}
+
+void LabelTextCanvas::Release()
+{
+    if (m_texture != 0) {
+        GLuint name = m_texture;
+        glDeleteTextures(1, &name);
+        m_texture = 0;
+    }
+    m_textureWidth = m_textureHeight = 0;
+}
+
+void LabelTextCanvas::Begin(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != m_width || height != m_height) {
+        m_width = width;
+        m_height = height;
+        m_pixels.assign(static_cast<size_t>(width) * height, 0);
+    }
+    m_dirtyLeft = m_dirtyBottom = INT_MAX;
+    m_dirtyRight = m_dirtyTop = INT_MIN;
+}
+
+const uint32_t* LabelTextCanvas::ColourTable(const wxColour& colour)
+{
+    const uint32_t key = (static_cast<uint32_t>(colour.Red()) << 16) | (colour.Green() << 8) | colour.Blue();
+    for (const auto& entry : m_colourTables)
+        if (entry.first == key)
+            return entry.second.data();
+    std::array<uint32_t, 256> table{};
+    for (unsigned int a = 0; a < 256; ++a)
+        table[a] = Scale(colour.Red(), a) | (Scale(colour.Green(), a) << 8) | (Scale(colour.Blue(), a) << 16) |
+                   (a << 24);
+    m_colourTables.emplace_back(key, table);
+    return m_colourTables.back().second.data();
+}
+
+bool LabelTextCanvas::AddLine(const wxString& line, float x, float y, const wxColour& colour)
+{
+    for (const wxUniChar c : line)
+        if (c.GetValue() >= kGlyphCount)
+            return false;
+    // The colour premultiplied by each coverage, as a pixel (bytes red, green, blue, alpha).
+    const uint32_t* source = ColourTable(colour);
+    float pen = x;
+    for (const wxUniChar c : line) {
+        const Glyph& g = m_glyphs[c.GetValue()];
+        // Whole pixels, as the font places its glyphs: the bitmap's top row at top - 1.
+        const int left = static_cast<int>(std::floor(pen + g.left));
+        const int top = static_cast<int>(std::floor(y + g.top));
+        pen += g.advance;
+        // The part of the bitmap inside the picture.
+        const int firstColumn = std::max(0, -left);
+        const int endColumn = std::min(g.width, m_width - left);
+        const int firstRow = std::max(0, top - m_height);
+        const int endRow = std::min(g.height, top);
+        if (firstColumn >= endColumn || firstRow >= endRow)
+            continue;
+        for (int row = firstRow; row < endRow; ++row) {
+            const unsigned char* coverage = &g.coverage[static_cast<size_t>(row) * g.width];
+            uint32_t* p = &m_pixels[static_cast<size_t>(top - 1 - row) * m_width + left];
+            for (int column = firstColumn; column < endColumn; ++column) {
+                const uint32_t a = coverage[column];
+                if (a == 0)
+                    continue;
+                // Source over, premultiplied: two channels at a time.
+                const uint32_t keep = 255 - a;
+                const uint32_t d = p[column];
+                uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
+                rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+                uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
+                ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+                p[column] = source[a] + (rb | ga);
+            }
+        }
+        m_dirtyLeft = std::min(m_dirtyLeft, left + firstColumn);
+        m_dirtyRight = std::max(m_dirtyRight, left + endColumn);
+        m_dirtyBottom = std::min(m_dirtyBottom, top - endRow);
+        m_dirtyTop = std::max(m_dirtyTop, top - firstRow);
+    }
+    return true;
+}
+
+void LabelTextCanvas::Flush()
+{
+    if (m_dirtyLeft >= m_dirtyRight || m_dirtyBottom >= m_dirtyTop)
+        return;
+    if (m_texture == 0 || m_textureWidth != m_width || m_textureHeight != m_height) {
+        Release();
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        m_texture = name;
+        m_textureWidth = m_width;
+        m_textureHeight = m_height;
+    }
+    const int w = m_dirtyRight - m_dirtyLeft;
+    const int h = m_dirtyTop - m_dirtyBottom;
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_width);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, m_dirtyLeft);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, m_dirtyBottom);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, m_dirtyLeft, m_dirtyBottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
+    glPopClientAttrib();
+
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // the picture is premultiplied
+    const float s0 = static_cast<float>(m_dirtyLeft) / m_width;
+    const float s1 = static_cast<float>(m_dirtyRight) / m_width;
+    const float t0 = static_cast<float>(m_dirtyBottom) / m_height;
+    const float t1 = static_cast<float>(m_dirtyTop) / m_height;
+    glBegin(GL_QUADS);
+    glTexCoord2f(s0, t0);
+    glVertex2i(m_dirtyLeft, m_dirtyBottom);
+    glTexCoord2f(s1, t0);
+    glVertex2i(m_dirtyRight, m_dirtyBottom);
+    glTexCoord2f(s1, t1);
+    glVertex2i(m_dirtyRight, m_dirtyTop);
+    glTexCoord2f(s0, t1);
+    glVertex2i(m_dirtyLeft, m_dirtyTop);
+    glEnd();
+    glPopAttrib();
+
+    // Empty what was drawn, for the next texts.
+    for (int row = m_dirtyBottom; row < m_dirtyTop; ++row)
+        std::fill_n(&m_pixels[static_cast<size_t>(row) * m_width + m_dirtyLeft], w, 0u);
+    m_dirtyLeft = m_dirtyBottom = INT_MAX;
+    m_dirtyRight = m_dirtyTop = INT_MIN;
+}

@@ -1,0 +1,132 @@
+// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few calls, as one software renderer needs them.
+#include "globe/ui/MarkerBatch.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+#include "globe/GlobeCamera.h"
+#include "globe/MarkerGeometry.h"
+#include "globe/SphereGeometry.h"
+
+// The vertices go to OpenGL as interleaved arrays: four floats of colour, three of position.
+static_assert(offsetof(MarkerBatch::Vertex, x) == 4 * sizeof(float) && sizeof(MarkerBatch::Vertex) == 7 * sizeof(float));
+
+namespace {
+
+MarkerBatch::Vertex MakeVertex(float red, float green, float blue, const GlobePoint& point, float alpha = 1.0f)
+{
+    return MarkerBatch::Vertex{red, green, blue, alpha, static_cast<float>(point.x), static_cast<float>(point.y),
+                               static_cast<float>(point.z)};
+}
+
+MarkerBatch::Vertex MakeVertex(const StripVertex& v)
+{
+    return MakeVertex(v.red, v.green, v.blue, v.point, v.alpha);
+}
+
+void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, float blue, const GlobePoint& centre, double s)
+{
+    // Faces z = +s, z = -s, y = +s, y = -s, x = +s, x = -s.
+    static const double corners[6][4][3] = {
+        {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
+        {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}},
+        {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}},
+        {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}},
+        {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}},
+        {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}},
+    };
+    for (const auto& face : corners)
+        for (const auto& c : face)
+            quads.push_back(MakeVertex(red, green, blue, centre + GlobePoint{c[0] * s, c[1] * s, c[2] * s}));
+}
+
+void DrawArray(GLenum mode, const std::vector<MarkerBatch::Vertex>& vertices)
+{
+    if (vertices.empty())
+        return;
+    glVertexPointer(3, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].x);
+    glColorPointer(4, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].red);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+} // namespace
+
+void MarkerBatch::AddMarker(const GlobeMarker& marker)
+{
+    MarkerPose pose;
+    pose.position = marker.m_position;
+    pose.radialReference = marker.m_radialReference;
+    pose.track = marker.m_track;
+    if (marker.m_camera)
+        pose.eye = GetSpherePoint(marker.m_camera->m_distance, marker.m_camera->m_latitude,
+                                  marker.m_camera->m_longitude);
+    const MarkerShape shape = BuildMarkerShape(marker.m_markerType, pose);
+    const float red = marker.m_colour.Red() / 255.0f;
+    const float green = marker.m_colour.Green() / 255.0f;
+    const float blue = marker.m_colour.Blue() / 255.0f;
+
+    switch (shape.kind) {
+    case MarkerKind::Nothing:
+        return;
+    case MarkerKind::Point:
+        if (m_points.empty())
+            m_pointSize = marker.m_size;
+        m_points.push_back(MakeVertex(red, green, blue, marker.m_position));
+        return;
+    case MarkerKind::Cube:
+        AddCube(m_cubes, red, green, blue, marker.m_position, marker.m_size);
+        return;
+    case MarkerKind::Lines:
+        break;
+    }
+    for (const MarkerSegment& s : shape.segments) {
+        const float r = s.ownColour ? s.red : red;
+        const float g = s.ownColour ? s.green : green;
+        const float b = s.ownColour ? s.blue : blue;
+        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.from));
+        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.to));
+    }
+}
+
+void MarkerBatch::AddLine(const StripVertex& from, const StripVertex& to)
+{
+    m_lines.push_back(MakeVertex(from));
+    m_lines.push_back(MakeVertex(to));
+}
+
+void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
+{
+    for (size_t i = 1; i < strip.size(); ++i)
+        AddLine(strip[i - 1], strip[i]);
+}
+
+void MarkerBatch::AddLines(const std::vector<StripVertex>& pairs)
+{
+    for (const StripVertex& v : pairs)
+        m_lines.push_back(MakeVertex(v));
+}
+
+void MarkerBatch::Draw() const
+{
+    if (IsEmpty())
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (!m_points.empty()) {
+        glEnable(GL_POINT_SMOOTH);
+        glPointSize(m_pointSize);
+        DrawArray(GL_POINTS, m_points);
+    }
+    DrawArray(GL_QUADS, m_cubes);
+    DrawArray(GL_LINES, m_lines);
+    glPopClientAttrib();
+}
+
+void MarkerBatch::Clear()
+{
+    m_points.clear();
+    m_lines.clear();
+    m_cubes.clear();
+}

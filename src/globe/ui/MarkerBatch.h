@@ -1,0 +1,41 @@
+// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few calls, as one software renderer needs them.
+#pragma once
+#include <vector>
+
+#include "globe/TrailStrip.h"
+#include "globe/ui/GlobeMarker.h"
+
+// Every change of matrix or colour between small drawings costs a software
+// renderer more than the drawings; a batch draws its points, lines and cubes with
+// one call each, in the order they were added within each kind.
+class MarkerBatch
+{
+public:
+    // The marker's shape at its position, in its colour (the coloured arrow's own
+    // colours kept). Points of one batch share one size: the first point marker's.
+    void AddMarker(const GlobeMarker& marker);
+    void AddLine(const StripVertex& from, const StripVertex& to);
+    // A line strip, as separate lines.
+    void AddStrip(const std::vector<StripVertex>& strip);
+    void AddLines(const std::vector<StripVertex>& pairs);
+
+    // Points (smoothed), then cubes, then lines, with the current line width and
+    // blending. Leaves point smoothing on.
+    void Draw() const;
+    void Clear();
+    bool IsEmpty() const { return m_points.empty() && m_lines.empty() && m_cubes.empty(); }
+
+    // A vertex as the batch hands it to OpenGL: single precision, which a software
+    // renderer takes without converting.
+    struct Vertex
+    {
+        float red, green, blue, alpha;
+        float x, y, z;
+    };
+
+private:
+    std::vector<Vertex> m_points;
+    float m_pointSize = 1.0f;
+    std::vector<Vertex> m_lines; // pairs
+    std::vector<Vertex> m_cubes; // quads
+};

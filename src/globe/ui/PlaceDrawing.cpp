@@ -1,0 +1,23 @@
+// PlaceDrawing: how the airport and location layers draw a point mark and queue a name.
+#include "globe/ui/PlaceDrawing.h"
+
+#include "globe/ui/GLScreen.h"
+#include "globe/ui/GlobeMarker.h"
+#include "globe/ui/LabelRenderer.h"
+
+void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at)
+{
+    GlobeMarker marker(camera);
+    marker.m_colour = colour;
+    marker.m_markerType = kMarkerPoint;
+    marker.m_size = size;
+    marker.m_position = at;
+    marker.m_radialReference = at * 100;
+    DrawMarker(marker);
+}
+
+void QueuePlaceLabel(GLScreen& view, const PlaceLabel& label, const wxColour& colour)
+{
+    if (view.m_labels && !label.text.empty())
+        view.m_labels->AddLabel(label.text, label.anchor.x, label.anchor.y, label.anchor.z, colour);
+}

@@ -1,0 +1,14 @@
+// PlaceDrawing: how the airport and location layers draw a point mark and queue a name.
+#pragma once
+#include <wx/colour.h>
+
+#include "globe/PlaceLabel.h"
+
+class GLScreen;
+class GlobeCamera;
+
+// A round point marker of the size (pixels) in the colour at the model point.
+void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at);
+// Queues the label's text at its anchor for this frame's label pass, which tests it
+// against the globe and draws it with the label font.
+void QueuePlaceLabel(GLScreen& view, const PlaceLabel& label, const wxColour& colour);

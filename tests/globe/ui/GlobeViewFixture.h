@@ -1,0 +1,168 @@
+// The window tests' globe view: a config.ini, the test pictures, an 800 x 600 frame holding the view, and answered dialogs.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/GlobalConfig.h"
+#include "db/SQLiteDatabase.h"
+#include "globe/GlobeGrid.h"
+#include "globe/SphereGeometry.h"
+#include "globe/ui/DefaultViewFont.h"
+#include "globe/ui/GLScreen.h"
+#include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
+#include "receiver/ReceiverHooks.h"
+#include "receiver/zrDatabase.h"
+#include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
+#include "support/GlobeTestTextures.h"
+#include "support/TempDir.h"
+
+// Answers every modal dialog (OK unless told otherwise) and keeps its caption and message.
+class AnswerDialogs : public wxModalDialogHook
+{
+public:
+    AnswerDialogs() { Register(); }
+    ~AnswerDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        wxString message;
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+            message = box->GetMessage();
+        m_shown.emplace_back(dialog->GetTitle(), message);
+        if (m_onShow)
+            m_onShow();
+        return m_answer;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::pair<wxString, wxString>> m_shown;
+    int m_answer = wxID_OK;
+    std::function<void()> m_onShow; // runs while the dialog would be shown
+};
+
+// Counts the frames drawn, at the end of each frame's drawing.
+class FrameCounter : public GlobeLayer
+{
+public:
+    explicit FrameCounter(int& frames) : m_frames(frames) {}
+    void Draw(const GlobeLayerContext&) override { ++m_frames; }
+
+private:
+    int& m_frames;
+};
+
+// The full tile set is made once per run; each test links it into its folder.
+inline const std::string& SharedTextures()
+{
+    return GlobeTestTextures::SharedFolder();
+}
+
+// The cell at the middle of a cell's band and column.
+inline LatLon CellCentre(bool lowSpec, int band, int column)
+{
+    const GlobeGridSize size = GlobeGridSizeFor(lowSpec);
+    return LatLon{-90 + (band + 0.5) * 180.0 / (size.bandSteps + 1),
+                  -180 + (column + 0.5) * 360.0 / (size.columnSteps + 1), 0};
+}
+
+// config.ini lines that put the camera straight down over a position.
+inline std::string CameraIni(const LatLon& at, double distance)
+{
+    return wxString::Format("CameraLatitude=%f\nCameraLongitude=%f\nCameraAltitude=%f\nCameraPitch=90\n",
+                            at.latitude, at.longitude, distance)
+        .ToStdString();
+}
+
+inline std::string Describe(const wxColour& c)
+{
+    return c.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
+}
+
+class GLScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
+        GetReceiverHooks().m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
+    }
+    void TearDown() override
+    {
+        CloseView();
+        m_session.reset();
+        delete g_database;
+        g_database = nullptr;
+        DestroyDefaultViewFont();
+        m_config.reset();
+        ResetReceiverHooks();
+    }
+
+    // A config.ini, the textures (own or shared), then a window of 800 x 600 holding the view.
+    void StartConfig(const std::string& configIni = "", bool ownTextures = false)
+    {
+        m_config.emplace(configIni);
+        if (ownTextures)
+            GlobeTestTextures::Write(m_config->Dir().Path(), 1, 2);
+        else
+            ASSERT_EQ(symlink((SharedTextures() + "/textures").c_str(), "textures"), 0);
+        // Labels are drawn with the label font, as the program loads it at start-up.
+        ASSERT_TRUE(GlobeTestTextures::LinkLabelFont("."));
+        LoadDefaultViewFont();
+    }
+    // A receiver session with its live and network lists but no receiver; the view
+    // opened afterwards reads them.
+    void StartSession()
+    {
+        m_session = std::make_unique<zrDatabase>(0);
+        m_session->m_aircraftList = new zrAircraftList(nullptr);
+        m_session->m_networkList = new zrNetworkList(nullptr, m_session->m_aircraftList);
+    }
+    void OpenView()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
+        m_view = new GLScreen(m_frame, m_session.get(), wxSize(80, 80));
+        m_view->Layers().Add(GlobeStage::Compass, std::make_unique<FrameCounter>(m_frames));
+        m_frame->SetClientSize(800, 600);
+        m_frame->Show();
+    }
+    void CloseView()
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        m_frame = nullptr;
+        m_view = nullptr;
+        RunEventsFor(20);
+    }
+    // Runs events until the view has drawn the given number of further frames.
+    bool DrawFrames(int count)
+    {
+        const int target = m_frames + count;
+        return RunEventsUntil([&] { return m_frames >= target; }, 10000, 20);
+    }
+    wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
+    {
+        const int x = image.GetWidth() / 2 + dx;
+        const int y = image.GetHeight() / 2 + dy;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+
+    std::optional<ScopedGlobalConfig> m_config;
+    std::unique_ptr<zrDatabase> m_session;
+    AnswerDialogs m_dialogs;
+    std::vector<int> m_exitCodes;
+    wxFrame* m_frame = nullptr;
+    GLScreen* m_view = nullptr;
+    int m_frames = 0;
+};
