@@ -32,25 +32,11 @@
 #include "support/TestAircraft.h"
 #include "support/TestLog.h"
 
+#include "GlobeViewFixture.h"
+
 namespace {
 
 constexpr double kRadius = 6371.0;
-
-// Answers every modal dialog with OK and keeps its caption and message.
-class DialogRecorder : public wxModalDialogHook
-{
-public:
-    DialogRecorder() { Register(); }
-    ~DialogRecorder() override { Unregister(); }
-    int Enter(wxDialog* dialog) override
-    {
-        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-        m_shown.emplace_back(dialog->GetTitle(), box ? box->GetMessage() : wxString());
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-    std::vector<std::pair<wxString, wxString>> m_shown;
-};
 
 // Where model points land in the window (origin top left), as the frame that drew
 // the aircraft projects them; also counts the frames.
@@ -155,21 +141,14 @@ protected:
     }
     void OpenView()
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
-        m_view = new GLScreen(m_frame, m_session.get(), wxSize(80, 80));
+        m_view = OpenGlobeView(m_frame, m_session.get());
         m_probe = &static_cast<ProjectionProbe&>(
             m_view->Layers().Add(GlobeStage::Aircraft, std::make_unique<ProjectionProbe>()));
-        m_frame->SetClientSize(800, 600);
-        m_frame->Show();
     }
     void CloseView()
     {
-        if (m_frame)
-            m_frame->Destroy();
-        m_frame = nullptr;
-        m_view = nullptr;
+        CloseGlobeView(m_frame, m_view);
         m_probe = nullptr;
-        RunEventsFor(20);
     }
     bool DrawFrames(int count)
     {
@@ -199,17 +178,12 @@ protected:
 
     std::optional<ScopedGlobalConfig> m_config;
     std::unique_ptr<zrDatabase> m_session;
-    DialogRecorder m_dialogs;
+    AnswerDialogs m_dialogs;
     std::vector<int> m_exitCodes;
     wxFrame* m_frame = nullptr;
     GLScreen* m_view = nullptr;
     ProjectionProbe* m_probe = nullptr;
 };
-
-std::string Describe(const wxColour& c)
-{
-    return c.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
-}
 
 } // namespace
 

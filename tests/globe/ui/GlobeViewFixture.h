@@ -52,6 +52,26 @@ public:
     std::function<void()> m_onShow; // runs while the dialog would be shown
 };
 
+// An 800 x 600 frame at the top left, shown, holding a globe view over the session
+// (none: no aircraft). Layers a test adds before it runs events draw from the first frame.
+inline GLScreen* OpenGlobeView(wxFrame*& frame, zrDatabase* session)
+{
+    frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
+    auto* view = new GLScreen(frame, session, wxSize(80, 80));
+    frame->SetClientSize(800, 600);
+    frame->Show();
+    return view;
+}
+
+inline void CloseGlobeView(wxFrame*& frame, GLScreen*& view)
+{
+    if (frame)
+        frame->Destroy();
+    frame = nullptr;
+    view = nullptr;
+    RunEventsFor(20);
+}
+
 // Counts the frames drawn, at the end of each frame's drawing.
 class FrameCounter : public GlobeLayer
 {
@@ -131,20 +151,10 @@ protected:
     }
     void OpenView()
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
-        m_view = new GLScreen(m_frame, m_session.get(), wxSize(80, 80));
+        m_view = OpenGlobeView(m_frame, m_session.get());
         m_view->Layers().Add(GlobeStage::Compass, std::make_unique<FrameCounter>(m_frames));
-        m_frame->SetClientSize(800, 600);
-        m_frame->Show();
     }
-    void CloseView()
-    {
-        if (m_frame)
-            m_frame->Destroy();
-        m_frame = nullptr;
-        m_view = nullptr;
-        RunEventsFor(20);
-    }
+    void CloseView() { CloseGlobeView(m_frame, m_view); }
     // Runs events until the view has drawn the given number of further frames.
     bool DrawFrames(int count)
     {
