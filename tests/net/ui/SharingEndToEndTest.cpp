@@ -57,6 +57,14 @@ std::string ProgramPath()
     return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
 }
 
+// The end of the program's log (written beside the program), for a failure's message.
+std::string ProgramLogTail()
+{
+    const std::string program = ProgramPath();
+    const std::string log = TempDir::Read(program.substr(0, program.rfind('/')) + "/SkyloomLog.txt");
+    return log.size() > 3000 ? log.substr(log.size() - 3000) : log;
+}
+
 // Starts the program in the folder with the extra environment; -1 when it cannot start.
 pid_t StartProgram(const std::string& program, const std::string& folder,
                    const std::vector<std::string>& extraEnvironment)
@@ -162,7 +170,7 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
 
     // The first sharing cycle comes about ten seconds into the main loop.
     EXPECT_TRUE(WaitFor([&] { return TempDir::Read(work.File("srv/live/requests")) == "/down/near.gz\n"; }, 60000))
-        << "no shared file was fetched";
+        << "no shared file was fetched; the program's log ends:\n" << ProgramLogTail();
     const std::string upload = TempDir::Read(work.File("srv/live/uploaded.bin"));
     EXPECT_EQ(upload.compare(0, 34, "E2E-STATION\r\n53.350000,-2.270000\r\n"), 0) << upload.substr(0, 80);
     EXPECT_EQ(TempDir::Read(work.File("srv/live/uploaded.name")), "pelorix/PlanePosition.txt");
