@@ -9,14 +9,8 @@
 
 #include "receiver/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/ProgramPaths.h"
 #include "support/TempDir.h"
-
-// The program the build made.
-inline std::string SkyloomProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
 
 struct FatalEnd
 {
@@ -41,7 +35,7 @@ inline FatalEnd RunProgramToFatalMessage(const std::string& folder, const std::s
     SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "3", "--duration", "120"});
     ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    const std::string logPath = program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
+    const std::string logPath = SkyloomLogPath();
 
     const pid_t pid = fork();
     if (pid == 0) {

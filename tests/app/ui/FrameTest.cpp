@@ -52,6 +52,7 @@
 #include "support/FilePermissions.h"
 #include "support/GlobeTestTextures.h"
 #include "support/GuiEvents.h"
+#include "support/ProgramPaths.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -95,20 +96,6 @@ int DarkPixelsInRows(const wxImage& image, int top, int bottom)
             if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128)
                 ++dark;
     return dark;
-}
-
-// The built program: in the build folder itself or in its src/ folder.
-std::string ProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
-
-// Its log file lies beside it.
-std::string ProgramLogPath()
-{
-    const std::string program = ProgramPath();
-    return program.substr(0, program.rfind('/')) + "/SkyloomLog.txt";
 }
 
 // Records the titles of top-level windows as they are shown.
@@ -750,10 +737,10 @@ TEST(SplashTest, NoPictureNoWindow)
 TEST(ProgramTest, UndeclaredSwitchEndsBeforeAnyWindow)
 {
     TempDir dir;
-    const std::string program = ProgramPath();
+    const std::string program = SkyloomProgramPath();
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the skyloom target first";
     EXPECT_EQ(RunProgram({program, "-x"}, dir.Path()), 255);
-    const std::string log = TempDir::Read(ProgramLogPath());
+    const std::string log = TempDir::Read(SkyloomLogPath());
     EXPECT_NE(log.find("GlobalConfig End"), std::string::npos) << log;
     EXPECT_EQ(log.find("Parsing Params"), std::string::npos);
     EXPECT_EQ(log.find("Version 1.1.4.10"), std::string::npos);
@@ -773,8 +760,8 @@ TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
     TempDir simDir;
     SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "120"});
     ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
-    const std::string program = ProgramPath();
-    const std::string logPath = ProgramLogPath();
+    const std::string program = SkyloomProgramPath();
+    const std::string logPath = SkyloomLogPath();
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
     const pid_t pid = StartProgram({program, "--LowSpec"});
     ASSERT_GT(pid, 0);
@@ -824,8 +811,8 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
     SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "120"});
     ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
-    const std::string program = ProgramPath();
-    const std::string logPath = ProgramLogPath();
+    const std::string program = SkyloomProgramPath();
+    const std::string logPath = SkyloomLogPath();
     auto statusQueries = [&] {
         int n = 0;
         for (const std::string& command : sim.Commands())

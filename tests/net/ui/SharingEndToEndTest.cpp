@@ -18,6 +18,7 @@
 #include "net/LoopbackServers.h"
 #include "net/SharingPacking.h"
 #include "receiver/SimProcess.h"
+#include "support/ProgramPaths.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -51,17 +52,10 @@ const std::string kSharedLines =
     "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,53.100000,-2.100000,1200,1000,0,45\n"
     "4ca7f1,2023-11-14,22:13:12,RYR1ZZ,8000,250,53.600000,-1.900000,-640,2000,0,180\n";
 
-std::string ProgramPath()
-{
-    const std::string top = SKYLOOM_BINARY_DIR "/skyloom";
-    return access(top.c_str(), X_OK) == 0 ? top : std::string(SKYLOOM_BINARY_DIR "/src/skyloom");
-}
-
-// The end of the program's log (written beside the program), for a failure's message.
+// The end of the program's log, for a failure's message.
 std::string ProgramLogTail()
 {
-    const std::string program = ProgramPath();
-    const std::string log = TempDir::Read(program.substr(0, program.rfind('/')) + "/SkyloomLog.txt");
+    const std::string log = TempDir::Read(SkyloomLogPath());
     return log.size() > 3000 ? log.substr(log.size() - 3000) : log;
 }
 
@@ -136,7 +130,7 @@ int GreenPixels(const wxRect& area, const std::string& scratch)
 
 TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
 {
-    ASSERT_EQ(access(ProgramPath().c_str(), X_OK), 0) << "build the skyloom target";
+    ASSERT_EQ(access(SkyloomProgramPath().c_str(), X_OK), 0) << "build the skyloom target";
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxInitAllImageHandlers();
     TempDir work;
@@ -161,7 +155,7 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
     SimProcess sim(work.File("ttyQELX1"), work.File("sim.log"), {"--aircraft", "8", "--duration", "240"});
 
     const wxRect networkRows(410, 120, 380, 180);
-    const pid_t program = StartProgram(ProgramPath(), run,
+    const pid_t program = StartProgram(SkyloomProgramPath(), run,
                                        {"SKYLOOM_COM_PATTERN=" + work.File("ttyQELX%d"),
                                         "SKYLOOM_SHARING_URL=" + http.Url("/s/live"),
                                         "SKYLOOM_UPDATE_URL=http://127.0.0.1:9", "no_proxy=127.0.0.1",
