@@ -49,7 +49,8 @@ struct LiveListFixture
     {
         config->FirstRun = false;
         list = std::make_unique<zrAircraftList>(nullptr);
-        for (int i = 0; i < kAircraft; ++i) {
+        for (int i = 0; i < kAircraft; ++i)
+        {
             AircraftRecord* r = list->NewRecord();
             r->Add(zrAircraftAttribute(), kAircraftColumnCount);
             auto cell = [&](AircraftColumnId id) -> zrAircraftAttribute& { return (*r)[list->GetColumnPosition(id)]; };

@@ -17,7 +17,8 @@
 #include "browser/ReporterRowSource.h"
 #include "db/SQLiteDatabase.h"
 
-namespace {
+namespace
+{
 
 constexpr int kFlights = 1000000;
 constexpr int kAircraft = 50000;
@@ -31,7 +32,8 @@ void InsertRows(sqlite3* db, const char* sql, int rows, Binder bind)
 {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    for (int n = 0; n < rows; ++n) {
+    for (int n = 0; n < rows; ++n)
+    {
         bind(stmt, n);
         sqlite3_step(stmt);
         sqlite3_reset(stmt);
@@ -53,7 +55,8 @@ void Generate(const std::string& path)
         db.ConnectToFile(wxString::FromUTF8(path));
         db.CreateTables(); // with the flight log's indexes
         if (std::getenv("SKYLOOM_BENCH_NO_INDEXES"))
-            for (const wxArrayString& row : db.Query("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL;"))
+            for (const wxArrayString& row :
+                 db.Query("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL;"))
                 db.Execute("DROP INDEX " + SQLiteDatabase::QuoteIdentifier(row[0]) + ";");
     }
     sqlite3* db = nullptr;
@@ -106,11 +109,14 @@ struct GeneratedLog
 {
     GeneratedLog()
     {
-        if (const char* kept = std::getenv("SKYLOOM_BENCH_LOG")) {
+        if (const char* kept = std::getenv("SKYLOOM_BENCH_LOG"))
+        {
             path = kept;
             if (!std::filesystem::exists(path))
                 Generate(path);
-        } else {
+        }
+        else
+        {
             char pattern[] = "/tmp/skyloom-bench-browser-XXXXXX";
             dir = mkdtemp(pattern);
             path = (dir / "Qelx.sqb").string();
@@ -158,7 +164,8 @@ void BM_Filter(benchmark::State& state, ReporterTable table, const char* column,
 {
     ReporterRowSource rows(Log().db, table);
     const int col = ColumnOf(rows, column);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
         ReadFirstPage(rows, state);
     }
@@ -171,15 +178,19 @@ void BM_FilterAllRows(benchmark::State& state, const char* column, const char* o
     ReporterRowSource rows(Log().db, ReporterTable::Flights);
     const int col = ColumnOf(rows, column);
     double longest = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         auto start = std::chrono::steady_clock::now();
         rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
-        for (int step = 0; step < 10000 && rows.IsReading(); ++step) {
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        for (int step = 0; step < 10000 && rows.IsReading(); ++step)
+        {
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             start = std::chrono::steady_clock::now();
             rows.ReadMore(30);
         }
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        longest = std::max(longest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ReadFirstPage(rows, state);
     }
     state.counters["longest_step_ms"] = longest;
@@ -190,7 +201,8 @@ void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (Repo
 {
     ReporterRowSource rows(Log().db, table);
     const ReporterLinks links(FlightLogKeys::Find(Log().db));
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         rows.Show((links.*link)(id));
         ReadFirstPage(rows, state);
     }
@@ -202,7 +214,8 @@ void BM_Sort(benchmark::State& state, const char* op, const char* value)
     const int col = ColumnOf(rows, "Callsign");
     rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
     bool ascending = true;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         rows.Sort(col, ascending);
         ascending = !ascending;
         ReadFirstPage(rows, state);
@@ -221,23 +234,27 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
         sqlite3* db = nullptr;
         sqlite3_open(Log().path.c_str(), &db);
         sqlite3_busy_timeout(db, 5000);
-        for (int n = 0; n < 100000 && !stop; ++n) {
+        for (int n = 0; n < 100000 && !stop; ++n)
+        {
             const auto start = std::chrono::steady_clock::now();
             int rc = sqlite3_exec(db,
                                   "BEGIN; INSERT INTO Flights (SessionID, AircraftID, Start, Callsign) "
                                   "VALUES(2000, 7, '2013-01-01 10:00:00', 'BAW99'); COMMIT;",
                                   nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) {
+            if (rc != SQLITE_OK)
+            {
                 ++failed;
                 sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-            } else {
+            }
+            else
+            {
                 ++commits;
             }
             const long long micros =
                 std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
             long long seen = longestMicros;
-            while (micros > seen && !longestMicros.compare_exchange_weak(seen, micros)) {
-            }
+            while (micros > seen && !longestMicros.compare_exchange_weak(seen, micros))
+            {}
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         sqlite3_close(db);
@@ -245,7 +262,8 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
     sqlite3_busy_timeout(Log().db.GetHandle(), 5000);
     ReporterRowSource rows(Log().db, ReporterTable::Flights);
     const int col = ColumnOf(rows, "Callsign");
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         rows.Show(ReporterFilter::Build("Begins with", col, "EZY12", rows.GetColumns().GetSqlNames()));
         ReadFirstPage(rows, state);
         for (size_t r = 0; r < rows.GetRowCount(); r += 7) // scrolls through every page

@@ -10,7 +10,8 @@
 #include "model/CompareAircraftRecords.h"
 #include "model/ReceiverMessage.h"
 
-namespace {
+namespace
+{
 
 constexpr int kVisibleRows = 40; // a tall aircraft pane
 const GridPalette kPalette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), ConfigColour(0, 255, 0)};
@@ -20,10 +21,12 @@ void BM_GridRefreshVisibleRows(benchmark::State& state)
     LiveListFixture f;
     const AircraftRowSource rows(std::make_unique<LiveListGridSource>(*f.list), [] { return kPalette; });
     f.config->m_selectedHex = "400007";
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         // What the grid's pull table asks for each visible cell on a repaint: its text and style.
         for (int row = 0; row < kVisibleRows; ++row)
-            for (int col = 0; col < kVisibleAircraftColumns; ++col) {
+            for (int col = 0; col < kVisibleAircraftColumns; ++col)
+            {
                 benchmark::DoNotOptimize(rows.ShownCellText(kAircraft, row, col));
                 benchmark::DoNotOptimize(rows.GetCellStyle(kAircraft, row, col));
             }
@@ -36,7 +39,8 @@ void BM_SortLiveList(benchmark::State& state)
     LiveListFixture f;
     bool direction = false;
     f.config->m_sortColumn = f.list->GetColumnPosition(colCallsign);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         // Alternate the direction so every pass really reorders the records.
         f.config->m_sortDirection = direction = !direction;
         f.list->Sort(CompareAircraftRecords);
@@ -57,9 +61,11 @@ void BM_FastCycle(benchmark::State& state)
     auto line = [](int aircraft, int kind) {
         const wxString hex = wxString::Format("%06X", 0x400000 + aircraft);
         const wxString stamp = "2026/12/14,10:00:00.000,2026/12/14,10:00:00.000";
-        switch (kind % 3) {
+        switch (kind % 3)
+        {
         case 0:
-            return SplitReceiverLine(wxString::Format("MSG,1,1,1,%s,1,%s,BAW%d,,,,,,,,,,,", hex, stamp, aircraft % 1000));
+            return SplitReceiverLine(
+                wxString::Format("MSG,1,1,1,%s,1,%s,BAW%d,,,,,,,,,,,", hex, stamp, aircraft % 1000));
         case 1:
             return SplitReceiverLine(wxString::Format("MSG,3,1,1,%s,1,%s,,%d,,,%.4f,%.4f,,,0,0,0,0", hex, stamp,
                                                       1000 + aircraft * 13 % 39000, 50.0 + aircraft * 0.001,
@@ -80,7 +86,8 @@ void BM_FastCycle(benchmark::State& state)
     world->m_alertKeys = &keys;
     world->m_sortColumn = list.GetColumnPosition(colAltitude);
     int next = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         g_database->Execute("BEGIN TRANSACTION;");
         for (int m = 0; m < 200; ++m, ++next)
             list.UpdateFromMessage(line(next % kAircraft, 1 + next % 2));
@@ -88,7 +95,8 @@ void BM_FastCycle(benchmark::State& state)
         list.DoMaintainance();
         const int rows = static_cast<int>(list.GetCount());
         for (int row = 0; row < kVisibleRows; ++row)
-            for (int col = 0; col < kVisibleAircraftColumns; ++col) {
+            for (int col = 0; col < kVisibleAircraftColumns; ++col)
+            {
                 benchmark::DoNotOptimize(grid.ShownCellText(rows, row, col));
                 benchmark::DoNotOptimize(grid.GetCellStyle(rows, row, col));
             }

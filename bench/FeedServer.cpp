@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kClients = 50;
 constexpr int kLinesPerSecond = 2000;
@@ -21,7 +22,7 @@ constexpr int kTicksPerSecond = 10; // the heartbeat timer's 100 ms
 
 double ThreadCpuSeconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
@@ -30,7 +31,8 @@ double ThreadCpuSeconds()
 std::vector<wxString> MakeLines()
 {
     std::vector<wxString> lines;
-    for (int n = 0; n < kLinesPerSecond; ++n) {
+    for (int n = 0; n < kLinesPerSecond; ++n)
+    {
         char text[200];
         const int kind = 1 + n % 8;
         snprintf(text, sizeof(text),
@@ -47,7 +49,8 @@ std::vector<wxString> MakeLines()
 void BM_FeedServerOneSecondToFiftyClients(benchmark::State& state)
 {
     zrDatabaseServerBackEnd server(0);
-    if (!server.IsListening()) {
+    if (!server.IsListening())
+    {
         state.SkipWithError("cannot listen");
         return;
     }
@@ -55,24 +58,27 @@ void BM_FeedServerOneSecondToFiftyClients(benchmark::State& state)
     for (int i = 0; i < kClients; ++i)
         clients.push_back(std::make_unique<LoopbackClient>(server.GetPort()));
     RepeatUntil([&] { server.Service(); }, [&] { return server.GetClientCount() == kClients; });
-    if (server.GetClientCount() != kClients) {
+    if (server.GetClientCount() != kClients)
+    {
         state.SkipWithError("clients did not connect");
         return;
     }
 
     // The clients read on their own thread, as feed programs would.
-    std::atomic<bool> stop {false};
-    std::atomic<long long> received {0};
+    std::atomic<bool> stop{false};
+    std::atomic<long long> received{0};
     std::thread reader([&] {
         std::vector<pollfd> fds;
         for (auto& c : clients)
             fds.push_back({c->Socket(), POLLIN, 0});
         char buffer[65536];
-        while (!stop) {
+        while (!stop)
+        {
             if (poll(fds.data(), fds.size(), 50) <= 0)
                 continue;
             for (auto& f : fds)
-                if (f.revents & POLLIN) {
+                if (f.revents & POLLIN)
+                {
                     ssize_t got = recv(f.fd, buffer, sizeof(buffer), MSG_DONTWAIT);
                     if (got > 0)
                         received += got;
@@ -83,9 +89,11 @@ void BM_FeedServerOneSecondToFiftyClients(benchmark::State& state)
     const std::vector<wxString> lines = MakeLines();
     const int linesPerTick = kLinesPerSecond / kTicksPerSecond;
     double cpu = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const double start = ThreadCpuSeconds();
-        for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+        for (int tick = 0; tick < kTicksPerSecond; ++tick)
+        {
             for (int i = 0; i < linesPerTick; ++i)
                 server.SendToAll(lines[tick * linesPerTick + i]);
             server.Service();

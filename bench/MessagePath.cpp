@@ -18,7 +18,8 @@
 #include "model/zrAircraftList.h"
 #include "receiver/zrUsbReader.h"
 
-namespace {
+namespace
+{
 
 constexpr int kAircraft = 500;
 constexpr int kLinesPerPoll = 120;
@@ -67,33 +68,38 @@ std::string Line(int aircraft, int round, int kind)
     char text[200];
     switch (kind % 20)
     {
-    case 0: case 1: case 2: case 3: case 4: case 5:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
         std::snprintf(text, sizeof text, "$!KVZTPA,18.2,0,0,%s,%d,%.5f,%.5f,0,0,0,0,0,*00\r", hex.c_str(), altitude,
                       lat, lon);
         break;
-    case 6: case 7: case 8: case 9:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
         std::snprintf(text, sizeof text, "$!KVZTVE,18.2,0,0,%s,%d,%d,%d,*00\r", hex.c_str(), 300 + aircraft % 200,
                       aircraft % 360, (aircraft % 3 - 1) * 640);
         break;
-    case 10: case 11: case 12:
+    case 10:
+    case 11:
+    case 12:
         std::snprintf(text, sizeof text, "$!KVZTSA,7.1,0,0,%s,%d,0,0,0,0,0,0,0,*00\r", hex.c_str(), altitude);
         break;
-    case 13: case 14:
+    case 13:
+    case 14:
         std::snprintf(text, sizeof text, "$!KVZTSI,2.0,0,0,%s,%d,0,0,0,%04d,0,0,0,0,*00\r", hex.c_str(), altitude,
                       1000 + aircraft % 6000);
         break;
-    case 15: case 16:
-        std::snprintf(text, sizeof text, "$!KVZTIC,44.0,0,0,%s,0,0,EIN%d,*00\r", hex.c_str(), aircraft);
-        break;
-    case 17:
-        std::snprintf(text, sizeof text, "$!KVZTAL,44.0,0,0,%s,0,0,*00\r", hex.c_str());
-        break;
-    case 18:
-        std::snprintf(text, sizeof text, "$!KVZTAC,3.1,0,0,7000,0,0,3.1,*00\r");
-        break;
+    case 15:
+    case 16: std::snprintf(text, sizeof text, "$!KVZTIC,44.0,0,0,%s,0,0,EIN%d,*00\r", hex.c_str(), aircraft); break;
+    case 17: std::snprintf(text, sizeof text, "$!KVZTAL,44.0,0,0,%s,0,0,*00\r", hex.c_str()); break;
+    case 18: std::snprintf(text, sizeof text, "$!KVZTAC,3.1,0,0,7000,0,0,3.1,*00\r"); break;
     default:
-        std::snprintf(text, sizeof text, "$!KVZTPS,1.2,0,0,%s,12,274,%.5f,%.5f,0,0,0,0,1,*00\r", hex.c_str(), lat,
-                      lon);
+        std::snprintf(text, sizeof text, "$!KVZTPS,1.2,0,0,%s,12,274,%.5f,%.5f,0,0,0,0,1,*00\r", hex.c_str(), lat, lon);
         break;
     }
     return text;

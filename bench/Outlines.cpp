@@ -19,7 +19,8 @@
 #include "globe/OutlineSet.h"
 #include "globe/OutlineStrips.h"
 
-namespace {
+namespace
+{
 
 struct OutlineFolder
 {
@@ -29,7 +30,8 @@ struct OutlineFolder
         std::filesystem::create_directories(folder / "outlines");
         std::ofstream out(folder / "outlines" / "coast.out");
         out << "{A test coast}\n";
-        for (int line = 0; line < 1400; ++line) {
+        for (int line = 0; line < 1400; ++line)
+        {
             out << "-1\n";
             const double lat0 = -60 + (line % 120);
             const double lon0 = -180 + (line * 7) % 360;
@@ -61,7 +63,8 @@ OutlineFolder& Folder()
 void BM_ReadOutlines(benchmark::State& state)
 {
     OutlineSet set;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         set.LoadOutlines(Folder().entries);
         benchmark::DoNotOptimize(set.m_outlines[0].size());
     }
@@ -74,7 +77,8 @@ void BM_CompileOutlineStrips(benchmark::State& state)
     OutlineSet set;
     set.LoadOutlines(Folder().entries);
     size_t vertices = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         vertices = 0;
         for (const OutlineStrip& strip : BuildOutlineStrips(set, 6372))
             vertices += strip.vertices.size();

@@ -41,7 +41,8 @@
 #include "model/zrNetworkList.h"
 #include "receiver/zrDatabase.h"
 
-namespace {
+namespace
+{
 
 class BenchApp : public wxApp
 {
@@ -81,7 +82,8 @@ void WriteTextures(const std::string& folder)
 void RunEventsFor(int milliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end)
+    {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
@@ -105,7 +107,8 @@ std::unique_ptr<zrDatabase> MakeTraffic(int count)
     auto cell = [list](AircraftRecord& r, AircraftColumnId id) -> zrAircraftAttribute& {
         return r[list->GetColumnPosition(id)];
     };
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         AircraftRecord& r = *list->NewRecord();
         r.Add(zrAircraftAttribute(), list->GetColumns().m_descriptors.size());
         const double latitude = -40 + 80 * unit(random);
@@ -126,7 +129,8 @@ std::unique_ptr<zrDatabase> MakeTraffic(int count)
         auto* trail = new Trail();
         const double north = std::cos(track * M_PI / 180.0) * 0.05;
         const double east = std::sin(track * M_PI / 180.0) * 0.05;
-        for (int p = kTrailPoints; p > 0; --p) {
+        for (int p = kTrailPoints; p > 0; --p)
+        {
             auto point = std::make_unique<TrailPoint>();
             point->m_lat = latitude - north * p;
             point->m_lon = longitude - east * p;
@@ -200,7 +204,8 @@ FrameCost TimeFrame(GLScreen* view)
 FrameCost TimeEachFrame(benchmark::State& state, GLScreen* view)
 {
     FrameCost total;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const FrameCost frame = TimeFrame(view);
         total.seconds += frame.seconds;
         total.processSeconds += frame.processSeconds;
@@ -237,7 +242,8 @@ void TrafficCase(benchmark::State& state, bool lowSpec)
     zrDatabase* traffic = window.session.get();
     FrameCost alone;
     FrameCost busy;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         window.view->m_session = nullptr;
         const FrameCost a = TimeFrame(window.view);
         window.view->m_session = traffic;
@@ -251,7 +257,8 @@ void TrafficCase(benchmark::State& state, bool lowSpec)
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
     state.counters["process_ms"] = busy.processSeconds / n * 1000;
-    if (alone.seconds > 0) {
+    if (alone.seconds > 0)
+    {
         state.counters["traffic_ratio"] = busy.seconds / alone.seconds;
         state.counters["traffic_process_ratio"] = busy.processSeconds / alone.processSeconds;
     }

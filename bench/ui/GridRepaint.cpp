@@ -13,7 +13,8 @@
 #include "app/ui/ADSBListCtrl.h"
 #include "app/ui/AircraftGridTable.h"
 
-namespace {
+namespace
+{
 
 class BenchApp : public wxApp
 {
@@ -45,7 +46,8 @@ struct GridWindow
     {
         const int before = paints;
         ask();
-        for (int i = 0; i < 1000 && paints == before; ++i) {
+        for (int i = 0; i < 1000 && paints == before; ++i)
+        {
             loop.YieldFor(wxEVT_CATEGORY_UI);
             if (paints == before)
                 wxMicroSleep(200);

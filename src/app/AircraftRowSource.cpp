@@ -5,8 +5,7 @@
 
 AircraftRowSource::AircraftRowSource(std::unique_ptr<GridRecordSource> records, PaletteSource palette)
     : m_records(std::move(records)), m_palette(std::move(palette))
-{
-}
+{}
 
 wxString AircraftRowSource::GetCellText(size_t row, size_t col) const
 {
@@ -19,6 +18,6 @@ std::optional<GridCellStyle> AircraftRowSource::GetCellStyle(int shownRows, int 
     static const wxString noSelection;
     const wxString& selectedHex = g_globalConfig ? g_globalConfig->m_selectedHex : noSelection;
     return GridCellRules::CellStyle(*m_records, m_palette ? m_palette() : GridPalette{},
-                                    g_globalConfig ? g_globalConfig->m_alertKeys : nullptr, selectedHex, shownRows,
-                                    row, col);
+                                    g_globalConfig ? g_globalConfig->m_alertKeys : nullptr, selectedHex, shownRows, row,
+                                    col);
 }

@@ -5,7 +5,8 @@
 
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 void LogFailedAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
                      const wxString& message)

@@ -10,7 +10,8 @@ const char* const CameraCommands::kNoViewText =
     "view under a number.";
 const char* const CameraCommands::kNoViewCaption = "Warning: No view saved";
 
-namespace {
+namespace
+{
 
 struct ViewMembers
 {
@@ -22,16 +23,16 @@ struct ViewMembers
 };
 
 const ViewMembers kViews[] = {
-    {&DisplaySettings::View1Angle, &DisplaySettings::View1Pitch, &DisplaySettings::View1Lat,
-     &DisplaySettings::View1Lon, &DisplaySettings::View1Alt},
-    {&DisplaySettings::View2Angle, &DisplaySettings::View2Pitch, &DisplaySettings::View2Lat,
-     &DisplaySettings::View2Lon, &DisplaySettings::View2Alt},
-    {&DisplaySettings::View3Angle, &DisplaySettings::View3Pitch, &DisplaySettings::View3Lat,
-     &DisplaySettings::View3Lon, &DisplaySettings::View3Alt},
-    {&DisplaySettings::View4Angle, &DisplaySettings::View4Pitch, &DisplaySettings::View4Lat,
-     &DisplaySettings::View4Lon, &DisplaySettings::View4Alt},
-    {&DisplaySettings::View5Angle, &DisplaySettings::View5Pitch, &DisplaySettings::View5Lat,
-     &DisplaySettings::View5Lon, &DisplaySettings::View5Alt},
+    {&DisplaySettings::View1Angle, &DisplaySettings::View1Pitch, &DisplaySettings::View1Lat, &DisplaySettings::View1Lon,
+     &DisplaySettings::View1Alt},
+    {&DisplaySettings::View2Angle, &DisplaySettings::View2Pitch, &DisplaySettings::View2Lat, &DisplaySettings::View2Lon,
+     &DisplaySettings::View2Alt},
+    {&DisplaySettings::View3Angle, &DisplaySettings::View3Pitch, &DisplaySettings::View3Lat, &DisplaySettings::View3Lon,
+     &DisplaySettings::View3Alt},
+    {&DisplaySettings::View4Angle, &DisplaySettings::View4Pitch, &DisplaySettings::View4Lat, &DisplaySettings::View4Lon,
+     &DisplaySettings::View4Alt},
+    {&DisplaySettings::View5Angle, &DisplaySettings::View5Pitch, &DisplaySettings::View5Lat, &DisplaySettings::View5Lon,
+     &DisplaySettings::View5Alt},
 };
 constexpr int kViewCount = sizeof kViews / sizeof kViews[0];
 

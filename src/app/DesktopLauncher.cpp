@@ -3,7 +3,8 @@
 
 #include "app/XdgOpenLauncher.h"
 
-namespace {
+namespace
+{
 
 std::unique_ptr<DesktopLauncher>& Current()
 {

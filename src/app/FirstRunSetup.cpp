@@ -11,7 +11,8 @@ const char* const FirstRunSetup::kNoPositionText =
     "aircraft tracked while doing so.\n\nTo enter Fixed Site mode please create a location in the location manager "
     "and tick the 'reciever location' checkbox. Then select the option from the settings menu, under 'Reciever "
     "Mode'.";
-const char* const FirstRunSetup::kInvalidValuesText = "You gave invalid values. Please enter your latitude and longitude.";
+const char* const FirstRunSetup::kInvalidValuesText =
+    "You gave invalid values. Please enter your latitude and longitude.";
 
 bool FirstRunSetup::ParsePosition(const wxString& latitudeText, const wxString& longitudeText, double* latitude,
                                   double* longitude)
@@ -32,15 +33,18 @@ bool FirstRunSetup::ParsePosition(const wxString& latitudeText, const wxString& 
 
 void FirstRunSetup::Run(GlobalConfig& config, FirstRunHost& host)
 {
-    for (;;) {
+    for (;;)
+    {
         const FirstRunAnswer answer = host.AskPosition();
-        if (!answer.m_ok) {
+        if (!answer.m_ok)
+        {
             host.ShowMessage(kNoPositionText);
             return;
         }
         double latitude = 0;
         double longitude = 0;
-        if (!ParsePosition(answer.m_latitude, answer.m_longitude, &latitude, &longitude)) {
+        if (!ParsePosition(answer.m_latitude, answer.m_longitude, &latitude, &longitude))
+        {
             host.ShowMessage(kInvalidValuesText);
             continue;
         }
@@ -51,9 +55,12 @@ void FirstRunSetup::Run(GlobalConfig& config, FirstRunHost& host)
         home->AddRing(200, 0, 1000000);
         config.m_receiverLocationId = static_cast<int32_t>(config.m_locations.size()) - 1;
         config.ReceiverMode = 1;
-        if (host.SendHomePosition()) {
+        if (host.SendHomePosition())
+        {
             host.MarkReceiverMode(1);
-        } else {
+        }
+        else
+        {
             config.ReceiverMode = 0;
             host.MarkReceiverMode(0);
         }

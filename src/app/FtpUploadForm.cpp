@@ -6,7 +6,8 @@
 const char* const FtpUploadForm::kTitle = "FTP Image Upload";
 const char* const FtpUploadForm::kLoginLabel = "User name and password:";
 
-namespace {
+namespace
+{
 
 bool HasLineBreak(const wxString& text)
 {
@@ -49,8 +50,9 @@ wxString FtpUploadForm::FieldWithLineBreak() const
 
 wxString FtpUploadForm::LineBreakText(const wxString& field)
 {
-    return "The " + field + " must be a single line: it holds a line break, which cannot be sent to an FTP "
-                            "server.\n\nNothing was stored or uploaded.";
+    return "The " + field +
+           " must be a single line: it holds a line break, which cannot be sent to an FTP "
+           "server.\n\nNothing was stored or uploaded.";
 }
 
 void FtpUploadForm::StoreInto(FtpScreenshotSettings& settings) const

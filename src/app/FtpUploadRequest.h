@@ -8,7 +8,7 @@ struct FtpUploadRequest
     wxString m_serverAddress;
     wxString m_username;
     wxString m_password;
-    wxString m_fileName;      // with the extension of the picture type
+    wxString m_fileName; // with the extension of the picture type
     wxString m_directory;
     wxBitmapType m_imageType = wxBITMAP_TYPE_PNG;
 };

@@ -11,7 +11,8 @@ GridAlertKey GridCellRules::ParseAlertKey(const wxString& key)
 {
     GridAlertKey parsed;
     const int underscore = key.Find('_');
-    if (underscore == wxNOT_FOUND) {
+    if (underscore == wxNOT_FOUND)
+    {
         parsed.m_position = zrAircraftAttribute::ParseLong(key, 10);
         return parsed;
     }
@@ -25,24 +26,32 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
                                        int row, int col)
 {
     GridCellStyle style;
-    if (row >= rowCount) {
+    if (row >= rowCount)
+    {
         style.m_background = palette.m_background;
         return style;
     }
     const size_t r = row < 0 ? source.GetRecordCount() : static_cast<size_t>(row);
     auto text = [&](AircraftColumnId id) { return source.GetCell(r, source.GetColumnPosition(id)).GetAsString(); };
 
-    if (col == source.GetColumnPosition(colStatus)) {
+    if (col == source.GetColumnPosition(colStatus))
+    {
         const int code = source.GetCell(r, source.GetColumnPosition(colStatusText)).GetAsLong();
         style.m_picture = source.GetStatusPicture(code);
         style.m_maskWhite = style.m_picture != nullptr;
-    } else if (col == source.GetColumnPosition(colFlag)) {
+    }
+    else if (col == source.GetColumnPosition(colFlag))
+    {
         style.m_picture = source.GetFlagPicture(text(colHex));
-    } else if (col == source.GetColumnPosition(colOperator)) {
+    }
+    else if (col == source.GetColumnPosition(colOperator))
+    {
         const wxString callsign = text(colCallsign);
         if (!callsign.empty())
             style.m_picture = source.GetLogoPicture(callsign);
-    } else if (col == source.GetColumnPosition(colTypeImage)) {
+    }
+    else if (col == source.GetColumnPosition(colTypeImage))
+    {
         const zrAircraftAttribute cell = source.GetCell(r, col);
         if (cell.GetType() == tAcObject)
             style.m_pictureObject = cell.GetObject();
@@ -52,8 +61,10 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
     style.m_textColour = palette.m_text;
 
     bool alert = false;
-    if (alertKeys) {
-        for (const wxString& key : *alertKeys) {
+    if (alertKeys)
+    {
+        for (const wxString& key : *alertKeys)
+        {
             const GridAlertKey parsed = ParseAlertKey(key);
             // A key without a text (an empty line of the alert file) or with a
             // position outside the record matches nothing; read as they stand,
@@ -61,7 +72,8 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
             if (parsed.m_text.empty() || parsed.m_position < 0 ||
                 static_cast<size_t>(parsed.m_position) >= source.GetCellCount(r))
                 continue;
-            if (source.GetCell(r, parsed.m_position).GetAsString() == parsed.m_text) {
+            if (source.GetCell(r, parsed.m_position).GetAsString() == parsed.m_text)
+            {
                 style.m_background = kAlertBackground;
                 style.m_textColour = kAlertText;
                 alert = true;
@@ -72,7 +84,8 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
     if (!alert)
         style.m_background = row % 2 == 0 ? palette.m_background : palette.m_alternate;
 
-    if (text(colHex) == selectedHex) {
+    if (text(colHex) == selectedHex)
+    {
         style.m_background = palette.m_text;
         style.m_textColour = palette.m_background;
     }

@@ -33,8 +33,8 @@ public:
     // colour; the selected aircraft (its Hex text equals selectedHex) is drawn with
     // text and background colours swapped, whatever else applies.
     static GridCellStyle CellStyle(const GridRecordSource& source, const GridPalette& palette,
-                                   const wxArrayString* alertKeys, const wxString& selectedHex, int rowCount,
-                                   int row, int col);
+                                   const wxArrayString* alertKeys, const wxString& selectedHex, int rowCount, int row,
+                                   int col);
 
     // The position is read from the leading digits before the first "_" (0 when there
     // are none), the text is everything after it (empty without "_").

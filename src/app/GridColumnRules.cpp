@@ -5,7 +5,8 @@
 #include "config/DisplaySettings.h"
 #include "model/zrAircraftListIDManager.h"
 
-namespace {
+namespace
+{
 // The first descriptor (in id order) at the position, or null.
 template <class Manager>
 auto DescriptorAt(Manager& columns, int position) -> decltype(&columns.m_descriptors[0])
@@ -15,13 +16,16 @@ auto DescriptorAt(Manager& columns, int position) -> decltype(&columns.m_descrip
             return &descriptor;
     return nullptr;
 }
-}
+} // namespace
 
 bool GridColumnRules::ApplySortClick(DisplaySettings& settings, int col)
 {
-    if (col == settings.m_sortColumn) {
+    if (col == settings.m_sortColumn)
+    {
         settings.m_sortDirection = !settings.m_sortDirection;
-    } else {
+    }
+    else
+    {
         settings.m_sortColumn = col;
         settings.m_sortDirection = true;
     }
@@ -31,18 +35,23 @@ bool GridColumnRules::ApplySortClick(DisplaySettings& settings, int col)
 void GridColumnRules::RestoreWidths(const zrAircraftListIDManager& columns, int gridColumns,
                                     const std::function<void(int col, int width)>& setWidth)
 {
-    for (int p = 0; static_cast<size_t>(p) < columns.m_descriptors.size(); ++p) {
+    for (int p = 0; static_cast<size_t>(p) < columns.m_descriptors.size(); ++p)
+    {
         const ColumnDescriptor* descriptor = DescriptorAt(columns, p);
-        if (p >= gridColumns) {
+        if (p >= gridColumns)
+        {
             LogMessage("Loading more columns than exist, stopping.");
             return;
         }
         if (!descriptor)
             continue;
-        if (descriptor->m_width != -1) {
+        if (descriptor->m_width != -1)
+        {
             setWidth(p, descriptor->m_width);
             LogMessage("OK");
-        } else {
+        }
+        else
+        {
             LogMessage("No column width information");
         }
     }

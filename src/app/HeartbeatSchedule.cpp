@@ -17,7 +17,8 @@
 #include "receiver/ConnectionStatusText.h"
 #include "receiver/HeartbeatSession.h"
 
-namespace {
+namespace
+{
 // Tests the flag and clears it before the caller runs its work.
 bool TakeFlag(bool& flag)
 {
@@ -38,12 +39,11 @@ public:
 private:
     int& m_depth;
 };
-}
+} // namespace
 
 HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession& session, GlobalConfig& config)
     : m_actions(actions), m_session(session), m_config(config)
-{
-}
+{}
 
 void HeartbeatSchedule::OnTick()
 {
@@ -79,7 +79,8 @@ void HeartbeatSchedule::RunTick()
     RunDisplayFlags();
     if (m_config.m_applyReceiverMode)
         ApplyReceiverMode();
-    if (TakeFlag(m_config.m_clearAircraftList)) {
+    if (TakeFlag(m_config.m_clearAircraftList))
+    {
         ExclusiveWork exclusive(*this);
         m_session.ClearAircraftList();
         m_actions.ResyncGrid(MainGrid::Aircraft);
@@ -88,7 +89,8 @@ void HeartbeatSchedule::RunTick()
 
     if (m_startupTicks <= 4)
         ++m_startupTicks;
-    if (m_startupTicks == 4) {
+    if (m_startupTicks == 4)
+    {
         m_actions.RefreshAircraftGrid();
         if (m_config.FirstRun)
             m_actions.RunFirstRunSetup();
@@ -125,7 +127,8 @@ void HeartbeatSchedule::ApplyReceiverMode()
 {
     m_config.m_applyReceiverMode = false;
     const int32_t locationId = m_config.m_receiverLocationId;
-    if (locationId != -1 && static_cast<size_t>(locationId) >= m_config.m_locations.size()) {
+    if (locationId != -1 && static_cast<size_t>(locationId) >= m_config.m_locations.size())
+    {
         m_config.ReceiverMode = 0;
         m_actions.MarkReceiverMode(0);
     }
@@ -134,13 +137,18 @@ void HeartbeatSchedule::ApplyReceiverMode()
         ExclusiveWork exclusive(*this);
         sent = m_session.SendHomePosition();
     }
-    if (!sent) {
+    if (!sent)
+    {
         LogMessage("Reverting changes");
-        if (m_modeChangedFromMenu) {
-            if (m_config.ReceiverMode == 0) {
+        if (m_modeChangedFromMenu)
+        {
+            if (m_config.ReceiverMode == 0)
+            {
                 m_config.ReceiverMode = 1;
                 m_actions.MarkReceiverMode(1);
-            } else if (m_config.ReceiverMode == 1) {
+            }
+            else if (m_config.ReceiverMode == 1)
+            {
                 m_config.ReceiverMode = 0;
                 m_actions.MarkReceiverMode(0);
             }
@@ -168,12 +176,14 @@ void HeartbeatSchedule::TellStorageProblems()
         return;
     // Marked as told before the message box, whose ticks come back here.
     const wxString flightLog = m_flightLogProblemTold ? wxString() : m_session.FlightLogWriteProblem();
-    if (!flightLog.empty()) {
+    if (!flightLog.empty())
+    {
         m_flightLogProblemTold = true;
         m_actions.ShowMessage(FlightLogProblemText(flightLog), kFlightLogProblemCaption);
     }
     const wxString settings = m_settingsProblemTold ? wxString() : m_config.GetSaveProblem();
-    if (!settings.empty()) {
+    if (!settings.empty())
+    {
         m_settingsProblemTold = true;
         m_actions.ShowMessage(SettingsProblemText(settings), kSettingsProblemCaption);
     }
@@ -205,7 +215,8 @@ void HeartbeatSchedule::RunFastCycle()
     UpdateInformationPane();
     UpdateStatusBar();
 
-    if (TakeFlag(m_config.m_columnsChanged)) {
+    if (TakeFlag(m_config.m_columnsChanged))
+    {
         m_session.ClearAircraftList();
         m_actions.ResyncGrid(MainGrid::Aircraft);
         m_actions.RefreshAircraftGrid();
@@ -224,7 +235,8 @@ void HeartbeatSchedule::MergeNetworkRecords()
     std::vector<std::shared_ptr<AircraftRecord>> records;
     if (!handOver.TakeRecords(records))
         return;
-    for (const std::shared_ptr<AircraftRecord>& incoming : records) {
+    for (const std::shared_ptr<AircraftRecord>& incoming : records)
+    {
         if (!incoming)
             continue;
         AircraftRecord copy;
@@ -239,7 +251,8 @@ void HeartbeatSchedule::MergeNetworkRecords()
 void HeartbeatSchedule::UpdateInformationPane()
 {
     const std::optional<wxString> registration = m_session.FindRegistration(m_config.m_selectedHex);
-    if (registration) {
+    if (registration)
+    {
         if (*registration != m_actions.PhotoRegistration())
             m_actions.SearchForImages(*registration);
         m_actions.ResyncGrid(MainGrid::Aircraft);
@@ -281,10 +294,13 @@ void HeartbeatSchedule::RunSharingCycle()
 void HeartbeatSchedule::RunMinuteCycle()
 {
     ExclusiveWork exclusive(*this);
-    if (m_ftpMinutes >= m_config.FTPScreenshotTimeRate && m_config.FTPScreenshotAutomaticUpload) {
+    if (m_ftpMinutes >= m_config.FTPScreenshotTimeRate && m_config.FTPScreenshotAutomaticUpload)
+    {
         m_ftpMinutes = 0;
         m_actions.StartFtpUpload(MakeFtpUploadRequest(m_config));
-    } else {
+    }
+    else
+    {
         ++m_ftpMinutes;
     }
     m_session.SaveAllAircraft();

@@ -32,7 +32,8 @@ FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)
     request.m_password = settings.FTPScreenshotPassword;
     request.m_directory = settings.FTPScreenshotDirectory;
     request.m_fileName = settings.FTPScreenshotFilename;
-    switch (settings.FTPScreenshotFileType) {
+    switch (settings.FTPScreenshotFileType)
+    {
     case 0:
         request.m_fileName += ".jpg";
         request.m_imageType = wxBITMAP_TYPE_JPEG;
@@ -45,9 +46,7 @@ FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)
         request.m_fileName += ".gif";
         request.m_imageType = wxBITMAP_TYPE_GIF;
         break;
-    default:
-        request.m_imageType = wxBITMAP_TYPE_PNG;
-        break;
+    default: request.m_imageType = wxBITMAP_TYPE_PNG; break;
     }
     return request;
 }

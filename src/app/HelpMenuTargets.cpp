@@ -9,7 +9,8 @@ const char* const HelpMenuTargets::kManual = "manual/Manual.pdf";
 const char* const HelpMenuTargets::kReleaseNotes = "ReleaseNotes.txt";
 const char* const HelpMenuTargets::kAboutCaption = "About";
 
-namespace {
+namespace
+{
 
 wxString MakerAddress(const std::string& pathAndQuery)
 {

@@ -20,13 +20,11 @@ HexCodeEntry::Result HexCodeEntry::Check(const wxString& typed, wxString& code)
 
 wxString HexCodeEntry::MessageFor(Result result)
 {
-    switch (result) {
-    case Result::WrongSize:
-        return kWrongSizeText;
-    case Result::InvalidCharacter:
-        return kInvalidCharacterText;
-    case Result::Ok:
-        break;
+    switch (result)
+    {
+    case Result::WrongSize: return kWrongSizeText;
+    case Result::InvalidCharacter: return kInvalidCharacterText;
+    case Result::Ok: break;
     }
     return wxString();
 }

@@ -14,10 +14,7 @@ public:
     explicit ListGridSource(List& list) : m_list(list) {}
 
     size_t GetRecordCount() const override { return m_list.GetCount(); }
-    size_t GetCellCount(size_t row) const override
-    {
-        return row < m_list.GetCount() ? m_list[row].GetCount() : 0;
-    }
+    size_t GetCellCount(size_t row) const override { return row < m_list.GetCount() ? m_list[row].GetCount() : 0; }
     zrAircraftAttribute GetCell(size_t row, int position) const override
     {
         return m_list.GetAttributeByColumn(row, position);

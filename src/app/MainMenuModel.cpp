@@ -3,7 +3,8 @@
 
 #include "app/CommandIds.h"
 
-namespace {
+namespace
+{
 
 MenuItemEntry Item(int id, const char* label)
 {
@@ -33,7 +34,8 @@ MenuEntry ViewsMenu()
     MenuItemEntry saveViews;
     saveViews.label = "Save Views";
     saveViews.kind = MenuItemKind::Submenu;
-    for (int n = 0; n < kSavedViewCount; ++n) {
+    for (int n = 0; n < kSavedViewCount; ++n)
+    {
         MenuItemEntry item;
         item.id = kIdSaveView1 + n;
         item.label = wxString::Format("Save as View %d", n + 1);

@@ -34,7 +34,8 @@ std::vector<wxString> LayoutPaneNames(const wxString& layout)
     wxString version = parts.GetNextToken();
     if (version.Trim(true).Trim(false) != "layout2")
         return names;
-    while (parts.HasMoreTokens()) {
+    while (parts.HasMoreTokens())
+    {
         wxString part = parts.GetNextToken();
         part.Trim(true);
         if (part.empty())
@@ -43,11 +44,13 @@ std::vector<wxString> LayoutPaneNames(const wxString& layout)
             continue;
         wxString name;
         wxStringTokenizer items(part, ";", wxTOKEN_RET_EMPTY_ALL);
-        while (items.HasMoreTokens()) {
+        while (items.HasMoreTokens())
+        {
             const wxString item = items.GetNextToken();
             wxString key = item.BeforeFirst('=');
             key.Trim(true).Trim(false);
-            if (key == "name") {
+            if (key == "name")
+            {
                 name = item.AfterFirst('=');
                 name.Trim(true).Trim(false);
                 name.Replace("\a", "|");

@@ -30,7 +30,7 @@ struct PaneEntry
     const char* name;    // the key under which the saved layout records the pane
     const char* caption; // empty: no caption
     PaneDock dock;
-    int position = -1;   // -1: the docking manager's default
+    int position = -1; // -1: the docking manager's default
     int bestWidth = -1;
     int bestHeight = -1;
     int maxWidth = -1;

@@ -3,14 +3,11 @@
 
 wxString ModeACRowSource::GetColumnLabel(int col) const
 {
-    switch (col) {
-    case 0:
-        return "Squawk";
-    case 1:
-        return "Distance (Est)";
-    case 2:
-        return "Last Seen";
-    default:
-        return "Unknown";
+    switch (col)
+    {
+    case 0: return "Squawk";
+    case 1: return "Distance (Est)";
+    case 2: return "Last Seen";
+    default: return "Unknown";
     }
 }

@@ -3,8 +3,8 @@
 
 wxString VersionLogLine()
 {
-    return wxString::Format("%s Version %d.%d.%d.%d", kProgramTitle, kVersionMajor, kVersionMinor,
-                            kVersionRevision, kVersionBuild);
+    return wxString::Format("%s Version %d.%d.%d.%d", kProgramTitle, kVersionMajor, kVersionMinor, kVersionRevision,
+                            kVersionBuild);
 }
 
 wxString BuildLogLine(const char* date, const char* time)
@@ -14,6 +14,5 @@ wxString BuildLogLine(const char* date, const char* time)
 
 wxString SplashVersionText()
 {
-    return wxString::Format("Version %d.%d.%d.%d", kVersionMajor, kVersionMinor, kVersionRevision,
-                            kVersionBuild);
+    return wxString::Format("Version %d.%d.%d.%d", kVersionMajor, kVersionMinor, kVersionRevision, kVersionBuild);
 }

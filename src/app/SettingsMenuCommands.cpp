@@ -13,21 +13,15 @@ const char* const SettingsMenuCommands::kModeInformationCaption = "Diffrence bet
 
 int SettingsMenuCommands::PageOfCommand(int id)
 {
-    switch (id) {
-    case kIdSettingsDisplay:
-        return 0;
-    case kIdSettingsData:
-        return 1;
-    case kIdSettingsAirports:
-        return 2;
-    case kIdSettingsOutlines:
-        return 3;
-    case kIdSettingsAlerts:
-        return 4;
-    case kIdLocationManager:
-        return 5;
-    default:
-        return -1;
+    switch (id)
+    {
+    case kIdSettingsDisplay: return 0;
+    case kIdSettingsData: return 1;
+    case kIdSettingsAirports: return 2;
+    case kIdSettingsOutlines: return 3;
+    case kIdSettingsAlerts: return 4;
+    case kIdLocationManager: return 5;
+    default: return -1;
     }
 }
 

@@ -16,7 +16,8 @@ const char* const SharingSwitch::kNoPositionText =
 const char* const SharingSwitch::kOutOfRangeText = "Your position is out of the correct ranges.";
 const char* const SharingSwitch::kMessageCaption = "Message";
 
-namespace {
+namespace
+{
 
 // Refusing without a message: the item is unchecked and the settings saved; sharing stays off.
 bool Refuse(GlobalConfig& config, SharingSwitchHost& host)
@@ -54,7 +55,8 @@ bool SharingSwitch::SwitchOn(GlobalConfig& config, SharingSwitchHost& host)
 {
     double latitude = 0;
     double longitude = 0;
-    if (config.ReceiverMode == 0) {
+    if (config.ReceiverMode == 0)
+    {
         const std::optional<SharingPositionAnswer> answer =
             host.AskPosition(ConfigValues::FormatF(config.SharingReviecerLatitude),
                              ConfigValues::FormatF(config.SharingReviecerLongitude));
@@ -63,10 +65,14 @@ bool SharingSwitch::SwitchOn(GlobalConfig& config, SharingSwitchHost& host)
         // The number at the start of each box, as strtod reads it; 0 when there is none.
         latitude = ConfigValues::LeadingDouble(answer->latitude);
         longitude = ConfigValues::LeadingDouble(answer->longitude);
-    } else if (const Location* home = config.ReceiverMode == 1 ? config.ReceiverLocation() : nullptr) {
+    }
+    else if (const Location* home = config.ReceiverMode == 1 ? config.ReceiverLocation() : nullptr)
+    {
         latitude = home->m_latitude;
         longitude = home->m_longitude;
-    } else {
+    }
+    else
+    {
         return Refuse(config, host);
     }
 

@@ -10,11 +10,11 @@ constexpr int kShutdownDialogHeight = 120;
 
 enum class ShutdownWork
 {
-    SaveConfiguration,  // GlobalConfig::SaveAll
-    CloseSessionRow,    // the recording session gets its end time
-    CloseThreads,       // nothing to do
+    SaveConfiguration,   // GlobalConfig::SaveAll
+    CloseSessionRow,     // the recording session gets its end time
+    CloseThreads,        // nothing to do
     SaveWindowPositions, // store the pane layout, release the docking manager, destroy the panes
-    CleanUp,            // nothing to do
+    CleanUp,             // nothing to do
 };
 
 struct ShutdownStep

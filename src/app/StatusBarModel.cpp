@@ -4,7 +4,8 @@
 wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int networkCount, int sharingProgress)
 {
     wxString text = wxString::Format("Tracking %d of %d Detected Aircraft", positioned, total);
-    if (sharingEnabled) {
+    if (sharingEnabled)
+    {
         text += wxString::Format(" (%d Network", networkCount);
         if (sharingProgress != 0)
             text += wxString::Format(" %d%%", sharingProgress);

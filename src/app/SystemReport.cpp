@@ -29,7 +29,8 @@ const char* const SystemReport::kCollectingText =
     "In a few seconds a file called DiagnosticsFile.txt will be created, please include this in any support queries";
 const char* const SystemReport::kCollectingCaption = "Information is bieng collected";
 
-namespace {
+namespace
+{
 
 wxString Megabytes(unsigned long long bytes)
 {
@@ -46,13 +47,11 @@ wxString FileFact(const wxString& path)
 
 wxString ModeName(int mode)
 {
-    switch (mode) {
-    case 0:
-        return "Mobile";
-    case 1:
-        return "Fixed Site";
-    default:
-        return wxString::Format("%d", mode);
+    switch (mode)
+    {
+    case 0: return "Mobile";
+    case 1: return "Fixed Site";
+    default: return wxString::Format("%d", mode);
     }
 }
 
@@ -60,8 +59,8 @@ ReportSection ProgramSection(const GlobalConfig* config)
 {
     ReportSection s{"Program", {}};
     s.items.emplace_back("Title", kProgramTitle);
-    s.items.emplace_back("Version", wxString::Format("%d.%d.%d.%d", kVersionMajor, kVersionMinor, kVersionRevision,
-                                                     kVersionBuild));
+    s.items.emplace_back(
+        "Version", wxString::Format("%d.%d.%d.%d", kVersionMajor, kVersionMinor, kVersionRevision, kVersionBuild));
     s.items.emplace_back("Build", wxString::Format("%s %s", __DATE__, __TIME__));
     s.items.emplace_back("Executable", wxStandardPaths::Get().GetExecutablePath());
     s.items.emplace_back("Program log", wxString::FromUTF8(g_logFilePath));
@@ -82,13 +81,15 @@ ReportSection ProgramSection(const GlobalConfig* config)
 ReportSection ReceiverSection(const GlobalConfig* config)
 {
     ReportSection s{"Receiver", {}};
-    if (!config) {
+    if (!config)
+    {
         s.items.emplace_back("Settings", "not loaded");
         return s;
     }
     const int32_t* v = config->m_firmwareVersion;
     s.items.emplace_back("Firmware version", wxString::Format("%d.%d.%d.%d", v[0], v[1], v[2], v[3]));
-    s.items.emplace_back("Connection", config->m_connectionStatus.empty() ? wxString("none") : config->m_connectionStatus);
+    s.items.emplace_back("Connection",
+                         config->m_connectionStatus.empty() ? wxString("none") : config->m_connectionStatus);
     s.items.emplace_back("Receiver mode", ModeName(config->ReceiverMode));
     s.items.emplace_back("Receiver location set", config->ReceiverLocation() ? "yes" : "no");
     s.items.emplace_back("Stored locations", wxString::Format("%zu", config->m_locations.size()));
@@ -106,7 +107,8 @@ wxString OsReleaseName()
         return wxString();
     wxString name;
     char line[512];
-    while (std::fgets(line, sizeof line, file)) {
+    while (std::fgets(line, sizeof line, file))
+    {
         wxString text = wxString::FromUTF8(line).Trim();
         if (!text.StartsWith("PRETTY_NAME=", &name))
             continue;
@@ -125,13 +127,15 @@ ReportSection SystemSection()
     if (!distribution.empty())
         s.items.emplace_back("Distribution", distribution);
     struct utsname names;
-    if (uname(&names) == 0) {
+    if (uname(&names) == 0)
+    {
         s.items.emplace_back("Kernel", wxString::Format("%s %s", names.sysname, names.release));
         s.items.emplace_back("Machine", names.machine);
     }
     s.items.emplace_back("Processors", wxString::Format("%d", wxThread::GetCPUCount()));
     struct sysinfo memory;
-    if (sysinfo(&memory) == 0) {
+    if (sysinfo(&memory) == 0)
+    {
         const unsigned long long unit = memory.mem_unit ? memory.mem_unit : 1;
         s.items.emplace_back("Memory", Megabytes(memory.totalram * unit));
         s.items.emplace_back("Free memory", Megabytes(memory.freeram * unit));
@@ -153,7 +157,8 @@ ReportSection EnvironmentSection()
 {
     ReportSection s{"Environment", {}};
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "LANG", "LC_ALL",
-                             "SKYLOOM_COM_PATTERN"}) {
+                             "SKYLOOM_COM_PATTERN"})
+    {
         const char* value = std::getenv(name);
         s.items.emplace_back(name, value ? wxString::FromUTF8(value) : wxString("(not set)"));
     }
@@ -164,15 +169,15 @@ ReportSection EnvironmentSection()
 
 std::vector<ReportSection> SystemReport::CoreSections(const GlobalConfig* config)
 {
-    return {ProgramSection(config), ReceiverSection(config), SystemSection(), LibrariesSection(),
-            EnvironmentSection()};
+    return {ProgramSection(config), ReceiverSection(config), SystemSection(), LibrariesSection(), EnvironmentSection()};
 }
 
 wxString SystemReport::Text(const std::vector<ReportSection>& sections, const wxDateTime& written)
 {
     wxString text = wxString(kProgramTitle) + " system report\n";
     text += "Written " + written.Format("%Y-%m-%d %H:%M:%S") + "\n";
-    for (const ReportSection& section : sections) {
+    for (const ReportSection& section : sections)
+    {
         text += "\n[" + section.title + "]\n";
         for (const auto& [name, value] : section.items)
             text += name + ": " + value + "\n";
@@ -184,14 +189,16 @@ bool SystemReport::Write(const wxString& path, const wxString& text, wxString& e
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
     FILE* file = std::fopen(path.fn_str(), "wb");
-    if (!file) {
+    if (!file)
+    {
         error = wxString::FromUTF8(std::strerror(errno));
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.length(), file) == bytes.length();
     const int writeError = errno;
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+    if (!written || !closed)
+    {
         error = wxString::FromUTF8(std::strerror(written ? errno : writeError));
         return false;
     }

@@ -4,10 +4,11 @@
 #include "app/CommandIds.h"
 #include "app/DisplayToggles.h"
 
-namespace {
+namespace
+{
 
 // The state each radar toggle shows, in the order of DisplayToggles().
-bool RadarToggleStates::* const kRadarStates[] = {
+bool RadarToggleStates::*const kRadarStates[] = {
     &RadarToggleStates::radarRings, &RadarToggleStates::trails, &RadarToggleStates::trailsHeight,
     &RadarToggleStates::trails3d,   &RadarToggleStates::labels, &RadarToggleStates::outlines,
     &RadarToggleStates::airports,
@@ -40,7 +41,8 @@ wxString ViewPicture(int n)
 std::vector<ToolEntry> RadarToolbarLayout(const RadarToggleStates& states)
 {
     std::vector<ToolEntry> tools;
-    for (size_t i = 0; i < kRadarToggleCount; ++i) {
+    for (size_t i = 0; i < kRadarToggleCount; ++i)
+    {
         const DisplayToggle& t = DisplayToggles()[i];
         tools.push_back(Button(t.id, TogglePicture(t.stem, states.*(kRadarStates[i])), t.tooltip));
     }
@@ -72,7 +74,8 @@ std::vector<ToolEntry> NetworkToolbarLayout(bool networkTrails, bool networkLabe
 wxArrayString AllToolbarPictures()
 {
     wxArrayString pictures;
-    for (size_t i = 0; i < kRadarToggleCount; ++i) {
+    for (size_t i = 0; i < kRadarToggleCount; ++i)
+    {
         pictures.Add(TogglePicture(DisplayToggles()[i].stem, true));
         pictures.Add(TogglePicture(DisplayToggles()[i].stem, false));
     }
@@ -81,7 +84,8 @@ wxArrayString AllToolbarPictures()
         pictures.Add(ViewPicture(n));
     pictures.Add("images/viewreset.bmp");
     pictures.Add("images/camera.bmp");
-    for (size_t i = kRadarToggleCount; i < DisplayToggles().size(); ++i) {
+    for (size_t i = kRadarToggleCount; i < DisplayToggles().size(); ++i)
+    {
         pictures.Add(TogglePicture(DisplayToggles()[i].stem, true));
         pictures.Add(TogglePicture(DisplayToggles()[i].stem, false));
     }
@@ -92,7 +96,8 @@ wxArrayString WaypointEntries(const LocationArray& locations)
 {
     wxArrayString entries;
     entries.Add("Select waypoint:");
-    for (size_t i = 0; i < locations.size(); ++i) {
+    for (size_t i = 0; i < locations.size(); ++i)
+    {
         const Location* location = locations[i];
         if (location && location->m_visible)
             entries.Add(wxString::Format("%d: %s", static_cast<int>(i + 1), location->m_name));

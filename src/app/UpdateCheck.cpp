@@ -7,7 +7,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // The reply is free text; it is shown, not interpreted. Anything that is not UTF-8
 // is taken byte for byte as Latin-1 so a stray byte never blanks the whole column.
@@ -45,7 +46,8 @@ void ApplyUpdateReply(const HttpResult& reply, wxString (&infoLines)[kSplashInfo
 {
     for (int i = 0; i < 10; ++i)
         infoLines[i].clear();
-    if (!reply.Ok()) {
+    if (!reply.Ok())
+    {
         infoLines[0] = "Update information";
         infoLines[1] = "not available.";
         return;
@@ -53,12 +55,16 @@ void ApplyUpdateReply(const HttpResult& reply, wxString (&infoLines)[kSplashInfo
     const wxString text = DecodeReply(reply.body).Left(kUpdateReplyMaxCharacters);
     int line = 0;
     wxString current;
-    for (size_t i = 0; i < text.length() && line < kUpdateReplyMaxLines; ++i) {
+    for (size_t i = 0; i < text.length() && line < kUpdateReplyMaxLines; ++i)
+    {
         const wxUniChar c = text[i];
-        if (c == '\r' || c == '\n') {
+        if (c == '\r' || c == '\n')
+        {
             infoLines[line++] = current;
             current.clear();
-        } else {
+        }
+        else
+        {
             current += c;
         }
     }

@@ -37,7 +37,8 @@ bool XdgOpenLauncher::Open(const wxString& target)
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, m_program.c_str(), nullptr, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
-    if (result != 0) {
+    if (result != 0)
+    {
         LogMessage(wxString::Format("Cannot start %s: %s", m_program, strerror(result)));
         return false;
     }

@@ -4,7 +4,8 @@
 #include "net/HttpClient.h"
 #include "net/ServiceEndpoints.h"
 
-namespace {
+namespace
+{
 
 const char* const kPictureSuffix = ".jpg";
 
@@ -14,7 +15,8 @@ bool CanBeAddress(const wxString& stem)
 {
     if (stem.length() > AircraftPhotoPage::kMaxStemLength)
         return false;
-    for (wxUniChar c : stem) {
+    for (wxUniChar c : stem)
+    {
         const auto code = c.GetValue();
         if (code <= 0x20 || code >= 0x7F)
             return false;
@@ -58,7 +60,8 @@ std::array<wxString, 2> AircraftPhotoPage::FindPictureStems(const wxString& repl
     if (prefix.empty())
         return stems;
     size_t from = 0;
-    for (wxString& stem : stems) {
+    for (wxString& stem : stems)
+    {
         const size_t start = reply.find(prefix, from);
         if (start == wxString::npos)
             break;
@@ -73,8 +76,8 @@ std::array<wxString, 2> AircraftPhotoPage::FindPictureStems(const wxString& repl
     return stems;
 }
 
-wxString AircraftPhotoPage::Build(const wxString& reply, const wxString& registration,
-                                  const wxString& searchAddress, const wxString& prefix)
+wxString AircraftPhotoPage::Build(const wxString& reply, const wxString& registration, const wxString& searchAddress,
+                                  const wxString& prefix)
 {
     const std::array<wxString, 2> stems = FindPictureStems(reply, prefix);
     wxString page = "<center>";
@@ -98,8 +101,10 @@ wxString AircraftPhotoPage::EscapeHtml(const wxString& text)
 {
     wxString out;
     out.reserve(text.length());
-    for (wxUniChar c : text) {
-        switch (c.GetValue()) {
+    for (wxUniChar c : text)
+    {
+        switch (c.GetValue())
+        {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;

@@ -5,8 +5,7 @@
 
 AircraftPhotoSearch::AircraftPhotoSearch(const wxString& searchAddress, const wxString& storePrefix)
     : m_searchAddress(searchAddress), m_storePrefix(storePrefix)
-{
-}
+{}
 
 AircraftPhotoSearch::~AircraftPhotoSearch()
 {
@@ -30,7 +29,8 @@ std::optional<wxString> AircraftPhotoSearch::SearchForImages(const wxString& reg
         worker->Stop();
     m_current = nullptr;
     Collect();
-    if (registration.empty()) {
+    if (registration.empty())
+    {
         m_registration.clear();
         return std::nullopt;
     }
@@ -49,14 +49,17 @@ std::optional<wxString> AircraftPhotoSearch::SearchForImages(const wxString& reg
 
 void AircraftPhotoSearch::Collect()
 {
-    for (auto it = m_workers.begin(); it != m_workers.end();) {
+    for (auto it = m_workers.begin(); it != m_workers.end();)
+    {
         zrThreadedGetAircraftPicture* worker = it->get();
-        if (!worker->IsFinished()) {
+        if (!worker->IsFinished())
+        {
             ++it;
             continue;
         }
         worker->Join();
-        if (worker == m_current) {
+        if (worker == m_current)
+        {
             PhotoSearchResult result = worker->TakeResult();
             m_searchReply = result.m_reply;
             m_pictures = std::move(result.m_pictures);

@@ -3,7 +3,8 @@
 
 #include "browser/ReporterQuery.h"
 
-namespace {
+namespace
+{
 
 wxArrayString Labels(std::initializer_list<const char*> names)
 {
@@ -17,11 +18,28 @@ wxArrayString Labels(std::initializer_list<const char*> names)
 
 const wxArrayString& AircraftViewerData::FlightColumnLabels()
 {
-    static const wxArrayString labels = Labels(
-        {"FlightID", "SessionID", "Start Time", "End Time", "Callsign Used", "First Lat", "First Lon", "Last Lat",
-         "Last Lon", "First Ground Speed", "Last Ground Speed", "First Altitude", "Last Altitude",
-         "First Vertical Rate", "Last Vertical Rate", "First Track", "Last Track", "First on Ground",
-         "Last on Ground", "Had Alert", "Had SPI", "Notes"});
+    static const wxArrayString labels = Labels({"FlightID",
+                                                "SessionID",
+                                                "Start Time",
+                                                "End Time",
+                                                "Callsign Used",
+                                                "First Lat",
+                                                "First Lon",
+                                                "Last Lat",
+                                                "Last Lon",
+                                                "First Ground Speed",
+                                                "Last Ground Speed",
+                                                "First Altitude",
+                                                "Last Altitude",
+                                                "First Vertical Rate",
+                                                "Last Vertical Rate",
+                                                "First Track",
+                                                "Last Track",
+                                                "First on Ground",
+                                                "Last on Ground",
+                                                "Had Alert",
+                                                "Had SPI",
+                                                "Notes"});
     return labels;
 }
 
@@ -54,8 +72,8 @@ AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString&
 std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t aircraftId) const
 {
     std::vector<FlightEntry> flights;
-    for (const wxArrayString& row : Query("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;",
-                                          {SqlValue(aircraftId)}))
+    for (const wxArrayString& row :
+         Query("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)}))
         if (row.size() >= 3)
             flights.push_back({row[0], row[1], row[2]});
     return flights;
@@ -105,10 +123,10 @@ std::optional<AircraftViewerData::Corrections> AircraftViewerData::ReadCorrectio
 
 bool AircraftViewerData::WriteCorrections(int32_t aircraftId, const Corrections& c) const
 {
-    if (!m_db || !m_db->Execute("UPDATE Aircraft SET Registration = ?, Country = ?, Manufacturer = ?, "
-                                "ICAOTypeCode = ? WHERE AircraftID = ?;",
-                                {c.m_registration, c.m_country, c.m_manufacturer, c.m_icaoTypeCode,
-                                 SqlValue(aircraftId)}))
+    if (!m_db ||
+        !m_db->Execute("UPDATE Aircraft SET Registration = ?, Country = ?, Manufacturer = ?, "
+                       "ICAOTypeCode = ? WHERE AircraftID = ?;",
+                       {c.m_registration, c.m_country, c.m_manufacturer, c.m_icaoTypeCode, SqlValue(aircraftId)}))
         return false;
     // A statement can succeed and change nothing (the row is gone): read it back.
     return ReadCorrections(aircraftId) == c;
@@ -126,9 +144,9 @@ int64_t AircraftViewerData::InsertAircraft(const wxString& hex, const Correction
 {
     if (!m_db)
         return -1;
-    return m_db->Insert("INSERT INTO Aircraft (AircraftID, FirstCreated, LastModified, ModeS, Country, "
-                        "Registration, Manufacturer, ICAOTypeCode, Type, Interested) "
-                        "VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, '0');",
-                        {now, now, hex, texts.m_country, texts.m_registration, texts.m_manufacturer,
-                         texts.m_icaoTypeCode, type});
+    return m_db->Insert(
+        "INSERT INTO Aircraft (AircraftID, FirstCreated, LastModified, ModeS, Country, "
+        "Registration, Manufacturer, ICAOTypeCode, Type, Interested) "
+        "VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, '0');",
+        {now, now, hex, texts.m_country, texts.m_registration, texts.m_manufacturer, texts.m_icaoTypeCode, type});
 }

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 unsigned Byte(const std::string& bytes, size_t at)
 {
@@ -40,17 +41,20 @@ std::optional<PictureHeader> ReadJpeg(const std::string& bytes)
 {
     // Walk the segments after the start marker up to the first frame header (SOFn).
     size_t at = 2;
-    while (at + 4 <= bytes.size()) {
+    while (at + 4 <= bytes.size())
+    {
         if (Byte(bytes, at) != 0xFF)
             return std::nullopt;
         const unsigned marker = Byte(bytes, at + 1);
-        if (marker == 0xFF) { // fill byte
+        if (marker == 0xFF)
+        { // fill byte
             ++at;
             continue;
         }
         const unsigned length = BigEndian16(bytes, at + 2);
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
+        if (frame)
+        {
             if (at + 9 > bytes.size() || length < 7)
                 return std::nullopt;
             const int height = static_cast<int>(BigEndian16(bytes, at + 5));

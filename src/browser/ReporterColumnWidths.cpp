@@ -8,7 +8,8 @@ std::vector<int> ReporterColumnWidths::Parse(const wxString& text)
     std::vector<int> widths;
     wxString rest = text;
     // Bounded by the text: every turn takes at least one character off it.
-    while (!rest.empty()) {
+    while (!rest.empty())
+    {
         const wxString part = rest.BeforeFirst(',');
         rest = rest.Find(',') == wxNOT_FOUND ? wxString() : rest.AfterFirst(',');
         widths.push_back(std::max(0L, ConfigValues::LeadingInteger(part)));

@@ -4,17 +4,16 @@
 #include "config/ConfigValues.h"
 #include "db/SQLiteDatabase.h"
 
-namespace {
+namespace
+{
 
 wxArrayString DisplayNames(SQLiteDatabase& db, ReporterTable table)
 {
-    switch (table) {
-    case ReporterTable::Aircraft:
-        return db.GetAircraftColumns();
-    case ReporterTable::Flights:
-        return db.GetFlightsColumns();
-    case ReporterTable::Sessions:
-        return db.GetSessionsColumns();
+    switch (table)
+    {
+    case ReporterTable::Aircraft: return db.GetAircraftColumns();
+    case ReporterTable::Flights: return db.GetFlightsColumns();
+    case ReporterTable::Sessions: return db.GetSessionsColumns();
     }
     return {};
 }
@@ -41,7 +40,8 @@ ReporterColumns ReporterColumns::Load(SQLiteDatabase& db, ReporterTable table)
         columns.m_displayNames = columns.m_sqlNames;
     columns.m_keyIndex = FindColumnByName(columns.m_sqlNames, info.m_keyNames);
     // ColumnID, Name, Position, Type: row i gives the kind of column i.
-    for (const wxArrayString& row : db.Query("select * from " + SQLiteDatabase::QuoteIdentifier(info.m_name + "Columns") + ";"))
+    for (const wxArrayString& row :
+         db.Query("select * from " + SQLiteDatabase::QuoteIdentifier(info.m_name + "Columns") + ";"))
         columns.m_kinds.push_back(row.size() >= 4 ? KindOfType(ConfigValues::LeadingInteger(row[3]))
                                                   : ReporterColumnKind::Ordinary);
     return columns;

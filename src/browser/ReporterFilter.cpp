@@ -1,7 +1,8 @@
 // The filter row of a Reporter page: its operators and the query they make of column, operator and value.
 #include "browser/ReporterFilter.h"
 
-namespace {
+namespace
+{
 
 struct Operator
 {
@@ -11,7 +12,7 @@ struct Operator
 };
 
 const Operator kOperators[] = {
-    {"Match Anything", nullptr, false}, {"Equal to", "=", false}, {"Not Equal to", "!=", false},
+    {"Match Anything", nullptr, false}, {"Equal to", "=", false},  {"Not Equal to", "!=", false},
     {"Similar to", "LIKE", false},      {"Less than", "<", false}, {"More than", ">", false},
     {"Begins with", "LIKE", true},
 };
@@ -38,7 +39,8 @@ ReporterQuery ReporterFilter::Build(const wxString& operatorName, int column, co
         return ReporterQuery::All();
     if (column < 0 || column >= static_cast<int>(sqlNames.size()))
         return ReporterQuery::Nothing();
-    for (const Operator& op : kOperators) {
+    for (const Operator& op : kOperators)
+    {
         if (operatorName != op.m_name)
             continue;
         const wxString condition = SQLiteDatabase::QuoteIdentifier(sqlNames[column]) + " " + op.m_sql + " ?";

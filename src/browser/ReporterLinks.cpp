@@ -2,7 +2,8 @@
 // and session, a session's flights and their aircraft.
 #include "browser/ReporterLinks.h"
 
-namespace {
+namespace
+{
 
 wxString Q(const wxString& name)
 {
@@ -10,8 +11,8 @@ wxString Q(const wxString& name)
 }
 
 // "<column> <relation> (SELECT <wanted> FROM Flights WHERE <by> = ?)"
-ReporterQuery ThroughFlights(const wxString& column, const char* relation, const wxString& wanted,
-                             const wxString& by, long long id)
+ReporterQuery ThroughFlights(const wxString& column, const char* relation, const wxString& wanted, const wxString& by,
+                             long long id)
 {
     return ReporterQuery::Where(Q(column) + " " + relation + " (SELECT " + Q(wanted) + " FROM " + Q("Flights") +
                                     " WHERE " + Q(by) + " = ?)",

@@ -5,7 +5,8 @@
 
 #include "db/SQLiteDatabase.h"
 
-namespace {
+namespace
+{
 
 wxString Q(const wxString& name)
 {
@@ -16,8 +17,7 @@ wxString Q(const wxString& name)
 
 ReporterRowSource::ReporterRowSource(SQLiteDatabase& db, ReporterTable table)
     : m_db(db), m_table(table), m_columns(ReporterColumns::Load(db, table))
-{
-}
+{}
 
 void ReporterRowSource::Show(const ReporterQuery& query)
 {
@@ -25,8 +25,8 @@ void ReporterRowSource::Show(const ReporterQuery& query)
     m_query = query;
     Clear();
     SQLiteRows rows;
-    const wxString sql = SelectIds(wxString()) + " ORDER BY " + Q(m_columns.GetKeySqlName()) +
-                         wxString::Format(" LIMIT %d;", kRowLimit);
+    const wxString sql =
+        SelectIds(wxString()) + " ORDER BY " + Q(m_columns.GetKeySqlName()) + wxString::Format(" LIMIT %d;", kRowLimit);
     const SQLiteDatabase::QueryEnd end = m_db.QueryWithin(sql, m_query.m_values, m_firstReadMilliseconds, rows);
     AppendIds(rows);
     if (end == SQLiteDatabase::QueryEnd::OutOfTime)
@@ -97,10 +97,11 @@ void ReporterRowSource::StartScan()
     SQLiteRows high = m_db.Query("SELECT max(" + key + ") FROM " + table + ";");
     long long first = 0, last = 0;
     if (low.size() != 1 || low[0].empty() || !low[0][0].ToLongLong(&first) || high.size() != 1 || high[0].empty() ||
-        !high[0][0].ToLongLong(&last)) {
+        !high[0][0].ToLongLong(&last))
+    {
         // No integer ids to range over: read the rest in one go.
-        SQLiteRows rows = m_db.Query(SelectIds(wxString()) + " ORDER BY " + key + wxString::Format(" LIMIT %d;", kRowLimit),
-                                     m_query.m_values);
+        SQLiteRows rows = m_db.Query(
+            SelectIds(wxString()) + " ORDER BY " + key + wxString::Format(" LIMIT %d;", kRowLimit), m_query.m_values);
         Clear();
         AppendIds(rows);
         return;
@@ -120,7 +121,8 @@ int ReporterRowSource::ReadMore(int milliseconds)
     const wxString sql = SelectIds(key + " > ? AND " + key + " <= ?") + " ORDER BY " + key + " LIMIT ?;";
     // At least one statement per call; bounded by the id range, as every turn moves
     // the start by the span.
-    for (bool first = true; m_scanning && (first || std::chrono::steady_clock::now() < deadline); first = false) {
+    for (bool first = true; m_scanning && (first || std::chrono::steady_clock::now() < deadline); first = false)
+    {
         const long long to = std::min(m_scanLast, m_scanAfter + m_scanSpan);
         SqlValues values{SqlValue(m_scanAfter), SqlValue(to)};
         values.insert(values.end(), m_query.m_values.begin(), m_query.m_values.end());
@@ -142,7 +144,8 @@ bool ReporterRowSource::FetchPage(size_t page) const
     const wxString key = Q(m_columns.GetKeySqlName());
     wxString sql = "SELECT " + key + ", * FROM " + Q(GetReporterTableInfo(m_table).m_name) + " WHERE " + key + " IN (";
     SqlValues values;
-    for (size_t i = first; i < end; ++i) {
+    for (size_t i = first; i < end; ++i)
+    {
         sql += i == first ? "?" : ",?";
         values.push_back(KeyValue(m_ids[i]));
     }
@@ -150,7 +153,8 @@ bool ReporterRowSource::FetchPage(size_t page) const
     SQLiteRows rows;
     // A page that could not be read (a file another program keeps locked) is asked
     // for again the next time the grid draws it.
-    if (!m_db.Query(sql, values, rows)) {
+    if (!m_db.Query(sql, values, rows))
+    {
         m_retryAfter[page] = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
         return false;
     }
@@ -159,7 +163,8 @@ bool ReporterRowSource::FetchPage(size_t page) const
         if (!rows[r].empty())
             byId.emplace(rows[r][0], r);
     Page cells(end - first);
-    for (size_t i = first; i < end; ++i) {
+    for (size_t i = first; i < end; ++i)
+    {
         auto found = byId.find(m_ids[i]);
         if (found == byId.end())
             continue; // a record deleted since its id was read shows empty
@@ -221,16 +226,19 @@ bool ReporterRowSource::SetCellText(size_t row, size_t col, const wxString& text
 
 bool ReporterRowSource::WriteRecord(const wxString& id, int col, const wxString& text, wxString& refusal)
 {
-    if (id.empty()) {
+    if (id.empty())
+    {
         refusal = "There is no record in this row.";
         return false;
     }
-    if (col == m_columns.GetKeyIndex()) {
+    if (col == m_columns.GetKeyIndex())
+    {
         refusal = "The record id cannot be changed.";
         return false;
     }
     const wxString column = m_columns.GetSqlName(col);
-    if (column.empty()) {
+    if (column.empty())
+    {
         refusal = "The table has no such column.";
         return false;
     }

@@ -3,7 +3,8 @@
 
 #include "db/SQLiteDatabase.h"
 
-namespace {
+namespace
+{
 
 // Flight logs written by earlier versions name the flight key and its aircraft
 // FlightIdx and AircraftIdx; both spellings browse.

@@ -15,8 +15,8 @@ enum class ReporterTable
 
 struct ReporterTableInfo
 {
-    wxString m_name;       // the table, also the page's tab title
-    wxString m_keyName;    // the record id column as the browser's statements name it
+    wxString m_name;    // the table, also the page's tab title
+    wxString m_keyName; // the record id column as the browser's statements name it
     // Every name the key column may have in a flight log, matched without regard to case.
     std::vector<wxString> m_keyNames;
 };

@@ -3,7 +3,8 @@
 
 #include <wx/defs.h>
 
-namespace {
+namespace
+{
 
 constexpr long kLastPosition = 11;
 
@@ -17,22 +18,29 @@ TimeFieldEditor::TimeFieldEditor(const wxString& text, long insertionPoint) : m_
 void TimeFieldEditor::SelectField()
 {
     // A position on a ":" or the blank belongs to the field before it.
-    if (m_pos <= 2) {
+    if (m_pos <= 2)
+    {
         m_min = 0;
         m_max = 12;
         m_selFrom = 0;
         m_selTo = 2;
-    } else if (m_pos <= 5) {
+    }
+    else if (m_pos <= 5)
+    {
         m_min = 0;
         m_max = 59;
         m_selFrom = 3;
         m_selTo = 5;
-    } else if (m_pos <= 8) {
+    }
+    else if (m_pos <= 8)
+    {
         m_min = 0;
         m_max = 59;
         m_selFrom = 6;
         m_selTo = 8;
-    } else {
+    }
+    else
+    {
         m_selFrom = 9;
         m_selTo = 11;
     }
@@ -40,7 +48,8 @@ void TimeFieldEditor::SelectField()
 
 void TimeFieldEditor::StepField(Direction direction)
 {
-    if (m_pos > 8) {
+    if (m_pos > 8)
+    {
         m_field = m_field.CmpNoCase("AM") == 0 ? "PM" : "AM";
         return;
     }
@@ -77,23 +86,34 @@ void TimeFieldEditor::OnKey(int key, bool shift)
 {
     SelectField();
     m_field = m_text.Mid(m_selFrom, m_selTo - m_selFrom);
-    if (key >= '0' && key <= '9') {
+    if (key >= '0' && key <= '9')
+    {
         if (m_pos < 8)
             TypeDigit(key - '0');
-    } else if (key == 'a' || key == 'A' || key == 'p' || key == 'P') {
+    }
+    else if (key == 'a' || key == 'A' || key == 'p' || key == 'P')
+    {
         if (m_pos > 8)
             m_field = (key == 'a' || key == 'A') ? "AM" : "PM";
         WriteField();
-    } else if (key == WXK_UP || key == WXK_DOWN) {
+    }
+    else if (key == WXK_UP || key == WXK_DOWN)
+    {
         StepField(key == WXK_UP ? Up : Down);
         WriteField();
-    } else if (key == WXK_LEFT) {
+    }
+    else if (key == WXK_LEFT)
+    {
         WriteField();
         m_pos = std::max(0L, m_pos - 3);
-    } else if (key == WXK_RIGHT) {
+    }
+    else if (key == WXK_RIGHT)
+    {
         WriteField();
         m_pos = std::min(kLastPosition, m_pos + 3);
-    } else if (key == WXK_TAB) {
+    }
+    else if (key == WXK_TAB)
+    {
         WriteField();
         const long next = shift ? m_pos - 3 : m_pos + 3;
         if (next < 0 || next > kLastPosition)

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 std::string Utf8(const wxString& text)
 {
@@ -27,16 +28,13 @@ wxString ReplyText(const std::string& bytes)
 
 } // namespace
 
-zrThreadedGetAircraftPicture::zrThreadedGetAircraftPicture(const wxString& registration,
-                                                           const wxString& searchAddress,
-                                                           const wxString& storePrefix,
-                                                           const PhotoSearchLimits& limits)
+zrThreadedGetAircraftPicture::zrThreadedGetAircraftPicture(const wxString& registration, const wxString& searchAddress,
+                                                           const wxString& storePrefix, const PhotoSearchLimits& limits)
     : m_registration(registration),
       m_searchUrl(Utf8(AircraftPhotoPage::SearchUrl(searchAddress, registration))),
       m_storePrefix(storePrefix),
       m_limits(limits)
-{
-}
+{}
 
 zrThreadedGetAircraftPicture::~zrThreadedGetAircraftPicture()
 {
@@ -72,7 +70,8 @@ std::string zrThreadedGetAircraftPicture::Fetch(const std::string& url, size_t m
     client.SetCancelFlag(&m_cancel);
     client.AddRequestHeader("Content-type", "text/html; charset=utf-8");
     HttpResult result;
-    for (int attempt = 0; attempt < std::max(1, attempts) && !m_cancel.load(); ++attempt) {
+    for (int attempt = 0; attempt < std::max(1, attempts) && !m_cancel.load(); ++attempt)
+    {
         result = client.Get(url);
         // Only a request that reached no server is tried again; a refused or
         // cancelled reply is final.
@@ -91,15 +90,18 @@ void zrThreadedGetAircraftPicture::Entry()
     bool ok = false;
     const std::string page = Fetch(m_searchUrl, m_limits.maxReplyBytes, m_limits.connectAttempts, ok);
     m_result.m_reply = ok ? ReplyText(page) : wxString(kUnableToConnect);
-    if (ok) {
-        for (const wxString& stem : AircraftPhotoPage::FindPictureStems(m_result.m_reply, m_storePrefix)) {
+    if (ok)
+    {
+        for (const wxString& stem : AircraftPhotoPage::FindPictureStems(m_result.m_reply, m_storePrefix))
+        {
             if (stem.empty() || m_cancel.load())
                 continue;
             PhotoPicture picture;
             picture.m_address = stem + ".jpg";
             bool fetched = false;
             picture.m_bytes = Fetch(Utf8(picture.m_address), m_limits.maxPictureBytes, 1, fetched);
-            if (fetched && !PictureHeader::IsShowable(picture.m_bytes)) {
+            if (fetched && !PictureHeader::IsShowable(picture.m_bytes))
+            {
                 LogMessage("Photo search: " + picture.m_address + " is no picture that can be shown");
                 picture.m_bytes.clear();
             }

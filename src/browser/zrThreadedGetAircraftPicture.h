@@ -12,8 +12,8 @@
 struct PhotoSearchLimits
 {
     long connectTimeoutMs = 5000;
-    long totalTimeoutMs = 15000;      // one request, from connecting to its last byte
-    size_t maxReplyBytes = 1u << 20;  // the search page
+    long totalTimeoutMs = 15000;       // one request, from connecting to its last byte
+    size_t maxReplyBytes = 1u << 20;   // the search page
     size_t maxPictureBytes = 4u << 20; // each picture
     int connectAttempts = 2;
 };

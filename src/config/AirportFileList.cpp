@@ -128,8 +128,7 @@ std::vector<AirportFileList::Record> AirportFileList::ParseAirportFile(wxFile& f
     return records;
 }
 
-void AirportFileList::ParseAirportBlock(const unsigned char* bytes, size_t count,
-                                        std::vector<Record>& records)
+void AirportFileList::ParseAirportBlock(const unsigned char* bytes, size_t count, std::vector<Record>& records)
 {
     for (size_t i = 0; i < count; ++i)
     {
@@ -138,23 +137,16 @@ void AirportFileList::ParseAirportBlock(const unsigned char* bytes, size_t count
         {
         case 0x00:
         case '\r':
-        case ' ':
-            break;
+        case ' ': break;
         case '\n':
             if (RecordBytes(m_parseRecord) <= kMaxRecordBytes)
                 records.push_back(m_parseRecord);
             m_parseRecord.assign(1, std::string());
             m_parseComment = false;
             break;
-        case '$':
-            m_parseComment = true;
-            break;
-        case '{':
-            m_parseBrace = true;
-            break;
-        case '}':
-            m_parseBrace = false;
-            break;
+        case '$': m_parseComment = true; break;
+        case '{': m_parseBrace = true; break;
+        case '}': m_parseBrace = false; break;
         case ':':
             if (m_parseRecord.size() <= kMaxRecordBytes)
                 m_parseRecord.emplace_back();

@@ -18,9 +18,9 @@ public:
     void Save();
 
     wxString AlertsSoundFilePath;
-    int32_t AlertsPlaySounds{};   // 1 or 0
-    int32_t AlertsShowOverlay{};  // 1 or 0
-    int32_t AlertsFlashTaskbar{}; // 1 or 0
+    int32_t AlertsPlaySounds{};           // 1 or 0
+    int32_t AlertsShowOverlay{};          // 1 or 0
+    int32_t AlertsFlashTaskbar{};         // 1 or 0
     wxArrayString* m_alertKeys = nullptr; // the published alert-key list; not owned
     wxFileConfig* m_config = nullptr;
 };

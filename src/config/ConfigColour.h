@@ -11,9 +11,10 @@ class wxColour;
 class ConfigColour
 {
 public:
-    ConfigColour() = default;                          // unset (reads as black)
+    ConfigColour() = default; // unset (reads as black)
     ConfigColour(unsigned char red, unsigned char green, unsigned char blue)
-        : m_red(red), m_green(green), m_blue(blue), m_ok(true) {}
+        : m_red(red), m_green(green), m_blue(blue), m_ok(true)
+    {}
     // Parses like the framework's colour-from-text conversion.
     explicit ConfigColour(const wxString& text) { Set(text); }
 
@@ -24,18 +25,31 @@ public:
             Set(colour.Red(), colour.Green(), colour.Blue());
     }
     template <class C, class = std::enable_if_t<std::is_same_v<C, wxColour>>>
-    operator C() const { return ToWx<C>(); }
+    operator C() const
+    {
+        return ToWx<C>();
+    }
     template <class C = wxColour>
-    C ToWx() const { return m_ok ? C(m_red, m_green, m_blue) : C(); }
+    C ToWx() const
+    {
+        return m_ok ? C(m_red, m_green, m_blue) : C();
+    }
 
     // "#RRGGBB", "RGB(r, g, b)"/"rgb(...)" (values clipped to 0..255) or a colour name
     // of the framework's colour database; anything else leaves the colour unset.
     bool Set(const wxString& text);
     void Set(unsigned char red, unsigned char green, unsigned char blue)
     {
-        m_red = red; m_green = green; m_blue = blue; m_ok = true;
+        m_red = red;
+        m_green = green;
+        m_blue = blue;
+        m_ok = true;
     }
-    void Unset() { m_red = m_green = m_blue = 0; m_ok = false; }
+    void Unset()
+    {
+        m_red = m_green = m_blue = 0;
+        m_ok = false;
+    }
 
     bool IsOk() const { return m_ok; }
     unsigned char Red() const { return m_red; }

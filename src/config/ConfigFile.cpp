@@ -25,7 +25,8 @@ ConfigFile::~ConfigFile()
 bool ConfigFile::Flush(bool currentOnly)
 {
     const wxString why = WhyNotWritable();
-    if (!why.empty()) {
+    if (!why.empty())
+    {
         SetProblem(why);
         return false;
     }

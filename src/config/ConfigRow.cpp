@@ -46,11 +46,9 @@ bool IsNumeric(ConfigKind kind)
 }
 } // namespace
 
-ConfigRow::ConfigRow(const char* key, ConfigKind kind, ConfigField field, const char* defaultText,
-                     ConfigParse parse)
+ConfigRow::ConfigRow(const char* key, ConfigKind kind, ConfigField field, const char* defaultText, ConfigParse parse)
     : m_key(key), m_kind(kind), m_field(field), m_defaultText(defaultText), m_parse(parse)
-{
-}
+{}
 
 ConfigRow ConfigRow::Bool(const char* key, bool& member, const char* defaultText)
 {
@@ -181,8 +179,8 @@ bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value)
     case ConfigParse::LeadingInteger:
         // A text that starts with "nan", "inf" or "1e400" starts with no finite number:
         // its leading digits are not taken for one.
-        value.number = std::isfinite(LeadingDouble(text)) ? static_cast<double>(LeadingInteger(text))
-                                                          : LeadingDouble(text);
+        value.number =
+            std::isfinite(LeadingDouble(text)) ? static_cast<double>(LeadingInteger(text)) : LeadingDouble(text);
         return true;
     case ConfigParse::Colour: return value.colour.Set(text);
     case ConfigParse::Text: break;

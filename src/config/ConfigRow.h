@@ -47,8 +47,8 @@ enum class ConfigFormat
 enum class ConfigCheck
 {
     Ok,
-    NotAValue,  // not a value of the row's kind (junk, or a number that is not finite)
-    OutOfRange  // a value outside the row's range
+    NotAValue, // not a value of the row's kind (junk, or a number that is not finite)
+    OutOfRange // a value outside the row's range
 };
 
 // A row is made for one section object and points into it, so a table of rows is

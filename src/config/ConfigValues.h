@@ -9,7 +9,7 @@ class wxConfigBase;
 // What a read found under a key.
 enum class ConfigRead
 {
-    Missing, // no such key
+    Missing,    // no such key
     Junk,       // present, but not of the type read (a number that is not finite included)
     OutOfRange, // a value outside the range the setting may hold
     Ok

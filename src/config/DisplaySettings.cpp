@@ -13,21 +13,31 @@ using Row = ConfigRow;
 ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
 {
     const ConfigTable toggles = {
-        Row::Bool("Trails", s.Trails, "1"),
-        Row::Bool("TrailsHeight", s.TrailsHeight, "1"),
-        Row::Bool("Trails3d", s.Trails3d, "1"),
-        Row::Bool("LabelsOn", s.LabelsOn, "1"),
+        Row::Bool("Trails", s.Trails, "1"),     Row::Bool("TrailsHeight", s.TrailsHeight, "1"),
+        Row::Bool("Trails3d", s.Trails3d, "1"), Row::Bool("LabelsOn", s.LabelsOn, "1"),
         Row::Bool("Outlines", s.Outlines, "1"),
     };
     // The camera keeps what a hand-edited text starts with, and logs the text itself.
     const ConfigTable camera = {
-        Row::Float("CameraLatitude", s.CameraLatitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+        Row::Float("CameraLatitude", s.CameraLatitude, "0")
+            .ReadAs(ConfigParse::LeadingNumber)
+            .WrittenFixed()
+            .LogsKey()
             .Range(-90, 90),
-        Row::Float("CameraLongitude", s.CameraLongitude, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
-        Row::Float("CameraAltitude", s.CameraAltitude, "30000").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+        Row::Float("CameraLongitude", s.CameraLongitude, "0")
+            .ReadAs(ConfigParse::LeadingNumber)
+            .WrittenFixed()
+            .LogsKey(),
+        Row::Float("CameraAltitude", s.CameraAltitude, "30000")
+            .ReadAs(ConfigParse::LeadingNumber)
+            .WrittenFixed()
+            .LogsKey()
             .Range(0, 1000000),
         Row::Float("CameraHeading", s.CameraHeading, "0").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey(),
-        Row::Float("CameraPitch", s.CameraPitch, "90").ReadAs(ConfigParse::LeadingNumber).WrittenFixed().LogsKey()
+        Row::Float("CameraPitch", s.CameraPitch, "90")
+            .ReadAs(ConfigParse::LeadingNumber)
+            .WrittenFixed()
+            .LogsKey()
             .Range(-90, 90),
     };
     const ConfigTable mask = {

@@ -42,8 +42,8 @@ public:
     ConfigColour ADSBDescendingColour;
     ConfigColour ADSBTextColour;
     ConfigColour TextnMaskColour;
-    bool m_trackSelected = false;     // not stored
-    wxString m_selectedHex;           // not stored
+    bool m_trackSelected = false; // not stored
+    wxString m_selectedHex;       // not stored
     ConfigColour SelectedLevelColour;
     ConfigColour SelectedAscendingColour;
     ConfigColour SelectedDescendingColour;
@@ -77,11 +77,11 @@ public:
     bool RingRangeLabels{};
     int32_t RingTickInterval{};
     bool ListADSBMessages{};
-    int32_t m_sortColumn = 2;          // not stored; -1 = no sorting
-    bool m_sortDirection = false;      // not stored
-    int32_t HideTimeout{};             // seconds
-    int32_t RemovalTimeout{};          // seconds
-    int32_t TrailTimeout{};            // seconds; 0 = trails are not trimmed
+    int32_t m_sortColumn = 2;     // not stored; -1 = no sorting
+    bool m_sortDirection = false; // not stored
+    int32_t HideTimeout{};        // seconds
+    int32_t RemovalTimeout{};     // seconds
+    int32_t TrailTimeout{};       // seconds; 0 = trails are not trimmed
     wxString AircraftLabelFormatString;
     float View1Angle{}, View1Pitch{}, View1Lat{}, View1Lon{}, View1Alt{};
     float View2Angle{}, View2Pitch{}, View2Lat{}, View2Lon{}, View2Alt{};

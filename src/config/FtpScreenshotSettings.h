@@ -18,13 +18,13 @@ public:
     void Save();
 
     wxString FTPScreenshotFilename;
-    int32_t FTPScreenshotFileType{};       // 0 JPEG, 1 PNG, 2 GIF
+    int32_t FTPScreenshotFileType{}; // 0 JPEG, 1 PNG, 2 GIF
     wxString FTPScreenshotUsername;
-    wxString FTPScreenshotPassword;        // plain in memory only
+    wxString FTPScreenshotPassword; // plain in memory only
     wxString FTPScreenshotServerAddress;
     wxString FTPScreenshotDirectory;
     bool FTPScreenshotAutomaticUpload{};
-    int32_t FTPScreenshotTimeRate{};       // minutes
+    int32_t FTPScreenshotTimeRate{}; // minutes
     wxFileConfig* m_config = nullptr;
 
 protected:

@@ -65,11 +65,11 @@ public:
     wxFileConfig* m_config = nullptr;
 
     // Run-time members, never stored.
-    wxArrayString m_feedLines;        // "MSG," lines queued for the feed clients
+    wxArrayString m_feedLines; // "MSG," lines queued for the feed clients
     wxString m_distanceText;
     wxString m_connectionStatus;
     bool m_refreshAircraftGrid = false;
-    wxString m_sharingReceiverId;     // this station's id for the sharing upload
+    wxString m_sharingReceiverId; // this station's id for the sharing upload
 
 private:
     std::unique_ptr<ConfigFile> m_fileConfig;

@@ -1,12 +1,15 @@
 // A saved place: name, comment, visibility, position and its range rings.
 #include "config/Location.h"
 
-Location::Location(const wxString& name, double latitude, double longitude, double altitude,
-                   const wxString& comment, bool visible)
-    : m_name(name), m_comment(comment), m_visible(visible), m_latitude(latitude),
-      m_longitude(longitude), m_altitude(altitude)
-{
-}
+Location::Location(const wxString& name, double latitude, double longitude, double altitude, const wxString& comment,
+                   bool visible)
+    : m_name(name),
+      m_comment(comment),
+      m_visible(visible),
+      m_latitude(latitude),
+      m_longitude(longitude),
+      m_altitude(altitude)
+{}
 
 int Location::AddRing(float range, float minimumZoom, float maximumZoom)
 {
@@ -26,9 +29,18 @@ float RingValue(const std::vector<double>& values, int index)
 }
 } // namespace
 
-float Location::GetRange(int index) const { return RingValue(m_ranges, index); }
-float Location::GetMinimumZoom(int index) const { return RingValue(m_minimumZooms, index); }
-float Location::GetMaximumZoom(int index) const { return RingValue(m_maximumZooms, index); }
+float Location::GetRange(int index) const
+{
+    return RingValue(m_ranges, index);
+}
+float Location::GetMinimumZoom(int index) const
+{
+    return RingValue(m_minimumZooms, index);
+}
+float Location::GetMaximumZoom(int index) const
+{
+    return RingValue(m_maximumZooms, index);
+}
 
 Ring Location::GetRing(int index) const
 {

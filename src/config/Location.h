@@ -7,8 +7,8 @@
 class Location
 {
 public:
-    Location(const wxString& name, double latitude, double longitude, double altitude,
-             const wxString& comment, bool visible);
+    Location(const wxString& name, double latitude, double longitude, double altitude, const wxString& comment,
+             bool visible);
     ~Location() = default;
 
     wxString GetName() const { return m_name; }
@@ -30,10 +30,10 @@ public:
     wxString m_name;
     wxString m_comment;
     bool m_visible = true;
-    std::vector<double> m_ranges;        // nautical miles, one per ring
-    std::vector<double> m_minimumZooms;  // same length as m_ranges
-    std::vector<double> m_maximumZooms;  // same length as m_ranges
+    std::vector<double> m_ranges;       // nautical miles, one per ring
+    std::vector<double> m_minimumZooms; // same length as m_ranges
+    std::vector<double> m_maximumZooms; // same length as m_ranges
     double m_latitude = 0;
     double m_longitude = 0;
-    double m_altitude = 0;               // never stored
+    double m_altitude = 0; // never stored
 };

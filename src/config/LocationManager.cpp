@@ -16,8 +16,8 @@ LocationManager::~LocationManager()
     m_locations.clear();
 }
 
-int LocationManager::AddLocation(const wxString& name, double latitude, double longitude,
-                                 double altitude, const wxString& comment, bool visible)
+int LocationManager::AddLocation(const wxString& name, double latitude, double longitude, double altitude,
+                                 const wxString& comment, bool visible)
 {
     LogMessage("Location Added");
     m_locations.push_back(new Location(name, latitude, longitude, altitude, comment, visible));
@@ -31,7 +31,8 @@ bool LocationManager::IsValidLocationIndex(int index) const
 
 const Location* LocationManager::ReceiverLocation() const
 {
-    return IsValidLocationIndex(m_receiverLocationId) ? m_locations[static_cast<size_t>(m_receiverLocationId)] : nullptr;
+    return IsValidLocationIndex(m_receiverLocationId) ? m_locations[static_cast<size_t>(m_receiverLocationId)]
+                                                      : nullptr;
 }
 
 bool LocationManager::RemoveLocation(int index)
@@ -115,8 +116,8 @@ void LocationManager::LoadLocations()
         // An index that names no location means none; keep it from being written back.
         if (m_receiverLocationId != -1 && !IsValidLocationIndex(m_receiverLocationId))
         {
-            LogMessage(wxString::Format("Config: RecieverLocationID %d names no location, using none",
-                                        m_receiverLocationId));
+            LogMessage(
+                wxString::Format("Config: RecieverLocationID %d names no location, using none", m_receiverLocationId));
             m_receiverLocationId = -1;
         }
     }

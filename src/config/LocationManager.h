@@ -19,8 +19,8 @@ public:
     LocationManager& operator=(const LocationManager&) = delete;
 
     // Logs "Location Added", appends a new location and returns its index.
-    int AddLocation(const wxString& name, double latitude, double longitude, double altitude,
-                    const wxString& comment, bool visible);
+    int AddLocation(const wxString& name, double latitude, double longitude, double altitude, const wxString& comment,
+                    bool visible);
     // Deletes location i and keeps m_receiverLocationId and m_selectedLocation naming the
     // same places (-1 when theirs is the one removed); sets m_locationsChanged.
     // An index out of range does nothing and returns false.
@@ -37,8 +37,8 @@ public:
     void DeleteLocations();
 
     wxFileConfig* m_config = nullptr;
-    int32_t m_receiverLocationId = -1;   // key "RecieverLocationID" in "/Ring"
-    int32_t m_selectedLocation = -1;     // the waypoint; not stored
+    int32_t m_receiverLocationId = -1; // key "RecieverLocationID" in "/Ring"
+    int32_t m_selectedLocation = -1;   // the waypoint; not stored
     bool m_locationsChanged = false;
     LocationArray m_locations;
 

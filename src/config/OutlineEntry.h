@@ -5,7 +5,7 @@
 
 struct OutlineEntry
 {
-    wxString m_filename;    // name inside "outlines/"
-    ConfigColour m_colour;  // unset reads as black
+    wxString m_filename;   // name inside "outlines/"
+    ConfigColour m_colour; // unset reads as black
     float m_thickness = 1;
 };

@@ -35,4 +35,7 @@ private:
 };
 
 // Deletes every entry of the array (which is then empty).
-inline void DeleteOutlineEntries(OutlineEntryArray& entries) { entries.Clear(); }
+inline void DeleteOutlineEntries(OutlineEntryArray& entries)
+{
+    entries.Clear();
+}

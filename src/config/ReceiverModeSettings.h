@@ -15,7 +15,7 @@ public:
     void Save();
 
     wxFileConfig* m_config = nullptr;
-    int32_t ReceiverMode{};              // 0 Mobile, 1 Fixed Site; other numbers stay as read
+    int32_t ReceiverMode{}; // 0 Mobile, 1 Fixed Site; other numbers stay as read
     bool m_applyReceiverMode = false;
     bool m_clearAircraftList = false;
     int32_t m_firmwareVersion[4] = {0, 0, 0, 0}; // major, minor, patch, build

@@ -134,8 +134,8 @@ bool SecretStore::Protect(const wxString& secret, wxString& stored) const
     std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plainLength);
     unsigned char* nonce = sealed.data();
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(plain.data()), plainLength, nonce, key);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                          plainLength, nonce, key);
     sodium_memzero(key, sizeof key);
     std::vector<char> text(sodium_base64_ENCODED_LEN(sealed.size(), sodium_base64_VARIANT_ORIGINAL));
     sodium_bin2base64(text.data(), text.size(), sealed.data(), sealed.size(), sodium_base64_VARIANT_ORIGINAL);
@@ -151,8 +151,8 @@ bool SecretStore::Open(const wxString& stored, wxString& secret) const
     std::string text = stored.ToStdString(wxConvUTF8).substr(kPrefixLength);
     std::vector<unsigned char> sealed(text.size());
     size_t sealedLength = 0;
-    if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &sealedLength,
-                          nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+    if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &sealedLength, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
         return false;
     if (sealedLength < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
         return false;

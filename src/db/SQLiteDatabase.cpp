@@ -11,7 +11,8 @@
 
 SQLiteDatabase* g_database = nullptr;
 
-namespace {
+namespace
+{
 
 const char* const kUninitialised = "Uninitialised, please use ConnectToFile()";
 
@@ -31,7 +32,8 @@ wxString ColumnText(sqlite3_stmt* stmt, int column)
 // Failures of the file rather than of one statement: every later write meets them too.
 bool IsFileFailure(int code)
 {
-    switch (code & 0xff) {
+    switch (code & 0xff)
+    {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
@@ -40,10 +42,8 @@ bool IsFileFailure(int code)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return true;
-    default:
-        return false;
+    case SQLITE_LOCKED: return true;
+    default: return false;
     }
 }
 
@@ -56,8 +56,8 @@ bool BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value)
     if (value.IsText())
     {
         wxScopedCharBuffer utf8 = value.Text().utf8_str();
-        return sqlite3_bind_text(stmt, index, utf8.data(), static_cast<int>(utf8.length()),
-                                 SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_text(stmt, index, utf8.data(), static_cast<int>(utf8.length()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
     }
     return sqlite3_bind_null(stmt, index) == SQLITE_OK;
 }
@@ -83,7 +83,8 @@ void SQLiteDatabase::LogError()
 {
     const wxString message = wxString::FromUTF8(sqlite3_errmsg(m_handle));
     const int code = sqlite3_extended_errcode(m_handle);
-    if (!IsFileFailure(code)) {
+    if (!IsFileFailure(code))
+    {
         LogMessage(message);
         return;
     }
@@ -120,8 +121,8 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
     m_writeProblem.clear();
     sqlite3* handle = nullptr;
     // URI names are allowed so that the reference file can be attached read-only.
-    int rc = sqlite3_open_v2(path.utf8_str(), &handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(path.utf8_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                             nullptr);
     if (rc == SQLITE_OK)
     {
         // sqlite3_open_v2 reads nothing yet: a file that is no database shows only now.
@@ -158,8 +159,8 @@ wxString SQLiteDatabase::ReadOnlyUri(const wxString& path)
     for (size_t i = 0; i < utf8.length(); ++i)
     {
         unsigned char c = static_cast<unsigned char>(utf8.data()[i]);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '/' || c == '.' || c == '_' || c == '-' || c == '~')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+            c == '_' || c == '-' || c == '~')
             encoded += wxUniChar(c);
         else
             encoded += wxString::Format("%%%02X", c);

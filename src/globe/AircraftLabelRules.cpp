@@ -40,8 +40,8 @@ AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraft
     AircraftLabel label;
     label.anchor = GetSpherePoint(anchorRadius, values.latitude, values.longitude);
     label.text = FormatAircraftLabel(settings.labelTemplate, record, columns);
-    label.colour = look.selected ? settings.selectedTextColour
-                                 : (look.old ? settings.oldTextColour : settings.adsbTextColour);
+    label.colour =
+        look.selected ? settings.selectedTextColour : (look.old ? settings.oldTextColour : settings.adsbTextColour);
     labels.label = label;
 
     if (look.selected && settings.selectedLocation)

@@ -5,7 +5,8 @@
 #include "model/AircraftRecord.h"
 #include "model/zrAircraftListIDManager.h"
 
-namespace {
+namespace
+{
 
 struct LabelCode
 {
@@ -19,22 +20,14 @@ struct LabelCode
 const wchar_t kDegree[] = {0xB0, 0};
 
 const LabelCode kCodes[] = {
-    {'h', colHex, false, L""},
-    {'r', colRegistration, false, L""},
-    {'c', colCallsign, false, L""},
-    {'I', colRegistration, true, L""},
-    {'i', colCallsign, true, L""},
-    {'T', colICAO, false, L""},
-    {'a', colAltitude, false, L"ft"},
-    {'l', colLatitude, false, L""},
-    {'L', colLongitude, false, L""},
-    {'g', colGroundSpeed, false, L"kts"},
-    {'m', colManufacturer, false, L""},
-    {'o', colOperatorName, false, L""},
-    {'C', colCountry, false, L""},
-    {'t', colTrack, false, kDegree},
-    {'q', colSquawk, false, L""},
-    {'s', colFirstSeen, false, L""},
+    {'h', colHex, false, L""},          {'r', colRegistration, false, L""},
+    {'c', colCallsign, false, L""},     {'I', colRegistration, true, L""},
+    {'i', colCallsign, true, L""},      {'T', colICAO, false, L""},
+    {'a', colAltitude, false, L"ft"},   {'l', colLatitude, false, L""},
+    {'L', colLongitude, false, L""},    {'g', colGroundSpeed, false, L"kts"},
+    {'m', colManufacturer, false, L""}, {'o', colOperatorName, false, L""},
+    {'C', colCountry, false, L""},      {'t', colTrack, false, kDegree},
+    {'q', colSquawk, false, L""},       {'s', colFirstSeen, false, L""},
     {'S', colLastSeen, false, L""},
 };
 
@@ -60,7 +53,8 @@ wxString FormatAircraftLabel(wxString text, const AircraftRecord& record, const 
     // '#' inside a value is never read as a code; each round removes one '#' at or
     // after it, so the expansion ends.
     size_t from = 0;
-    for (;;) {
+    for (;;)
+    {
         const size_t p = text.find('#', from);
         if (p == wxString::npos)
             return text;
@@ -68,14 +62,17 @@ wxString FormatAircraftLabel(wxString text, const AircraftRecord& record, const 
         from = p;
         bool unit = true;
         bool brackets = false;
-        while (p < text.length()) {
+        while (p < text.length())
+        {
             const wxUniChar c = text[p];
-            if (c == '!') {
+            if (c == '!')
+            {
                 brackets = true;
                 text.erase(p, 1);
                 continue;
             }
-            if (c == '^') {
+            if (c == '^')
+            {
                 unit = false;
                 text.erase(p, 1);
                 continue;
@@ -87,7 +84,8 @@ wxString FormatAircraftLabel(wxString text, const AircraftRecord& record, const 
             if (code->hexWhenEmpty && value.empty())
                 value = CellText(record, columns, colHex);
             text.erase(p, 1);
-            if (!value.empty()) {
+            if (!value.empty())
+            {
                 if (unit)
                     value += code->unit;
                 if (brackets)

@@ -3,7 +3,8 @@
 
 #include "model/AircraftStatus.h"
 
-namespace {
+namespace
+{
 
 bool IsOnGround(int32_t status)
 {
@@ -24,7 +25,8 @@ AircraftLook LookOf(const AircraftValues& values, const GlobeAircraftSettings& s
     AircraftLook look;
     look.old = IsAircraftOld(values, now, settings.hideTimeout);
     look.selected = values.hexText == settings.selectedHex;
-    look.colours = look.selected ? &settings.selectedColours : (look.old ? &settings.oldColours : &settings.adsbColours);
+    look.colours =
+        look.selected ? &settings.selectedColours : (look.old ? &settings.oldColours : &settings.adsbColours);
     return look;
 }
 

@@ -36,14 +36,14 @@ double AircraftLift(double altitudeKm, double cameraHeight);
 struct AircraftPlan
 {
     AircraftLook look;
-    ConfigColour colour;      // the vertical colour of the look's set
-    GlobePoint point;         // the marker and the end of the trail
-    GlobePoint foot;          // the lower end of the leader line
-    double lift = 0;          // of the distance line, km
-    int32_t markerType = 2;   // 2 (a point) when the track has no text
-    double track = 0;         // degrees
-    bool leaderLine = false;  // height lines and trails at altitude both on
-    bool trail = false;       // the list's trail toggle or the selection, and a trail to draw
+    ConfigColour colour;     // the vertical colour of the look's set
+    GlobePoint point;        // the marker and the end of the trail
+    GlobePoint foot;         // the lower end of the leader line
+    double lift = 0;         // of the distance line, km
+    int32_t markerType = 2;  // 2 (a point) when the track has no text
+    double track = 0;        // degrees
+    bool leaderLine = false; // height lines and trails at altitude both on
+    bool trail = false;      // the list's trail toggle or the selection, and a trail to draw
     // From the selected location, when this is the selected aircraft and there is one.
     std::optional<LatLon> distanceFrom;
 };

@@ -7,35 +7,29 @@
 
 double NumberByKind(const zrAircraftAttribute& cell)
 {
-    switch (cell.GetType()) {
-    case tAcInt:
-        return cell.m_int;
-    case tAcLong:
-        return cell.m_long;
-    case tAcTime:
-        return static_cast<double>(cell.m_time);
-    case tAcDouble:
-        return cell.m_double;
-    case tAcString:
-        return zrAircraftAttribute::ParseDouble(cell.m_string);
-    default:
-        return 0.0;
+    switch (cell.GetType())
+    {
+    case tAcInt: return cell.m_int;
+    case tAcLong: return cell.m_long;
+    case tAcTime: return static_cast<double>(cell.m_time);
+    case tAcDouble: return cell.m_double;
+    case tAcString: return zrAircraftAttribute::ParseDouble(cell.m_string);
+    default: return 0.0;
     }
 }
 
 bool HasDisplayText(const zrAircraftAttribute& cell)
 {
-    switch (cell.GetType()) {
+    switch (cell.GetType())
+    {
     case tAcInt:
     case tAcLong:
     case tAcTime:
     case tAcDouble:
         // "%d", "%3f" or six hex digits; a hex text made before is what it holds.
         return !(cell.GetShowHex() && cell.m_cacheValid && cell.m_cachedText.empty());
-    case tAcString:
-        return cell.GetShowHex() ? !cell.GetAsString().empty() : !cell.m_string.empty();
-    default:
-        return !cell.GetAsString().empty();
+    case tAcString: return cell.GetShowHex() ? !cell.GetAsString().empty() : !cell.m_string.empty();
+    default: return !cell.GetAsString().empty();
     }
 }
 
@@ -47,11 +41,13 @@ AircraftValues ReadAircraftValues(const AircraftRecord& record, const zrAircraft
         values.latitude = static_cast<float>(NumberByKind(*c));
     if (const zrAircraftAttribute* c = cell(colLongitude))
         values.longitude = static_cast<float>(NumberByKind(*c));
-    if (const zrAircraftAttribute* c = cell(colAltitude)) {
+    if (const zrAircraftAttribute* c = cell(colAltitude))
+    {
         values.altitude = static_cast<float>(NumberByKind(*c));
         values.altitudeFeet = c->GetAsLong();
     }
-    if (const zrAircraftAttribute* c = cell(colTrack)) {
+    if (const zrAircraftAttribute* c = cell(colTrack))
+    {
         values.track = NumberByKind(*c);
         values.hasTrackText = HasDisplayText(*c);
     }

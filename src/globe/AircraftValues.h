@@ -11,11 +11,11 @@ struct Trail;
 // A missing column reads as 0, an empty text or no trail.
 struct AircraftValues
 {
-    float latitude = 0;  // degrees
-    float longitude = 0; // degrees
-    float altitude = 0;  // feet, by the cell's kind
-    int32_t altitudeFeet = 0; // feet, as a whole number (the label's anchor uses it)
-    double track = 0;    // degrees
+    float latitude = 0;        // degrees
+    float longitude = 0;       // degrees
+    float altitude = 0;        // feet, by the cell's kind
+    int32_t altitudeFeet = 0;  // feet, as a whole number (the label's anchor uses it)
+    double track = 0;          // degrees
     bool hasTrackText = false; // the Track cell's display text is not empty
     wxString hexText;
     int32_t verticalRate = 0;

@@ -17,6 +17,7 @@ std::vector<PlaceLabel> PlaceAirports(const std::vector<AirportRecord*>& airport
     const double radius = globeRadius + cameraHeight / 100.0 - 0.1;
     for (const AirportRecord* airport : airports)
         if (airport)
-            marks.push_back(PlaceLabel{airport->m_name, GetSpherePoint(radius, airport->m_latitude, airport->m_longitude)});
+            marks.push_back(
+                PlaceLabel{airport->m_name, GetSpherePoint(radius, airport->m_latitude, airport->m_longitude)});
     return marks;
 }

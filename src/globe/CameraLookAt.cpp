@@ -27,9 +27,12 @@ CameraLookAt MakeCameraLookAt(const GlobeCamera& camera, float pitch, float head
     const GlobePoint n = north / north.Length();
     GlobePoint a = n.Cross(u);
     const double length = a.Length();
-    if (length > 1e-9) {
+    if (length > 1e-9)
+    {
         a = a / length;
-    } else {
+    }
+    else
+    {
         // Over a pole the cross product vanishes; its limit along the meridian is this.
         const double lambda = longitude * M_PI / 180.0;
         a = GlobePoint{std::cos(lambda), -std::sin(lambda), 0.0};

@@ -22,6 +22,6 @@ FollowStep FollowSelectedAircraft(zrAircraftList* list, const wxString& hex)
     step.longitude = longitude->GetAsDouble();
     // Not a number counts as no position, as 0 does.
     step.kind = std::fabs(step.latitude) > 0.00001 && std::fabs(step.longitude) > 0.00001 ? FollowStep::MoveTo
-                                                                                           : FollowStep::Stop;
+                                                                                          : FollowStep::Stop;
     return step;
 }

@@ -19,7 +19,8 @@ void FrameStopwatch::Restart()
 double FrameStopwatch::Read()
 {
     const double elapsed = m_clock() - m_frameStart;
-    if (elapsed < 0) {
+    if (elapsed < 0)
+    {
         Restart();
         return 0;
     }
@@ -28,13 +29,11 @@ double FrameStopwatch::Read()
 
 IdlePause PauseAfterIdle(GlobeVisibility visibility, double frameSeconds)
 {
-    switch (visibility) {
-    case GlobeVisibility::Drawn:
-        return IdlePause{frameSeconds * 1000.0 < 1000.0 / 30.0 ? 5 : 0, true};
-    case GlobeVisibility::ParentHidden:
-        return IdlePause{500, true};
-    case GlobeVisibility::NotVisible:
-        break;
+    switch (visibility)
+    {
+    case GlobeVisibility::Drawn: return IdlePause{frameSeconds * 1000.0 < 1000.0 / 30.0 ? 5 : 0, true};
+    case GlobeVisibility::ParentHidden: return IdlePause{500, true};
+    case GlobeVisibility::NotVisible: break;
     }
     return IdlePause{0, false};
 }

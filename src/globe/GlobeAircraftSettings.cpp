@@ -28,7 +28,8 @@ GlobeAircraftSettings GlobeAircraftSettings::Read(const GlobalConfig* config)
     s.selectedHex = config->m_selectedHex;
     s.labelTemplate = config->AircraftLabelFormatString;
     // An index at or past the count (the location was deleted) names none.
-    if (config->IsValidLocationIndex(config->m_selectedLocation)) {
+    if (config->IsValidLocationIndex(config->m_selectedLocation))
+    {
         const Location* location = config->m_locations[config->m_selectedLocation];
         if (location)
             s.selectedLocation = LatLon{location->m_latitude, location->m_longitude, location->m_altitude};

@@ -40,11 +40,11 @@ struct GlobeAircraftSettings
     ConfigColour ringTextColour; // the distance text
     bool trails = false;         // trails of the live list
     bool networkTrails = false;
-    bool trailsHeight = false;   // leader and height lines
-    bool trails3d = false;       // aircraft and trails at their altitude
-    bool labelsOn = false;       // labels of the live list
+    bool trailsHeight = false; // leader and height lines
+    bool trails3d = false;     // aircraft and trails at their altitude
+    bool labelsOn = false;     // labels of the live list
     bool networkLabels = false;
-    int32_t hideTimeout = 0;     // seconds
+    int32_t hideTimeout = 0; // seconds
     int32_t markerType = 0;
     wxString selectedHex;
     wxString labelTemplate;

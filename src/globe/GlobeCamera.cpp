@@ -4,10 +4,12 @@
 #include <cmath>
 
 GlobeCamera::GlobeCamera(double latitude, double longitude, double distance, double minDistance, double maxDistance)
-    : m_latitude(latitude), m_longitude(longitude), m_distance(distance), m_minDistance(minDistance),
+    : m_latitude(latitude),
+      m_longitude(longitude),
+      m_distance(distance),
+      m_minDistance(minDistance),
       m_maxDistance(maxDistance)
-{
-}
+{}
 
 void GlobeCamera::ZoomCamera(float amount)
 {

@@ -5,7 +5,8 @@
 
 #include "globe/SphereGeometry.h"
 
-namespace {
+namespace
+{
 // The largest band and column numbers (exclusive) the globe looks tiles up for.
 constexpr int kBandLimit = 180;
 constexpr int kColumnLimit = 360;
@@ -23,11 +24,13 @@ std::vector<GlobeQuad> BuildGlobeQuads(const GlobeGridSize& size, double radius,
     const double columnWidth = 360.0 / (size.columnSteps + 1);
     std::vector<GlobeQuad> quads;
     for (int i = 0; i <= size.bandSteps; ++i)
-        for (int j = 0; j <= size.columnSteps; ++j) {
+        for (int j = 0; j <= size.columnSteps; ++j)
+        {
             if (i >= kBandLimit || j >= kColumnLimit || !hasTile(i, j))
                 continue;
             for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) {
+                for (int b = 0; b < 3; ++b)
+                {
                     const double lon0 = (j + a / 3.0) * columnWidth - 180;
                     const double lon1 = (j + (a + 1) / 3.0) * columnWidth - 180;
                     const double lat0 = (i + b / 3.0) * bandHeight - 90;

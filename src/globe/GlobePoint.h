@@ -15,10 +15,7 @@ struct GlobePoint
     GlobePoint operator*(double k) const { return {x * k, y * k, z * k}; }
     GlobePoint operator/(double k) const { return {x / k, y / k, z / k}; }
     double Dot(const GlobePoint& o) const { return x * o.x + y * o.y + z * o.z; }
-    GlobePoint Cross(const GlobePoint& o) const
-    {
-        return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
-    }
+    GlobePoint Cross(const GlobePoint& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
     double Length() const { return std::sqrt(Dot(*this)); }
     bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };

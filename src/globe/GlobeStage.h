@@ -10,15 +10,14 @@ enum class GlobeStage
     Surface,        // the textured globe
     AircraftLabels, // queueing the aircraft labels
     Airports,
-    Locations,      // saved places and their range rings
+    Locations, // saved places and their range rings
     Outlines,
-    Labels,         // testing, projecting and drawing the queued labels in 2-D
-    Aircraft,       // drawn with the perspective projection loaded afresh
-    Compass,        // the 2-D overlay on top
+    Labels,   // testing, projecting and drawing the queued labels in 2-D
+    Aircraft, // drawn with the perspective projection loaded afresh
+    Compass,  // the 2-D overlay on top
 };
 
 inline constexpr GlobeStage kGlobeStages[] = {
-    GlobeStage::Sky,     GlobeStage::Surface,  GlobeStage::AircraftLabels,
-    GlobeStage::Airports, GlobeStage::Locations, GlobeStage::Outlines,
-    GlobeStage::Labels,  GlobeStage::Aircraft, GlobeStage::Compass,
+    GlobeStage::Sky,      GlobeStage::Surface, GlobeStage::AircraftLabels, GlobeStage::Airports, GlobeStage::Locations,
+    GlobeStage::Outlines, GlobeStage::Labels,  GlobeStage::Aircraft,       GlobeStage::Compass,
 };

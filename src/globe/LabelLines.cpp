@@ -5,9 +5,11 @@ std::vector<wxString> LabelLinesBottomUp(const wxString& text)
 {
     std::vector<wxString> lines;
     wxString rest = text;
-    while (!rest.empty()) {
+    while (!rest.empty())
+    {
         const size_t lastBreak = rest.rfind('\n');
-        if (lastBreak == wxString::npos) {
+        if (lastBreak == wxString::npos)
+        {
             lines.push_back(rest);
             break;
         }

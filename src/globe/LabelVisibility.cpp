@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-bool PointPassesDepthTest(const WindowPoint& anchor, const DepthSnapshot& depth, const int viewport[4],
-                          int depthBits)
+bool PointPassesDepthTest(const WindowPoint& anchor, const DepthSnapshot& depth, const int viewport[4], int depthBits)
 {
     if (!(anchor.z >= 0.0 && anchor.z <= 1.0))
         return false; // clipped by the near or far plane

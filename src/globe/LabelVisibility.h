@@ -32,8 +32,7 @@ struct WindowPoint
 // As an occlusion query of a one-pixel point drawn at the anchor counts it: inside
 // the viewport and between the near and far planes, on a pixel whose stored depth
 // it does not exceed (the less-or-equal test, both depths in the buffer's bits).
-bool PointPassesDepthTest(const WindowPoint& anchor, const DepthSnapshot& depth, const int viewport[4],
-                          int depthBits);
+bool PointPassesDepthTest(const WindowPoint& anchor, const DepthSnapshot& depth, const int viewport[4], int depthBits);
 
 // Without queries: an anchor within 0 .. 10000 on both window axes is visible when
 // the depth drawn at its (truncated) pixel lies within 0.05 / camera height (km) of

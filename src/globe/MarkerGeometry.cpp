@@ -5,7 +5,8 @@
 
 #include "globe/SphereGeometry.h"
 
-namespace {
+namespace
+{
 
 // The segments of the line drawings: pairs of (angle in degrees, length factor);
 // a length of 0 is the marker's position.
@@ -18,14 +19,17 @@ struct Stroke
 };
 
 constexpr Stroke kArrow[] = {
-    {0, 0, 56.25, 1}, {0, 0, 123.75, 1}, {56.25, 1, 90, 0.5}, {123.75, 1, 90, 0.5},
+    {0, 0, 56.25, 1},
+    {0, 0, 123.75, 1},
+    {56.25, 1, 90, 0.5},
+    {123.75, 1, 90, 0.5},
 };
 constexpr Stroke kSimpleArrow[] = {{0, 0, 45, 1}, {0, 0, 135, 1}};
 constexpr Stroke kStickAircraft[] = {
-    {0, 0, 45, 1.1}, {0, 0, 135, 1.1},                      // wings
-    {0, 0, 270, 0.5},                                       // nose
-    {0, 0, 90, 1.2},                                        // body
-    {90, 1.2, 76.5, 1.6}, {90, 1.2, 103.5, 1.6},            // tail
+    {0, 0, 45, 1.1},      {0, 0, 135, 1.1},      // wings
+    {0, 0, 270, 0.5},                            // nose
+    {0, 0, 90, 1.2},                             // body
+    {90, 1.2, 76.5, 1.6}, {90, 1.2, 103.5, 1.6}, // tail
 };
 constexpr Stroke kColouredArrow[] = {{0, 0, 45, 1}, {0, 0, 135, 1}};
 
@@ -43,20 +47,15 @@ GlobePoint MarkerReferenceDirection(const GlobePoint& up)
 MarkerShape BuildMarkerShape(int32_t type, const MarkerPose& pose)
 {
     MarkerShape shape;
-    switch (type) {
-    case kMarkerPoint:
-        shape.kind = MarkerKind::Point;
-        return shape;
-    case kMarkerCube:
-        shape.kind = MarkerKind::Cube;
-        return shape;
+    switch (type)
+    {
+    case kMarkerPoint: shape.kind = MarkerKind::Point; return shape;
+    case kMarkerCube: shape.kind = MarkerKind::Cube; return shape;
     case kMarkerArrow:
     case kMarkerColouredArrow:
     case kMarkerSimpleArrow:
-    case kMarkerStickAircraft:
-        break;
-    default:
-        return shape;
+    case kMarkerStickAircraft: break;
+    default: return shape;
     }
 
     const double length = pose.radialReference.Length();
@@ -71,7 +70,8 @@ MarkerShape BuildMarkerShape(int32_t type, const MarkerPose& pose)
         return RotateAboutAxis(west, up, (angle - pose.track) * M_PI / 180.0) * (factor * scale);
     };
     auto add = [&](const Stroke* strokes, size_t count) {
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count; ++i)
+        {
             const Stroke& s = strokes[i];
             MarkerSegment segment;
             segment.from = at(s.fromAngle, s.fromLength);
@@ -80,16 +80,11 @@ MarkerShape BuildMarkerShape(int32_t type, const MarkerPose& pose)
         }
     };
     shape.kind = MarkerKind::Lines;
-    switch (type) {
-    case kMarkerArrow:
-        add(kArrow, std::size(kArrow));
-        break;
-    case kMarkerSimpleArrow:
-        add(kSimpleArrow, std::size(kSimpleArrow));
-        break;
-    case kMarkerStickAircraft:
-        add(kStickAircraft, std::size(kStickAircraft));
-        break;
+    switch (type)
+    {
+    case kMarkerArrow: add(kArrow, std::size(kArrow)); break;
+    case kMarkerSimpleArrow: add(kSimpleArrow, std::size(kSimpleArrow)); break;
+    case kMarkerStickAircraft: add(kStickAircraft, std::size(kStickAircraft)); break;
     case kMarkerColouredArrow:
         add(kColouredArrow, std::size(kColouredArrow));
         // Red on the left wing, green on the right; the marker's colour is not used.
@@ -98,8 +93,7 @@ MarkerShape BuildMarkerShape(int32_t type, const MarkerPose& pose)
         shape.segments[1].ownColour = true;
         shape.segments[1].green = 1;
         break;
-    default:
-        break;
+    default: break;
     }
     return shape;
 }

@@ -8,10 +8,10 @@
 // Marker types as the settings store them.
 enum MarkerTypeCode : int32_t
 {
-    kMarkerArrow = 0,        // "Arrow (Directional)"
+    kMarkerArrow = 0,         // "Arrow (Directional)"
     kMarkerColouredArrow = 1, // "Coloured Arrow (Directional)"
-    kMarkerPoint = 2,        // "Point"
-    kMarkerSimpleArrow = 3,  // "Simple Arrow (Directional)"
+    kMarkerPoint = 2,         // "Point"
+    kMarkerSimpleArrow = 3,   // "Simple Arrow (Directional)"
     kMarkerStickAircraft = 4, // "Stick Aircraft(Directional)"
     kMarkerNone = 5,
     kMarkerCube = 6,

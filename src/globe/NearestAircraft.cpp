@@ -7,7 +7,8 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 
-namespace {
+namespace
+{
 
 struct Best
 {
@@ -23,16 +24,17 @@ void FindNearest(const List* list, const GlobePoint& clicked, double radius, Bes
     const int latitudeColumn = list->GetColumnPosition(colLatitude);
     const int longitudeColumn = list->GetColumnPosition(colLongitude);
     const int hexColumn = list->GetColumnPosition(colHex);
-    for (size_t row = 0; row < list->GetCount(); ++row) {
+    for (size_t row = 0; row < list->GetCount(); ++row)
+    {
         const double longitude = list->GetAttributeByColumn(row, longitudeColumn).GetAsDouble();
         if (longitude == 0.0)
             continue;
         const double latitude = list->GetAttributeByColumn(row, latitudeColumn).GetAsDouble();
         const GlobePoint at = GetSpherePoint(radius, latitude, longitude);
-        const float angle =
-            static_cast<float>(std::acos(clicked.Dot(at) / (clicked.Length() * at.Length())));
+        const float angle = static_cast<float>(std::acos(clicked.Dot(at) / (clicked.Length() * at.Length())));
         // An angle that is not a number never wins.
-        if (angle < best.angle) {
+        if (angle < best.angle)
+        {
             best.angle = angle;
             best.hex = list->GetAttributeByColumn(row, hexColumn).GetAsString();
         }

@@ -3,7 +3,7 @@
 
 struct OutlinePoint
 {
-    double m_latitude = 0;    // degrees
-    double m_longitude = 0;   // degrees
+    double m_latitude = 0;     // degrees
+    double m_longitude = 0;    // degrees
     bool m_startsLine = false; // a marker: no segment is drawn from or to it; its position is 0, 0
 };

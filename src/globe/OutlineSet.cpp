@@ -9,7 +9,8 @@
 #include "config/OutlineEntryArray.h"
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 constexpr size_t kProgressStep = 200;
 
 int ProgressValue(size_t entry, size_t record, size_t records, size_t entries)
@@ -23,12 +24,14 @@ int ProgressValue(size_t entry, size_t record, size_t records, size_t entries)
 void OutlineSet::LoadOutlines(const OutlineEntryArray& entries, const OutlineProgress& progress)
 {
     m_outlines.clear();
-    for (size_t k = 0; k < entries.GetCount(); ++k) {
+    for (size_t k = 0; k < entries.GetCount(); ++k)
+    {
         m_outlines.emplace_back();
         const wxString path = "outlines/" + entries[k].m_filename;
         // A directory ("outlines/" itself for an empty name) opens but never reads.
         wxFile file;
-        if (entries[k].m_filename.empty() || !wxFileName::FileExists(path) || !file.Open(path, wxFile::read)) {
+        if (entries[k].m_filename.empty() || !wxFileName::FileExists(path) || !file.Open(path, wxFile::read))
+        {
             LogMessage("Outlines: cannot open " + path);
             continue;
         }
@@ -50,27 +53,32 @@ void OutlineSet::AddRecords(const OutlineRecords& file, const wxString& name, si
     auto tellProgressUpTo = [&](size_t record) {
         if (!progress)
             return;
-        for (; nextProgress <= record && nextProgress < file.count; nextProgress += kProgressStep) {
+        for (; nextProgress <= record && nextProgress < file.count; nextProgress += kProgressStep)
+        {
             const int value = ProgressValue(entry, nextProgress, file.count, entries);
             progress(value, wxString::Format("Your selected outline files are %d%% initilised.", value));
         }
     };
-    for (const OutlineRecord& record : file.records) {
+    for (const OutlineRecord& record : file.records)
+    {
         tellProgressUpTo(record.index);
-        if (record.startsLine) {
+        if (record.startsLine)
+        {
             outline.push_back(OutlinePoint{0, 0, true});
             continue;
         }
         const double lat = record.latitude;
         const double lon = record.longitude;
         // Written so that a value that is not a number counts as off the map.
-        if (!(std::fabs(lat) <= kOffMap && std::fabs(lon) <= kOffMap)) {
+        if (!(std::fabs(lat) <= kOffMap && std::fabs(lon) <= kOffMap))
+        {
             Warn(wxString::Format("Lat/Lon off of map. (%f, %f)", lat, lon));
             continue;
         }
         if (!outline.empty() && !outline.back().m_startsLine &&
             (std::fabs(outline.back().m_latitude - lat) > kMaxJump ||
-             std::fabs(outline.back().m_longitude - lon) > kMaxJump)) {
+             std::fabs(outline.back().m_longitude - lon) > kMaxJump))
+        {
             Warn("---------- WARNING -------: Lat/long outline longer than 90 degrees. Dropping point.");
             continue;
         }
@@ -85,10 +93,13 @@ void OutlineSet::AddRecords(const OutlineRecords& file, const wxString& name, si
 
 void OutlineSet::Warn(const wxString& text)
 {
-    if (m_warnings < kMaxWarningsPerFile) {
+    if (m_warnings < kMaxWarningsPerFile)
+    {
         ++m_warnings;
         LogMessage(text);
-    } else {
+    }
+    else
+    {
         ++m_unlogged;
     }
 }

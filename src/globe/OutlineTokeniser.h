@@ -18,8 +18,8 @@ struct OutlineRecord
 
 struct OutlineRecords
 {
-    size_t count = 0;     // every record of the file, empty ones included
-    size_t overlong = 0;  // records dropped because a field ran past the limit
+    size_t count = 0;    // every record of the file, empty ones included
+    size_t overlong = 0; // records dropped because a field ran past the limit
     std::vector<OutlineRecord> records;
 };
 

@@ -7,7 +7,8 @@
 
 #include "globe/SphereArcs.h"
 
-namespace {
+namespace
+{
 
 // The tick's bearing as its label shows it: whole degrees, or whole radians.
 wxString AngleText(int tick, int ticks, int angleUnits)
@@ -26,8 +27,8 @@ RangeRing BuildRangeRing(double rangeNm, const LatLon& centre, double globeRadiu
     const double R = globeRadius;
     const double lift = cameraHeight / 100.0 - 0.1;
     const double distance = rangeNm / kNauticalMilesPerKm;
-    ring.circle = CircleOnSphereVertices(distance, (cameraHeight - lift / R) / 500.0, centre,
-                                         SegmentPair{R, rangeNm / 10.0});
+    ring.circle =
+        CircleOnSphereVertices(distance, (cameraHeight - lift / R) / 500.0, centre, SegmentPair{R, rangeNm / 10.0});
 
     const double scale = (R + lift) / R;
     auto at = [&](double along, double bearing) {
@@ -35,7 +36,8 @@ RangeRing BuildRangeRing(double rangeNm, const LatLon& centre, double globeRadiu
         return GetSpherePoint(R, p.latitude, p.longitude) * scale;
     };
     const int ticks = marking.tickCount <= kMaxRingTicks ? marking.tickCount : 0;
-    for (int i = 0; i < ticks; ++i) {
+    for (int i = 0; i < ticks; ++i)
+    {
         const double bearing = 2.0 * M_PI * i / ticks;
         const GlobePoint outer = at(1.1 * distance, bearing);
         const GlobePoint inner = at(0.9 * distance, bearing);

@@ -18,15 +18,15 @@ constexpr int kMaxRingTicks = 3600;
 // How the rings are marked (display settings).
 struct RingMarking
 {
-    int tickCount = 8;        // ticks round the ring, the first to the north; 0 (or more than kMaxRingTicks) for none
-    bool angleLabels = true;  // each tick's bearing at its outer end
-    bool rangeLabels = true;  // the range at the inner end of the north and south ticks
-    int angleUnits = 1;       // 1: degrees; otherwise whole radians (still with the degree sign)
+    int tickCount = 8;       // ticks round the ring, the first to the north; 0 (or more than kMaxRingTicks) for none
+    bool angleLabels = true; // each tick's bearing at its outer end
+    bool rangeLabels = true; // the range at the inner end of the north and south ticks
+    int angleUnits = 1;      // 1: degrees; otherwise whole radians (still with the degree sign)
 };
 
 struct RangeRing
 {
-    std::vector<GlobePoint> circle; // one line strip, not closed
+    std::vector<GlobePoint> circle;                       // one line strip, not closed
     std::vector<std::pair<GlobePoint, GlobePoint>> ticks; // from 1.1 to 0.9 times the range
     std::vector<PlaceLabel> labels;
 };

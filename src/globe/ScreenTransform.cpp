@@ -6,7 +6,8 @@ ScreenTransform ScreenTransform::FromMatrices(const double modelview[16], const 
 {
     ScreenTransform t;
     for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 4; ++row)
+        {
             double sum = 0;
             for (int k = 0; k < 4; ++k)
                 sum += projection[k * 4 + row] * modelview[column * 4 + k];

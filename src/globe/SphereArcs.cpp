@@ -4,17 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 // No strip has more steps than this, whatever segment length a caller passes.
 constexpr double kMaxSteps = 100000.0;
-}
+} // namespace
 
 LatLon DestinationPoint(double distance, double bearing, double sphereRadius, double latitude, double longitude)
 {
     const double phi1 = latitude * M_PI / 180.0;
     const double lambda1 = longitude * M_PI / 180.0;
     const double delta = distance / sphereRadius;
-    const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(bearing));
+    const double phi2 =
+        std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(bearing));
     const double lambda2 = lambda1 + std::atan2(std::sin(bearing) * std::sin(delta) * std::cos(phi1),
                                                 std::cos(delta) - std::sin(phi1) * std::sin(phi2));
     LatLon result;
@@ -53,7 +55,8 @@ std::vector<GlobePoint> CircleOnSphereVertices(double distance, double lift, con
     const double steps = 10.0 * distance / pair.length;
     if (!(steps >= 0.0 && steps <= kMaxSteps))
         return vertices;
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 0; i <= steps; ++i)
+    {
         // A count of 0 still gives the first vertex: the bearing is then 0.
         const double bearing = steps > 0.0 ? 2.0 * M_PI * i / steps : 0.0;
         const LatLon point = DestinationPoint(distance, bearing, pair.radius, centre.latitude, centre.longitude);

@@ -12,7 +12,8 @@ GlobePoint GetSpherePoint(double radius, double latitude, double longitude)
     const GlobePoint point{radius * std::sin(theta) * std::sin(lambda), radius * std::sin(theta) * std::cos(lambda),
                            radius * std::cos(theta)};
     // Written so that a length that is not a number fails the test too.
-    if (!(std::fabs(point.Length() - radius) <= 10.0)) {
+    if (!(std::fabs(point.Length() - radius) <= 10.0))
+    {
         LogMessage("GetSpherePoint Error");
         return GlobePoint{};
     }
@@ -22,7 +23,8 @@ GlobePoint GetSpherePoint(double radius, double latitude, double longitude)
 LatLon GetSphereLatLon(double radius, const GlobePoint& point)
 {
     double longitude = std::atan(point.x / point.y);
-    if (point.y < 0) {
+    if (point.y < 0)
+    {
         longitude += M_PI;
         if (point.x < 0)
             longitude -= 2 * M_PI;

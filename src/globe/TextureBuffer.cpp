@@ -25,13 +25,15 @@ TextureBuffer MakeTextureBuffer(int width, int height, const unsigned char* rgb,
     const int bpp = buffer.bytesPerPixel;
 
     std::vector<unsigned char> picture(static_cast<size_t>(width) * height * bpp);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+    {
         std::memcpy(&picture[i * bpp], rgb + i * 3, 3);
         if (alpha)
             picture[i * bpp + 3] = alpha[i];
     }
     std::vector<unsigned char> flipped = ReverseRows(picture.data(), width, height, bpp);
-    if (buffer.textureWidth == width && buffer.textureHeight == height) {
+    if (buffer.textureWidth == width && buffer.textureHeight == height)
+    {
         buffer.pixels = std::move(flipped);
         return buffer;
     }

@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr size_t kConfigBytes = 99;
 
@@ -28,7 +29,8 @@ TileConfig ParseTileConfig(const std::string& bytes)
     text = text.substr(0, text.find('\0'));
     std::string fields[3];
     size_t start = 0;
-    for (int field = 0; field < 3; ++field) {
+    for (int field = 0; field < 3; ++field)
+    {
         const size_t dash = text.find('-', start);
         fields[field] = text.substr(start, dash == std::string::npos ? std::string::npos : dash - start);
         if (dash == std::string::npos)
@@ -46,10 +48,11 @@ void ForEachTileFile(const wxString& folder, const TileConfig& config,
                      const std::function<bool(const TileFile&)>& visit)
 {
     for (int band = 0; band <= config.highestBand && band < INT_MAX; ++band)
-        for (int column = 0; column <= config.highestColumn && column < INT_MAX; ++column) {
-            const TileFile file{band, column,
-                                wxString::Format("%s/%03d-%03d.%s", folder, config.highestBand - band, column,
-                                                 config.extension)};
+        for (int column = 0; column <= config.highestColumn && column < INT_MAX; ++column)
+        {
+            const TileFile file{
+                band, column,
+                wxString::Format("%s/%03d-%03d.%s", folder, config.highestBand - band, column, config.extension)};
             if (!visit(file))
                 return;
         }

@@ -8,7 +8,8 @@
 #include "globe/SphereGeometry.h"
 #include "model/Trail.h"
 
-namespace {
+namespace
+{
 
 // Along a meridian, on the Earth's sphere.
 constexpr double kKilometresPerDegree = 6371.0 * M_PI / 180.0;
@@ -56,7 +57,8 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
     double keptLongitude = 0;
     double keptAltitude = 0;
     double keptCosine = 1;
-    for (size_t i = range.first; i < range.end; ++i) {
+    for (size_t i = range.first; i < range.end; ++i)
+    {
         const TrailPoint& p = *trail.m_points[i];
         if (p.m_lat == 0.0 && p.m_lon == 0.0)
             continue;
@@ -65,7 +67,8 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
         const double altitude = style.trails3d ? p.m_altitudeFeet / kFeetPerKilometre : 0.0;
         // Near the last point kept by far less than a pixel: merged without working out
         // where it lies on the screen.
-        if (kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0) {
+        if (kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0)
+        {
             const double north = (p.m_lat - keptLatitude) * kKilometresPerDegree;
             const double east = std::remainder(p.m_lon - keptLongitude, 360.0) * kKilometresPerDegree * keptCosine;
             const double apart = std::sqrt(north * north + east * east) + std::fabs(altitude - keptAltitude);
@@ -75,7 +78,8 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
         const double r = style.trails3d ? style.radius + altitude : style.floatRadius;
         const GlobePoint at = TrailPointAt(r, p.m_lat, p.m_lon);
         const ConfigColour& colour = style.colours->ForVerticalState(p.m_vertical);
-        if (heightLine) {
+        if (heightLine)
+        {
             // Down towards the centre; what lies under the surface the globe hides, so
             // the line need not go further than just under it.
             const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
@@ -84,7 +88,8 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
         }
         double x = 0;
         double y = 0;
-        if (style.screen && style.screen->Project(at, x, y)) {
+        if (style.screen && style.screen->Project(at, x, y))
+        {
             const double dx = x - keptX;
             const double dy = y - keptY;
             if (kept && !newest && dx * dx + dy * dy < step * step)

@@ -41,10 +41,10 @@ struct TrailStripStyle
 {
     const AircraftColourSet* colours = nullptr;
     ConfigColour aircraftColour; // the strip's colour until its first point
-    bool trails3d = false;    // points at their altitude, else all at the float height
-    bool heightLines = false; // a line down to the centre every tenth point
-    double radius = 0;        // the Earth's, km
-    double floatRadius = 0;   // where points float without altitudes, km from the centre
+    bool trails3d = false;       // points at their altitude, else all at the float height
+    bool heightLines = false;    // a line down to the centre every tenth point
+    double radius = 0;           // the Earth's, km
+    double floatRadius = 0;      // where points float without altitudes, km from the centre
     // With a screen, a point that lands less than the step (pixels) from the last
     // point kept is left out of the strip, unless it is the newest drawn: the strip
     // shows the same within a pixel with far fewer segments (a trail seen from afar

@@ -19,10 +19,13 @@ struct GridCountChange
     static GridCountChange Between(int told, int now)
     {
         GridCountChange change;
-        if (now > told) {
+        if (now > told)
+        {
             change.m_kind = kAppended;
             change.m_count = now - told;
-        } else if (now < told) {
+        }
+        else if (now < told)
+        {
             change.m_kind = kDeleted;
             change.m_position = now;
             change.m_count = told - now;

@@ -8,7 +8,8 @@
 
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 bool IsFolder(const std::string& path)
 {
@@ -29,11 +30,13 @@ bool MakeFolderForFile(const wxString& filePath)
         return true;
     // Each folder on the way, from the top down.
     for (std::string::size_type end = path.find('/', 1); end != std::string::npos && end <= slash;
-         end = path.find('/', end + 1)) {
+         end = path.find('/', end + 1))
+    {
         const std::string step = path.substr(0, end);
         if (step.empty() || step.back() == '/' || IsFolder(step))
             continue;
-        if (mkdir(step.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(step))) {
+        if (mkdir(step.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(step)))
+        {
             const int error = errno;
             LogMessage(wxString::Format("Cannot make the folder \"%s\": %s", wxString(step.c_str(), wxConvFile),
                                         strerror(error)));

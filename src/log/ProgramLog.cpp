@@ -12,7 +12,8 @@ char g_logFilePath[4096];
 std::atomic<int32_t> g_logChanged{0};
 std::mutex g_logMutex;
 
-namespace {
+namespace
+{
 
 // The directory of the running executable, without a trailing separator.
 std::string ExecutableDirectory()
@@ -35,7 +36,8 @@ std::string ExecutableDirectory()
 
 wxString FormatLogTimestamp(time_t when)
 {
-    struct tm local {};
+    struct tm local
+    {};
     localtime_r(&when, &local);
     char text[64];
     // Month/day/year regardless of the C library's locale tables.
@@ -61,7 +63,8 @@ void OpenLogFileAt(const std::string& path)
     for (auto& line : g_logLines)
         line[0] = '\0';
     snprintf(g_logFilePath, sizeof(g_logFilePath), "%s", path.c_str());
-    if (FILE* f = fopen(g_logFilePath, "w")) {
+    if (FILE* f = fopen(g_logFilePath, "w"))
+    {
         fputs("***************************\n", f);
         fputs("*   Log File              *\n", f);
         fputs("***************************\n", f);
@@ -81,7 +84,8 @@ void LogMessage(const char* text)
     // The ring keeps at most 504 characters; the file receives the whole line.
     const wxScopedCharBuffer stampText = stamp.utf8_str();
     int full = snprintf(g_logLines[0], kLogLineBytes, "%s %s", stampText.data(), text);
-    if (full >= kLogLineBytes) {
+    if (full >= kLogLineBytes)
+    {
         // The first byte left out tells whether the cut split a UTF-8 character:
         // then the kept part of that character goes too, so the pane never gets
         // half a character (which would show the whole line as empty).
@@ -89,7 +93,8 @@ void LogMessage(const char* text)
         const size_t prefix = stampText.length() + 1;
         auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
         size_t end = kept;
-        if (kept >= prefix && isContinuation(text[kept - prefix])) {
+        if (kept >= prefix && isContinuation(text[kept - prefix]))
+        {
             // Back over at most three continuation bytes to the character's first byte.
             for (int i = 0; i < 3 && end > prefix && isContinuation(g_logLines[0][end - 1]); ++i)
                 --end;
@@ -99,7 +104,8 @@ void LogMessage(const char* text)
         g_logLines[0][end] = '\0';
     }
 
-    if (FILE* f = fopen(g_logFilePath, "a")) {
+    if (FILE* f = fopen(g_logFilePath, "a"))
+    {
         fprintf(f, "%s %s\n", static_cast<const char*>(stamp.utf8_str()), text);
         fflush(f);
         fclose(f);

@@ -11,7 +11,8 @@ RepeatedFailureLog::~RepeatedFailureLog()
 void RepeatedFailureLog::Failure(const wxString& message)
 {
     for (auto& [known, repeats] : m_run)
-        if (known == message) {
+        if (known == message)
+        {
             ++repeats;
             return;
         }

@@ -12,7 +12,8 @@
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 
-namespace {
+namespace
+{
 
 // The key lists alive, by the absolute path of their file.
 std::mutex s_registryMutex;

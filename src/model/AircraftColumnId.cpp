@@ -1,13 +1,39 @@
 // The 29 column ids of an aircraft record and their display names.
 #include "model/AircraftColumnId.h"
 
-namespace {
+namespace
+{
 
 const char* const kNames[kAircraftColumnCount] = {
-    "?", "Flag", "Hex", "Registration", "Callsign", "Operator", "Type Image", "ICAO", "Altitude",
-    "Est. Distance", "Latitude", "Longitude", "Vertical Rate", "GroundSpeed", "Manufacturer",
-    "Operator Name", "Country", "Track", "Sqawk", "First Seen", "Last Seen", "Trail", "Last Updated",
-    "StatusText", "Type", "Aircraft Source", "AircraftID", "FlightID", "SQLFlightInitilised",
+    "?",
+    "Flag",
+    "Hex",
+    "Registration",
+    "Callsign",
+    "Operator",
+    "Type Image",
+    "ICAO",
+    "Altitude",
+    "Est. Distance",
+    "Latitude",
+    "Longitude",
+    "Vertical Rate",
+    "GroundSpeed",
+    "Manufacturer",
+    "Operator Name",
+    "Country",
+    "Track",
+    "Sqawk",
+    "First Seen",
+    "Last Seen",
+    "Trail",
+    "Last Updated",
+    "StatusText",
+    "Type",
+    "Aircraft Source",
+    "AircraftID",
+    "FlightID",
+    "SQLFlightInitilised",
 };
 
 } // namespace

@@ -5,14 +5,14 @@
 
 enum AircraftColumnId : int32_t
 {
-    colStatus = 0,          // "?": status picture
+    colStatus = 0, // "?": status picture
     colFlag = 1,
     colHex = 2,
     colRegistration = 3,
     colCallsign = 4,
-    colOperator = 5,        // airline logo
+    colOperator = 5, // airline logo
     colTypeImage = 6,
-    colICAO = 7,            // ICAO type designator
+    colICAO = 7, // ICAO type designator
     colAltitude = 8,
     colEstDistance = 9,
     colLatitude = 10,
@@ -23,7 +23,7 @@ enum AircraftColumnId : int32_t
     colOperatorName = 15,
     colCountry = 16,
     colTrack = 17,
-    colSquawk = 18,         // "Sqawk"
+    colSquawk = 18, // "Sqawk"
     colFirstSeen = 19,
     colLastSeen = 20,
     colTrail = 21,

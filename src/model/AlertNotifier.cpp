@@ -3,7 +3,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 // Without a window library an alert still marks its row; it just has no desktop effects.
 class SilentAlertNotifier : public AlertNotifier

@@ -5,12 +5,14 @@
 #include <ctime>
 #include <wx/datetime.h>
 
-namespace {
+namespace
+{
 std::atomic<bool> g_clockSet{false};
 std::atomic<int64_t> g_clockValue{0};
 } // namespace
 
-namespace Clock {
+namespace Clock
+{
 
 int64_t Now()
 {

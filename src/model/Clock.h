@@ -3,7 +3,8 @@
 #include <wx/string.h>
 #include <cstdint>
 
-namespace Clock {
+namespace Clock
+{
 
 // Seconds since 1970-01-01 UTC; the set time while one is set, else the system time.
 int64_t Now();

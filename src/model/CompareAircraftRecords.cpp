@@ -5,7 +5,8 @@
 #include "config/GlobalConfig.h"
 #include "model/AircraftRecord.h"
 
-namespace {
+namespace
+{
 
 // An optional sign, then nothing but the digits 0 to 9; a sign alone counts (as 0).
 bool IsWholeNumber(const wxString& text)

@@ -10,10 +10,10 @@ enum class MsgField : int
 {
     MessageType = 1, // "MSG"
     TransmissionType,
-    SessionId,       // "0"; left out of a ReceiverMessage
-    AircraftId,      // "0"; left out of a ReceiverMessage
-    HexIdent,        // the 24-bit address, upper-case hex
-    FlightId,        // "0"; left out of a ReceiverMessage
+    SessionId,  // "0"; left out of a ReceiverMessage
+    AircraftId, // "0"; left out of a ReceiverMessage
+    HexIdent,   // the 24-bit address, upper-case hex
+    FlightId,   // "0"; left out of a ReceiverMessage
     DateGenerated,
     TimeGenerated,
     DateLogged,

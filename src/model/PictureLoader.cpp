@@ -4,7 +4,8 @@
 #include <wx/object.h>
 #include <atomic>
 
-namespace {
+namespace
+{
 std::atomic<PictureLoader*> s_loader{nullptr};
 }
 

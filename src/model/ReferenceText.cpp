@@ -6,7 +6,8 @@
 #include <wx/log.h>
 #include <wx/textfile.h>
 
-namespace ReferenceText {
+namespace ReferenceText
+{
 
 bool ReadLines(const wxString& path, wxArrayString& lines)
 {
@@ -43,7 +44,8 @@ wxArrayString SplitFields(const wxString& line, size_t count)
     return fields;
 }
 
-namespace {
+namespace
+{
 
 int HexDigit(wxUniChar c)
 {
@@ -77,8 +79,7 @@ HexReading ReadHex(const wxString& text)
         ++i;
     }
     // "0x" counts as a prefix only when a hex digit follows; otherwise the 0 is the number.
-    if (i + 2 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        HexDigit(text[i + 2]) >= 0)
+    if (i + 2 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') && HexDigit(text[i + 2]) >= 0)
         i += 2;
     uint64_t value = 0;
     while (i < n)
@@ -104,8 +105,7 @@ HexReading ReadHex(const wxString& text)
     if (r.m_overflow)
         r.m_value = 0;
     else
-        r.m_value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(value))
-                             : static_cast<uint32_t>(value);
+        r.m_value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(value)) : static_cast<uint32_t>(value);
     return r;
 }
 

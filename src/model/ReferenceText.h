@@ -4,7 +4,8 @@
 #include <wx/string.h>
 #include <cstdint>
 
-namespace ReferenceText {
+namespace ReferenceText
+{
 
 // Every line of a text file in order, whatever its line ends (LF, CR LF, CR) and
 // encoding (a byte-order mark selects it); false, with no lines, when it cannot be
@@ -18,10 +19,10 @@ wxArrayString SplitFields(const wxString& line, size_t count);
 // The result of reading a hexadecimal number as strtoul does with base 16.
 struct HexReading
 {
-    uint32_t m_value = 0;   // 32-bit result; a number beyond 32 bits reads 0
-    bool m_digits = false;  // at least one hex digit was read
+    uint32_t m_value = 0;  // 32-bit result; a number beyond 32 bits reads 0
+    bool m_digits = false; // at least one hex digit was read
     bool m_overflow = false;
-    size_t m_end = 0;       // index of the first character not read
+    size_t m_end = 0; // index of the first character not read
 };
 
 // Leading blanks, an optional sign, an optional 0x/0X, then hex digits of either case

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+namespace
+{
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEarthRadiusKm = 6371.0;
 } // namespace
@@ -33,8 +34,8 @@ float HaversineKilometres(double fromLat, double fromLon, double toLat, double t
 double TrailStepSpeed(const TrailPoint& last, const TrailPoint& next)
 {
     const float d = HaversineKilometres(last.m_lat, last.m_lon, next.m_lat, next.m_lon);
-    const int64_t elapsed = std::max<int64_t>(
-        1, static_cast<int64_t>(next.m_timeSeconds) - static_cast<int64_t>(last.m_timeSeconds));
+    const int64_t elapsed =
+        std::max<int64_t>(1, static_cast<int64_t>(next.m_timeSeconds) - static_cast<int64_t>(last.m_timeSeconds));
     // Kilometres per second in single precision, as the distance itself is held.
     const float perSecond = d / static_cast<float>(elapsed);
     return perSecond * 1000.0;

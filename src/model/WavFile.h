@@ -10,14 +10,15 @@ struct WavData
 {
     uint16_t m_channels = 0;
     uint32_t m_sampleRate = 0;
-    uint16_t m_bitsPerSample = 0; // 8 (unsigned), 16, 24 (packed) or 32 (signed)
-    uint16_t m_blockAlign = 0;    // bytes per frame
+    uint16_t m_bitsPerSample = 0;   // 8 (unsigned), 16, 24 (packed) or 32 (signed)
+    uint16_t m_blockAlign = 0;      // bytes per frame
     std::vector<uint8_t> m_samples; // whole frames only
 
     size_t FrameCount() const { return m_blockAlign ? m_samples.size() / m_blockAlign : 0; }
 };
 
-namespace WavFile {
+namespace WavFile
+{
 
 // Files above this size are refused rather than read into memory.
 constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;

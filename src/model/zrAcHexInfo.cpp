@@ -72,10 +72,9 @@ AircraftInfo* zrAcHexInfo::GetAircraftInfo(wxString address) const
         return nullptr;
     }
 
-    SQLiteRows own = g_database->Query(
-        "SELECT ModeS, Registration, Manufacturer, ICAOTypeCode, Type, Country "
-        "FROM Aircraft WHERE ModeS = ? LIMIT 1",
-        {SqlValue(address)});
+    SQLiteRows own = g_database->Query("SELECT ModeS, Registration, Manufacturer, ICAOTypeCode, Type, Country "
+                                       "FROM Aircraft WHERE ModeS = ? LIMIT 1",
+                                       {SqlValue(address)});
     if (!own.empty() && own[0].size() >= 6)
     {
         const wxArrayString& row = own[0];

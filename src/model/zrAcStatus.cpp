@@ -5,7 +5,8 @@
 
 #include "model/PictureLoader.h"
 
-namespace {
+namespace
+{
 const char* const kFileNames[zrAcStatus::kPictureCount] = {
     "ActiveLevel.bmp",   "ActiveUp.bmp",   "ActiveDown.bmp",   "ActiveGround.bmp",
     "InactiveLevel.bmp", "InactiveUp.bmp", "InactiveDown.bmp", "InactiveGround.bmp",

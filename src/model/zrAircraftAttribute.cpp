@@ -11,7 +11,8 @@
 
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 // The C locale for number parsing, independent of the process locale.
 locale_t CLocale()
@@ -36,10 +37,7 @@ T TruncateDouble(double v)
 
 } // namespace
 
-zrAircraftAttribute::zrAircraftAttribute(const wxString& text, bool showHex)
-    : m_string(text), m_showHex(showHex)
-{
-}
+zrAircraftAttribute::zrAircraftAttribute(const wxString& text, bool showHex) : m_string(text), m_showHex(showHex) {}
 
 void zrAircraftAttribute::SetInt(int32_t v)
 {
@@ -186,10 +184,8 @@ wxString zrAircraftAttribute::GetAsHexString() const
     case tAcTime:
     // A text or double key shows the number it reads as.
     case tAcString:
-    case tAcDouble:
-        return FormatHex(GetAsLong());
-    default:
-        return wxString();
+    case tAcDouble: return FormatHex(GetAsLong());
+    default: return wxString();
     }
 }
 
@@ -221,20 +217,15 @@ bool zrAircraftAttribute::operator==(const zrAircraftAttribute& other) const
     switch (m_attrType)
     {
     case tAcInt:
-    case tAcLong:
-        return GetAsLong() == other.GetAsLong();
-    case tAcTime:
-        return GetAsLongLong() == other.GetAsLongLong();
-    case tAcDouble:
-        return GetAsDouble() == other.GetAsDouble();
-    case tAcString:
-        return GetAsString() == other.GetAsString();
+    case tAcLong: return GetAsLong() == other.GetAsLong();
+    case tAcTime: return GetAsLongLong() == other.GetAsLongLong();
+    case tAcDouble: return GetAsDouble() == other.GetAsDouble();
+    case tAcString: return GetAsString() == other.GetAsString();
     case tAcTrack:
         // Core code has no window to show this misuse in; the log carries it.
         LogMessage(wxString("zrAircraftAttribute::operator==(zrAircraftAttribute &attr) called with "
                             "tAcTrack. This should not be done"));
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

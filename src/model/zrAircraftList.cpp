@@ -15,7 +15,8 @@
 #include <cmath>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 wxString AlertSoundPath()
 {
@@ -177,9 +178,8 @@ void zrAircraftList::InsertSession()
         m_sessionId = -1;
         return;
     }
-    int64_t id = g_database->Insert(
-        "INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL,'',?,'');",
-        {Clock::FormatLocal(Clock::Now())});
+    int64_t id = g_database->Insert("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL,'',?,'');",
+                                    {Clock::FormatLocal(Clock::Now())});
     m_sessionId = id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1;
 }
 
@@ -219,13 +219,13 @@ void zrAircraftList::UpsertAircraft(AircraftRecord record)
     }
     else
     {
-        g_database->Execute(
-            wxString("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
-                     "ICAOTypeCode=?, Type=? WHERE ") + kModeSMatches + ";",
-            {now, CellText(record, colCountry), CellText(record, colRegistration),
-             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType), match});
-        SQLiteRows again =
-            g_database->Query(wxString("SELECT * FROM Aircraft WHERE ") + kModeSMatches + ";", {match});
+        g_database->Execute(wxString("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
+                                     "ICAOTypeCode=?, Type=? WHERE ") +
+                                kModeSMatches + ";",
+                            {now, CellText(record, colCountry), CellText(record, colRegistration),
+                             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType),
+                             match});
+        SQLiteRows again = g_database->Query(wxString("SELECT * FROM Aircraft WHERE ") + kModeSMatches + ";", {match});
         if (again.empty() || again[0].empty())
             return;
         if (idCell)
@@ -245,16 +245,31 @@ int32_t zrAircraftList::InsertFlight(AircraftRecord record)
     const wxString empty;
     int64_t id = g_database->Insert(
         "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {wxString::Format("%d", m_sessionId), aircraftId, Clock::FormatLocal(Clock::Now()), empty,
-         CellText(record, colCallsign), empty, empty,
-         CellText(record, colLatitude), empty,
-         CellText(record, colLongitude), empty,
-         CellText(record, colGroundSpeed), empty,
-         CellText(record, colAltitude), empty,
-         CellText(record, colVerticalRate), empty,
-         CellText(record, colTrack), empty,
-         CellText(record, colSquawk), empty,
-         empty, empty, empty, empty});
+        {wxString::Format("%d", m_sessionId),
+         aircraftId,
+         Clock::FormatLocal(Clock::Now()),
+         empty,
+         CellText(record, colCallsign),
+         empty,
+         empty,
+         CellText(record, colLatitude),
+         empty,
+         CellText(record, colLongitude),
+         empty,
+         CellText(record, colGroundSpeed),
+         empty,
+         CellText(record, colAltitude),
+         empty,
+         CellText(record, colVerticalRate),
+         empty,
+         CellText(record, colTrack),
+         empty,
+         CellText(record, colSquawk),
+         empty,
+         empty,
+         empty,
+         empty,
+         empty});
     return id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1;
 }
 
@@ -270,13 +285,12 @@ void zrAircraftList::CloseFlight(AircraftRecord record)
                                         {SQLiteDatabase::EscapeLike(CellText(record, colHex))});
     if (rows.empty())
         return;
-    g_database->Execute(
-        "UPDATE Flights SET End=?, LastLat=?, LastLon=?, LastGroundSpeed=?, LastAltitude=?, "
-        "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;",
-        {Clock::FormatLocal(Clock::Now()), CellText(record, colLatitude), CellText(record, colLongitude),
-         CellText(record, colGroundSpeed), CellText(record, colAltitude), CellText(record, colVerticalRate),
-         CellText(record, colTrack), CellText(record, colSquawk),
-         SqlValue(static_cast<long long>(flightCell->GetAsLongLong()))});
+    g_database->Execute("UPDATE Flights SET End=?, LastLat=?, LastLon=?, LastGroundSpeed=?, LastAltitude=?, "
+                        "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;",
+                        {Clock::FormatLocal(Clock::Now()), CellText(record, colLatitude),
+                         CellText(record, colLongitude), CellText(record, colGroundSpeed),
+                         CellText(record, colAltitude), CellText(record, colVerticalRate), CellText(record, colTrack),
+                         CellText(record, colSquawk), SqlValue(static_cast<long long>(flightCell->GetAsLongLong()))});
 }
 
 void zrAircraftList::SaveAllAircraft()
@@ -460,8 +474,8 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     }
 }
 
-void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields,
-                                      const wxString& address, int32_t addressValue)
+void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address,
+                                      int32_t addressValue)
 {
     record.Add(zrAircraftAttribute(), m_columns.m_descriptors.size());
     if (zrAircraftAttribute* cell = CellOf(record, colSQLFlightInitilised))

@@ -8,7 +8,8 @@
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 
-namespace {
+namespace
+{
 
 // The whole text as a base-10 32-bit number, else -1.
 int32_t ParseWidth(const wxString& text)
@@ -67,7 +68,11 @@ int zrAircraftListIDManager::GetVisibleCount() const
 void zrAircraftListIDManager::LoadColumnOrder()
 {
     wxString rest = m_orderText ? *m_orderText : wxString();
-    struct Pair { size_t index; int32_t width; };
+    struct Pair
+    {
+        size_t index;
+        int32_t width;
+    };
     std::vector<Pair> pairs;
     wxArrayString seen;
     int entries = 0;

@@ -17,20 +17,11 @@ AircraftRecord* zrAircraftRecordList::GetSingleRecordByAttribute(int column, con
         switch (cell->GetType())
         {
         case tAcInt:
-        case tAcLong:
-            match = cell->GetAsLong() == value.GetAsLong();
-            break;
-        case tAcTime:
-            match = cell->GetAsLongLong() == value.GetAsLongLong();
-            break;
-        case tAcDouble:
-            match = cell->GetAsDouble() == value.GetAsDouble();
-            break;
-        case tAcString:
-            match = cell->GetAsString() == value.GetAsString();
-            break;
-        default:
-            break;
+        case tAcLong: match = cell->GetAsLong() == value.GetAsLong(); break;
+        case tAcTime: match = cell->GetAsLongLong() == value.GetAsLongLong(); break;
+        case tAcDouble: match = cell->GetAsDouble() == value.GetAsDouble(); break;
+        case tAcString: match = cell->GetAsString() == value.GetAsString(); break;
+        default: break;
         }
         if (match)
             return record;
@@ -38,8 +29,7 @@ AircraftRecord* zrAircraftRecordList::GetSingleRecordByAttribute(int column, con
     return nullptr;
 }
 
-bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value,
-                                                const AircraftRecord& row)
+bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
 {
     for (AircraftRecord* record : m_records)
     {

@@ -7,10 +7,11 @@
 #include "model/PictureLoader.h"
 #include "model/ReferenceText.h"
 
-namespace {
+namespace
+{
 // Callsigns are looked at no further than this many characters.
 constexpr size_t kMaxCodeLength = 9;
-}
+} // namespace
 
 zrAirlinerInfo::zrAirlinerInfo(const wxString& folder)
 {
@@ -44,10 +45,9 @@ void zrAirlinerInfo::LoadEntries(const wxString& folder)
         entry.m_logo = LoadPictureFile(folder, entry.m_code, ".bmp");
         m_entries.push_back(entry);
     }
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const AirlinerEntry& a, const AirlinerEntry& b) {
-                         return a.m_code.length() > b.m_code.length();
-                     });
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const AirlinerEntry& a, const AirlinerEntry& b) {
+        return a.m_code.length() > b.m_code.length();
+    });
 }
 
 int zrAirlinerInfo::FindAirliner(wxString callsign) const

@@ -5,13 +5,10 @@
 
 zrAlerts::zrAlerts(wxWindow* parent, wxString soundFile, int closeDelay)
     : zrAlerts(parent, soundFile, closeDelay, MakeAlertNotifier(parent))
-{
-}
+{}
 
 zrAlerts::zrAlerts(wxWindow* parent, wxString soundFile, int closeDelay, std::unique_ptr<AlertNotifier> notifier)
-    : m_notifier(notifier ? std::move(notifier) : MakeAlertNotifier(parent)),
-      m_parent(parent),
-      m_closeDelay(closeDelay)
+    : m_notifier(notifier ? std::move(notifier) : MakeAlertNotifier(parent)), m_parent(parent), m_closeDelay(closeDelay)
 {
     Init(soundFile);
 }

@@ -14,7 +14,8 @@
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 
-namespace {
+namespace
+{
 constexpr int32_t kNetworkTrailDrawLimit = 50;
 
 wxString AlertSoundPath()
@@ -44,8 +45,7 @@ zrNetworkList::zrNetworkList(wxWindow* parent, zrAircraftList* liveList)
       m_alerts(parent, "alerts/HexAlerts.txt", AlertSoundPath()),
       m_columns(ColumnOrderText()),
       m_liveList(liveList)
-{
-}
+{}
 
 zrNetworkList::~zrNetworkList()
 {
@@ -181,8 +181,7 @@ void zrNetworkList::UpdateTrails()
         SortByTime(*trail);
         auto& points = trail->m_points;
         if (points.size() > kMaxTrailPoints)
-            points.erase(points.begin(),
-                         points.begin() + static_cast<std::ptrdiff_t>(points.size() - kMaxTrailPoints));
+            points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(points.size() - kMaxTrailPoints));
         if (points.empty())
             continue;
         const TrailPoint& newest = *points.back();

@@ -6,10 +6,12 @@
 void FetchedSharingFiles::DropExpired(int64_t now)
 {
     size_t kept = 0;
-    for (size_t i = 0; i < m_names.size(); ++i) {
+    for (size_t i = 0; i < m_names.size(); ++i)
+    {
         if (now - m_times[i] > kRetentionSeconds)
             continue;
-        if (kept != i) {
+        if (kept != i)
+        {
             m_names[kept] = std::move(m_names[i]);
             m_times[kept] = m_times[i];
         }

@@ -4,7 +4,8 @@
 #include <wx/sckaddr.h>
 #include <wx/socket.h>
 
-namespace {
+namespace
+{
 
 constexpr unsigned short kFtpPort = 21;
 constexpr size_t kWriteChunk = 64 * 1024;
@@ -19,7 +20,8 @@ void SplitServer(const wxString& server, wxString& host, unsigned short& port)
     if (colon == wxNOT_FOUND || server.Find(':') != colon)
         return;
     unsigned long number = 0;
-    if (server.Mid(colon + 1).ToULong(&number) && number > 0 && number <= 65535) {
+    if (server.Mid(colon + 1).ToULong(&number) && number > 0 && number <= 65535)
+    {
         host = server.Left(colon);
         port = static_cast<unsigned short>(number);
     }
@@ -48,11 +50,13 @@ bool FtpClient::Connect(const wxString& server, const wxString& user, const wxSt
     unsigned short port = kFtpPort;
     SplitServer(server, host, port);
     wxIPV4address address;
-    if (host.empty() || !address.Hostname(host) || !address.Service(port)) {
+    if (host.empty() || !address.Hostname(host) || !address.Service(port))
+    {
         m_lastError = wxPROTO_CONNERR;
         return false;
     }
-    if (m_ftp.Connect(address, true)) {
+    if (m_ftp.Connect(address, true))
+    {
         m_lastError = wxPROTO_NOERR;
         return true;
     }
@@ -65,7 +69,8 @@ bool FtpClient::OpenForWriting(const wxString& remotePath, int attempts, const s
     // Pictures are bytes: a text-mode transfer would rewrite their line ends.
     m_ftp.SetBinary();
     m_out.reset();
-    for (int attempt = 0; attempt < attempts && !m_out && !stop; ++attempt) {
+    for (int attempt = 0; attempt < attempts && !m_out && !stop; ++attempt)
+    {
         m_out.reset(m_ftp.GetOutputStream(remotePath));
         if (m_out && !m_out->IsOk())
             m_out.reset();
@@ -76,19 +81,23 @@ bool FtpClient::OpenForWriting(const wxString& remotePath, int attempts, const s
 FtpClient::StoreResult FtpClient::WriteAndClose(const std::string& bytes, const std::atomic<bool>& stop,
                                                 wxString& failure)
 {
-    if (!m_out) {
+    if (!m_out)
+    {
         failure = "the remote file is not open";
         return StoreResult::Failed;
     }
     bool complete = true;
-    for (size_t done = 0; done < bytes.size();) {
-        if (stop) {
+    for (size_t done = 0; done < bytes.size();)
+    {
+        if (stop)
+        {
             complete = false;
             break;
         }
         const size_t chunk = std::min(kWriteChunk, bytes.size() - done);
         m_out->Write(bytes.data() + done, chunk);
-        if (m_out->LastWrite() != chunk) {
+        if (m_out->LastWrite() != chunk)
+        {
             complete = false;
             break;
         }
@@ -100,9 +109,11 @@ FtpClient::StoreResult FtpClient::WriteAndClose(const std::string& bytes, const 
     const wxString reply = m_ftp.GetLastResult().Strip(wxString::both);
     if (stop && !complete)
         return StoreResult::Stopped;
-    if (!complete || !reply.StartsWith("2")) {
-        failure = !complete ? wxString("the connection broke off during the write")
-                            : reply.empty() ? wxString("no reply from the server") : reply;
+    if (!complete || !reply.StartsWith("2"))
+    {
+        failure = !complete       ? wxString("the connection broke off during the write")
+                  : reply.empty() ? wxString("no reply from the server")
+                                  : reply;
         return StoreResult::Failed;
     }
     return StoreResult::Stored;

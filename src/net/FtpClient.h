@@ -14,9 +14,9 @@ class FtpClient
 public:
     enum class StoreResult
     {
-        Stored,       // the server confirmed the whole file
-        Failed,       // the bytes did not all go, or the server refused the file
-        Stopped,      // the owner asked the upload to stop
+        Stored,  // the server confirmed the whole file
+        Failed,  // the bytes did not all go, or the server refused the file
+        Stopped, // the owner asked the upload to stop
     };
 
     explicit FtpClient(int timeoutSeconds);

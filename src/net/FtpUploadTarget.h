@@ -7,7 +7,7 @@
 
 struct FtpUploadTarget
 {
-    wxString server;    // "host" or "host:port"
+    wxString server; // "host" or "host:port"
     wxString user;
     wxString password;  // never logged
     wxString fileName;  // with the picture type's extension

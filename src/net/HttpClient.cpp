@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 // libcurl's global set-up is not safe to race; do it once for the process.
 void EnsureCurlGlobalInit()
@@ -28,7 +29,8 @@ size_t CollectReply(char* data, size_t size, size_t count, void* user)
 {
     auto* sink = static_cast<ReplySink*>(user);
     const size_t bytes = size * count;
-    if (sink->body->size() + bytes > sink->limit) {
+    if (sink->body->size() + bytes > sink->limit)
+    {
         sink->overflow = true;
         return 0; // makes libcurl stop with a write error
     }
@@ -101,15 +103,19 @@ std::string HttpClient::Escape(const std::string& value)
 
 std::string HttpClient::ContentTypeForFile(const std::string& path)
 {
-    static const struct { const char* extension; const char* type; } kTypes[] = {
-        {"txt", "text/plain"},   {"htm", "text/html"},        {"html", "text/html"},
-        {"xml", "text/xml"},     {"csv", "text/csv"},         {"jpg", "image/jpeg"},
-        {"jpeg", "image/jpeg"},  {"png", "image/png"},        {"gif", "image/gif"},
-        {"bmp", "image/bmp"},    {"gz", "application/x-gzip"}, {"zip", "application/zip"},
+    static const struct
+    {
+        const char* extension;
+        const char* type;
+    } kTypes[] = {
+        {"txt", "text/plain"}, {"htm", "text/html"},  {"html", "text/html"},        {"xml", "text/xml"},
+        {"csv", "text/csv"},   {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"},       {"png", "image/png"},
+        {"gif", "image/gif"},  {"bmp", "image/bmp"},  {"gz", "application/x-gzip"}, {"zip", "application/zip"},
     };
     const std::string::size_type slash = path.find_last_of('/');
     const std::string::size_type dot = path.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    {
         std::string extension = path.substr(dot + 1);
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -134,14 +140,15 @@ HttpResult HttpClient::Perform(const std::string& url, const std::vector<HttpFor
 {
     HttpResult result;
     CURL* curl = static_cast<CURL*>(m_curl);
-    if (!curl) {
+    if (!curl)
+    {
         result.error = "cannot create an HTTP connection";
         return result;
     }
     curl_easy_reset(curl);
 
     char errorText[CURL_ERROR_SIZE] = "";
-    ReplySink sink {&result.body, m_maxReplyBytes};
+    ReplySink sink{&result.body, m_maxReplyBytes};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     // Only the web protocols, also where a redirect points (no file:, no ftp:).
@@ -157,7 +164,8 @@ HttpResult HttpClient::Perform(const std::string& url, const std::vector<HttpFor
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Skyloom");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    if (m_cancel) {
+    if (m_cancel)
+    {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, m_cancel);
@@ -170,43 +178,55 @@ HttpResult HttpClient::Perform(const std::string& url, const std::vector<HttpFor
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     curl_mime* form = nullptr;
-    if (parts) {
+    if (parts)
+    {
         form = curl_mime_init(curl);
-        for (const HttpFormPart& part : *parts) {
+        for (const HttpFormPart& part : *parts)
+        {
             curl_mimepart* mimePart = curl_mime_addpart(form);
             curl_mime_name(mimePart, part.name.c_str());
-            if (part.filePath.empty()) {
+            if (part.filePath.empty())
+            {
                 curl_mime_data(mimePart, part.value.data(), part.value.size());
                 continue;
             }
             // Read the file now, so that a missing file fails the request
             // plainly instead of sending a truncated form.
             FILE* file = fopen(part.filePath.c_str(), "rb");
-            if (!file) {
+            if (!file)
+            {
                 result.error = "cannot read the file " + part.filePath;
                 break;
             }
             fclose(file);
             curl_mime_filedata(mimePart, part.filePath.c_str());
             curl_mime_filename(mimePart, (part.fileName.empty() ? part.filePath : part.fileName).c_str());
-            curl_mime_type(mimePart, (part.contentType.empty() ? ContentTypeForFile(part.filePath)
-                                                               : part.contentType).c_str());
+            curl_mime_type(mimePart,
+                           (part.contentType.empty() ? ContentTypeForFile(part.filePath) : part.contentType).c_str());
         }
         curl_easy_setopt(curl, CURLOPT_MIMEPOST, form);
     }
 
-    if (result.error.empty()) {
+    if (result.error.empty())
+    {
         CURLcode code = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-        if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
+        if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED)
+        {
             result.body.clear();
             result.error = "reply larger than " + std::to_string(m_maxReplyBytes) + " bytes refused";
-        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        }
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+        {
             result.body.clear();
             result.error = "cancelled";
-        } else if (code != CURLE_OK) {
+        }
+        else if (code != CURLE_OK)
+        {
             result.error = errorText[0] ? errorText : curl_easy_strerror(code);
-        } else if (result.status < 200 || result.status > 299) {
+        }
+        else if (result.status < 200 || result.status > 299)
+        {
             result.error = "HTTP status " + std::to_string(result.status);
         }
     }

@@ -19,9 +19,9 @@ struct HttpResult
 struct HttpFormPart
 {
     std::string name;
-    std::string value;    // the text of a field
-    std::string filePath; // set for a file part: the file whose bytes are sent
-    std::string fileName; // the file name given to the server; the path when empty
+    std::string value;       // the text of a field
+    std::string filePath;    // set for a file part: the file whose bytes are sent
+    std::string fileName;    // the file name given to the server; the path when empty
     std::string contentType; // of a file part; chosen from the extension when empty
 
     static HttpFormPart Field(std::string name, std::string value);

@@ -16,7 +16,8 @@
 const char* const kCannotShareText =
     "Cannot share, Upload problem. You must be able to share at least one aircraft to use the network feature";
 
-namespace {
+namespace
+{
 
 std::mutex g_liveWorkersMutex;
 std::vector<NetworkWorkers*> g_liveWorkers;
@@ -49,7 +50,8 @@ NetworkWorkers::~NetworkWorkers()
 
 bool NetworkWorkers::RunSharingStep(const zrAircraftList* liveList, GlobalConfig& config, SharingCycleOptions options)
 {
-    if (!liveList || liveList->GetCount() == 0 || PelorixThread::IsCycleRunning(config)) {
+    if (!liveList || liveList->GetCount() == 0 || PelorixThread::IsCycleRunning(config))
+    {
         LogMessage(kCannotShareText);
         return false;
     }
@@ -71,7 +73,7 @@ bool NetworkWorkers::StartFtpUpload(FtpUploadTarget target, PictureEncoder encod
 {
     auto uploader = std::make_unique<zrFTPUploader>(std::move(target), std::move(encode), m_ftpTimeoutSeconds);
     if (!uploader->Started())
-        return false; // the running upload, if any, goes on untouched
+        return false;            // the running upload, if any, goes on untouched
     m_ftp = std::move(uploader); // joins the finished one it replaces
     return true;
 }

@@ -10,12 +10,14 @@ FetchedSharingFiles g_fetchedSharingFiles;
 
 PelorixThread::PelorixThread(SharingSettings& settings, SharingCycleOptions options, FetchedSharingFiles* fetched)
 {
-    if (SharingHandOver(settings).AwaitingMerge()) {
+    if (SharingHandOver(settings).AwaitingMerge())
+    {
         m_finished = true;
         return;
     }
     bool idle = false;
-    if (!g_sharingCycleRunning.compare_exchange_strong(idle, true)) {
+    if (!g_sharingCycleRunning.compare_exchange_strong(idle, true))
+    {
         m_finished = true;
         return;
     }
@@ -36,7 +38,8 @@ PelorixThread::~PelorixThread()
 void PelorixThread::Stop()
 {
     m_stop = true;
-    if (m_thread.joinable()) {
+    if (m_thread.joinable())
+    {
         m_thread.join();
         m_joined = true;
     }

@@ -7,9 +7,9 @@ std::string GetServiceEndpoint(ServiceEndpoint which)
 {
     const char* variable = "SKYLOOM_UPDATE_URL";
     const char* builtIn = "http://update.skyloom.invalid";
-    switch (which) {
-    case ServiceEndpoint::Update:
-        break;
+    switch (which)
+    {
+    case ServiceEndpoint::Update: break;
     case ServiceEndpoint::Sharing:
         variable = "SKYLOOM_SHARING_URL";
         builtIn = "http://sharing.skyloom.invalid";

@@ -7,20 +7,26 @@ std::vector<std::string> ParseSharedFileList(const std::string& reply)
 {
     std::string text;
     text.reserve(reply.size());
-    for (size_t i = 0; i < reply.size();) {
-        if (reply.compare(i, 4, "<br>") == 0) {
+    for (size_t i = 0; i < reply.size();)
+    {
+        if (reply.compare(i, 4, "<br>") == 0)
+        {
             text += '\n';
             i += 4;
-        } else {
+        }
+        else
+        {
             text += reply[i++];
         }
     }
 
     std::vector<std::string> names;
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size())
+    {
         const size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string::npos)
+        {
             names.push_back(text.substr(start));
             break;
         }
@@ -43,12 +49,16 @@ bool IsAcceptableSharedFileName(const std::string& name)
 std::string PrintableSharedFileName(const std::string& name)
 {
     std::string out;
-    for (unsigned char c : name) {
-        if (c < ' ' || c > '~') {
+    for (unsigned char c : name)
+    {
+        if (c < ' ' || c > '~')
+        {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
             out += escaped;
-        } else {
+        }
+        else
+        {
             out += static_cast<char>(c);
         }
     }

@@ -10,7 +10,8 @@
 
 #include "model/zrAircraftAttribute.h"
 
-namespace {
+namespace
+{
 
 constexpr size_t kSharedFieldCount = 12;
 
@@ -24,9 +25,11 @@ std::vector<std::string> SplitFields(const std::string& line)
 {
     std::vector<std::string> fields;
     size_t start = 0;
-    while (fields.size() < kSharedFieldCount) {
+    while (fields.size() < kSharedFieldCount)
+    {
         const size_t comma = line.find(',', start);
-        if (comma == std::string::npos) {
+        if (comma == std::string::npos)
+        {
             fields.push_back(line.substr(start));
             break;
         }
@@ -70,7 +73,7 @@ zrAircraftAttribute TextCell(const std::string& field)
 int64_t ReadSharedTime(const std::string& text, int64_t now)
 {
     const std::string cut = text.substr(0, text.find('.'));
-    std::tm parts {};
+    std::tm parts{};
     const char* end = strptime(cut.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
     if (!end || end != cut.c_str() + cut.size())
         return now;
@@ -111,7 +114,8 @@ std::vector<AircraftRecord> ParseSharedFileText(const std::string& text, int64_t
 {
     std::vector<AircraftRecord> records;
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size())
+    {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();

@@ -19,19 +19,22 @@ UnpackedSharedFile UnpackSharedFile(const std::string& packed, size_t maxBytes)
     wxLogNull quiet;
     wxMemoryInputStream source(packed.data(), packed.size());
     wxZlibInputStream unpacker(source, wxZLIB_AUTO);
-    if (!unpacker.IsOk()) {
+    if (!unpacker.IsOk())
+    {
         result.status = UnpackedSharedFile::Status::Corrupt;
         return result;
     }
 
     char chunk[64 * 1024];
-    for (;;) {
+    for (;;)
+    {
         // One byte more than the cap allows tells a file of exactly maxBytes from a larger one.
         const size_t room = maxBytes + 1 - result.text.size();
         unpacker.Read(chunk, std::min(sizeof chunk, room));
         const size_t got = unpacker.LastRead();
         result.text.append(chunk, got);
-        if (result.text.size() > maxBytes) {
+        if (result.text.size() > maxBytes)
+        {
             result.text.clear();
             result.status = UnpackedSharedFile::Status::TooLarge;
             return result;
@@ -39,7 +42,8 @@ UnpackedSharedFile UnpackSharedFile(const std::string& packed, size_t maxBytes)
         const wxStreamError error = unpacker.GetLastError();
         if (error == wxSTREAM_EOF || (got == 0 && error == wxSTREAM_NO_ERROR))
             break;
-        if (error != wxSTREAM_NO_ERROR) {
+        if (error != wxSTREAM_NO_ERROR)
+        {
             result.text.clear();
             result.status = UnpackedSharedFile::Status::Corrupt;
             return result;

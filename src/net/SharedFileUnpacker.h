@@ -7,10 +7,10 @@ struct UnpackedSharedFile
 {
     enum class Status
     {
-        Ok,        // text holds the whole unpacked file
-        Nothing,   // the stream gave no byte (an empty or failed download)
-        Corrupt,   // neither zlib nor gzip, or broken part-way: nothing is kept
-        TooLarge,  // unpacking stopped at the cap: nothing is kept
+        Ok,       // text holds the whole unpacked file
+        Nothing,  // the stream gave no byte (an empty or failed download)
+        Corrupt,  // neither zlib nor gzip, or broken part-way: nothing is kept
+        TooLarge, // unpacking stopped at the cap: nothing is kept
     };
     Status status = Status::Nothing;
     std::string text;

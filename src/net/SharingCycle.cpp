@@ -16,7 +16,8 @@
 #include "net/SharingHandOver.h"
 #include "net/SharingUploadFile.h"
 
-namespace {
+namespace
+{
 
 void Log(const char* text)
 {
@@ -47,8 +48,7 @@ SharingCycleOptions SharingCycleOptions::Defaults()
 SharingCycle::SharingCycle(SharingSettings& settings, FetchedSharingFiles& fetched, SharingCycleOptions options,
                            const std::atomic<bool>& stop)
     : m_settings(settings), m_fetched(fetched), m_options(std::move(options)), m_stop(stop)
-{
-}
+{}
 
 void SharingCycle::PrepareClient(HttpClient& client, size_t maxReplyBytes) const
 {
@@ -74,10 +74,12 @@ void SharingCycle::Run()
     m_fetched.DropExpired(Clock::Now());
 
     Log("Pelorix: Starting to download files");
-    for (size_t i = 0; i < names.size() && !m_stop; ++i) {
+    for (size_t i = 0; i < names.size() && !m_stop; ++i)
+    {
         const std::string& name = names[i];
         m_settings.m_sharingProgress = static_cast<int32_t>(static_cast<double>(i) / names.size() * 100.0);
-        if (!IsAcceptableSharedFileName(name)) {
+        if (!IsAcceptableSharedFileName(name))
+        {
             Log("Pelorix: Refused file name \"" + PrintableSharedFileName(name) + "\"");
             continue;
         }
@@ -95,18 +97,23 @@ void SharingCycle::Run()
     Log("Pelorix: Deleting m_http");
 
     Log("Pelorix: Checking to see if i can handle GZIP");
-    if (!CanUnpackGzip()) {
+    if (!CanUnpackGzip())
+    {
         Log("Pelorix: Cannot handle GZIP");
-    } else {
+    }
+    else
+    {
         Log("Pelorix: Start working through downloaded files");
-        for (const std::string& name : m_newFiles) {
+        for (const std::string& name : m_newFiles)
+        {
             if (m_stop)
                 break;
             ParseFile(name);
         }
     }
 
-    for (const std::string& name : m_newFiles) {
+    for (const std::string& name : m_newFiles)
+    {
         Log("Pelorix: Removing memory file");
         m_files.erase(name);
     }
@@ -115,7 +122,8 @@ void SharingCycle::Run()
 
 std::vector<std::string> SharingCycle::UploadPositions()
 {
-    if (!FileExists(m_options.uploadPath)) {
+    if (!FileExists(m_options.uploadPath))
+    {
         Log("Pelorix: Upload file doesnt exist");
         return {};
     }
@@ -166,7 +174,8 @@ void SharingCycle::ParseFile(const std::string& name)
     Log("Pelorix: Creating Zlib Stream");
     Log("Pelorix: Creating Memory Stream");
     UnpackedSharedFile unpacked = UnpackSharedFile(file->second, m_options.maxUnpackedBytes);
-    if (unpacked.status == UnpackedSharedFile::Status::Corrupt) {
+    if (unpacked.status == UnpackedSharedFile::Status::Corrupt)
+    {
         Log("Pelorix: Input/Output Stream Error");
         return;
     }

@@ -1,7 +1,6 @@
 // SharingUploadFile: the upload file "pelorix/PlanePosition.txt" that a sharing cycle posts, built and written.
 #include "net/SharingUploadFile.h"
 
-
 #include <cstdio>
 
 #include "log/FolderForFile.h"
@@ -10,11 +9,13 @@
 
 const char* const kSharingUploadPath = "pelorix/PlanePosition.txt";
 
-namespace {
+namespace
+{
 
 void AppendLatin1(std::string& out, const wxString& text)
 {
-    for (wxUniChar c : text) {
+    for (wxUniChar c : text)
+    {
         const wxUint32 code = c.GetValue();
         out += code < 256 ? static_cast<char>(code) : '?';
     }
@@ -39,18 +40,21 @@ std::string BuildSharingUploadText(const wxString& stationId, double latitude, d
 
 bool WriteSharingUploadFile(const std::string& path, const std::string& bytes)
 {
-    if (!MakeFolderForFile(wxString::FromUTF8(path))) {
+    if (!MakeFolderForFile(wxString::FromUTF8(path)))
+    {
         LogMessage(wxString::Format("Pelorix: Cannot make the folder of %s", wxString::FromUTF8(path)));
         return false;
     }
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
+    if (!file)
+    {
         LogMessage(wxString::Format("Pelorix: Cannot write %s", wxString::FromUTF8(path)));
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+    if (!written || !closed)
+    {
         LogMessage(wxString::Format("Pelorix: Cannot write %s", wxString::FromUTF8(path)));
         return false;
     }

@@ -13,7 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Accepts per Service() call: a flood of connections cannot hold the timer up.
 constexpr int kMaxAcceptsPerService = 64;
@@ -30,18 +31,20 @@ void LogErrno(const char* what, int error)
 zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port)
 {
     int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (s < 0) {
+    if (s < 0)
+    {
         LogErrno("Cannot create the listening socket", errno);
         return;
     }
     int one = 1;
     setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
 
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY); // every interface
     address.sin_port = htons(port);
-    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(s, SOMAXCONN) != 0) {
+    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(s, SOMAXCONN) != 0)
+    {
         int error = errno;
         char what[64];
         snprintf(what, sizeof(what), "Cannot listen on port %u", static_cast<unsigned>(port));
@@ -72,17 +75,22 @@ std::string zrDatabaseServerBackEnd::EscapeForLog(const char* bytes, size_t coun
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
+    {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
-        switch (c) {
+        switch (c)
+        {
         case '\r': out += "\\r"; break;
         case '\n': out += "\\n"; break;
         case '\t': out += "\\t"; break;
         case '\\': out += "\\\\"; break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
+            if (c >= 0x20 && c < 0x7F)
+            {
                 out += static_cast<char>(c);
-            } else {
+            }
+            else
+            {
                 out += "\\x";
                 out += hex[c >> 4];
                 out += hex[c & 0x0F];
@@ -103,23 +111,28 @@ void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
     if (length == 0)
         return;
     bool dropped = false;
-    for (ClientEntry& client : m_clients) {
+    for (ClientEntry& client : m_clients)
+    {
         if (client.lost)
             continue;
-        if (client.Pending() + length > kMaxQueuedBytes) {
+        if (client.Pending() + length > kMaxQueuedBytes)
+        {
             // A big batch may simply have outrun the last flush: try once before giving up.
             Flush(client);
-            if (client.lost) {
+            if (client.lost)
+            {
                 dropped = true;
                 continue;
             }
-            if (client.Pending() + length > kMaxQueuedBytes) {
+            if (client.Pending() + length > kMaxQueuedBytes)
+            {
                 DropClient(client, "zrDatabaseServerBackEnd: Client dropped, it is not reading (queue full)");
                 dropped = true;
                 continue;
             }
         }
-        if (client.queueOffset > 0 && client.queueOffset == client.queue.size()) {
+        if (client.queueOffset > 0 && client.queueOffset == client.queue.size())
+        {
             client.queue.clear();
             client.queueOffset = 0;
         }
@@ -143,7 +156,8 @@ void zrDatabaseServerBackEnd::Service()
         LogErrno("poll failed", errno);
 
     const size_t known = m_clients.size(); // clients accepted below are handled next time
-    for (size_t i = 0; i < known; ++i) {
+    for (size_t i = 0; i < known; ++i)
+    {
         ClientEntry& client = m_clients[i];
         const short events = fds[i + 1].revents;
         // Reading also reports a client that has gone, after its last bytes.
@@ -160,9 +174,11 @@ void zrDatabaseServerBackEnd::Service()
 
 void zrDatabaseServerBackEnd::AcceptPending()
 {
-    for (int n = 0; n < kMaxAcceptsPerService; ++n) {
+    for (int n = 0; n < kMaxAcceptsPerService; ++n)
+    {
         int s = accept4(m_listenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (s < 0) {
+        if (s < 0)
+        {
             int error = errno;
             if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
                 return;
@@ -191,13 +207,15 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
 {
     char buffer[kMaxReadPerService];
     ssize_t got = recv(client.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
-    if (got < 0) {
+    if (got < 0)
+    {
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return;
         DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
         return;
     }
-    if (got == 0) {
+    if (got == 0)
+    {
         DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
         return;
     }
@@ -207,7 +225,8 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
         return;
     const size_t logged = std::min(static_cast<size_t>(got), kMaxLoggedInputPerClient - client.loggedInput);
     LogMessage("zrDatabaseServerBackEnd: Socket Input");
-    for (size_t start = 0; start < logged; start += kLoggedBytesPerLine) {
+    for (size_t start = 0; start < logged; start += kLoggedBytesPerLine)
+    {
         size_t count = std::min(kLoggedBytesPerLine, logged - start);
         LogMessage(EscapeForLog(buffer + start, count).c_str());
     }
@@ -218,10 +237,12 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
 
 void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
 {
-    while (client.Pending() > 0) {
+    while (client.Pending() > 0)
+    {
         ssize_t sent = send(client.socket, client.queue.data() + client.queueOffset, client.Pending(),
                             MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0) {
+        if (sent < 0)
+        {
             if (errno == EINTR)
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
@@ -231,10 +252,13 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
         }
         client.queueOffset += static_cast<size_t>(sent);
     }
-    if (client.queueOffset == client.queue.size()) {
+    if (client.queueOffset == client.queue.size())
+    {
         client.queue.clear();
         client.queueOffset = 0;
-    } else if (client.queueOffset > kMaxQueuedBytes / 2) {
+    }
+    else if (client.queueOffset > kMaxQueuedBytes / 2)
+    {
         client.queue.erase(0, client.queueOffset);
         client.queueOffset = 0;
     }

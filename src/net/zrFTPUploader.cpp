@@ -9,7 +9,8 @@
 
 std::atomic<bool> g_ftpUploadRunning{false};
 
-namespace {
+namespace
+{
 
 const char* const kRetryText =
     "check the login is correct and output directory already exists.\nWill try again at next scheduled time.";
@@ -38,19 +39,14 @@ const char* FieldWithCommandBreak(const FtpUploadTarget& target)
 
 wxString LoginErrorText(int code)
 {
-    switch (code) {
-    case wxPROTO_NETERR:
-        return "A generic network error occurred.";
-    case wxPROTO_PROTERR:
-        return "An error occurred during negotiation. ";
-    case wxPROTO_CONNERR:
-        return "The client failed to connect the server. ";
-    case wxPROTO_INVVAL:
-        return "Internal network invalid value.";
-    case wxPROTO_STREAMING:
-        return "Someone tried to send a command during a transfer.";
-    default:
-        return wxString("Connecting failed, ") + kRetryText;
+    switch (code)
+    {
+    case wxPROTO_NETERR: return "A generic network error occurred.";
+    case wxPROTO_PROTERR: return "An error occurred during negotiation. ";
+    case wxPROTO_CONNERR: return "The client failed to connect the server. ";
+    case wxPROTO_INVVAL: return "Internal network invalid value.";
+    case wxPROTO_STREAMING: return "Someone tried to send a command during a transfer.";
+    default: return wxString("Connecting failed, ") + kRetryText;
     }
 }
 
@@ -59,13 +55,15 @@ wxString LoginErrorText(int code)
 zrFTPUploader::zrFTPUploader(FtpUploadTarget target, PictureEncoder encode, int timeoutSeconds)
     : m_target(std::move(target)), m_encode(std::move(encode)), m_timeoutSeconds(timeoutSeconds)
 {
-    if (const char* field = FieldWithCommandBreak(m_target)) {
+    if (const char* field = FieldWithCommandBreak(m_target))
+    {
         LogMessage(wxString::Format("FTP: Upload refused: the %s holds a line break or NUL", field));
         m_finished = true;
         return;
     }
     bool idle = false;
-    if (!g_ftpUploadRunning.compare_exchange_strong(idle, true)) {
+    if (!g_ftpUploadRunning.compare_exchange_strong(idle, true))
+    {
         LogMessage("Already Uploading");
         m_finished = true;
         return;
@@ -99,7 +97,8 @@ void zrFTPUploader::Entry()
     // Encoded first, so that a picture that does not encode sends nothing and never
     // replaces a good file on the server with an empty one.
     std::string picture;
-    if (!m_encode || !m_encode(picture) || picture.empty()) {
+    if (!m_encode || !m_encode(picture) || picture.empty())
+    {
         LogMessage("FTP: The picture could not be encoded; nothing was uploaded");
         return;
     }
@@ -107,7 +106,8 @@ void zrFTPUploader::Entry()
     LogMessage("FTP: Creating connection");
     const bool connected = Connect(client);
     LogMessage("FTP: Connection Created");
-    if (!connected) {
+    if (!connected)
+    {
         LogMessage("FTP: Could not connect");
         return;
     }
@@ -128,8 +128,10 @@ bool zrFTPUploader::Connect(FtpClient& client)
 void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
 {
     const wxString remotePath = m_target.directory + m_target.fileName;
-    if (!client.OpenForWriting(remotePath, kOpenAttempts, m_stop)) {
-        if (m_stop) {
+    if (!client.OpenForWriting(remotePath, kOpenAttempts, m_stop))
+    {
+        if (m_stop)
+        {
             LogMessage("FTP: Upload stopped, the program is closing");
             return;
         }
@@ -139,7 +141,8 @@ void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
     }
     wxString failure;
     LogMessage("Starting FTP write");
-    switch (client.WriteAndClose(picture, m_stop, failure)) {
+    switch (client.WriteAndClose(picture, m_stop, failure))
+    {
     case FtpClient::StoreResult::Stored:
         LogMessage("Completed FTP write");
         LogMessage("FTP: Uploading Completed");
@@ -148,8 +151,6 @@ void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
         LogMessage("FTP: Failed FTP write: " + failure);
         LogMessage("FTP: Uploading Failed");
         break;
-    case FtpClient::StoreResult::Stopped:
-        LogMessage("FTP: Upload stopped, the program is closing");
-        break;
+    case FtpClient::StoreResult::Stopped: LogMessage("FTP: Upload stopped, the program is closing"); break;
     }
 }

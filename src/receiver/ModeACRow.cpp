@@ -17,7 +17,7 @@ void ModeACRow::Refresh(const wxString& shownCode, const wxString& distance, tim
 {
     while (GetCount() < kColumnCount)
         Add(wxString());
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char clock[64];
     if (std::strftime(clock, sizeof clock, "%X", &local) == 0)

@@ -84,8 +84,7 @@ std::string ComposeLocationCommand(bool local, float latitude, float longitude)
     CoordinateParts(latitude, latSign, lat);
     CoordinateParts(longitude, lonSign, lon);
     char text[96];
-    std::snprintf(text, sizeof text, "$!KVZTLOC,%d,%c%06d,%c%06d,0,*00", local ? 1 : 0, latSign, lat,
-                  lonSign, lon);
+    std::snprintf(text, sizeof text, "$!KVZTLOC,%d,%c%06d,%c%06d,0,*00", local ? 1 : 0, latSign, lat, lonSign, lon);
     return text;
 }
 
@@ -153,9 +152,8 @@ bool CheckFirmwareVersion(zrUsbReader& reader)
         }
     }
     GetReceiverHooks().m_showMessage(
-        "Message",
-        "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
-        "Receiver didnt respond");
+        "Message", "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
+                   "Receiver didnt respond");
     EndProgramThroughHook(1);
     return false;
 }

@@ -112,8 +112,7 @@ bool SerialLink::ReadLine()
 void SerialLink::DrainInput()
 {
     for (int lines = 0; lines < kSerialDrainLines && ReadLine(); ++lines)
-    {
-    }
+    {}
 }
 
 void SerialLink::Close()

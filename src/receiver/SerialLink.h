@@ -3,7 +3,7 @@
 
 class SerialPort;
 
-constexpr int kSerialLineMax = 500;     // characters a line can hold
+constexpr int kSerialLineMax = 500; // characters a line can hold
 constexpr int kSerialWriteTimeoutMs = 1000;
 // Upper bounds of one read call and one drain, far above what 115200 baud delivers.
 constexpr int kSerialReadBurst = 1 << 20;

@@ -150,11 +150,8 @@ void zrUsbReader::ConvertLine(const char* line)
         }
         m_queue.Add(FromReceiverBytes(m_converter.m_record.m_text));
         return;
-    case ReceiverLineKind::Corrupted:
-        LogMessage(wxString("Corrupted: ") + m_converter.CorruptedTag());
-        break;
-    case ReceiverLineKind::Unconverted:
-        break;
+    case ReceiverLineKind::Corrupted: LogMessage(wxString("Corrupted: ") + m_converter.CorruptedTag()); break;
+    case ReceiverLineKind::Unconverted: break;
     }
     char text[kSerialLineMax + 1];
     std::snprintf(text, sizeof text, "%s", line);

@@ -14,9 +14,9 @@ public:
     // One colour button of the page and the setting (config.ini key) it edits.
     struct ColourButton
     {
-        const char* m_button;   // the button's window name
-        const char* m_setting;  // a colour row of the display settings
-        bool m_listColour;      // one of the aircraft list's colours
+        const char* m_button;  // the button's window name
+        const char* m_setting; // a colour row of the display settings
+        bool m_listColour;     // one of the aircraft list's colours
     };
 
     // Every colour button, in the order the page paints them.

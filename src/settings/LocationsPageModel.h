@@ -22,8 +22,8 @@ public:
     {
         wxString m_name;
         wxString m_comment;
-        wxString m_latitude;   // "%f" in the C locale
-        wxString m_longitude;  // "%f" in the C locale
+        wxString m_latitude;  // "%f" in the C locale
+        wxString m_longitude; // "%f" in the C locale
         bool m_receiver = false;
         wxArrayString m_rings; // each range in single precision, "%f"
     };
@@ -32,8 +32,8 @@ public:
     struct Outcome
     {
         std::optional<wxString> m_message; // a message box to show
-        bool m_rebuildRows = false;         // the location rows changed
-        int m_selectRow = -1;               // the row to select after the rebuild
+        bool m_rebuildRows = false;        // the location rows changed
+        int m_selectRow = -1;              // the row to select after the rebuild
     };
 
     explicit LocationsPageModel(LocationManager& store) : m_store(store) {}
@@ -57,8 +57,8 @@ public:
     Outcome DeleteLocation();
     // Name, comment and position from the editor; the receiver mark when ticked. The
     // "select a location" message shows at most once per showing of the dialog.
-    Outcome Apply(const wxString& name, const wxString& comment, const wxString& latitude,
-                  const wxString& longitude, bool receiverTicked);
+    Outcome Apply(const wxString& name, const wxString& comment, const wxString& latitude, const wxString& longitude,
+                  bool receiverTicked);
     // A ring with the typed range (an optional sign and digits only; empty is 0).
     Outcome AddRing(const wxString& rangeText);
     Outcome RemoveRing(int ringRow);

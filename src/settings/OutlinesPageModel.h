@@ -21,9 +21,9 @@ public:
     // What the colour button and the thickness spin box show for a row.
     struct Shown
     {
-        bool m_enabled = false;   // the row has an entry
-        ConfigColour m_colour;    // the entry's colour; light grey without an entry
-        int m_thickness = 0;      // the entry's thickness cut to a whole number
+        bool m_enabled = false; // the row has an entry
+        ConfigColour m_colour;  // the entry's colour; light grey without an entry
+        int m_thickness = 0;    // the entry's thickness cut to a whole number
     };
 
     explicit OutlinesPageModel(OutlineSettings& settings) : m_settings(settings) {}

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-SettingsLayoutScale::SettingsLayoutScale(double factor)
-    : m_factor(std::isfinite(factor) && factor > 1.0 ? factor : 1.0)
-{
-}
+SettingsLayoutScale::SettingsLayoutScale(double factor) : m_factor(std::isfinite(factor) && factor > 1.0 ? factor : 1.0)
+{}
 
 SettingsLayoutScale SettingsLayoutScale::ForFont(double averageLetterWidth, int lineHeight)
 {

@@ -33,7 +33,8 @@ TEST(DisplayToggles, EachCommandFlipsItsOwnSettingAndNamesThePictureOfTheNewStat
     ScopedGlobalConfig scoped;
     GlobalConfig& config = scoped.Config();
     ASSERT_EQ(DisplayToggles().size(), std::size(cases));
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const DisplayToggle* toggle = FindDisplayToggle(c.id);
         ASSERT_NE(toggle, nullptr) << c.id;
         const bool before = config.*c.flag;
@@ -43,8 +44,10 @@ TEST(DisplayToggles, EachCommandFlipsItsOwnSettingAndNamesThePictureOfTheNewStat
             others.push_back(config.*o.flag);
         EXPECT_EQ(FlipDisplayToggle(config, *toggle), before ? c.off : c.on) << c.id;
         EXPECT_EQ(config.*c.flag, !before);
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            if (cases[i].id != c.id) {
+        for (size_t i = 0; i < std::size(cases); ++i)
+        {
+            if (cases[i].id != c.id)
+            {
                 EXPECT_EQ(config.*cases[i].flag, others[i]) << c.id << " moved " << cases[i].id;
             }
         }
@@ -58,7 +61,8 @@ TEST(CameraCommands, ViewsAreStoredUnderTheirOwnKeysAndCountAsSavedFromDistanceO
 {
     ScopedGlobalConfig scoped;
     GlobalConfig& config = scoped.Config();
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 5; ++n)
+    {
         ASSERT_TRUE(CameraCommands::GetView(config, n));
         EXPECT_FALSE(CameraCommands::IsSaved(*CameraCommands::GetView(config, n))) << n;
     }

@@ -7,7 +7,8 @@
 #include "config/Location.h"
 #include "support/ConfigFixture.h"
 
-namespace {
+namespace
+{
 
 class ScriptedHost : public FirstRunHost
 {
@@ -48,7 +49,8 @@ TEST(FirstRunSetup, WhichPositionsAreAccepted)
     for (const Case& c : {Case{"0", "0", false}, Case{"0.00005", "-0.00005", false}, Case{"91", "0", false},
                           Case{"45", "180.5", false}, Case{"abc", "10", false}, Case{"10", "12x", false},
                           Case{"", "10", false}, Case{"nan", "10", false}, Case{"90", "180", true},
-                          Case{"-90", "-180", true}, Case{"0", "12.5", true}, Case{"51.4775", "-0.4614", true}}) {
+                          Case{"-90", "-180", true}, Case{"0", "12.5", true}, Case{"51.4775", "-0.4614", true}})
+    {
         double lat = 0, lon = 0;
         EXPECT_EQ(FirstRunSetup::ParsePosition(c.lat, c.lon, &lat, &lon), c.ok) << c.lat << " " << c.lon;
     }

@@ -10,7 +10,8 @@ TEST(FtpUploadForm, TheFolderGetsItsSlashAndEveryValueIsStoredInPlace)
     ScopedGlobalConfig scoped;
     GlobalConfig& config = scoped.Config();
     for (const auto& [typed, stored] : std::vector<std::pair<const char*, const char*>>{
-             {"upload", "upload/"}, {"", "/"}, {"pics/", "pics/"}, {"/a/b", "/a/b/"}}) {
+             {"upload", "upload/"}, {"", "/"}, {"pics/", "pics/"}, {"/a/b", "/a/b/"}})
+    {
         FtpUploadForm form = FtpUploadForm::From(config);
         form.directory = typed;
         form.StoreInto(config);
@@ -62,11 +63,13 @@ TEST(FtpUploadForm, ALineBreakInAnyFieldIsFoundAndNamed)
         wxString FtpUploadForm::*field;
         const char* name;
     };
-    for (const Case& c : {Case{&FtpUploadForm::fileName, "file name"}, Case{&FtpUploadForm::username, "user name"},
-                          Case{&FtpUploadForm::password, "password"},
-                          Case{&FtpUploadForm::serverAddress, "server address"},
-                          Case{&FtpUploadForm::directory, "path to the directory on the server"}}) {
-        for (const wxString& bad : {wxString("a\r\nDELE x"), wxString("a\nb"), wxString("a\r"), wxString("a\0b", 3)}) {
+    for (const Case& c :
+         {Case{&FtpUploadForm::fileName, "file name"}, Case{&FtpUploadForm::username, "user name"},
+          Case{&FtpUploadForm::password, "password"}, Case{&FtpUploadForm::serverAddress, "server address"},
+          Case{&FtpUploadForm::directory, "path to the directory on the server"}})
+    {
+        for (const wxString& bad : {wxString("a\r\nDELE x"), wxString("a\nb"), wxString("a\r"), wxString("a\0b", 3)})
+        {
             FtpUploadForm form = clean;
             form.*c.field = bad;
             EXPECT_EQ(form.FieldWithLineBreak(), c.name);

@@ -14,7 +14,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Pictures are compared by identity only; they are never drawn here.
 wxBitmap* FakePicture(int n)
@@ -160,7 +161,8 @@ TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
     EXPECT_EQ(style(2, "", &keys).m_textColour, ConfigColour(0, 0, 255));
     EXPECT_EQ(style(2, "", nullptr).m_background, kPalette.m_background);
     // The selected aircraft swaps text and background, alert or not.
-    for (int row : {1, 2}) {
+    for (int row : {1, 2})
+    {
         const GridCellStyle selected = style(row, source.m_rows[row][colHex].GetAsString(), &keys);
         EXPECT_EQ(selected.m_background, kPalette.m_text);
         EXPECT_EQ(selected.m_textColour, kPalette.m_background);
@@ -180,13 +182,17 @@ TEST(GridCellRules, EmptyOrOutOfRangeAlertKeysMarkNoRow)
     wxArrayString keys;
     for (const char* key : {"", "2_", "99_ABC", "99_", "4_", "-1_", "2_400003"})
         keys.Add(key);
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 4; ++row)
+    {
         SCOPED_TRACE(row);
         const GridCellStyle style = GridCellRules::CellStyle(source, kPalette, &keys, "", 4, row, 8);
-        if (row == 2) {
+        if (row == 2)
+        {
             EXPECT_EQ(style.m_background, ConfigColour(255, 255, 255));
             EXPECT_EQ(style.m_textColour, ConfigColour(0, 0, 255));
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(style.m_background, row % 2 == 0 ? kPalette.m_background : kPalette.m_alternate);
             EXPECT_EQ(style.m_textColour, kPalette.m_text);
         }
@@ -205,7 +211,8 @@ TEST(GridCellRules, PicturesByColumn)
         int code;
         wxBitmap* picture;
     };
-    for (const Case& c : {Case{0, nullptr}, Case{1, FakePicture(1)}, Case{12, FakePicture(12)}, Case{13, nullptr}}) {
+    for (const Case& c : {Case{0, nullptr}, Case{1, FakePicture(1)}, Case{12, FakePicture(12)}, Case{13, nullptr}})
+    {
         row[colStatusText].SetInt(c.code);
         EXPECT_EQ(style(colStatus).m_picture, c.picture) << c.code;
         EXPECT_EQ(style(colStatus).m_maskWhite, c.picture != nullptr);
@@ -234,7 +241,8 @@ TEST(GridCellRules, AlertKeysAreReadLikeTheAlertList)
         const char* text;
     };
     for (const Case& c : {Case{"2_4CA3F1", 2, "4CA3F1"}, Case{" 4_RYR_1", 4, "RYR_1"}, Case{"x_ABC", 0, "ABC"},
-                          Case{"7", 7, ""}, Case{"-3_A", -3, "A"}, Case{"12abc_Z", 12, "Z"}}) {
+                          Case{"7", 7, ""}, Case{"-3_A", -3, "A"}, Case{"12abc_Z", 12, "Z"}})
+    {
         const GridAlertKey parsed = GridCellRules::ParseAlertKey(c.key);
         EXPECT_EQ(parsed.m_position, c.position) << c.key;
         EXPECT_EQ(parsed.m_text, c.text) << c.key;
@@ -259,7 +267,8 @@ TEST(GridClipboardText, SingleCellsBoxesAndRecords)
     EXPECT_EQ(GridClipboardText::CornersLogLine(box), "2 3 | 1 2");
 
     AircraftRecord record;
-    for (int i = 0; i < kAircraftColumnCount; ++i) {
+    for (int i = 0; i < kAircraftColumnCount; ++i)
+    {
         zrAircraftAttribute cell;
         cell.SetString(wxString::Format("v%d", i));
         record.Add(cell);

@@ -20,7 +20,8 @@
 #include "support/FilePermissions.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Records every call of the window and of the session by name, in one order; some
 // answers and hooks are settable per test.
@@ -60,10 +61,22 @@ public:
     std::vector<int> Ticks(const std::string& name) { return m_ticksOf[name]; }
 
     void OpenAircraftViewer(const wxString& hex) override { Record("OpenAircraftViewer:" + hex.ToStdString()); }
-    void SetWaypointChoices(const wxArrayString& entries) override { m_waypoints = entries; Record("SetWaypointChoices"); }
+    void SetWaypointChoices(const wxArrayString& entries) override
+    {
+        m_waypoints = entries;
+        Record("SetWaypointChoices");
+    }
     void ApplyListColours() override { Record("ApplyListColours"); }
-    bool SendHomePosition() override { Record("SendHomePosition"); return m_sendOk; }
-    void MarkReceiverMode(int mode) override { m_marks.push_back(mode); Record("MarkReceiverMode"); }
+    bool SendHomePosition() override
+    {
+        Record("SendHomePosition");
+        return m_sendOk;
+    }
+    void MarkReceiverMode(int mode) override
+    {
+        m_marks.push_back(mode);
+        Record("MarkReceiverMode");
+    }
     wxString ReceiverPortName() const override { return "COM4"; }
     void ShowMessage(const wxString& text, const wxString& caption) override
     {
@@ -111,12 +124,24 @@ public:
     int CountPositionedAircraft() const override { return m_positioned; }
     int CountNetworkAircraft() const override { return m_network; }
     wxString FlightLogWriteProblem() const override { return m_flightLogProblem; }
-    void SendFeedLine(const wxString& line) override { m_feedSent.push_back(line); Record("SendFeedLine"); }
+    void SendFeedLine(const wxString& line) override
+    {
+        m_feedSent.push_back(line);
+        Record("SendFeedLine");
+    }
     void UploadSharedPositions() override { Record("UploadSharedPositions"); }
-    void StartFtpUpload(const FtpUploadRequest& request) override { m_uploads.push_back(request); Record("StartFtpUpload"); }
+    void StartFtpUpload(const FtpUploadRequest& request) override
+    {
+        m_uploads.push_back(request);
+        Record("StartFtpUpload");
+    }
     std::optional<wxString> FindRegistration(const wxString&) const override { return m_registration; }
     wxString PhotoRegistration() override { return m_photoRegistration; }
-    void SearchForImages(const wxString& registration) override { m_searched = registration; Record("SearchForImages"); }
+    void SearchForImages(const wxString& registration) override
+    {
+        m_searched = registration;
+        Record("SearchForImages");
+    }
     void UpdatePicture() override { Record("UpdatePicture"); }
     void SetStatusText(const wxString& text, int field) override
     {
@@ -137,7 +162,8 @@ protected:
     // Runs ticks up to and including the given tick number.
     void RunTo(int tick)
     {
-        while (m_actions.m_tick < tick) {
+        while (m_actions.m_tick < tick)
+        {
             ++m_actions.m_tick;
             m_schedule.OnTick();
         }
@@ -202,25 +228,27 @@ TEST_F(HeartbeatScheduleTest, FastCycleRunsItsStepsInOrder)
     m_actions.m_modeACShown = true;
     m_actions.m_registration = wxString("G-ABCD");
     RunTo(8);
-    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{
-                                   "ReconnectReceiver", "FillNetworkFromHexDatabase", "AddNetworkRecord",
-                                   "UpdateNetworkTrails", "SendFeedLine", "PollReceiver", "MaintainLiveList",
-                                   "MaintainNetworkList", "ResyncAircraftGrid", "ResyncNetworkGrid",
-                                   "ResyncModeACGrid", "SearchForImages", "ResyncAircraftGrid", "UpdatePicture",
-                                   "SetStatusText", "SetStatusText", "SetStatusText", "ClearAircraftList",
-                                   "ResyncAircraftGrid", "RefreshAircraftGrid", "ReloadColumnOrder",
-                                   "RestoreColumnWidths"}));
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ReconnectReceiver",  "FillNetworkFromHexDatabase",
+                                                         "AddNetworkRecord",   "UpdateNetworkTrails",
+                                                         "SendFeedLine",       "PollReceiver",
+                                                         "MaintainLiveList",   "MaintainNetworkList",
+                                                         "ResyncAircraftGrid", "ResyncNetworkGrid",
+                                                         "ResyncModeACGrid",   "SearchForImages",
+                                                         "ResyncAircraftGrid", "UpdatePicture",
+                                                         "SetStatusText",      "SetStatusText",
+                                                         "SetStatusText",      "ClearAircraftList",
+                                                         "ResyncAircraftGrid", "RefreshAircraftGrid",
+                                                         "ReloadColumnOrder",  "RestoreColumnWidths"}));
     EXPECT_FALSE(Config().m_columnsChanged);
     EXPECT_FALSE(Config().m_networkRecordsReady);
     // Without the flags and with the Mode-A/C pane hidden the cycle is shorter.
     m_actions.m_modeACShown = false;
     m_actions.m_registration.reset();
     RunTo(14);
-    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{
-                                   "ReconnectReceiver", "FillNetworkFromHexDatabase", "PollReceiver",
-                                   "MaintainLiveList", "MaintainNetworkList", "ResyncAircraftGrid",
-                                   "ResyncNetworkGrid", "UpdatePicture", "SetStatusText", "SetStatusText",
-                                   "SetStatusText"}));
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ReconnectReceiver", "FillNetworkFromHexDatabase",
+                                                         "PollReceiver", "MaintainLiveList", "MaintainNetworkList",
+                                                         "ResyncAircraftGrid", "ResyncNetworkGrid", "UpdatePicture",
+                                                         "SetStatusText", "SetStatusText", "SetStatusText"}));
 }
 
 TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)
@@ -231,9 +259,8 @@ TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)
     // Tick 99 is also a fast-cycle tick; the sharing cycle comes after it.
     EXPECT_EQ(NextTickCalls().back(), "UploadSharedPositions");
     RunTo(103);
-    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ResyncNetworkGrid", "MaintainLiveList",
-                                                         "MaintainNetworkList", "ExpireModeAC",
-                                                         "ResyncAircraftGrid"}));
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ResyncNetworkGrid", "MaintainLiveList", "MaintainNetworkList",
+                                                         "ExpireModeAC", "ResyncAircraftGrid"}));
     // The refresh cycle asks for a log repaint on the next tick.
     EXPECT_EQ(NextTickCalls().front(), "RefreshLogPane");
     RunTo(588);
@@ -259,10 +286,10 @@ TEST_F(HeartbeatScheduleTest, EveryRequestFlagIsClearedBeforeItsWorkInTheTickOrd
     check("ApplyListColours", config.m_listColoursChanged);
     check("SendHomePosition", config.m_applyReceiverMode);
     check("ClearAircraftList", config.m_clearAircraftList);
-    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"OpenAircraftViewer:4CA3F1", "SetWaypointChoices",
-                                                         "ResyncAircraftGrid", "ApplyListColours",
-                                                         "SendHomePosition", "ClearAircraftList",
-                                                         "ResyncAircraftGrid", "RefreshAircraftGrid"}));
+    EXPECT_EQ(NextTickCalls(),
+              (std::vector<std::string>{"OpenAircraftViewer:4CA3F1", "SetWaypointChoices", "ResyncAircraftGrid",
+                                        "ApplyListColours", "SendHomePosition", "ClearAircraftList",
+                                        "ResyncAircraftGrid", "RefreshAircraftGrid"}));
     EXPECT_TRUE(seenSet.empty());
     EXPECT_FALSE(config.m_refreshAircraftGrid);
     EXPECT_TRUE(NextTickCalls().empty());
@@ -306,7 +333,8 @@ TEST_F(HeartbeatScheduleTest, ApplyingTheReceiverMode)
         {2, 1, 1, false, false, 1, {}, true, "Connected on COM4 (Fixed Site)"},
         {2, 1, 7, true, false, 7, {}, true, "Connected on COM4"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.status);
         ScopedGlobalConfig scoped;
         GlobalConfig& config = scoped.Config();
@@ -326,13 +354,15 @@ TEST_F(HeartbeatScheduleTest, ApplyingTheReceiverMode)
         EXPECT_EQ(config.m_connectionStatus, c.status);
         EXPECT_FALSE(config.m_applyReceiverMode);
         EXPECT_EQ(log.Contains("Reverting changes"), c.failureMessage);
-        if (c.failureMessage) {
+        if (c.failureMessage)
+        {
             ASSERT_EQ(actions.m_messages.size(), 1u);
-            EXPECT_EQ(actions.m_messages[0].first,
-                      "Could not change reciever mode. Check log for more information");
+            EXPECT_EQ(actions.m_messages[0].first, "Could not change reciever mode. Check log for more information");
             EXPECT_EQ(actions.m_messages[0].second, "Message");
             EXPECT_FALSE(schedule.m_modeChangedFromMenu);
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(actions.m_messages.empty());
             EXPECT_EQ(schedule.m_modeChangedFromMenu, c.fromMenu);
         }
@@ -361,7 +391,8 @@ TEST_F(HeartbeatScheduleTest, StatusBarFields)
 TEST_F(HeartbeatScheduleTest, NetworkRecordsMergeOnlyWhenReadyIdleAndSharing)
 {
     GlobalConfig& config = Config();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         auto record = std::make_shared<AircraftRecord>();
         zrAircraftAttribute cell;
         cell.SetLong(i + 1);
@@ -380,7 +411,8 @@ TEST_F(HeartbeatScheduleTest, NetworkRecordsMergeOnlyWhenReadyIdleAndSharing)
     config.m_sharingThreadBusy = false;
     RunTo(21);
     ASSERT_EQ(m_actions.m_networkRecords.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         EXPECT_EQ(m_actions.m_networkRecords[i][0].GetAsLong(), i + 1);
         EXPECT_EQ(m_actions.m_networkRecords[i].m_flag, i == 1);
     }
@@ -398,11 +430,13 @@ TEST_F(HeartbeatScheduleTest, RecordsHandedOverByAWorkerThreadArriveWholeAndInOr
     // The worker's side of the hand-over, as a sharing cycle does it: busy while it
     // fills the records, then busy cleared and ready set, last.
     std::thread worker([&config] {
-        for (int cycle = 0; cycle < kCycles; ++cycle) {
+        for (int cycle = 0; cycle < kCycles; ++cycle)
+        {
             for (int wait = 0; wait < 20000 && config.m_networkRecordsReady.load(std::memory_order_acquire); ++wait)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             config.m_sharingThreadBusy.store(true, std::memory_order_release);
-            for (int i = 0; i < kRecords; ++i) {
+            for (int i = 0; i < kRecords; ++i)
+            {
                 auto record = std::make_shared<AircraftRecord>();
                 zrAircraftAttribute cell;
                 cell.SetLong(cycle * 1000 + i);
@@ -421,7 +455,8 @@ TEST_F(HeartbeatScheduleTest, RecordsHandedOverByAWorkerThreadArriveWholeAndInOr
     // The GUI thread's side: fast cycles until every record has arrived.
     std::vector<size_t> batches;
     const size_t all = static_cast<size_t>(kCycles) * kRecords;
-    for (int n = 0; n < 40000 && m_actions.m_networkRecords.size() < all; ++n) {
+    for (int n = 0; n < 40000 && m_actions.m_networkRecords.size() < all; ++n)
+    {
         const size_t before = m_actions.m_networkRecords.size();
         RunTo(m_actions.m_tick + 6);
         if (m_actions.m_networkRecords.size() > before)
@@ -473,7 +508,9 @@ TEST_F(HeartbeatScheduleTest, AutomaticFtpUploadsComeEveryRatePlusOneMinuteCycle
         int rate;
         std::vector<int> cycles;
     };
-    for (const Case& c : {Case{5, {6, 12, 18}}, Case{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}}) {
+    for (const Case& c :
+         {Case{5, {6, 12, 18}}, Case{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}}})
+    {
         ScopedGlobalConfig scoped;
         scoped->FirstRun = false;
         scoped->FTPScreenshotAutomaticUpload = true;
@@ -513,7 +550,8 @@ TEST(HeartbeatTexts, UploadFileNameAndPictureTypeFollowTheFileType)
         {2, {"radar.gif", wxBITMAP_TYPE_GIF}},
         {3, {"radar", wxBITMAP_TYPE_PNG}},
     };
-    for (const auto& [type, expected] : cases) {
+    for (const auto& [type, expected] : cases)
+    {
         config.FTPScreenshotFileType = type;
         const FtpUploadRequest request = MakeFtpUploadRequest(config);
         EXPECT_EQ(request.m_fileName, expected.first);
@@ -555,8 +593,7 @@ TEST_F(HeartbeatScheduleTest, FilesThatCannotBeWrittenAreToldOnceAfterTheSplash)
     EXPECT_EQ(m_actions.Ticks("DestroySplash"), std::vector<int>{4});
     ASSERT_EQ(m_actions.m_messages.size(), 1u);
     EXPECT_EQ(m_actions.m_messages[0].second, "Flight log");
-    EXPECT_NE(m_actions.m_messages[0].first.Find("/run/Qelx.sqb: attempt to write a readonly database"),
-              wxNOT_FOUND);
+    EXPECT_NE(m_actions.m_messages[0].first.Find("/run/Qelx.sqb: attempt to write a readonly database"), wxNOT_FOUND);
     EXPECT_NE(m_actions.m_messages[0].first.Find("not recorded"), wxNOT_FOUND);
     RunTo(700);
     EXPECT_EQ(m_actions.m_messages.size(), 1u);

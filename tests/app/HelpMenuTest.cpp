@@ -13,7 +13,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // A stand-in for xdg-open on PATH: it writes its arguments, one per line, to a file,
 // and its process id to another, so the test sees exactly what it was given.
@@ -22,16 +23,16 @@ class FakeXdgOpen
 public:
     FakeXdgOpen() : m_path("PATH", m_dir.Path() + ":/usr/bin:/bin")
     {
-        const std::string script = m_dir.Write("xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
-                                                                m_dir.File("args.part") + "\"\nmv \"" +
-                                                                m_dir.File("args.part") + "\" \"" +
-                                                                m_dir.File("args") + "\"\n");
+        const std::string script = m_dir.Write(
+            "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + m_dir.File("args.part") +
+                            "\"\nmv \"" + m_dir.File("args.part") + "\" \"" + m_dir.File("args") + "\"\n");
         chmod(script.c_str(), 0755);
     }
     // The arguments of the last start, waited for at most 5 s.
     std::string Arguments() const
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 100; ++i)
+        {
             if (access(m_dir.File("args").c_str(), F_OK) == 0)
                 return TempDir::Read(m_dir.File("args"));
             usleep(50000);
@@ -58,7 +59,8 @@ TEST(HelpMenuTargets, TheMakersPagesLieOnTheUpdateHost)
 
 TEST(HelpMenuTargets, DocumentsLieInTheWorkingFolderWithoutADoubledSeparator)
 {
-    EXPECT_EQ(HelpMenuTargets::DocumentPath("/home/pat/run", HelpMenuTargets::kManual), "/home/pat/run/manual/Manual.pdf");
+    EXPECT_EQ(HelpMenuTargets::DocumentPath("/home/pat/run", HelpMenuTargets::kManual),
+              "/home/pat/run/manual/Manual.pdf");
     EXPECT_EQ(HelpMenuTargets::DocumentPath("/", HelpMenuTargets::kReleaseNotes), "/ReleaseNotes.txt");
     EXPECT_EQ(HelpMenuTargets::FolderPath("/home/pat/run"), "/home/pat/run/");
     EXPECT_EQ(HelpMenuTargets::FolderPath("/"), "/");
@@ -80,7 +82,8 @@ TEST(XdgOpenLauncher, TheTargetIsOneArgumentThatNoShellReads)
     FakeXdgOpen fake;
     XdgOpenLauncher launcher;
     // Blanks, quotes and shell syntax reach the program as they are; nothing is run.
-    const wxString target = fake.Dir().Path() + "/My Docs/it's \"here\"; touch pwned $(touch pwned2) `touch pwned3`.pdf";
+    const wxString target =
+        fake.Dir().Path() + "/My Docs/it's \"here\"; touch pwned $(touch pwned2) `touch pwned3`.pdf";
     ASSERT_TRUE(launcher.Open(target));
     EXPECT_EQ(fake.Arguments(), target.ToStdString() + "\n");
     EXPECT_NE(access("pwned", F_OK), 0);
@@ -113,8 +116,8 @@ TEST(SystemReport, NamesTheProgramReceiverSystemAndLibrariesButNoSecret)
     scoped->m_firmwareVersion[0] = 2;
     scoped->m_firmwareVersion[3] = 305;
     scoped->m_connectionStatus = "Connected on COM1 (Mobile)";
-    const wxString text =
-        SystemReport::Text(SystemReport::CoreSections(&scoped.Config()), wxDateTime(1, wxDateTime::Mar, 2024, 9, 30, 0));
+    const wxString text = SystemReport::Text(SystemReport::CoreSections(&scoped.Config()),
+                                             wxDateTime(1, wxDateTime::Mar, 2024, 9, 30, 0));
     EXPECT_TRUE(text.StartsWith("Velmar Skyloom 3D system report\nWritten 2024-03-01 09:30:00\n\n[Program]\n")) << text;
     for (const char* line : {"Version: 1.1.4.10\n", "[Receiver]\n", "Firmware version: 2.0.0.305\n",
                              "Connection: Connected on COM1 (Mobile)\n", "Receiver mode: Mobile\n", "[System]\n",

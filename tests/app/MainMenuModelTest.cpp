@@ -4,11 +4,13 @@
 #include "app/CommandIds.h"
 #include "app/MainMenuModel.h"
 
-namespace {
+namespace
+{
 
 const MenuItemEntry* FindItem(const std::vector<MenuItemEntry>& items, int id)
 {
-    for (const MenuItemEntry& item : items) {
+    for (const MenuItemEntry& item : items)
+    {
         if (item.id == id && item.kind != MenuItemKind::Submenu)
             return &item;
         if (const MenuItemEntry* inner = FindItem(item.submenu, id))
@@ -29,7 +31,8 @@ const MenuItemEntry* FindItem(const std::vector<MenuEntry>& menus, int id)
 std::vector<std::string> Outline(const std::vector<MenuItemEntry>& items)
 {
     std::vector<std::string> out;
-    for (const MenuItemEntry& item : items) {
+    for (const MenuItemEntry& item : items)
+    {
         if (item.kind == MenuItemKind::Separator)
             out.push_back("-");
         else if (item.kind == MenuItemKind::Submenu)
@@ -63,12 +66,11 @@ TEST(MainMenuModel, MenusInOrderWithTheirItems)
     EXPECT_EQ(Outline(menus[3].items),
               (std::vector<std::string>{"6036 Toggle ADSB List", "6038 Toggle Mode-AC List", "6035 Toggle Radar Window",
                                         "6039 Toggle Reporter Window", "6040 Toggle Aircraft Information Window", "-",
-                                        "6037 Toggle Network List", "-",
-                                        "6042 Toggle Debugging Log Window (Expert)"}));
-    EXPECT_EQ(Outline(menus[4].items),
-              (std::vector<std::string>{"6043 Display", "6044 Data", "6045 Airports", "6046 Outlines", "6047 Alerts",
-                                        "-", "6051 Location Manager", "Reciever Mode>", "-",
-                                        "6055 Enable Sharing (Beta)"}));
+                                        "6037 Toggle Network List", "-", "6042 Toggle Debugging Log Window (Expert)"}));
+    EXPECT_EQ(
+        Outline(menus[4].items),
+        (std::vector<std::string>{"6043 Display", "6044 Data", "6045 Airports", "6046 Outlines", "6047 Alerts", "-",
+                                  "6051 Location Manager", "Reciever Mode>", "-", "6055 Enable Sharing (Beta)"}));
     EXPECT_EQ(Outline(menus[4].items[7].submenu),
               (std::vector<std::string>{"6052 Mode selection information", "-", "6053 Fixed Site", "6054 Mobile"}));
     EXPECT_EQ(Outline(menus[5].items),
@@ -100,14 +102,12 @@ TEST(MainMenuModel, StartStatesFollowSharingAndReceiverMode)
         bool fixedSite;
     };
     const Case cases[] = {
-        {false, 0, false, false, false},
-        {true, 0, true, true, false},
-        {false, 1, false, false, true},
-        {true, 1, true, true, true},
-        {false, 2, false, false, false}, // any mode but 1 is Mobile
+        {false, 0, false, false, false},  {true, 0, true, true, false},    {false, 1, false, false, true},
+        {true, 1, true, true, true},      {false, 2, false, false, false}, // any mode but 1 is Mobile
         {false, -1, false, false, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(testing::Message() << "sharing " << c.sharing << " mode " << c.mode);
         const auto menus = MainMenuLayout({c.sharing, c.mode});
         EXPECT_EQ(FindItem(menus, kIdToggleNetworkList)->enabled, c.networkListEnabled);

@@ -27,22 +27,19 @@ TEST(HexCodeEntry, SixHexDigitsInAnyCaseAndNothingElse)
         const char* code;
     };
     const Case cases[] = {
-        {"2f35e9", HexCodeEntry::Result::Ok, "2F35E9"},
-        {"2F35E9", HexCodeEntry::Result::Ok, "2F35E9"},
-        {"000000", HexCodeEntry::Result::Ok, "000000"},
-        {"2F35E", HexCodeEntry::Result::WrongSize, ""},
-        {"2F35E9A", HexCodeEntry::Result::WrongSize, ""},
-        {"", HexCodeEntry::Result::WrongSize, ""},
-        {" 2F35E9", HexCodeEntry::Result::WrongSize, ""},
-        {"2F35E9 ", HexCodeEntry::Result::WrongSize, ""},
-        {"2F35G9", HexCodeEntry::Result::InvalidCharacter, ""},
-        {"2F 5E9", HexCodeEntry::Result::InvalidCharacter, ""},
+        {"2f35e9", HexCodeEntry::Result::Ok, "2F35E9"},         {"2F35E9", HexCodeEntry::Result::Ok, "2F35E9"},
+        {"000000", HexCodeEntry::Result::Ok, "000000"},         {"2F35E", HexCodeEntry::Result::WrongSize, ""},
+        {"2F35E9A", HexCodeEntry::Result::WrongSize, ""},       {"", HexCodeEntry::Result::WrongSize, ""},
+        {" 2F35E9", HexCodeEntry::Result::WrongSize, ""},       {"2F35E9 ", HexCodeEntry::Result::WrongSize, ""},
+        {"2F35G9", HexCodeEntry::Result::InvalidCharacter, ""}, {"2F 5E9", HexCodeEntry::Result::InvalidCharacter, ""},
         {"0x35E9", HexCodeEntry::Result::InvalidCharacter, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         wxString code;
         EXPECT_EQ(HexCodeEntry::Check(c.typed, code), c.result) << c.typed;
-        if (c.result == HexCodeEntry::Result::Ok) {
+        if (c.result == HexCodeEntry::Result::Ok)
+        {
             EXPECT_EQ(code, c.code);
         }
     }
@@ -59,7 +56,8 @@ TEST(PaneToggles, EveryWindowsCommandNamesItsPaneAndItsErrorLine)
         {kIdToggleReporter, PaneKind::Reporter},       {kIdToggleAircraftInformation, PaneKind::Information},
         {kIdToggleSystemLog, PaneKind::SystemLog},
     };
-    for (const auto& [id, pane] : expected) {
+    for (const auto& [id, pane] : expected)
+    {
         const PaneToggle* toggle = FindPaneToggle(id);
         ASSERT_NE(toggle, nullptr) << id;
         EXPECT_EQ(toggle->pane, pane);

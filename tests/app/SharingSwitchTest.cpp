@@ -9,7 +9,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Answers the dialogs from a script and records every call in order.
 class ScriptedSharingHost : public SharingSwitchHost
@@ -72,10 +73,10 @@ TEST_F(SharingSwitchTest, MobileModeAsksConfirmsStoresAndRunsTheStepOnce)
     m_host.m_position = SharingPositionAnswer{"51.5", "-0.25"};
     EXPECT_TRUE(SharingSwitch::SwitchOn(m_config.Config(), m_host));
     EXPECT_EQ(m_host.m_asked, (std::vector<wxString>{"1.500000", "-2.250000"}));
-    EXPECT_EQ(m_host.m_calls, (Calls{"ask", "confirm Networking Settings", "enable item", "show toolbar", "step",
-                                     "layout"}));
-    EXPECT_TRUE(m_host.m_confirmText.EndsWith(
-        "Are you sure these are correct?\n\nLatitude: 51.500000\t\tLongitude: -0.250000"))
+    EXPECT_EQ(m_host.m_calls,
+              (Calls{"ask", "confirm Networking Settings", "enable item", "show toolbar", "step", "layout"}));
+    EXPECT_TRUE(
+        m_host.m_confirmText.EndsWith("Are you sure these are correct?\n\nLatitude: 51.500000\t\tLongitude: -0.250000"))
         << m_host.m_confirmText;
     EXPECT_TRUE(m_host.m_confirmText.StartsWith("This beta feature is under development."));
     EXPECT_TRUE(m_config->SharingEnabled);
@@ -109,13 +110,15 @@ TEST_F(SharingSwitchTest, TypedPositionsAreCheckedAsTheNumbersAtTheStartOfEachBo
         {" 51.5N", "-0.25 W", nullptr},
         {"0", "12", nullptr},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ScriptedSharingHost host;
         host.m_position = SharingPositionAnswer{c.latitude, c.longitude};
         m_config->SharingEnabled = false;
         const bool on = SharingSwitch::SwitchOn(m_config.Config(), host);
         EXPECT_EQ(on, c.message == nullptr) << c.latitude << " " << c.longitude;
-        if (c.message) {
+        if (c.message)
+        {
             // The item is unchecked, the user told why; nothing else changes.
             EXPECT_EQ(host.m_calls, (Calls{"ask", "confirm Networking Settings", "uncheck", "message Message"}))
                 << c.latitude;

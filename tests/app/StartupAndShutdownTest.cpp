@@ -27,7 +27,8 @@ TEST(ShutdownSteps, FixedStepsInOrder)
                               "Cleaning up"};
     const ShutdownWork work[] = {ShutdownWork::SaveConfiguration, ShutdownWork::CloseSessionRow,
                                  ShutdownWork::CloseThreads, ShutdownWork::SaveWindowPositions, ShutdownWork::CleanUp};
-    for (size_t i = 0; i < steps.size(); ++i) {
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
         EXPECT_EQ(steps[i].value, values[i]);
         EXPECT_STREQ(steps[i].message, messages[i]);
         EXPECT_EQ(steps[i].work, work[i]);
@@ -56,7 +57,8 @@ TEST(MainPanes, NamesCaptionsAndFirstStartVisibility)
     };
     const auto& panes = MainPaneLayout();
     ASSERT_EQ(panes.size(), std::size(expected));
-    for (size_t i = 0; i < panes.size(); ++i) {
+    for (size_t i = 0; i < panes.size(); ++i)
+    {
         EXPECT_STREQ(panes[i].name, expected[i].name);
         EXPECT_STREQ(panes[i].caption, expected[i].caption);
         EXPECT_EQ(panes[i].shownAtStart, expected[i].shown) << panes[i].name;

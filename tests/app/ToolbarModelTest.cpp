@@ -4,19 +4,18 @@
 #include "app/ToolbarModel.h"
 #include "app/WindowPictures.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Outline(const std::vector<ToolEntry>& tools)
 {
     std::vector<std::string> out;
-    for (const ToolEntry& t : tools) {
-        switch (t.kind) {
-        case ToolKind::Separator:
-            out.push_back("-");
-            break;
-        case ToolKind::Choice:
-            out.push_back(std::to_string(t.id) + " choice " + t.tooltip.ToStdString());
-            break;
+    for (const ToolEntry& t : tools)
+    {
+        switch (t.kind)
+        {
+        case ToolKind::Separator: out.push_back("-"); break;
+        case ToolKind::Choice: out.push_back(std::to_string(t.id) + " choice " + t.tooltip.ToStdString()); break;
         case ToolKind::Button:
             out.push_back(std::to_string(t.id) + " " + t.picture.ToStdString() + " " + t.tooltip.ToStdString());
             break;
@@ -34,29 +33,28 @@ TEST(ToolbarModel, RadarToolbarInOrderShowingEachToggleState)
     states.trailsHeight = true;
     states.labels = true;
     states.airports = true;
-    EXPECT_EQ(Outline(RadarToolbarLayout(states)),
-              (std::vector<std::string>{
-                  "6012 images/RadarRingOn.bmp Toggle rings",
-                  "6013 images/TrailsOff.bmp Toggle Trails",
-                  "6014 images/TrailsHeightOn.bmp Toggle bars",
-                  "6015 images/Trails3dOff.bmp Toggle Aircraft 3D",
-                  "6016 images/LabelsOn.bmp Toggle Aircraft Labels",
-                  "6017 images/OutlinesOff.bmp Toggle Outlines",
-                  "6018 images/AirportsOn.bmp Toggle Airports",
-                  "6019 images/CenterHome.bmp Centre on home",
-                  "-",
-                  "6022 choice Select a waypoint",
-                  "-",
-                  "6023 images/view1.bmp Go to view 1",
-                  "6024 images/view2.bmp Go to view 2",
-                  "6025 images/view3.bmp Go to view 3",
-                  "6026 images/view4.bmp Go to view 4",
-                  "6027 images/view5.bmp Go to view 5",
-                  "-",
-                  "6028 images/viewreset.bmp Reset the camera",
-                  "-",
-                  "6029 images/camera.bmp Take a snapshot",
-              }));
+    EXPECT_EQ(Outline(RadarToolbarLayout(states)), (std::vector<std::string>{
+                                                       "6012 images/RadarRingOn.bmp Toggle rings",
+                                                       "6013 images/TrailsOff.bmp Toggle Trails",
+                                                       "6014 images/TrailsHeightOn.bmp Toggle bars",
+                                                       "6015 images/Trails3dOff.bmp Toggle Aircraft 3D",
+                                                       "6016 images/LabelsOn.bmp Toggle Aircraft Labels",
+                                                       "6017 images/OutlinesOff.bmp Toggle Outlines",
+                                                       "6018 images/AirportsOn.bmp Toggle Airports",
+                                                       "6019 images/CenterHome.bmp Centre on home",
+                                                       "-",
+                                                       "6022 choice Select a waypoint",
+                                                       "-",
+                                                       "6023 images/view1.bmp Go to view 1",
+                                                       "6024 images/view2.bmp Go to view 2",
+                                                       "6025 images/view3.bmp Go to view 3",
+                                                       "6026 images/view4.bmp Go to view 4",
+                                                       "6027 images/view5.bmp Go to view 5",
+                                                       "-",
+                                                       "6028 images/viewreset.bmp Reset the camera",
+                                                       "-",
+                                                       "6029 images/camera.bmp Take a snapshot",
+                                                   }));
 }
 
 TEST(ToolbarModel, NetworkToolbarFollowsItsFlags)
@@ -73,10 +71,13 @@ TEST(ToolbarModel, PictureListsCoverEveryState)
 {
     const wxArrayString toolbar = AllToolbarPictures();
     EXPECT_EQ(toolbar.size(), 9u * 2 + 1 + 5 + 2);
-    RadarToggleStates allOn {true, true, true, true, true, true, true};
-    for (const auto& states : {RadarToggleStates {}, allOn}) {
-        for (const ToolEntry& t : RadarToolbarLayout(states)) {
-            if (t.kind == ToolKind::Button) {
+    RadarToggleStates allOn{true, true, true, true, true, true, true};
+    for (const auto& states : {RadarToggleStates{}, allOn})
+    {
+        for (const ToolEntry& t : RadarToolbarLayout(states))
+        {
+            if (t.kind == ToolKind::Button)
+            {
                 EXPECT_NE(toolbar.Index(t.picture), wxNOT_FOUND) << t.picture;
             }
         }
@@ -96,7 +97,7 @@ TEST(ToolbarModel, WaypointEntriesNumberVisibleLocationsByTheirPlace)
     Location first("Home", 51.5, -0.5, 0, "", true);
     Location second("Hidden", 52, 0, 0, "", false);
     Location third("Field", 53, 1, 0, "", true);
-    const LocationArray locations {&first, &second, &third};
+    const LocationArray locations{&first, &second, &third};
     const wxArrayString entries = WaypointEntries(locations);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0], "Select waypoint:");

@@ -15,7 +15,8 @@
 #include "net/HttpClient.h"
 #include "support/ConfigFixture.h"
 
-namespace {
+namespace
+{
 
 using Lines = wxString[kSplashInfoLineCount];
 
@@ -43,7 +44,7 @@ public:
         : m_response(std::move(response)), m_answer(answer)
     {
         m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
+        sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
@@ -60,31 +61,32 @@ public:
         m_thread.join();
         close(m_socket);
     }
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
     std::string Request() const { return m_request; }
 
 private:
     void Serve()
     {
-        pollfd listening {m_socket, POLLIN, 0};
+        pollfd listening{m_socket, POLLIN, 0};
         if (poll(&listening, 1, 10000) <= 0)
             return;
         int client = accept(m_socket, nullptr, nullptr);
         if (client < 0)
             return;
         char buffer[4096];
-        pollfd readable {client, POLLIN, 0};
-        if (poll(&readable, 1, 5000) > 0) {
+        pollfd readable{client, POLLIN, 0};
+        if (poll(&readable, 1, 5000) > 0)
+        {
             ssize_t n = recv(client, buffer, sizeof(buffer), 0);
             if (n > 0)
                 m_request.assign(buffer, static_cast<size_t>(n));
         }
-        if (m_answer) {
+        if (m_answer)
+        {
             send(client, m_response.data(), m_response.size(), MSG_NOSIGNAL);
-        } else {
+        }
+        else
+        {
             for (int i = 0; i < 100 && !m_stop; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -96,7 +98,7 @@ private:
     std::string m_response;
     bool m_answer;
     std::string m_request;
-    std::atomic<bool> m_stop {false};
+    std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
 
@@ -147,13 +149,15 @@ TEST(UpdateCheck, RepliesSplitIntoInformationLines)
         {"caf\xe9 latin", {"caf\xc3\xa9 latin"}}, // not UTF-8: taken byte for byte
         {std::string("before\0after", 12), {"before"}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.body);
         Lines lines;
         for (auto& l : lines)
             l = "old";
         ApplyUpdateReply(Reply(c.body), lines);
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 10; ++i)
+        {
             const std::string expected = i < static_cast<int>(c.lines.size()) ? c.lines[i] : "";
             EXPECT_EQ(lines[i].utf8_string(), expected) << "line " << i;
         }

@@ -4,7 +4,8 @@
 #include "browser/AircraftPhotoPage.h"
 #include "support/ConfigFixture.h"
 
-namespace {
+namespace
+{
 
 const wxString kSearch = "http://photos.test/search/photo.search?q=";
 const wxString kStore = "http://photos.test/aviation-photos/";
@@ -23,8 +24,8 @@ TEST(AircraftPhotoPageTest, StemsAreCutFromTheReplyAsThePaneFindsThem)
 {
     const StemCase cases[] = {
         {"two pictures, the third ignored",
-         "<img src='" + kStore + "1/a.jpg'> <img src='" + kStore + "2/b.jpg'> " + kStore + "3/c.jpg",
-         kStore + "1/a", kStore + "2/b"},
+         "<img src='" + kStore + "1/a.jpg'> <img src='" + kStore + "2/b.jpg'> " + kStore + "3/c.jpg", kStore + "1/a",
+         kStore + "2/b"},
         {"one picture", "x " + kStore + "a.jpg y", kStore + "a", ""},
         {"no prefix", "<html>nothing here .jpg</html>", "", ""},
         {"empty reply", "", "", ""},
@@ -37,7 +38,8 @@ TEST(AircraftPhotoPageTest, StemsAreCutFromTheReplyAsThePaneFindsThem)
         {"an address too long to be one", kStore + wxString('a', 2000) + ".jpg", "", ""},
         {"the prefix of another host is not ours", "http://elsewhere.test/aviation-photos/a.jpg", "", ""},
     };
-    for (const StemCase& c : cases) {
+    for (const StemCase& c : cases)
+    {
         const auto stems = AircraftPhotoPage::FindPictureStems(c.reply, kStore);
         EXPECT_EQ(stems[0], c.first) << c.name;
         EXPECT_EQ(stems[1], c.second) << c.name;

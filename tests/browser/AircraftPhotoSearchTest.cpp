@@ -8,7 +8,8 @@
 #include "browser/AircraftPhotoSearch.h"
 #include "browser/LoopbackPhotoSite.h"
 
-namespace {
+namespace
+{
 
 // The smallest bytes that pass for a JPEG of the given size; the colour byte tells pictures apart.
 std::string FakeJpeg(char colour)
@@ -39,7 +40,8 @@ protected:
     // Asks for the page until one comes, at most 10 s.
     static std::optional<AircraftPhotoSearch::Page> WaitForPage(AircraftPhotoSearch& search)
     {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 500; ++i)
+        {
             if (auto page = search.UpdatePicture())
                 return page;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -48,7 +50,7 @@ protected:
     }
 
     static LoopbackPhotoSite* s_site;
-    AircraftPhotoSearch m_search {AircraftPhotoPage::SearchAddress(), AircraftPhotoPage::StorePrefix()};
+    AircraftPhotoSearch m_search{AircraftPhotoPage::SearchAddress(), AircraftPhotoPage::StorePrefix()};
 };
 LoopbackPhotoSite* AircraftPhotoSearchTest::s_site = nullptr;
 
@@ -86,18 +88,18 @@ TEST_F(AircraftPhotoSearchTest, HostileOrFailedRepliesGiveAHarmlessPage)
     const struct
     {
         const char* registration;
-        bool found;                // a picture shows
-        size_t pictures;           // picture addresses taken from the reply
-        bool pictureKept;          // the first picture's bytes are kept for showing
+        bool found;       // a picture shows
+        size_t pictures;  // picture addresses taken from the reply
+        bool pictureKept; // the first picture's bytes are kept for showing
     } cases[] = {
-        {"NONE", false, 0, false},
-        {"HUGE", false, 0, false},   // more than the reply cap: refused
-        {"SLOW", false, 0, false},   // no answer within the time-out
-        {"HOSTILE", false, 1, true}, // the marked-up address is refused, the plain one kept
-        {"BOMB", true, 1, false},    // a header of 60000 x 60000 pixels
-        {"NOTPIC", true, 1, false},  // a web page under a picture's name
+        {"NONE", false, 0, false},   {"HUGE", false, 0, false}, // more than the reply cap: refused
+        {"SLOW", false, 0, false},                              // no answer within the time-out
+        {"HOSTILE", false, 1, true},                            // the marked-up address is refused, the plain one kept
+        {"BOMB", true, 1, false},                               // a header of 60000 x 60000 pixels
+        {"NOTPIC", true, 1, false},                             // a web page under a picture's name
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ASSERT_TRUE(m_search.SearchForImages(c.registration));
         const auto page = WaitForPage(m_search);
         ASSERT_TRUE(page) << c.registration;
@@ -105,7 +107,8 @@ TEST_F(AircraftPhotoSearchTest, HostileOrFailedRepliesGiveAHarmlessPage)
         EXPECT_FALSE(page->m_html.Contains("<script")) << c.registration;
         EXPECT_FALSE(page->m_html.Contains("file:")) << c.registration;
         ASSERT_EQ(page->m_pictures.size(), c.pictures) << c.registration;
-        if (c.pictures) {
+        if (c.pictures)
+        {
             EXPECT_EQ(!page->m_pictures[0].m_bytes.empty(), c.pictureKept) << c.registration;
         }
     }
@@ -130,7 +133,8 @@ TEST_F(AircraftPhotoSearchTest, OnlyTheNewestSearchIsShownAndTheEarlierOneIsStop
     EXPECT_EQ(m_search.GetRegistration(), "ONE");
     EXPECT_NE(page->m_html.Find(s_site->Store() + "blue.jpg"), wxNOT_FOUND) << page->m_html;
     // The slow search was stopped and, once it has ended, is taken in without a page.
-    for (int i = 0; i < 250 && m_search.GetWorkerCount() > 0; ++i) {
+    for (int i = 0; i < 250 && m_search.GetWorkerCount() > 0; ++i)
+    {
         EXPECT_FALSE(m_search.UpdatePicture());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -5,13 +5,15 @@
 #include "browser/ViewerFlightLog.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // The Mode S codes of the rows found.
 std::vector<wxString> Found(const wxString& text)
 {
     std::vector<wxString> codes;
-    for (const wxArrayString& row : AircraftSearchQuery::Find(*g_database, text)) {
+    for (const wxArrayString& row : AircraftSearchQuery::Find(*g_database, text))
+    {
         EXPECT_EQ(row.size(), 4u);
         codes.push_back(row[1]);
     }
@@ -28,13 +30,13 @@ TEST(AircraftSearchQueryTest, FindsByEachKeyIgnoringLetterCase)
         const char* text;
         std::vector<wxString> codes;
     } cases[] = {
-        {"4CA2", {"4CA2D6"}},                     // Mode S code
-        {"3C65", {"3c6545"}},                     // stored in lower case
-        {"ei-d", {"4CA2D6"}},                     // registration, lower case
-        {"b738", {"4CA2D6"}},                     // ICAO type code, lower case
-        {"A3", {"400A1B", "3c6545"}},             // A319 and A320 (type codes); 400A1B's code as well
-        {"G-", {"400A1B", "406B73"}},             // two registrations
-        {"'", {"406B73"}},                        // G-O'NE: the quote is a value, not SQL
+        {"4CA2", {"4CA2D6"}},         // Mode S code
+        {"3C65", {"3c6545"}},         // stored in lower case
+        {"ei-d", {"4CA2D6"}},         // registration, lower case
+        {"b738", {"4CA2D6"}},         // ICAO type code, lower case
+        {"A3", {"400A1B", "3c6545"}}, // A319 and A320 (type codes); 400A1B's code as well
+        {"G-", {"400A1B", "406B73"}}, // two registrations
+        {"'", {"406B73"}},            // G-O'NE: the quote is a value, not SQL
         {"' OR 1=1 --", {}},
         {"ZZZ", {}},
     };

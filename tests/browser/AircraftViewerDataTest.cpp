@@ -5,7 +5,8 @@
 #include "browser/ViewerFlightLog.h"
 #include "support/SqliteFileRows.h"
 
-namespace {
+namespace
+{
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -13,7 +14,7 @@ class AircraftViewerDataTest : public ::testing::Test
 {
 protected:
     ViewerFlightLog m_log;
-    AircraftViewerData m_data {g_database};
+    AircraftViewerData m_data{g_database};
 };
 
 } // namespace
@@ -43,10 +44,27 @@ TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
     const SQLiteRows rows = m_data.FlightRows(1);
     ASSERT_EQ(rows.size(), 3u);
     ASSERT_EQ(rows[0].size(), 21u);
-    const wxString expected[] = {"1",   "1",     "2011-02-03 14:05:00", "2011-02-03 14:45:00", "EZY12AB", "51.47",
-                                 "-0.45", "52.1", "0.2",               "180.0",               "420.0",   "3000",
-                                 "34000", "1500", "0",                 "90.0",                "45.0",    "0",
-                                 "0",     "0",    "0"};
+    const wxString expected[] = {"1",
+                                 "1",
+                                 "2011-02-03 14:05:00",
+                                 "2011-02-03 14:45:00",
+                                 "EZY12AB",
+                                 "51.47",
+                                 "-0.45",
+                                 "52.1",
+                                 "0.2",
+                                 "180.0",
+                                 "420.0",
+                                 "3000",
+                                 "34000",
+                                 "1500",
+                                 "0",
+                                 "90.0",
+                                 "45.0",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0"};
     for (size_t c = 0; c < 21; ++c)
         EXPECT_EQ(rows[0][c], expected[c]) << c;
     EXPECT_EQ(rows[1][20], "1") << "HadSPI of the second flight";
@@ -70,25 +88,25 @@ TEST_F(AircraftViewerDataTest, NotesAreReadAndWrittenUnchanged)
     EXPECT_FALSE(m_data.ReadNote("99"));
     EXPECT_TRUE(m_data.WriteNote("1", "Pilot's \"own\" note; DROP TABLE Flights;--"));
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=1"),
-              (Rows {{"Pilot's \"own\" note; DROP TABLE Flights;--"}}));
+              (Rows{{"Pilot's \"own\" note; DROP TABLE Flights;--"}}));
     EXPECT_FALSE(m_data.WriteNote("99", "nobody's")) << "no flight row took it";
 }
 
 TEST_F(AircraftViewerDataTest, CorrectionsReachTheRowAndAFreshQueryReadsThemBack)
 {
-    const AircraftViewerData::Corrections corrections {"G-O'BRI", "Ireland's", "Boeing 'Co'", "B7'8"};
+    const AircraftViewerData::Corrections corrections{"G-O'BRI", "Ireland's", "Boeing 'Co'", "B7'8"};
     ASSERT_TRUE(m_data.WriteCorrections(1, corrections));
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration, Country, Manufacturer, ICAOTypeCode, LastModified "
                                          "FROM Aircraft WHERE AircraftID=1"),
-              (Rows {{"G-O'BRI", "Ireland's", "Boeing 'Co'", "B7'8", "2011-02-04 09:30:00"}}));
+              (Rows{{"G-O'BRI", "Ireland's", "Boeing 'Co'", "B7'8", "2011-02-04 09:30:00"}}));
     EXPECT_EQ(m_data.ReadCorrections(1), corrections);
     // The other rows are untouched.
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=2"), (Rows {{"EI-DEF"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=2"), (Rows{{"EI-DEF"}}));
 }
 
 TEST_F(AircraftViewerDataTest, RefusedOrLostWritesAreFailures)
 {
-    const AircraftViewerData::Corrections corrections {"X", "Y", "Z", "W"};
+    const AircraftViewerData::Corrections corrections{"X", "Y", "Z", "W"};
     EXPECT_FALSE(m_data.WriteCorrections(99, corrections)) << "no row to write";
     EXPECT_FALSE(AircraftViewerData(nullptr).WriteCorrections(1, corrections));
 
@@ -96,7 +114,8 @@ TEST_F(AircraftViewerDataTest, RefusedOrLostWritesAreFailures)
     ASSERT_TRUE(m_log.Db().Execute(
         "CREATE TRIGGER refuse BEFORE UPDATE ON Aircraft BEGIN SELECT RAISE(ABORT, 'read only'); END;"));
     EXPECT_FALSE(m_data.WriteCorrections(1, corrections));
-    EXPECT_EQ(m_data.ReadCorrections(1), (AircraftViewerData::Corrections {"G-EZUA", "United Kingdom", "Airbus", "A319"}));
+    EXPECT_EQ(m_data.ReadCorrections(1),
+              (AircraftViewerData::Corrections{"G-EZUA", "United Kingdom", "Airbus", "A319"}));
 }
 
 TEST_F(AircraftViewerDataTest, RowsForNewHexCodesAreFoundWithoutLetterCaseAndInserted)
@@ -106,10 +125,10 @@ TEST_F(AircraftViewerDataTest, RowsForNewHexCodesAreFoundWithoutLetterCaseAndIns
     EXPECT_FALSE(m_data.HasAircraftLike("400A1"));
     EXPECT_FALSE(m_data.HasAircraftLike("40%")) << "a wildcard in the code matches only itself";
 
-    const int64_t id = m_data.InsertAircraft("ABC123", {"N1'X", "United States", "Cessna", "C172"}, "172S",
-                                             "2012-01-02 03:04:05");
+    const int64_t id =
+        m_data.InsertAircraft("ABC123", {"N1'X", "United States", "Cessna", "C172"}, "172S", "2012-01-02 03:04:05");
     EXPECT_EQ(id, 5);
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT * FROM Aircraft WHERE AircraftID=5"),
-              (Rows {{"5", "2012-01-02 03:04:05", "2012-01-02 03:04:05", "ABC123", "United States", "N1'X", "Cessna",
-                      "C172", "172S", "0"}}));
+              (Rows{{"5", "2012-01-02 03:04:05", "2012-01-02 03:04:05", "ABC123", "United States", "N1'X", "Cessna",
+                     "C172", "172S", "0"}}));
 }

@@ -19,8 +19,7 @@ public:
         : m_noProxy("no_proxy", "127.0.0.1,localhost"),
           m_server(SKYLOOM_SOURCE_DIR "/tests/browser/photo_test_server.py", {m_folder.Path(), "300"}),
           m_endpoint("SKYLOOM_PHOTO_URL", Base())
-    {
-    }
+    {}
 
     bool IsUp() const { return m_server.Port() != 0; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_server.Port()); }

@@ -3,7 +3,8 @@
 
 #include "browser/PictureHeader.h"
 
-namespace {
+namespace
+{
 
 std::string Jpeg(int width, int height)
 {
@@ -53,7 +54,8 @@ TEST(PictureHeaderTest, SizesOfTheThreeFormats)
         {"png", Png(300, 200), 300, 200},
         {"gif", Gif(16, 9), 16, 9},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const auto header = PictureHeader::Read(c.bytes);
         ASSERT_TRUE(header) << c.name;
         EXPECT_EQ(header->m_width, c.width) << c.name;
@@ -78,7 +80,8 @@ TEST(PictureHeaderTest, RefusesOtherBytesCutHeadersAndHugeSides)
         {"jpeg of no height", Jpeg(10, 0)},
         {"png far too tall", Png(10, 100000)},
         {"png side beyond 31 bits", Png(0x90000000u, 10)},
-        {"png without its header chunk", std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIDAT", 16) + std::string(9, '\0')},
+        {"png without its header chunk",
+         std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIDAT", 16) + std::string(9, '\0')},
         {"gif cut", "GIF89a\x10"},
     };
     for (const auto& c : cases)

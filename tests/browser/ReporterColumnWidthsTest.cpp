@@ -3,7 +3,8 @@
 
 #include "browser/ReporterColumnWidths.h"
 
-namespace {
+namespace
+{
 
 TEST(ReporterColumnWidthsTest, ReadsLeadingNumbersAndWritesWithoutATrailingComma)
 {

@@ -9,7 +9,8 @@
 #include "support/SqliteFileRows.h"
 #include "browser/FlightLogFixture.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Ids(const ReporterRowSource& rows)
 {
@@ -113,13 +114,13 @@ TEST_F(ReporterRowSourceTest, FiltersFollowTheOperatorsWithTheValueBound)
         {ReporterTable::Sessions, "StartTime", "Begins with", "2011-02-04", {"2"}},
         {ReporterTable::Sessions, "Notes", "Similar to", "%trip", {"3"}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ReporterRowSource rows = Filtered(c.table, c.column, c.op, c.value);
         EXPECT_EQ(Ids(rows), c.ids) << c.column << " " << c.op << " " << c.value;
     }
     // The filter the grid keeps names no text of the user's.
-    const ReporterQuery query =
-        ReporterFilter::Build("Begins with", 5, "O'", m_db.GetTableInfoNames("Aircraft"));
+    const ReporterQuery query = ReporterFilter::Build("Begins with", 5, "O'", m_db.GetTableInfoNames("Aircraft"));
     EXPECT_EQ(query.m_condition, "\"Registration\" LIKE ?");
     EXPECT_TRUE(ReporterFilter::Build("Match Anything", 5, "x", m_db.GetTableInfoNames("Aircraft")).IsAll());
 }
@@ -168,7 +169,8 @@ TEST_F(ReporterRowSourceTest, LinksFollowTheFlightsBetweenTheTables)
         {ReporterTable::Aircraft, links.AircraftOfSession(3), {"3", "4"}},
         {ReporterTable::Flights, links.FlightsOfAircraft(99), {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ReporterRowSource rows(m_db, c.table);
         rows.Show(c.query);
         EXPECT_EQ(Ids(rows), c.ids) << c.query.m_condition;
@@ -183,7 +185,8 @@ TEST_F(ReporterRowSourceTest, EditsAreWrittenToTheRecordByItsKeyAndReadBack)
     ASSERT_TRUE(sessions.SetCellText(2, 0, "it's late", refusal)) << refusal;
     EXPECT_EQ(sessions.GetCellText(2, 0), "it's late");
     EXPECT_EQ(ReadFileRows(m_path, "SELECT Notes FROM Sessions WHERE SessionId = 3;")[0][0], "it's late");
-    EXPECT_EQ(sessions.DescribeWrite("3", 0, "it's late"), "update Sessions set 'Notes'='it''s late' where SessionID='3';");
+    EXPECT_EQ(sessions.DescribeWrite("3", 0, "it's late"),
+              "update Sessions set 'Notes'='it''s late' where SessionID='3';");
 
     ReporterRowSource flights(m_db, ReporterTable::Flights);
     flights.Show(ReporterQuery::All());
@@ -206,7 +209,7 @@ TEST_F(ReporterRowSourceTest, RefusedEditsAreReportedAndTheRowKeepsWhatTheTableH
     wxString refusal;
     EXPECT_FALSE(aircraft.SetCellText(0, 0, "77", refusal)); // the key
     EXPECT_FALSE(refusal.empty());
-    EXPECT_FALSE(aircraft.SetCellText(0, 42, "x", refusal)); // no such column
+    EXPECT_FALSE(aircraft.SetCellText(0, 42, "x", refusal));           // no such column
     EXPECT_FALSE(aircraft.SetCellText(9, registration, "x", refusal)); // no such row
     EXPECT_EQ(ReadFileRows(m_path, "SELECT count(*) FROM Aircraft WHERE AircraftID = 77 OR Registration = 'x';")[0][0],
               "0");
@@ -269,8 +272,8 @@ TEST_F(ReporterRowSourceTest, ALongSearchGoesOnInStepsAndFindsTheSameRows)
 
     ReporterRowSource stepped(m_db, ReporterTable::Flights);
     stepped.SetReadLimits(0, 250); // out of time at once; then 250 ids per statement
-    stepped.Show(ReporterFilter::Build("Equal to", Column(stepped, "Callsign"), "NEEDLE",
-                                       stepped.GetColumns().GetSqlNames()));
+    stepped.Show(
+        ReporterFilter::Build("Equal to", Column(stepped, "Callsign"), "NEEDLE", stepped.GetColumns().GetSqlNames()));
     ASSERT_TRUE(stepped.IsReading());
     const int first = static_cast<int>(stepped.GetRowCount());
     EXPECT_LT(first, 429);
@@ -289,7 +292,8 @@ TEST_F(ReporterRowSourceTest, AnotherProgramRecordsWhileTheRowsAreShown)
     OtherConnection recorder(m_path); // no busy time-out: any lock left behind fails it
     ReporterRowSource flights(m_db, ReporterTable::Flights);
     flights.Show(ReporterQuery::All());
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         EXPECT_EQ(recorder.Exec("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(3, 5, 'NEW');"),
                   SQLITE_OK);
         EXPECT_EQ(flights.GetCellText(i, 5).empty(), i == 3 || i == 4);
@@ -312,15 +316,18 @@ TEST(ReporterOlderFlightLogTest, KeysAndLinksAreFoundByTheirNames)
     SQLiteDatabase db;
     ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(dir.File("Qelx.sqb"))));
     // An earlier version's tables: other key names, a text FlightId, display names never filled.
-    db.Execute("CREATE TABLE Flights (FlightIdx integer PRIMARY KEY, SessionID integer, AircraftIdx integer, "
-               "FlightId varchar(20), Start datetime, Notes varchar(500));"
-               "CREATE TABLE FlightsColumns (ColumnID INTEGER PRIMARY KEY, Name TEXT, Position NUMERIC, Type NUMERIC);");
+    db.Execute(
+        "CREATE TABLE Flights (FlightIdx integer PRIMARY KEY, SessionID integer, AircraftIdx integer, "
+        "FlightId varchar(20), Start datetime, Notes varchar(500));"
+        "CREATE TABLE FlightsColumns (ColumnID INTEGER PRIMARY KEY, Name TEXT, Position NUMERIC, Type NUMERIC);");
     db.CreateTables();
     FillFlightLog(db); // Flights stays empty: its columns differ
     db.Execute("INSERT INTO Flights VALUES(7, 2, 3, 'EIN22', '2011-02-04 12:00:00', ''), "
                "(8, 3, 4, 'DLH9', '2011-02-05 15:00:00', '');");
-    EXPECT_EQ(db.Query("SELECT count(*) FROM sqlite_master WHERE name = 'FlightsAircraftID' AND sql LIKE '%AircraftIdx%';")
-                  [0][0], "1");
+    EXPECT_EQ(
+        db.Query(
+            "SELECT count(*) FROM sqlite_master WHERE name = 'FlightsAircraftID' AND sql LIKE '%AircraftIdx%';")[0][0],
+        "1");
 
     ReporterRowSource flights(db, ReporterTable::Flights);
     flights.Show(ReporterQuery::All());

@@ -5,7 +5,8 @@
 #include "browser/TimeFieldEditor.h"
 #include "browser/TimeOfDayText.h"
 
-namespace {
+namespace
+{
 
 using Focus = TimeFieldEditor::Focus;
 
@@ -33,7 +34,8 @@ TimeFieldEditor Press(const Case& c, size_t& events, Focus& focus)
     events = 0;
     focus = Focus::Stay;
     TimeFieldEditor editor(text, pos);
-    for (int key : c.keys) {
+    for (int key : c.keys)
+    {
         editor = TimeFieldEditor(text, pos);
         if (key == kSpinUp || key == kSpinDown)
             editor.Spin(key == kSpinUp ? TimeFieldEditor::Up : TimeFieldEditor::Down);
@@ -87,14 +89,21 @@ TEST(TimeFieldEditorTest, KeysAndSpinsChangeOneFieldAtATime)
         {"09:41:07 AM", 1, {kShiftTab}, "09:41:07 AM", 0, 2, 1, Focus::Previous},
         {"09:41:07 AM", 10, {kShiftTab}, "09:41:07 AM", 6, 8, 1, Focus::Stay},
         // Keys that would edit the text freely change nothing.
-        {"09:41:07 AM", 4, {WXK_BACK, WXK_DELETE, 'x', ' ', ':', WXK_HOME, WXK_END}, "09:41:07 AM", 3, 5, 0,
+        {"09:41:07 AM",
+         4,
+         {WXK_BACK, WXK_DELETE, 'x', ' ', ':', WXK_HOME, WXK_END},
+         "09:41:07 AM",
+         3,
+         5,
+         0,
          Focus::Stay},
         // The spin button steps the field of the insertion point.
         {"11:41:07 AM", 1, {kSpinUp}, "12:41:07 AM", 0, 2, 1, Focus::Stay},
         {"11:00:07 AM", 4, {kSpinDown, kSpinDown}, "11:58:07 AM", 3, 5, 2, Focus::Stay},
         {"11:41:07 AM", 11, {kSpinDown}, "11:41:07 PM", 9, 11, 1, Focus::Stay},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         size_t events = 0;
         Focus focus = Focus::Stay;
         TimeFieldEditor editor = Press(c, events, focus);
@@ -136,11 +145,13 @@ TEST(TimeOfDayTextTest, FormatsAndReadsTheTwelveHourClock)
         {"12:00:00 XM", -1},
         {"", -1},
     };
-    for (const Read& r : reads) {
+    for (const Read& r : reads)
+    {
         long seconds = -1;
         const bool ok = TimeOfDayText::Parse(r.text, seconds);
         EXPECT_EQ(ok, r.seconds >= 0) << r.text;
-        if (ok) {
+        if (ok)
+        {
             EXPECT_EQ(seconds, r.seconds) << r.text;
         }
     }

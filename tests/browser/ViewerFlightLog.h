@@ -18,8 +18,9 @@ inline void FillViewerFlightLog(SQLiteDatabase& db)
     db.Execute(session, {"first run", 1, "2011-02-03 14:00:00", "2011-02-03 18:00:00"});
     db.Execute(session, {"O'Hare trip", 2, "2011-02-04 09:00:00", "2011-02-04 12:00:00"});
     db.Execute(session, {"", 3, "2011-02-05 10:00:00", ""});
-    const char* aircraft = "INSERT INTO Aircraft VALUES(?, '2011-02-03 14:05:00', '2011-02-04 09:30:00', ?, ?, ?, ?, ?, "
-                           "?, '0');";
+    const char* aircraft =
+        "INSERT INTO Aircraft VALUES(?, '2011-02-03 14:05:00', '2011-02-04 09:30:00', ?, ?, ?, ?, ?, "
+        "?, '0');";
     db.Execute(aircraft, {1, "400A1B", "United Kingdom", "G-EZUA", "Airbus", "A319", "A319-111"});
     db.Execute(aircraft, {2, "4CA2D6", "Ireland", "EI-DEF", "Boeing", "B738", "737-8AS"});
     db.Execute(aircraft, {3, "3c6545", "Germany", "D-AIBC", "Airbus", "A320", "A320-211"});

@@ -54,9 +54,11 @@ TEST(AirportFileListTest, FormatCases)
         std::vector<Expected> airports;
     } cases[] = {
         {"empty file", "", {}},
-        {"last line without line end", "51.47:-0.46:Heathrow\n53.35:-2.27:Manchester",
+        {"last line without line end",
+         "51.47:-0.46:Heathrow\n53.35:-2.27:Manchester",
          {{51.47, -0.46, "Heathrow"}, {53.35, -2.27, "Manchester"}}},
-        {"CR LF", "51.47:-0.46:Heathrow\r\n53.35:-2.27:Manchester\r\n",
+        {"CR LF",
+         "51.47:-0.46:Heathrow\r\n53.35:-2.27:Manchester\r\n",
          {{51.47, -0.46, "Heathrow"}, {53.35, -2.27, "Manchester"}}},
         {"spaces dropped", " 51.5 : -0.1 : London City \n", {{51.5, -0.1, "LondonCity"}}},
         {"comment after the name", "1:2:A $ a comment\n", {{1, 2, "A"}}},
@@ -64,8 +66,7 @@ TEST(AirportFileListTest, FormatCases)
         {"comment line", "$ header: not an airport\n1:2:A\n", {{1, 2, "A"}}},
         {"too few and too many fields", "1:2\n1:2:3:4\n\n5:6:C\n", {{5, 6, "C"}}},
         {"leading numbers", "51.5N:abc:X\n", {{51.5, 0, "X"}}},
-        {"unclosed brace", "1:2:A\n{3:4:B\n5:6:C\n7:8\n",
-         {{1, 2, "A"}, {0, 0, ""}, {0, 0, ""}}},
+        {"unclosed brace", "1:2:A\n{3:4:B\n5:6:C\n7:8\n", {{1, 2, "A"}, {0, 0, ""}, {0, 0, ""}}},
         {"closed brace", "1:2:{hidden}Shown\n", {{1, 2, "Shown"}}},
         {"tabs kept", "1:2:A\tB\n", {{1, 2, "A\tB"}}},
         {"zero bytes ignored", std::string("1:2:A\0B\n", 8), {{1, 2, "AB"}}},
@@ -106,8 +107,7 @@ TEST(AirportFileListTest, RecordAcrossABlockBoundaryIsReadWhole)
 
 TEST(AirportFileListTest, BadInputLoadsTheGoodRecords)
 {
-    std::string huge = "1:2:Before\n" + std::string(300000, 'x') + ":1:" + std::string(200000, 'y') +
-                       "\n3:4:After\n";
+    std::string huge = "1:2:Before\n" + std::string(300000, 'x') + ":1:" + std::string(200000, 'y') + "\n3:4:After\n";
     ExpectAirports(LoadOne(huge), {{1, 2, "Before"}, {3, 4, "After"}});
 
     std::string binary;

@@ -196,7 +196,9 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         {"CameraLongitude", "-1e39", "0.000000", {"Config: CameraLongitude" + skipped}},
         {"CameraLatitude", "95", "0.000000", {"Config: CameraLatitude is out of range -90 to 90, kept its default"}},
         {"CameraPitch", "-91", "90.000000", {"Config: CameraPitch is out of range -90 to 90, kept its default"}},
-        {"CameraAltitude", "-5", "30000.000000",
+        {"CameraAltitude",
+         "-5",
+         "30000.000000",
          {"Config: CameraAltitude is out of range 0 to 1e+06, kept its default"}},
         {"TextHideZoom", "nan", "30", {"Config: TextHideZoom" + skipped}},
         {"GridHideZoom", "inf", "0", {"Config: GridHideZoom" + skipped}},
@@ -212,7 +214,9 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         {"SharingEnabled", "-1", "0", {"Config: SharingEnabled is out of range 0 to 1, kept its default"}},
         {"SharingEnabled", "nan", "0", {"Config: SharingEnabled" + skipped}},
         {"SharingReviecerLatitude", "inf", "0", {"Config: SharingReviecerLatitude" + skipped}},
-        {"SharingReviecerLongitude", "181", "0",
+        {"SharingReviecerLongitude",
+         "181",
+         "0",
          {"Config: SharingReviecerLongitude is out of range -180 to 180, kept its default"}},
         // What the file format's own rules make of hand-edited texts stays as it was.
         {"CameraAltitude", "abc", "0.000000", {"CameraAltitude Good", "abc"}},
@@ -234,17 +238,15 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         EXPECT_EQ(rows.Find(c.key)->GetText().ToStdString(), c.after);
         // The next save writes back what the program holds.
         config->SaveAll();
-        EXPECT_NE(config.ConfigIniText().find(std::string("\n") + c.key + "=" + c.after + "\n"),
-                  std::string::npos);
+        EXPECT_NE(config.ConfigIniText().find(std::string("\n") + c.key + "=" + c.after + "\n"), std::string::npos);
     }
 }
 
 TEST(ConfigTableTest, LocationsOffTheGlobeKeepTheirDefaults)
 {
     LogCapture log;
-    ScopedGlobalConfig config(std::string(kSameVersion) +
-                              "[Ring/0]\nName=A\nLatitude=95\nLongitude=-181\n"
-                              "[Ring/1]\nName=B\nLatitude=-90\nLongitude=180\n");
+    ScopedGlobalConfig config(std::string(kSameVersion) + "[Ring/0]\nName=A\nLatitude=95\nLongitude=-181\n"
+                                                          "[Ring/1]\nName=B\nLatitude=-90\nLongitude=180\n");
     ASSERT_EQ(config->m_locations.size(), 2u);
     EXPECT_DOUBLE_EQ(config->m_locations[0]->m_latitude, 0);
     EXPECT_DOUBLE_EQ(config->m_locations[0]->m_longitude, 0);
@@ -261,10 +263,9 @@ TEST(ConfigTableTest, LocationsOffTheGlobeKeepTheirDefaults)
 TEST(ConfigTableTest, NumbersOfNumberedGroupsAreFinite)
 {
     LogCapture log;
-    ScopedGlobalConfig config(std::string(kSameVersion) +
-                              "[Ring/0]\nName=A\nLatitude=nan\nLongitude=1e400\n"
-                              "[Ring/0/0]\nRange=1e39\nMinimumZoom=-inf\nMaximumZoom=nan\n"
-                              "[Outlines/0]\nFilename=coast.out\nThickness=inf\n");
+    ScopedGlobalConfig config(std::string(kSameVersion) + "[Ring/0]\nName=A\nLatitude=nan\nLongitude=1e400\n"
+                                                          "[Ring/0/0]\nRange=1e39\nMinimumZoom=-inf\nMaximumZoom=nan\n"
+                                                          "[Outlines/0]\nFilename=coast.out\nThickness=inf\n");
     ASSERT_EQ(config->m_locations.size(), 1u);
     const Location& a = *config->m_locations[0];
     EXPECT_DOUBLE_EQ(a.m_latitude, 0);

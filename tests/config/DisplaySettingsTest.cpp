@@ -50,17 +50,17 @@ TEST(DisplaySettingsTest, LoadOrderFixesTheLogOrder)
     LogCapture log;
     ScopedGlobalConfig config(SameVersion("ListADSBMessages=1\nHideTimeout=5\nRadarRings=1\n"
                                           "CameraLatitude=1.5\nTextnMaskColour=#000000\n"));
-    std::vector<std::string> expected = {"TextnMaskColour Good", "CameraLatitude Good", "1.5", "RadarRings",
-                                         "HideTimeout Good", "ListADSBMessages Good"};
+    std::vector<std::string> expected = {"TextnMaskColour Good", "CameraLatitude Good", "1.5",
+                                         "RadarRings",           "HideTimeout Good",    "ListADSBMessages Good"};
     EXPECT_EQ(SectionLines(log), expected);
 }
 
 TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
 {
-    ScopedGlobalConfig config(SameVersion(
-        "CameraAltitude=abc\nCameraLatitude=51.5N\nTextHideZoom=30.5\nGridHideZoom=12abc\nZoomPercent=x\n"
-        "ADSBTextColour=not a colour\nRadarRingColour=rgb(300, -5, 16)\nOldTextColour=dark grey\n"
-        "SelectedTextColour=#ffa0b1\nTrails3d=7\nLabelsOn=abc\nMarkerType=2\nView1Lat=53.5118\n"));
+    ScopedGlobalConfig config(
+        SameVersion("CameraAltitude=abc\nCameraLatitude=51.5N\nTextHideZoom=30.5\nGridHideZoom=12abc\nZoomPercent=x\n"
+                    "ADSBTextColour=not a colour\nRadarRingColour=rgb(300, -5, 16)\nOldTextColour=dark grey\n"
+                    "SelectedTextColour=#ffa0b1\nTrails3d=7\nLabelsOn=abc\nMarkerType=2\nView1Lat=53.5118\n"));
     GlobalConfig& c = config.Config();
     EXPECT_FLOAT_EQ(c.CameraAltitude, 0);
     EXPECT_FLOAT_EQ(c.CameraLatitude, 51.5f);
@@ -89,16 +89,16 @@ TEST(DisplaySettingsTest, ConversionsOfTheLoadRules)
 TEST(DisplaySettingsTest, ViewsAndLabelTemplateSurviveARestart)
 {
     ScopedGlobalConfig config(SameVersion(""));
-    float* views[] = {&config->View1Angle, &config->View1Pitch, &config->View1Lat, &config->View1Lon,
-                      &config->View1Alt, &config->View3Alt, &config->View5Angle, &config->View5Alt};
+    float* views[] = {&config->View1Angle, &config->View1Pitch, &config->View1Lat,   &config->View1Lon,
+                      &config->View1Alt,   &config->View3Alt,   &config->View5Angle, &config->View5Alt};
     float value = 1.25f;
     for (float* v : views)
         *v = (value += 10.5f);
     config->View2Lat = 53.51175f; // six significant digits
     config.Restart();
     value = 1.25f;
-    float* reread[] = {&config->View1Angle, &config->View1Pitch, &config->View1Lat, &config->View1Lon,
-                       &config->View1Alt, &config->View3Alt, &config->View5Angle, &config->View5Alt};
+    float* reread[] = {&config->View1Angle, &config->View1Pitch, &config->View1Lat,   &config->View1Lon,
+                       &config->View1Alt,   &config->View3Alt,   &config->View5Angle, &config->View5Alt};
     for (float* v : reread)
         EXPECT_FLOAT_EQ(*v, value += 10.5f);
     // Stored with six significant digits: the text tells 53.5117 from 53.5118.
@@ -116,11 +116,12 @@ TEST(DisplaySettingsTest, ColourTexts)
         bool ok;
         const char* html;
     } cases[] = {
-        {"#1cb900", true, "#1CB900"}, {"RGB(1, 2, 3)", true, "#010203"}, {"rgb(1,2,3)", true, "#010203"},
-        {"rgb(256, 2, 999)", true, "#FF02FF"}, {"Light Grey", true, "#C0C0C0"}, {"gray", true, "#808080"},
-        {"pink", true, "#FFC0CB"}, {"", false, "#000000"}, {"#12345", false, "#000000"},
-        {"#zzzzzz", false, "#000000"}, {"#12zz00", false, "#000000"},
-        {"chartreuse-ish", false, "#000000"},
+        {"#1cb900", true, "#1CB900"},    {"RGB(1, 2, 3)", true, "#010203"},
+        {"rgb(1,2,3)", true, "#010203"}, {"rgb(256, 2, 999)", true, "#FF02FF"},
+        {"Light Grey", true, "#C0C0C0"}, {"gray", true, "#808080"},
+        {"pink", true, "#FFC0CB"},       {"", false, "#000000"},
+        {"#12345", false, "#000000"},    {"#zzzzzz", false, "#000000"},
+        {"#12zz00", false, "#000000"},   {"chartreuse-ish", false, "#000000"},
     };
     for (const auto& c : cases)
     {

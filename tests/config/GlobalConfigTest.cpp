@@ -122,7 +122,8 @@ TEST(GlobalConfigTest, OtherVersionResetsMarkerAndColumns)
     {
         SCOPED_TRACE(version);
         ScopedGlobalConfig config(std::string("FirstRun=0\nMarkerType=2\nAircraftListColumnOrder=Hex:60\n"
-                                              "AircraftListColumnWidths=5\nLastRunVersion=") + version + "\n");
+                                              "AircraftListColumnWidths=5\nLastRunVersion=") +
+                                  version + "\n");
         EXPECT_TRUE(config->m_upgraded);
         EXPECT_EQ(config->LastRunVersion, version);
         EXPECT_EQ(config->MarkerType, 4);
@@ -185,11 +186,11 @@ TEST(GlobalConfigTest, PerspectiveKey)
 TEST(GlobalConfigTest, ReporterAndSharingKeys)
 {
     LogCapture log;
-    ScopedGlobalConfig config(std::string(
-        "ReporterAircraftColumnWidths=60,120,80\nReporterFlightsColumnWidths=1\n"
-        "ReporterSessionsColumnWidths=2,3\nSharingEnabled=0.5\nSharingReviecerLatitude=53.51175\n"
-        "SharingReviecerLongitude=-2.25\nSharingTempRecieverID=Station 7\n"
-        "AircraftListColumnOrder=Hex:1\nFirstRun=0\nLastRunVersion=1.1.4\n"));
+    ScopedGlobalConfig config(
+        std::string("ReporterAircraftColumnWidths=60,120,80\nReporterFlightsColumnWidths=1\n"
+                    "ReporterSessionsColumnWidths=2,3\nSharingEnabled=0.5\nSharingReviecerLatitude=53.51175\n"
+                    "SharingReviecerLongitude=-2.25\nSharingTempRecieverID=Station 7\n"
+                    "AircraftListColumnOrder=Hex:1\nFirstRun=0\nLastRunVersion=1.1.4\n"));
     EXPECT_EQ(config->ReporterAircraftColumnWidths, "60,120,80");
     EXPECT_EQ(config->ReporterSessionsColumnWidths, "2,3");
     EXPECT_EQ(config->m_reporterAircraftId, -1);
@@ -200,9 +201,7 @@ TEST(GlobalConfigTest, ReporterAndSharingKeys)
 
     // The " Good" lines come in order: Reporter widths before the column keys.
     auto lines = log.Lines();
-    auto at = [&](const std::string& text) {
-        return std::find(lines.begin(), lines.end(), text) - lines.begin();
-    };
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
     EXPECT_LT(at("ReporterAircraftColumnWidths Good"), at("ReporterFlightsColumnWidths Good"));
     EXPECT_LT(at("ReporterFlightsColumnWidths Good"), at("ReporterSessionsColumnWidths Good"));
     EXPECT_LT(at("ReporterSessionsColumnWidths Good"), at("AircraftListColumnOrder Good"));
@@ -334,16 +333,16 @@ TEST(GlobalConfigTest, RoundTripKeepsEveryKey)
 TEST(GlobalConfigTest, JunkFileLoadsDefaultsLogsAndNeverCrashes)
 {
     LogCapture log;
-    ScopedGlobalConfig config(std::string(
-        "HideTimeout=soon\nRemovalTimeout=99999999999\nMarkerType=\nTrails=yes\n"
-        "ReceiverMode=1x\nFTPScreenshotTimeRate=-\nView1Lat=north\nAlertsPlaySounds=loud\n"
-        "FirstRun=0\nLastRunVersion=1.1.4\n"
-        "[Ring]\nRecieverLocationID=9999\n[Ring/0]\nName=A\nLatitude=fifty\nLongitude=1\n"
-        "[Ring/0/0]\nRange=far\nMinimumZoom=0\n"
-        "[Ring/-7]\nName=Minus\n[Ring/x]\nName=Letters\n"
-        "[Outlines/3]\nThickness=thick\nColour=not a colour\n"
-        "[Airports/0]\n[Airports/1]\nFilename=\n[Airports/2]\nFilename=../../etc/passwd\n"
-        "[broken\nkey without equals\n=value without key\n"));
+    ScopedGlobalConfig config(
+        std::string("HideTimeout=soon\nRemovalTimeout=99999999999\nMarkerType=\nTrails=yes\n"
+                    "ReceiverMode=1x\nFTPScreenshotTimeRate=-\nView1Lat=north\nAlertsPlaySounds=loud\n"
+                    "FirstRun=0\nLastRunVersion=1.1.4\n"
+                    "[Ring]\nRecieverLocationID=9999\n[Ring/0]\nName=A\nLatitude=fifty\nLongitude=1\n"
+                    "[Ring/0/0]\nRange=far\nMinimumZoom=0\n"
+                    "[Ring/-7]\nName=Minus\n[Ring/x]\nName=Letters\n"
+                    "[Outlines/3]\nThickness=thick\nColour=not a colour\n"
+                    "[Airports/0]\n[Airports/1]\nFilename=\n[Airports/2]\nFilename=../../etc/passwd\n"
+                    "[broken\nkey without equals\n=value without key\n"));
     GlobalConfig& c = config.Config();
     EXPECT_EQ(c.HideTimeout, 60);
     EXPECT_EQ(c.RemovalTimeout, 120);
@@ -400,17 +399,21 @@ TEST(GlobalConfigTest, SettingsThatCannotBeSavedAreReportedAndLeftAlone)
     };
     TempDir xdg;
     ScopedEnvironmentVariable xdgHome("XDG_CONFIG_HOME", xdg.Path());
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.File("config.ini");
-        struct stat before {};
-        if (c.fileExists) {
+        struct stat before
+        {};
+        if (c.fileExists)
+        {
             dir.Write("config.ini", stored);
             ASSERT_EQ(stat(path.c_str(), &before), 0);
             ASSERT_EQ(chmod(path.c_str(), c.folderReadOnly ? 0644 : 0444), 0);
         }
-        if (c.folderReadOnly) {
+        if (c.folderReadOnly)
+        {
             ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
         }
         {
@@ -425,13 +428,16 @@ TEST(GlobalConfigTest, SettingsThatCannotBeSavedAreReportedAndLeftAlone)
                 config.SaveAll();
             } // and the exit-time save
             const auto lines = log.Lines();
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
+            EXPECT_EQ(std::count_if(
+                          lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("cannot be saved") != std::string::npos; }),
                       1);
         }
         chmod(dir.Path().c_str(), 0755);
-        if (c.fileExists) {
-            struct stat after {};
+        if (c.fileExists)
+        {
+            struct stat after
+            {};
             ASSERT_EQ(stat(path.c_str(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
             EXPECT_EQ(TempDir::Read(path), stored);
@@ -441,7 +447,9 @@ TEST(GlobalConfigTest, SettingsThatCannotBeSavedAreReportedAndLeftAlone)
             writable.HideTimeout = 50;
             writable.SaveAll();
             EXPECT_NE(TempDir::Read(path).find("HideTimeout=50"), std::string::npos);
-        } else {
+        }
+        else
+        {
             EXPECT_FALSE(std::filesystem::exists(path));
         }
     }

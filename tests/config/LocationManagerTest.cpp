@@ -24,8 +24,8 @@ TEST(LocationManagerTest, TwelveLocationsKeepTheirOrderAndReceiver)
     ScopedGlobalConfig config;
     for (int i = 0; i < 12; ++i)
     {
-        int index = config->AddLocation(wxString::Format("Place %d", i), i, -i, 0,
-                                        wxString::Format("note %d", i), i % 2 == 0);
+        int index =
+            config->AddLocation(wxString::Format("Place %d", i), i, -i, 0, wxString::Format("note %d", i), i % 2 == 0);
         EXPECT_EQ(index, i);
         for (int r = 0; r < i % 3; ++r)
             config->m_locations[index]->AddRing(10.0f * (r + 1), 0, 1000000);
@@ -87,10 +87,9 @@ TEST(LocationManagerTest, RemovingALocationKeepsBothIndexesOnTheirPlaces)
         int receiver, selected;
         int receiverAfter, selectedAfter;
     } cases[] = {
-        {1, 3, 0, 2, 0},   // both move or stay with their places
-        {3, 3, 4, -1, 3},
-        {0, 0, 0, -1, -1}, // their own location removed
-        {4, -1, 9999, -1, 9999}, // none stays none
+        {1, 3, 0, 2, 0},                            // both move or stay with their places
+        {3, 3, 4, -1, 3},        {0, 0, 0, -1, -1}, // their own location removed
+        {4, -1, 9999, -1, 9999},                    // none stays none
         {2, 4, -7, 3, -7},
     };
     for (const auto& c : cases)

@@ -13,7 +13,8 @@
 #include "db/SQLiteDatabase.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 // The flight log's shape, enough to show a half-copied file.
 void FillLog(SQLiteDatabase& db, int flights)
@@ -52,7 +53,8 @@ TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWr
         sqlite3* db = nullptr;
         sqlite3_open(live.c_str(), &db);
         sqlite3_busy_timeout(db, 2000);
-        for (int round = 0; round < 100000 && !stop; ++round) {
+        for (int round = 0; round < 100000 && !stop; ++round)
+        {
             if (sqlite3_exec(db,
                              "BEGIN IMMEDIATE; INSERT INTO Flights (Callsign, Notes) SELECT 'W', Notes FROM Flights "
                              "LIMIT 10; COMMIT;",
@@ -63,7 +65,8 @@ TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWr
         }
         sqlite3_close(db);
     });
-    for (int n = 0; n < 5; ++n) {
+    for (int n = 0; n < 5; ++n)
+    {
         const std::string path = dir.File("Database Backups " + std::to_string(n) + " Qelx.sqb");
         wxString error;
         ASSERT_TRUE(DatabaseBackup::Copy(program, path, error)) << error;
@@ -89,7 +92,8 @@ TEST(DatabaseBackup, AFullDiskFailsWithItsReasonAndLeavesTheEarlierBackupAlone)
     const std::string path = dir.Write("backup.sqb", "an earlier backup");
 
     // Files may grow to 64 kB only, as on a full disk.
-    struct rlimit old {};
+    struct rlimit old
+    {};
     getrlimit(RLIMIT_FSIZE, &old);
     auto previousHandler = signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;

@@ -5,7 +5,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 wxArrayString Strings(std::initializer_list<const char*> items)
 {
@@ -48,11 +49,13 @@ TEST_F(FlightLogSchemaTest, NewFileGetsSixTablesAndDisplayNames)
 
     const wxArrayString aircraft = Strings({"AircraftID", "FirstCreated", "LastModified", "ModeS", "Country",
                                             "Registration", "Manufacturer", "ICAOTypeCode", "Type", "Interested"});
-    const wxArrayString flights = Strings(
-        {"FlightID", "SessionID", "AircraftID", "Start", "End", "Callsign", "FirstIsOnGround", "LastIsOnGround",
-         "FirstLat", "LastLat", "FirstLon", "LastLon", "FirstGroundSpeed", "LastGroundSpeed", "FirstAltitude",
-         "LastAltitude", "FirstVerticalRate", "LastVerticalRate", "FirstTrack", "LastTrack", "FirstSquawk",
-         "LastSquawk", "HadAlert", "HadEmergency", "HadSPI", "Notes"});
+    const wxArrayString flights =
+        Strings({"FlightID",     "SessionID",         "AircraftID",       "Start",           "End",
+                 "Callsign",     "FirstIsOnGround",   "LastIsOnGround",   "FirstLat",        "LastLat",
+                 "FirstLon",     "LastLon",           "FirstGroundSpeed", "LastGroundSpeed", "FirstAltitude",
+                 "LastAltitude", "FirstVerticalRate", "LastVerticalRate", "FirstTrack",      "LastTrack",
+                 "FirstSquawk",  "LastSquawk",        "HadAlert",         "HadEmergency",    "HadSPI",
+                 "Notes"});
     const wxArrayString sessions = Strings({"Notes", "SessionId", "StartTime", "EndTime"});
     EXPECT_EQ(m_db.GetTableInfoNames("Aircraft"), aircraft);
     EXPECT_EQ(m_db.GetTableInfoNames("Flights"), flights);
@@ -68,8 +71,8 @@ TEST_F(FlightLogSchemaTest, NewFileGetsSixTablesAndDisplayNames)
     // Position is the index; Type 1 the key, 2 a date-time column, 0 the rest.
     SQLiteRows rows = m_db.Query("SELECT Name, Position, Type FROM SessionsColumns ORDER BY ColumnID;");
     ASSERT_EQ(rows.size(), 4u);
-    const char* expected[4][3] = {{"Notes", "0", "0"}, {"SessionId", "1", "1"},
-                                  {"StartTime", "2", "2"}, {"EndTime", "3", "2"}};
+    const char* expected[4][3] = {
+        {"Notes", "0", "0"}, {"SessionId", "1", "1"}, {"StartTime", "2", "2"}, {"EndTime", "3", "2"}};
     for (int i = 0; i < 4; ++i)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(rows[i][c], expected[i][c]) << i << "," << c;
@@ -80,7 +83,8 @@ TEST_F(FlightLogSchemaTest, NewFileGetsSixTablesAndDisplayNames)
     EXPECT_EQ(m_db.Query("SELECT Name FROM AircraftColumns WHERE Type = 1;")[0][0], "AircraftID");
 
     // The browser's statements name these columns.
-    EXPECT_TRUE(m_db.Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign) VALUES(NULL, 1, 2, 'X');"));
+    EXPECT_TRUE(
+        m_db.Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign) VALUES(NULL, 1, 2, 'X');"));
     EXPECT_EQ(m_db.Query("SELECT FlightID, SessionID, AircraftID, Callsign, End FROM Flights;")[0],
               Strings({"1", "1", "2", "X", ""}));
 }
@@ -88,7 +92,8 @@ TEST_F(FlightLogSchemaTest, NewFileGetsSixTablesAndDisplayNames)
 TEST_F(FlightLogSchemaTest, SecondRunChangesNothing)
 {
     m_db.CreateTables();
-    ASSERT_TRUE(m_db.Execute("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL, 'n', 't', '');"));
+    ASSERT_TRUE(
+        m_db.Execute("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL, 'n', 't', '');"));
     std::string before = Dump(m_db);
     m_db.CreateTables();
     EXPECT_EQ(Dump(m_db), before);

@@ -11,7 +11,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 long CountLines(const LogCapture& log, const std::string& text)
 {
@@ -22,10 +23,7 @@ long CountLines(const LogCapture& log, const std::string& text)
 class SQLiteDatabaseTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_db.ConnectToFile(wxString::FromUTF8(m_dir.File("Qelx.sqb"))));
-    }
+    void SetUp() override { ASSERT_TRUE(m_db.ConnectToFile(wxString::FromUTF8(m_dir.File("Qelx.sqb")))); }
 
     TempDir m_dir;
     SQLiteDatabase m_db;
@@ -89,7 +87,8 @@ TEST(SQLiteDatabaseClosedTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAlone)
     EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(path)));
     EXPECT_NE(db.GetWriteProblem().Find("Qelx.sqb"), wxNOT_FOUND) << db.GetWriteProblem();
     EXPECT_NE(db.GetWriteProblem().Find("file is not a database"), wxNOT_FOUND) << db.GetWriteProblem();
-    for (int poll = 0; poll < 100; ++poll) {
+    for (int poll = 0; poll < 100; ++poll)
+    {
         EXPECT_FALSE(db.Begin());
         EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
         EXPECT_FALSE(db.Commit());
@@ -102,7 +101,8 @@ TEST(SQLiteDatabaseClosedTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAlone)
 // taken for done), the cause is logged once and stays known, the file is untouched.
 TEST(SQLiteDatabaseClosedTest, ReadOnlyFlightLogIsReportedOnce)
 {
-    for (const bool folder : {false, true}) {
+    for (const bool folder : {false, true})
+    {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
         TempDir dir;
         const std::string path = dir.File("Qelx.sqb");
@@ -119,7 +119,8 @@ TEST(SQLiteDatabaseClosedTest, ReadOnlyFlightLogIsReportedOnce)
             LogCapture log;
             ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(path)));
             EXPECT_EQ(db.GetWriteProblem().empty(), folder) << "a read-only file is known at once";
-            for (int poll = 0; poll < 100; ++poll) {
+            for (int poll = 0; poll < 100; ++poll)
+            {
                 EXPECT_TRUE(db.Begin());
                 EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
                 EXPECT_EQ(db.Insert("INSERT INTO Sessions (StartTime) VALUES(?);", {"2026/12/14 10:00:00"}), -1);
@@ -181,8 +182,9 @@ TEST_F(SQLiteDatabaseTest, AwkwardTextsStoreAndReadBackUnchanged)
     for (int c = 1; c < 256; ++c)
         junk += wxUniChar(c);
     const wxString texts[] = {
-        "O'Hare", "it''s", "'); DROP TABLE t; --", "100% %s %d %q", "\"quoted\"",
-        junk, wxString('x', 10000) + "'", wxString::FromUTF8("Zürich — 東京"), "",
+        "O'Hare",     "it''s", "'); DROP TABLE t; --",     "100% %s %d %q",
+        "\"quoted\"", junk,    wxString('x', 10000) + "'", wxString::FromUTF8("Zürich — 東京"),
+        "",
     };
     for (const wxString& text : texts)
     {

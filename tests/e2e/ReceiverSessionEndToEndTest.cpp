@@ -86,7 +86,6 @@ std::string FeedLine(int type, const std::string& address, std::map<int, std::st
     return out;
 }
 
-
 class ReceiverSessionEndToEnd : public ::testing::Test
 {
 protected:
@@ -164,9 +163,8 @@ protected:
         }
         EXPECT_FALSE(fed.empty());
         std::set<std::string> recorded;
-        for (auto& row : ReadFileRows(DbFile(),
-                                   "SELECT ModeS FROM Aircraft JOIN Flights USING (AircraftID) "
-                                   "JOIN Sessions USING (SessionID);"))
+        for (auto& row : ReadFileRows(DbFile(), "SELECT ModeS FROM Aircraft JOIN Flights USING (AircraftID) "
+                                                "JOIN Sessions USING (SessionID);"))
             recorded.insert(row[0]);
         for (const std::string& address : fed)
             EXPECT_TRUE(recorded.count(address)) << address << " fed but not recorded";
@@ -216,18 +214,17 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
             const std::string callsign = "KLM10" + std::to_string(i);
             const std::string alt = std::to_string(30000 + 100 * round);
             script += "$!KVZTIC,12NM,0,0," + a + ",0,0," + callsign + ",*00\n";
-            expected.push_back(FeedLine(1, upper, {{10, callsign}, {21, "" }}));
+            expected.push_back(FeedLine(1, upper, {{10, callsign}, {21, ""}}));
             script += "$!KVZTPA,12NM,0,0," + a + "," + alt + ",51.4700,-0.4500,0,0,0,0,0,*00\n";
-            expected.push_back(
-                FeedLine(3, upper, {{11, alt}, {14, "51.4700"}, {15, "-0.4500"}, {18, "0"}, {19, "0"}, {20, "0"},
-                                    {21, "0"}}));
+            expected.push_back(FeedLine(
+                3, upper, {{11, alt}, {14, "51.4700"}, {15, "-0.4500"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}}));
             script += "$!KVZTVE,0,0,0," + a + ",450,270,-500,*00\n";
             expected.push_back(FeedLine(4, upper, {{12, "450"}, {13, "270"}, {16, "-500"}}));
             script += "$!KVZTSA,9NM,0,0," + a + "," + alt + ",x,x,1,x,0,0,0,*00\n";
             expected.push_back(FeedLine(5, upper, {{11, alt}, {18, "1"}, {20, "0"}, {21, "0"}}));
             script += "$!KVZTSI,9NM,0,0," + a + "," + alt + ",x,x,x,7421,0,0,0,0,*00\n";
-            expected.push_back(FeedLine(6, upper,
-                                        {{11, alt}, {17, "7421"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}}));
+            expected.push_back(
+                FeedLine(6, upper, {{11, alt}, {17, "7421"}, {18, "0"}, {19, "0"}, {20, "0"}, {21, "0"}}));
             script += "$!KVZTAL,9NM,0,0," + a + ",0,0,*00\n";
             expected.push_back(FeedLine(8, upper, {}));
             script += "$!KVZTPS,1NM,0,0," + a + ",12,90,51.47,-0.45,0,0,0,0,1,*00\n"; // never fed
@@ -239,8 +236,7 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
     // The script file holds one line a line; the simulator adds "\r\n" to each.
     std::string scriptFile = m_config.Dir().Write("script.txt", script);
 
-    SimProcess sim(Dir("com3"), Dir("sim.log"),
-                   {"--script", scriptFile, "--script-rate", "400", "--duration", "120"});
+    SimProcess sim(Dir("com3"), Dir("sim.log"), {"--script", scriptFile, "--script-rate", "400", "--duration", "120"});
     LogCapture log;
     ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
     // Three clients, connected before the receiver: each must see every line.
@@ -258,8 +254,7 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
                 return false;
         return true;
     });
-    ASSERT_TRUE(complete) << "lines at the first client: " << m_clients[0]->Lines().size() << " of "
-                          << expected.size();
+    ASSERT_TRUE(complete) << "lines at the first client: " << m_clients[0]->Lines().size() << " of " << expected.size();
     Pump(1300); // lines that are still on their way
 
     for (auto& client : m_clients)
@@ -286,10 +281,10 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
     std::vector<std::string> modeS;
     for (auto& row : aircraft)
         modeS.push_back(row[0]);
-    EXPECT_EQ(modeS, (std::vector<std::string> {"3C6DD4", "40621D", "4CA1F0", "A0B1C2"}));
-    auto flights = ReadFileRows(DbFile(),
-                             "SELECT ModeS, Callsign, SessionID FROM Flights JOIN Aircraft USING (AircraftID) "
-                             "ORDER BY ModeS;");
+    EXPECT_EQ(modeS, (std::vector<std::string>{"3C6DD4", "40621D", "4CA1F0", "A0B1C2"}));
+    auto flights =
+        ReadFileRows(DbFile(), "SELECT ModeS, Callsign, SessionID FROM Flights JOIN Aircraft USING (AircraftID) "
+                               "ORDER BY ModeS;");
     ASSERT_EQ(flights.size(), 4u);
     const std::map<std::string, std::string> callsigns = {
         {"4CA1F0", "KLM100"}, {"40621D", "KLM101"}, {"A0B1C2", "KLM102"}, {"3C6DD4", "KLM103"}};
@@ -314,8 +309,14 @@ TEST_F(ReceiverSessionEndToEnd, FeedCarriesTheReceiversBytesUnchanged)
     const std::string scriptFile = m_config.Dir().Write("script.txt", script);
     // What the clients must receive, byte for byte, written out here by hand.
     const std::vector<std::string> expected = {
-        FeedLine(1, "4CA1F0", {{10, "\xC9T\xE9\xFF" "1"}, {21, ""}}),
-        FeedLine(1, "40621D", {{10, "A\xC3\xA9" "B"}, {21, ""}}),
+        FeedLine(1, "4CA1F0",
+                 {{10, "\xC9T\xE9\xFF"
+                       "1"},
+                  {21, ""}}),
+        FeedLine(1, "40621D",
+                 {{10, "A\xC3\xA9"
+                       "B"},
+                  {21, ""}}),
         FeedLine(1, "A0B1C2", {{10, "PLAIN1"}, {21, ""}}),
     };
 
@@ -358,8 +359,7 @@ TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
     const size_t linesBeforeReplug = client.Lines().size();
     ASSERT_TRUE(SendSimControl(fifo, "replug"));
     const bool reconnected = Pump(45000, [&] {
-        return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" &&
-               m_session->m_reader->IsReceiving();
+        return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" && m_session->m_reader->IsReceiving();
     });
     ASSERT_TRUE(reconnected) << "status: " << g_globalConfig->m_connectionStatus;
     EXPECT_TRUE(log.Contains("End Checking Firmware Version Number"));
@@ -390,10 +390,12 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
     ASSERT_TRUE(Pump(5000, [&] { return m_session->m_restartReader || !m_session->m_reader->IsReceiving(); }));
     Pump(1300);
     ASSERT_TRUE(SendSimControl(fifo, "replug"));
-    ASSERT_TRUE(Pump(45000, [&] {
-        return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" &&
-               m_session->m_reader->IsReceiving();
-    })) << "status: " << g_globalConfig->m_connectionStatus;
+    ASSERT_TRUE(Pump(45000,
+                     [&] {
+                         return g_globalConfig->m_connectionStatus == "Connected on COM3 (Mobile)" &&
+                                m_session->m_reader->IsReceiving();
+                     }))
+        << "status: " << g_globalConfig->m_connectionStatus;
 
     ASSERT_TRUE(SendSimControl(fifo, "send $!KVZTIC,1,0,0,aaa002,0,0,AFTER1,*00\\r\\n"));
     ASSERT_TRUE(Pump(5000, [&] { return client.Lines().size() >= 2; }));
@@ -401,8 +403,8 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
     std::vector<std::string> got;
     for (const std::string& line : client.Lines())
         got.push_back(WithoutClock(line));
-    EXPECT_EQ(got, (std::vector<std::string> {FeedLine(1, "AAA001", {{10, "BEFORE1"}}),
-                                              FeedLine(1, "AAA002", {{10, "AFTER1"}})}));
+    EXPECT_EQ(got, (std::vector<std::string>{FeedLine(1, "AAA001", {{10, "BEFORE1"}}),
+                                             FeedLine(1, "AAA002", {{10, "AFTER1"}})}));
     auto aircraft = ReadFileRows(DbFile(), "SELECT ModeS FROM Aircraft ORDER BY ModeS;");
     ASSERT_EQ(aircraft.size(), 2u);
     EXPECT_EQ(aircraft[0][0], "AAA001");
@@ -427,8 +429,7 @@ TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
     std::vector<std::unique_ptr<FeedClient>> passing;
     int made = 0;
     const bool dropped = Pump(
-        90000,
-        [&] { return made >= 50 && passing.empty() && m_session->m_serverBackEnd->GetClientCount() == 1; },
+        90000, [&] { return made >= 50 && passing.empty() && m_session->m_serverBackEnd->GetClientCount() == 1; },
         [&](int) {
             for (auto& client : passing)
                 client->Drain();
@@ -460,7 +461,7 @@ TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
 TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLogBeforeTheEnd)
 {
     auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
-                                            std::vector<std::string> {"--aircraft", "5", "--rate", "100"});
+                                            std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
     ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
     FeedClient& client = AddClient();
     m_session->ConnectReceiver(nullptr);
@@ -473,7 +474,7 @@ TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLo
     SimProcess wrong(Dir("com3"), Dir("sim2.log"), {"--firmware", "1.2.3-1", "--aircraft", "5"});
     LogCapture log;
     ASSERT_TRUE(Pump(45000, [&] { return !m_exitCodes.empty(); }));
-    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
     EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     ExpectFlightLogClosed();

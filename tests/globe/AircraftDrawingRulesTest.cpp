@@ -12,7 +12,8 @@
 #include "globe/TrailStrip.h"
 #include "support/TestAircraft.h"
 
-namespace {
+namespace
+{
 
 constexpr double kRadius = 6371.0;
 constexpr int64_t kNow = 1700000000;
@@ -43,8 +44,7 @@ MarkerPose PoseAt(double latitude, double longitude, double track, double eyeDis
 // The compass bearing (degrees, 0 north, 90 east) of a direction in the tangent plane.
 double BearingOf(const GlobePoint& d, double latitude, double longitude)
 {
-    const double bearing =
-        std::atan2(d.Dot(EastAt(longitude)), d.Dot(NorthAt(latitude, longitude))) * 180.0 / M_PI;
+    const double bearing = std::atan2(d.Dot(EastAt(longitude)), d.Dot(NorthAt(latitude, longitude))) * 180.0 / M_PI;
     return bearing < 0 ? bearing + 360 : bearing;
 }
 
@@ -61,11 +61,13 @@ TEST(MarkerGeometryTest, DirectionalMarkersPointAlongTheTrackAtEveryPosition)
     // The reference direction must not turn with the longitude nor vanish at 0/0 and
     // 0/180: a northbound aircraft points north everywhere, 90 east included.
     const double positions[][2] = {
-        {0, 0}, {0, 180}, {0, -180}, {0, 90}, {0, -90}, {51.5, -0.1}, {-33.9, 151.2},
-        {89.9, 30}, {-89.9, -150}, {45, 179.999}, {-10, -45},
+        {0, 0},         {0, 180},   {0, -180},     {0, 90},       {0, -90},   {51.5, -0.1},
+        {-33.9, 151.2}, {89.9, 30}, {-89.9, -150}, {45, 179.999}, {-10, -45},
     };
-    for (const auto& at : positions) {
-        for (double track : {0.0, 45.0, 90.0, 180.0, 271.5}) {
+    for (const auto& at : positions)
+    {
+        for (double track : {0.0, 45.0, 90.0, 180.0, 271.5})
+        {
             SCOPED_TRACE(testing::Message() << at[0] << "/" << at[1] << " track " << track);
             const MarkerPose pose = PoseAt(at[0], at[1], track);
             const double scale = (pose.position - pose.eye).Length() / 90.0;
@@ -81,7 +83,8 @@ TEST(MarkerGeometryTest, DirectionalMarkersPointAlongTheTrackAtEveryPosition)
             EXPECT_LT(AngleDifference(BearingOf(nose, at[0], at[1]), track), 0.01);
 
             // The arrows' barbs trail behind their tip at the position.
-            for (int32_t type : {kMarkerArrow, kMarkerSimpleArrow, kMarkerColouredArrow}) {
+            for (int32_t type : {kMarkerArrow, kMarkerSimpleArrow, kMarkerColouredArrow})
+            {
                 const MarkerShape arrow = BuildMarkerShape(type, pose);
                 ASSERT_GE(arrow.segments.size(), 2u);
                 const GlobePoint back = arrow.segments[0].to + arrow.segments[1].to;
@@ -135,7 +138,8 @@ TEST(MarkerGeometryTest, ShapesOfEachTypeAndTheirScale)
     EXPECT_EQ(BuildMarkerShape(kMarkerPoint, centre).kind, MarkerKind::Point);
 }
 
-namespace {
+namespace
+{
 
 GlobeAircraftSettings DrawSettings()
 {
@@ -190,7 +194,8 @@ TEST(AircraftPlanTest, ColoursByVerticalRateAndState)
         {1, kNow - 600, 0, "4CA3F1", s.selectedColours.ascending},
         {0, kNow, 0, "4ca3f1", s.adsbColours.level}, // the text must match exactly
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         a.aircraft.Int(colVerticalRate, c.rate).Time(colLastUpdated, c.lastUpdated).Int(colAircraftSource, c.source);
         s.selectedHex = c.selected;
         const auto plan = a.Plan(s);
@@ -217,7 +222,8 @@ TEST(AircraftPlanTest, HeightsLeaderAndMarker)
     EXPECT_TRUE(a.Plan(s)->leaderLine);
 
     // On the ground: a leader of no length.
-    for (int32_t status : {4, 8, 12}) {
+    for (int32_t status : {4, 8, 12})
+    {
         a.aircraft.Int(colStatusText, status);
         EXPECT_NEAR((a.Plan(s)->foot - a.Plan(s)->point).Length(), 0, 1e-9) << status;
     }
@@ -294,21 +300,33 @@ TEST(TrailStripTest, DrawnRangeEndsWithTheNewestPoints)
         size_t first;
         size_t end;
     };
-    const Case cases[] = {
-        {0, -1, 0, 0},   {1, -1, 1, 1},  {2, -1, 1, 2},    {11, -1, 1, 11},
-        {5, 5, 1, 5},    {3, 5, 1, 3},   {6, 5, 2, 6},     {11, 5, 7, 11},
-        {60, 50, 11, 60}, // a shared trail of 60 points draws its newest 49
-        {1000, 50, 951, 1000}, {11, 1, 11, 11}, {11, 0, 11, 11}, {11, -7, 11, 11},
-        {70000, -1, 70000 - 65534, 70000},
-    };
-    for (const Case& c : cases) {
+    const Case cases[] =
+        {
+            {0, -1, 0, 0},
+            {1, -1, 1, 1},
+            {2, -1, 1, 2},
+            {11, -1, 1, 11},
+            {5, 5, 1, 5},
+            {3, 5, 1, 3},
+            {6, 5, 2, 6},
+            {11, 5, 7, 11},
+            {60, 50, 11, 60}, // a shared trail of 60 points draws its newest 49
+            {1000, 50, 951, 1000},
+            {11, 1, 11, 11},
+            {11, 0, 11, 11},
+            {11, -7, 11, 11},
+            {70000, -1, 70000 - 65534, 70000},
+        };
+    for (const Case& c : cases)
+    {
         const TrailRange range = TrailDrawRange(c.count, c.limit);
         EXPECT_EQ(range.first, c.first) << c.count << " / " << c.limit;
         EXPECT_EQ(range.end, c.end) << c.count << " / " << c.limit;
     }
 }
 
-namespace {
+namespace
+{
 
 TrailStripStyle StripStyle(const AircraftColourSet& colours)
 {
@@ -361,7 +379,7 @@ TEST(TrailStripTest, PointsColoursHeightLinesAndTheEndAtTheAircraft)
     EXPECT_NEAR((lines[0].point - tenth).Length(), 0, 1e-9);
     EXPECT_NEAR(lines[1].point.Length(), kRadius - 100, 1e-9);
     EXPECT_NEAR((lines[1].point / lines[1].point.Length() - tenth / tenth.Length()).Length(), 0, 1e-12);
-    ExpectColour(lines[0], colours.level, 0.36f);      // point 10: state 1
+    ExpectColour(lines[0], colours.level, 0.36f); // point 10: state 1
     ExpectColour(lines[1], colours.level, 0.36f);
     ExpectColour(lines[2], colours.descending, 0.36f); // point 20: state 2
     EXPECT_FLOAT_EQ(1 - (1 - 0.2f) * (1 - 0.2f), kHeightLineAlpha);
@@ -411,7 +429,8 @@ TEST(TrailStripTest, ALongSharedTrailLeadsUpToTheAircraft)
     EXPECT_LT(longestStep, 1.2); // about 1.1 km between points; no chord
 }
 
-namespace {
+namespace
+{
 
 // A camera 20000 km from the centre over 0 N 0 E, looking at the centre, 800 x 600.
 ScreenTransform StraightDownScreen()
@@ -423,9 +442,22 @@ ScreenTransform StraightDownScreen()
     const double farPlane = 4000000.0;
     // Eye on +y looking at the origin, north (-z) up: the view's x is east (+x), y is -z.
     const double modelview[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -d, 1};
-    const double projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0,
-                                    0, 0, (farPlane + nearPlane) / (nearPlane - farPlane), -1,
-                                    0, 0, 2 * farPlane * nearPlane / (nearPlane - farPlane), 0};
+    const double projection[16] = {f / aspect,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   f,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   (farPlane + nearPlane) / (nearPlane - farPlane),
+                                   -1,
+                                   0,
+                                   0,
+                                   2 * farPlane * nearPlane / (nearPlane - farPlane),
+                                   0};
     const int viewport[4] = {0, 0, 800, 600};
     return ScreenTransform::FromMatrices(modelview, projection, viewport);
 }
@@ -470,10 +502,12 @@ TEST(TrailStripTest, PointsOnOnePixelMergeButTheNewestAndTheHeightLinesStay)
     EXPECT_LE(drawn.strip.size(), 10u);
     // Neighbours on the screen at least a pixel apart, but for the last two.
     double previousX = -1, previousY = -1;
-    for (size_t i = 0; i + 2 < drawn.strip.size(); ++i) {
+    for (size_t i = 0; i + 2 < drawn.strip.size(); ++i)
+    {
         double x = 0, y = 0;
         ASSERT_TRUE(screen.Project(drawn.strip[i].point, x, y));
-        if (i > 0) {
+        if (i > 0)
+        {
             EXPECT_GE(std::hypot(x - previousX, y - previousY), 1.0);
         }
         previousX = x;

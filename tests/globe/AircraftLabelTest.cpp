@@ -13,7 +13,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestAircraft.h"
 
-namespace {
+namespace
+{
 
 constexpr double kRadius = 6371.0;
 constexpr int64_t kNow = 1700000000;
@@ -33,10 +34,7 @@ struct LabelledAircraft
             .Position(52.0, 0.0)
             .Time(colLastUpdated, kNow);
     }
-    wxString Format(const wxString& labelTemplate) const
-    {
-        return FormatAircraftLabel(labelTemplate, record, columns);
-    }
+    wxString Format(const wxString& labelTemplate) const { return FormatAircraftLabel(labelTemplate, record, columns); }
 
     AircraftRecord record;
     zrAircraftListIDManager columns;
@@ -71,9 +69,9 @@ TEST(AircraftLabelTemplateTest, CodesModifiersAndPlainText)
         {"#m/#o/#C/#q/#s/#S", "Airbus/Speedbird/Ireland/7421/10:00:00/10:05:00"},
         {"#t", "93.500000" + degree},
         {"no codes at all\n", "no codes at all\n"},
-        {"#H #x #1", "H x 1"},    // not codes: the letter stays, the '#' goes
-        {"end#", "end"},          // a '#' at the very end disappears
-        {"##c", "BAW12"},         // the second '#' starts the code
+        {"#H #x #1", "H x 1"}, // not codes: the letter stays, the '#' goes
+        {"end#", "end"},       // a '#' at the very end disappears
+        {"##c", "BAW12"},      // the second '#' starts the code
         {"#!", ""},
         {"#!\n#a", "\n35000ft"}, // modifiers before a line break leave it
     };
@@ -115,14 +113,15 @@ TEST(AircraftLabelTemplateTest, ACodeInsideAValueIsTextSoEveryExpansionEnds)
         const char* expected;
     };
     const Case cases[] = {
-        {"#r", "#r", "#r"},             // would expand itself for ever
+        {"#r", "#r", "#r"}, // would expand itself for ever
         {"#I", "#I #I", "#I #I"},
         {"X#c", "#r", "X#c"},
-        {"A#", "#r#c", "A#BAW12"},      // the template's own code after it still counts
+        {"A#", "#r#c", "A#BAW12"}, // the template's own code after it still counts
         {"#!^", "#r#a", "#!^35000ft"},
         {"##", "[#r]", "[##]"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         a.aircraft.Text(colRegistration, c.registration);
         EXPECT_EQ(a.Format(c.labelTemplate), c.expected) << c.registration << " in " << c.labelTemplate;
     }
@@ -137,8 +136,8 @@ TEST(LabelLinesTest, LinesBottomUpAndTheirHeight)
     };
     const Case cases[] = {
         {"G-ABCD (BAW12)\n451kts\n35000ft", {"35000ft", "451kts", "G-ABCD (BAW12)"}},
-        {"A\n", {"", "A"}},          // an empty line at the anchor, the text one line higher
-        {"\n60.04NM", {"60.04NM"}},  // the leading break makes no line
+        {"A\n", {"", "A"}},         // an empty line at the anchor, the text one line higher
+        {"\n60.04NM", {"60.04NM"}}, // the leading break makes no line
         {"A\n\nB", {"B", "", "A"}},
         {"one", {"one"}},
         {"", {}},
@@ -149,7 +148,8 @@ TEST(LabelLinesTest, LinesBottomUpAndTheirHeight)
     EXPECT_EQ(LabelLineHeight(14.0f), 10);
 }
 
-namespace {
+namespace
+{
 
 GlobeAircraftSettings LabelSettings()
 {
@@ -177,7 +177,9 @@ TEST(AircraftLabelRulesTest, WhoGetsALabelAndInWhichColour)
     LabelledAircraft a;
     GlobeAircraftSettings s = LabelSettings();
     const double height = 20000 - kRadius;
-    auto labels = [&](bool toggle) { return MakeAircraftLabels(a.record, a.columns, s, toggle, kRadius, height, kNow); };
+    auto labels = [&](bool toggle) {
+        return MakeAircraftLabels(a.record, a.columns, s, toggle, kRadius, height, kNow);
+    };
 
     ASSERT_TRUE(labels(true).label);
     EXPECT_EQ(labels(true).label->text, "G-ABCD");
@@ -224,7 +226,8 @@ TEST(AircraftLabelRulesTest, AnchorAtAltitudeWithTheLiftOrAtTheFloatHeight)
         {true, 500, kRadius + altitudeKm},            // higher than height / 100: no lift
         {false, 13629, kRadius + 13.629},             // no altitudes: the markers' float height
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         s.trails3d = c.trails3d;
         const AircraftLabels made = MakeAircraftLabels(a.record, a.columns, s, true, kRadius, c.height, kNow);
         ASSERT_TRUE(made.label);
@@ -261,8 +264,7 @@ TEST(AircraftLabelRulesTest, DistanceToTheSelectedLocationHalfwayAlongTheLine)
 }
 
 class GlobeAircraftSettingsTest : public ConfigFixture
-{
-};
+{};
 
 TEST_F(GlobeAircraftSettingsTest, TheSelectedLocationOnlyWhileItNamesOne)
 {
@@ -272,11 +274,13 @@ TEST_F(GlobeAircraftSettingsTest, TheSelectedLocationOnlyWhileItNamesOne)
         int32_t selected;
         bool named;
     };
-    for (const Case& c : {Case{-1, false}, Case{0, true}, Case{1, false}, Case{7, false}}) {
+    for (const Case& c : {Case{-1, false}, Case{0, true}, Case{1, false}, Case{7, false}})
+    {
         Config().m_selectedLocation = c.selected;
         const GlobeAircraftSettings s = GlobeAircraftSettings::Read(&Config());
         ASSERT_EQ(s.selectedLocation.has_value(), c.named) << c.selected;
-        if (c.named) {
+        if (c.named)
+        {
             EXPECT_EQ(s.selectedLocation->latitude, 51.0);
             EXPECT_EQ(s.selectedLocation->longitude, -1.0);
         }
@@ -308,17 +312,17 @@ TEST(LabelVisibilityTest, AsAPointQueryWouldCountIt)
         bool visible;
     };
     const Case cases[] = {
-        {{10.5, 20.5, 0.5}, true},                 // in front of what is drawn
-        {{10.9, 20.9, 0.6}, true},                 // level with it: less or equal passes
-        {{10.5, 20.5, 0.6 + quantum / 4}, true},   // within the buffer's precision
-        {{10.5, 20.5, 0.6 + 2 * quantum}, false},  // behind it
-        {{11.2, 20.5, 0.9995}, false},             // the next pixel holds a nearer surface
-        {{400, 300, 0.9}, true},                   // nothing drawn there
-        {{-0.5, 20.5, 0.1}, false},                // left of the viewport
-        {{800.0, 20.5, 0.1}, false},               // right of it
-        {{10.5, 600.2, 0.1}, false},               // above it
-        {{10.5, 20.5, 1.2}, false},                // beyond the far plane
-        {{10.5, 20.5, -0.1}, false},               // before the near plane
+        {{10.5, 20.5, 0.5}, true},                // in front of what is drawn
+        {{10.9, 20.9, 0.6}, true},                // level with it: less or equal passes
+        {{10.5, 20.5, 0.6 + quantum / 4}, true},  // within the buffer's precision
+        {{10.5, 20.5, 0.6 + 2 * quantum}, false}, // behind it
+        {{11.2, 20.5, 0.9995}, false},            // the next pixel holds a nearer surface
+        {{400, 300, 0.9}, true},                  // nothing drawn there
+        {{-0.5, 20.5, 0.1}, false},               // left of the viewport
+        {{800.0, 20.5, 0.1}, false},              // right of it
+        {{10.5, 600.2, 0.1}, false},              // above it
+        {{10.5, 20.5, 1.2}, false},               // beyond the far plane
+        {{10.5, 20.5, -0.1}, false},              // before the near plane
     };
     for (const Case& c : cases)
         EXPECT_EQ(PointPassesDepthTest(c.anchor, depth, viewport, 24), c.visible)

@@ -9,7 +9,8 @@
 #include "globe/SphereArcs.h"
 #include "globe/SphereGeometry.h"
 
-namespace {
+namespace
+{
 
 GlobeCamera DefaultCamera()
 {
@@ -82,7 +83,8 @@ TEST(GlobeCameraTest, PitchIsKeptShortOfVertical)
 
 TEST(GlobeCameraTest, LookingDownShowsTheCameraPositionWithNorthUp)
 {
-    for (const LatLon& p : {LatLon{51.5, -0.1, 0}, LatLon{-33.9, 151.2, 0}, LatLon{0, 0, 0}}) {
+    for (const LatLon& p : {LatLon{51.5, -0.1, 0}, LatLon{-33.9, 151.2, 0}, LatLon{0, 0, 0}})
+    {
         GlobeCamera camera = DefaultCamera();
         camera.m_latitude = p.latitude;
         camera.m_longitude = p.longitude;
@@ -92,7 +94,8 @@ TEST(GlobeCameraTest, LookingDownShowsTheCameraPositionWithNorthUp)
         EXPECT_LT(DegreesBetween(ViewDirection(view), view.eye * -1.0), 0.01);
         // The up vector is the local vertical; the screen's up then leans north.
         EXPECT_LT(DegreesBetween(view.up, view.eye), 0.01);
-        const GlobePoint north = GetSpherePoint(6371, p.latitude + 1, p.longitude) - GetSpherePoint(6371, p.latitude, p.longitude);
+        const GlobePoint north =
+            GetSpherePoint(6371, p.latitude + 1, p.longitude) - GetSpherePoint(6371, p.latitude, p.longitude);
         const GlobePoint lean = ViewDirection(view) / ViewDirection(view).Length() + view.eye / view.eye.Length();
         EXPECT_LT(DegreesBetween(lean, north), 1.0);
     }
@@ -108,7 +111,8 @@ TEST(GlobeCameraTest, HeadingAndPitchTurnTheView)
 
 TEST(GlobeCameraTest, NoNumberThatIsNotOneAtThePolesOrTheCentre)
 {
-    for (double latitude : {90.0, -90.0}) {
+    for (double latitude : {90.0, -90.0})
+    {
         GlobeCamera camera = DefaultCamera();
         camera.m_latitude = latitude;
         camera.m_longitude = 30;
@@ -138,8 +142,8 @@ TEST(GlobeCameraTest, PanDragMovesByTheDifferenceAndStopsOffTheGlobe)
     EXPECT_DOUBLE_EQ(moved->latitude, 51);
     EXPECT_DOUBLE_EQ(moved->longitude, 8);
 
-    EXPECT_FALSE(PanDragTarget(84, 0, LatLon{2, 0, 0}, LatLon{1, 0, 0}));  // would pass 85
-    EXPECT_FALSE(PanDragTarget(-84, 0, LatLon{0, 0, 0}, LatLon{1, 0, 0})); // would pass -85
+    EXPECT_FALSE(PanDragTarget(84, 0, LatLon{2, 0, 0}, LatLon{1, 0, 0}));           // would pass 85
+    EXPECT_FALSE(PanDragTarget(-84, 0, LatLon{0, 0, 0}, LatLon{1, 0, 0}));          // would pass -85
     EXPECT_FALSE(PanDragTarget(0, 0, LatLon{std::nan(""), 0, 0}, LatLon{1, 0, 0})); // over the sky
     // The mouse on the pole: a latitude, but no longitude.
     EXPECT_FALSE(PanDragTarget(0, 0, LatLon{1, std::nan(""), 0}, LatLon{1, 0, 0}));

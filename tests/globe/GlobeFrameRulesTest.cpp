@@ -25,13 +25,12 @@ TEST(FramePacingTest, SleepsAfterFastFramesAndWhileHidden)
         bool more;
     };
     const Case cases[] = {
-        {GlobeVisibility::Drawn, 0.010, 5, true},
-        {GlobeVisibility::Drawn, 0.0333, 5, true},
-        {GlobeVisibility::Drawn, 0.040, 0, true},
-        {GlobeVisibility::ParentHidden, 0.0, 500, true},
+        {GlobeVisibility::Drawn, 0.010, 5, true},     {GlobeVisibility::Drawn, 0.0333, 5, true},
+        {GlobeVisibility::Drawn, 0.040, 0, true},     {GlobeVisibility::ParentHidden, 0.0, 500, true},
         {GlobeVisibility::NotVisible, 0.0, 0, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const IdlePause pause = PauseAfterIdle(c.visibility, c.seconds);
         EXPECT_EQ(pause.sleepMilliseconds, c.sleep) << c.seconds;
         EXPECT_EQ(pause.requestMore, c.more) << c.seconds;
@@ -54,7 +53,8 @@ TEST(FramePacingTest, StopwatchReadsZeroAcrossAMinuteAndRestarts)
     EXPECT_LT(clock, 61.0);
 }
 
-namespace {
+namespace
+{
 
 // Records every call with its layer's name.
 class RecordingLayer : public GlobeLayer
@@ -126,7 +126,8 @@ TEST(GlExtensionListTest, WholeNamesOnly)
     EXPECT_FALSE(HasGlExtension(list, ""));
 }
 
-namespace {
+namespace
+{
 
 class FollowSelectedTest : public ConfigFixture
 {

@@ -7,7 +7,8 @@
 #include "globe/TextureBuffer.h"
 #include "globe/TileConfig.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string> TileNames(const std::string& configText, const std::string& folder = "t")
 {
@@ -32,14 +33,15 @@ TEST(TileConfigTest, FieldsAreSplitAtDashes)
     };
     const Case cases[] = {
         {"41-83-jpg", 41, 83, "jpg"},
-        {"10-20-png\n", 10, 20, "png\n"},   // the line break stays in the extension
-        {"1-2-png-anything", 1, 2, "png"},  // past a third dash nothing counts
+        {"10-20-png\n", 10, 20, "png\n"},  // the line break stays in the extension
+        {"1-2-png-anything", 1, 2, "png"}, // past a third dash nothing counts
         {" 3-4-jpg", 3, 4, "jpg"},
         {"x-4-jpg", 0, 4, "jpg"},
         {"5", 5, 0, ""},
         {std::string(120, '7'), 2147483647, 0, ""}, // only 99 bytes are read; held to int's range
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const TileConfig config = ParseTileConfig(c.text);
         EXPECT_EQ(config.highestBand, c.band) << c.text;
         EXPECT_EQ(config.highestColumn, c.column) << c.text;
@@ -50,7 +52,7 @@ TEST(TileConfigTest, FieldsAreSplitAtDashes)
 TEST(TileConfigTest, TilesLoadFromTheSouthernBandWithNamesCountedFromTheNorth)
 {
     EXPECT_EQ(TileNames("1-2-png"), (std::vector<std::string>{"t/001-000.png", "t/001-001.png", "t/001-002.png",
-                                                               "t/000-000.png", "t/000-001.png", "t/000-002.png"}));
+                                                              "t/000-000.png", "t/000-001.png", "t/000-002.png"}));
     const TileConfig config = ParseTileConfig("1-2-png");
     std::vector<std::pair<int, int>> cells;
     ForEachTileFile("t", config, [&cells](const TileFile& f) {
@@ -67,9 +69,8 @@ TEST(GlobeGridTest, EveryCellHasNineQuadsWithItsWholeTile)
     EXPECT_EQ(BuildGlobeQuads(GlobeGridSizeFor(true), 6371, all).size(), 11u * 21u * 9u);
 
     // A tile grid smaller than the globe's leaves the other cells out.
-    const auto few = BuildGlobeQuads(GlobeGridSizeFor(false), 6371, [](int band, int column) {
-        return band <= 10 && column <= 20;
-    });
+    const auto few =
+        BuildGlobeQuads(GlobeGridSizeFor(false), 6371, [](int band, int column) { return band <= 10 && column <= 20; });
     EXPECT_EQ(few.size(), 11u * 21u * 9u);
 
     // The first ninth of the first cell: south-west corner of the globe, texture
@@ -103,7 +104,8 @@ TEST(TextureBufferTest, PictureOfAnySizeBecomesAPowerOfTwoTextureBottomRowFirst)
     // 300 x 200, each pixel's red = column % 256, green = row.
     std::vector<unsigned char> rgb(300 * 200 * 3);
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 300; ++x) {
+        for (int x = 0; x < 300; ++x)
+        {
             rgb[(y * 300 + x) * 3] = static_cast<unsigned char>(x % 256);
             rgb[(y * 300 + x) * 3 + 1] = static_cast<unsigned char>(y);
             rgb[(y * 300 + x) * 3 + 2] = 7;

@@ -8,7 +8,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestAircraft.h"
 
-namespace {
+namespace
+{
 
 class NearestAircraftTest : public ConfigFixture
 {
@@ -27,8 +28,8 @@ protected:
 TEST_F(NearestAircraftTest, TheNearestOfBothListsWinsAndTheLiveListWinsATie)
 {
     EXPECT_EQ(PickAt(51, 0.5), "");
-    AddPositionedAircraft(m_live, 0x4CA123, 53.4, -6.2);   // Dublin
-    AddPositionedAircraft(m_live, 0x3C6444, 50.0, 8.5);    // Frankfurt
+    AddPositionedAircraft(m_live, 0x4CA123, 53.4, -6.2);    // Dublin
+    AddPositionedAircraft(m_live, 0x3C6444, 50.0, 8.5);     // Frankfurt
     AddPositionedAircraft(m_network, 0x400ABC, 51.5, -0.4); // London, shared by another station
     EXPECT_EQ(PickAt(51.4, -0.3), "400ABC");
     EXPECT_EQ(PickAt(50.1, 8.0), "3C6444");
@@ -59,7 +60,7 @@ TEST_F(NearestAircraftTest, NoPositionAtLongitudeZeroAndPositionsReadByTheirKind
 TEST_F(NearestAircraftTest, PointsOffTheGlobePickNothing)
 {
     AddPositionedAircraft(m_live, 0x4CA123, 53.4, -6.2);
-    EXPECT_EQ(PickNearestAircraft(GlobePoint{}, 6371, &m_live, &m_network), "");           // outside the view
+    EXPECT_EQ(PickNearestAircraft(GlobePoint{}, 6371, &m_live, &m_network), "");             // outside the view
     EXPECT_EQ(PickNearestAircraft(GlobePoint{0, 0, 900000}, 6371, &m_live, &m_network), ""); // the star box
     EXPECT_EQ(PickNearestAircraft(GlobePoint{900000, 900000, 10}, 6371, &m_live, nullptr), "4CA123");
     EXPECT_EQ(PickNearestAircraft(GetSpherePoint(6371, 53, -6), 6371, nullptr, nullptr), "");

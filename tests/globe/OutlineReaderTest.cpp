@@ -13,7 +13,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // The outlines folder of a temporary working directory, with the configured entries.
 class OutlineFiles
@@ -84,19 +85,20 @@ TEST(OutlineReaderTest, RecordsFieldsCommentsAndGroups)
         {"51.5+-0.1\n52+0.5", {"51.5,-0.1", "52,0.5"}},
         {"51.5+-0.1\r\n52+0.5\r\n", {"51.5,-0.1", "52,0.5"}}, // carriage returns are ignored
         {"-1\n10+10\n-1\n10+150\n", {"M", "10,10", "M", "10,150"}},
-        {"-1.0\n1+1\n-1.00\n2+2\n", {"M", "1,1", "M", "2,2"}},   // any spelling of -1
-        {"51.5 -0.1\n", {}},                                      // a space ends the record
-        {"51.5+-0.1$ note\n", {"51.5,-0.1"}},                     // the comment's text is not read
-        {"{51.5+-0.1}\n", {"0,0"}},                               // two empty fields
-        {"51.5+-0.1$a+b\n", {}},                                  // "+" in a comment adds a field
-        {"51.5+-0.1$ a+b\n", {"51.5,-0.1", "0,0"}},                // ... but a space ends the comment's record
-        {"1+2+3\n7\n\n", {}},                                     // three fields, one number, nothing
-        {"N51.5+W0.1,\n", {"51.5,0.1"}},                          // letters and commas are ignored
-        {"5-1+2..5\n", {"5,2"}},                                  // the longest number at the start
-        {"{note with spaces 1+2}\n3+4\n", {"0,0", "3,4"}},        // a group outlives spaces
-        {"{unclosed group\n3+4\n", {"3,4"}},                      // ... but not a line feed
+        {"-1.0\n1+1\n-1.00\n2+2\n", {"M", "1,1", "M", "2,2"}}, // any spelling of -1
+        {"51.5 -0.1\n", {}},                                   // a space ends the record
+        {"51.5+-0.1$ note\n", {"51.5,-0.1"}},                  // the comment's text is not read
+        {"{51.5+-0.1}\n", {"0,0"}},                            // two empty fields
+        {"51.5+-0.1$a+b\n", {}},                               // "+" in a comment adds a field
+        {"51.5+-0.1$ a+b\n", {"51.5,-0.1", "0,0"}},            // ... but a space ends the comment's record
+        {"1+2+3\n7\n\n", {}},                                  // three fields, one number, nothing
+        {"N51.5+W0.1,\n", {"51.5,0.1"}},                       // letters and commas are ignored
+        {"5-1+2..5\n", {"5,2"}},                               // the longest number at the start
+        {"{note with spaces 1+2}\n3+4\n", {"0,0", "3,4"}},     // a group outlives spaces
+        {"{unclosed group\n3+4\n", {"3,4"}},                   // ... but not a line feed
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(LoadOne(c.text), c.points);
     }
@@ -125,7 +127,8 @@ TEST(OutlineReaderTest, PointsOffTheMapAndLongJumpsAreDroppedWithTheirLogLines)
         LogCapture log;
         // Without the second marker the point (10, 150) jumps 140 degrees: dropped.
         EXPECT_EQ(LoadOne("-1\n10+10\n10+150\n"), (Points{"M", "10,10"}));
-        EXPECT_TRUE(log.Contains("---------- WARNING -------: Lat/long outline longer than 90 degrees. Dropping point."));
+        EXPECT_TRUE(
+            log.Contains("---------- WARNING -------: Lat/long outline longer than 90 degrees. Dropping point."));
     }
     // After a dropped point the next is compared with the point kept before it.
     EXPECT_EQ(LoadOne("0+0\n0+100\n0+80\n"), (Points{"0,0", "0,80"}));
@@ -175,20 +178,25 @@ TEST(OutlineReaderTest, BadFilesAreReadWithoutACrashOrAHang)
         {"huge line of plus signs", std::string(20000000, '+') + "\n1+2\n", 1, 1},
         {"huge number", "1" + std::string(400, '0') + "+1\n1+2\n", 1, 1},
         {"only spaces", std::string(5000000, ' '), 0, 0},
-        {"a million markers", [] {
+        {"a million markers",
+         [] {
              std::string s;
              for (int i = 0; i < 1000000; ++i)
                  s += "-1\n";
              return s;
-         }(), 1000000, 1000000},
-        {"many points off the map", [] {
+         }(),
+         1000000, 1000000},
+        {"many points off the map",
+         [] {
              std::string s;
              for (int i = 0; i < 200000; ++i)
                  s += "999+999\n";
              return s + "1+2\n";
-         }(), 1, 1},
+         }(),
+         1, 1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         LogCapture log;
         const auto start = std::chrono::steady_clock::now();
@@ -198,7 +206,8 @@ TEST(OutlineReaderTest, BadFilesAreReadWithoutACrashOrAHang)
         ASSERT_EQ(set.m_outlines.size(), 1u);
         EXPECT_LE(set.m_outlines[0].size(), c.maxPoints);
         EXPECT_GE(set.m_outlines[0].size(), c.minPoints);
-        for (const OutlinePoint& p : set.m_outlines[0]) {
+        for (const OutlinePoint& p : set.m_outlines[0])
+        {
             EXPECT_LE(std::fabs(p.m_latitude), 400);
             EXPECT_LE(std::fabs(p.m_longitude), 400);
         }
@@ -268,7 +277,8 @@ TEST(OutlineReaderTest, NeighbouringPointsBecomeArcsAtTheRadius)
     EXPECT_EQ(strips[2].outline, 2u);
     // 20 degrees of the equator, about 2224 km, a vertex about every 100 km.
     EXPECT_GT(strips[1].vertices.size(), 22u);
-    for (const GlobePoint& v : strips[1].vertices) {
+    for (const GlobePoint& v : strips[1].vertices)
+    {
         EXPECT_NEAR(v.Length(), 6372, 1e-6);
         EXPECT_NEAR(v.z, 0, 1e-6);
     }

@@ -8,7 +8,8 @@
 #include "globe/RangeRing.h"
 #include "globe/SphereArcs.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::string> Texts(const std::vector<PlaceLabel>& labels)
 {
@@ -89,18 +90,19 @@ TEST(PlacesGeometryTest, BearingLabelsAtTheOuterEndsAndTheRangeAtTheNorthAndSout
          {"0" + deg, "120 nm", "45" + deg, "90" + deg, "135" + deg, "180" + deg, "120 nm", "225" + deg, "270" + deg,
           "315" + deg}},
         // Other units: whole radians, still followed by the degree sign.
-        {{8, true, false, 2},
-         {"0" + deg, "0" + deg, "1" + deg, "2" + deg, "3" + deg, "3" + deg, "4" + deg, "5" + deg}},
+        {{8, true, false, 2}, {"0" + deg, "0" + deg, "1" + deg, "2" + deg, "3" + deg, "3" + deg, "4" + deg, "5" + deg}},
         {{1, true, true, 1}, {"0" + deg, "120 nm"}},
         {{3, false, true, 1}, {"120 nm", "120 nm"}}, // north, and the tick n / 2 = 1
         {{0, true, true, 1}, {}},
         {{kMaxRingTicks + 1, true, true, 1}, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.marking.tickCount);
         const RangeRing ring = BuildRangeRing(120, LatLon{40, -74, 0}, 6371, 5000, c.marking);
         EXPECT_EQ(Texts(ring.labels), c.texts);
-        EXPECT_EQ(ring.ticks.size(), static_cast<size_t>(c.marking.tickCount <= kMaxRingTicks ? c.marking.tickCount : 0));
+        EXPECT_EQ(ring.ticks.size(),
+                  static_cast<size_t>(c.marking.tickCount <= kMaxRingTicks ? c.marking.tickCount : 0));
     }
     // Angle labels sit at the outer end of their tick, range labels at the inner.
     const RangeRing ring = BuildRangeRing(120, LatLon{40, -74, 0}, 6371, 5000, RingMarking{});

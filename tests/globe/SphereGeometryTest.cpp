@@ -7,7 +7,8 @@
 #include "globe/SphereGeometry.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 void ExpectNear(const GlobePoint& p, double x, double y, double z, double tolerance = 1e-6)
 {
@@ -30,8 +31,8 @@ TEST(SphereGeometryTest, AxesAndPoles)
 {
     ExpectNear(GetSpherePoint(6371, 0, 0), 0, 6371, 0);
     ExpectNear(GetSpherePoint(6371, 0, 90), 6371, 0, 0);
-    ExpectNear(GetSpherePoint(6371, 90, 0), 0, 0, -6371);  // north pole on -z
-    ExpectNear(GetSpherePoint(6371, -90, 0), 0, 0, 6371);  // south pole on +z
+    ExpectNear(GetSpherePoint(6371, 90, 0), 0, 0, -6371); // north pole on -z
+    ExpectNear(GetSpherePoint(6371, -90, 0), 0, 0, 6371); // south pole on +z
 }
 
 TEST(SphereGeometryTest, PositionsComeBackFromTheirPoints)
@@ -40,7 +41,8 @@ TEST(SphereGeometryTest, PositionsComeBackFromTheirPoints)
     {
         double latitude, longitude;
     };
-    for (const Case c : {Case{51.5, -0.1}, Case{-33.9, 151.2}, Case{10, -120}, Case{-60, -170}, Case{0, 179.5}}) {
+    for (const Case c : {Case{51.5, -0.1}, Case{-33.9, 151.2}, Case{10, -120}, Case{-60, -170}, Case{0, 179.5}})
+    {
         const LatLon back = GetSphereLatLon(6371, GetSpherePoint(6371, c.latitude, c.longitude));
         EXPECT_NEAR(back.latitude, c.latitude, 1e-9) << c.latitude << "," << c.longitude;
         EXPECT_NEAR(back.longitude, c.longitude, 1e-9) << c.latitude << "," << c.longitude;
@@ -71,7 +73,8 @@ TEST(SphereArcsTest, AngleBetweenPositions)
 {
     EXPECT_NEAR(AngleBetween(LatLon{51, 0, 0}, LatLon{52, 0, 0}), 0.017453, 1e-6);
     // Identical positions: the cosine's rounding must not give a number that is not one.
-    for (const LatLon& p : {LatLon{51.5, -0.1, 0}, LatLon{37.77, -122.42, 0}, LatLon{-12.3, 45.6, 0}}) {
+    for (const LatLon& p : {LatLon{51.5, -0.1, 0}, LatLon{37.77, -122.42, 0}, LatLon{-12.3, 45.6, 0}})
+    {
         EXPECT_NEAR(AngleBetween(p, p), 0.0f, 1e-6);
         EXPECT_FALSE(std::isnan(AngleBetweenPoints(GetSpherePoint(6371, p.latitude, p.longitude),
                                                    GetSpherePoint(6371.0000001, p.latitude, p.longitude))));

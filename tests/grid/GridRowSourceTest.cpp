@@ -4,7 +4,8 @@
 #include "grid/GridCountChange.h"
 #include "grid/TextPageSource.h"
 
-namespace {
+namespace
+{
 
 TEST(GridRowSource, ShownTextsOfARaggedPageAndTheSourceDefaults)
 {
@@ -39,8 +40,8 @@ TEST(GridCountChange, GrowsByAppendingAndShrinksByDeletingFromTheEnd)
         int position, count;
     };
     for (const Case& c : {Case{0, 0, GridCountChange::kNone, 0, 0}, Case{0, 5, GridCountChange::kAppended, 0, 5},
-                          Case{10, 7, GridCountChange::kDeleted, 7, 3},
-                          Case{7, 0, GridCountChange::kDeleted, 0, 7}}) {
+                          Case{10, 7, GridCountChange::kDeleted, 7, 3}, Case{7, 0, GridCountChange::kDeleted, 0, 7}})
+    {
         const GridCountChange change = GridCountChange::Between(c.told, c.now);
         EXPECT_EQ(change.m_kind, c.kind);
         EXPECT_EQ(change.m_position, c.position);

@@ -41,7 +41,8 @@ public:
     }
     bool SetCellText(size_t row, size_t col, const wxString& text, wxString& refusal) override
     {
-        if (m_refusedText == text) {
+        if (m_refusedText == text)
+        {
             refusal = "\"" + text + "\" is not a valid entry.";
             return false;
         }

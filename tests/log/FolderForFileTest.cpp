@@ -7,7 +7,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 bool IsFolder(const std::string& path)
 {

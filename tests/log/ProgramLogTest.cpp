@@ -10,7 +10,8 @@
 #include "support/TestLog.h"
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 std::vector<std::string> ReadLines(const std::string& path)
 {
@@ -129,14 +130,15 @@ TEST_F(ProgramLogTest, LongLineIsCutInTheRingOnlyAndNeverMidCharacter)
     // ring's last kept byte at another place inside a character of 2, 3 or 4 bytes.
     struct Case
     {
-        size_t pad;         // ASCII bytes before the wide characters
-        const char* wide;   // one character
+        size_t pad;       // ASCII bytes before the wide characters
+        const char* wide; // one character
     };
-    const Case cases[] = {{0, "\xC3\xA9"}, {1, "\xC3\xA9"},                           // é
-                          {0, "\xE2\x82\xAC"}, {1, "\xE2\x82\xAC"}, {2, "\xE2\x82\xAC"}, // €
-                          {0, "\xF0\x9F\x98\x80"}, {1, "\xF0\x9F\x98\x80"},
-                          {2, "\xF0\x9F\x98\x80"}, {3, "\xF0\x9F\x98\x80"}}; // 😀
-    for (const Case& c : cases) {
+    const Case cases[] = {{0, "\xC3\xA9"},         {1, "\xC3\xA9"},                              // é
+                          {0, "\xE2\x82\xAC"},     {1, "\xE2\x82\xAC"},     {2, "\xE2\x82\xAC"}, // €
+                          {0, "\xF0\x9F\x98\x80"}, {1, "\xF0\x9F\x98\x80"}, {2, "\xF0\x9F\x98\x80"},
+                          {3, "\xF0\x9F\x98\x80"}}; // 😀
+    for (const Case& c : cases)
+    {
         const std::string wide = c.wide;
         std::string text(c.pad, 'a');
         while (text.size() < 700)

@@ -9,7 +9,8 @@ TEST(RepeatedFailureLog, EachFailureOnceThenHowOftenItCame)
     LogCapture log;
     {
         RepeatedFailureLog failures;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 300; ++i)
+        {
             failures.Failure("attempt to write a readonly database");
             failures.Failure("disk I/O error");
         }

@@ -9,7 +9,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 using Journal = FakeAlertNotifier::Journal;
 using Lines = std::vector<std::string>;

@@ -5,7 +5,8 @@
 #include "model/AircraftRecord.h"
 #include "model/zrAircraftArray.h"
 
-namespace {
+namespace
+{
 
 TEST(AircraftRecordTest, CopiesAreDeepForCellsAndShareTrails)
 {

@@ -7,7 +7,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 AircraftRecord Row(const wxString& text, int cells = 29)
 {
@@ -34,11 +35,16 @@ TEST_F(CompareAircraftRecordsTest, Table)
 {
     Config().m_sortColumn = 2;
     Config().m_sortDirection = true;
-    struct Case { const char* x; const char* y; int ascending; };
+    struct Case
+    {
+        const char* x;
+        const char* y;
+        int ascending;
+    };
     const Case cases[] = {
-        {"9", "10", -1}, {"10a", "9", -1}, {"abc", "ABC", 0}, {"", "x", 1}, {"x", "", -1}, {"", "", 1},
-        {"-5", "3", -1}, {"+7", "7", 0}, {"-", "0", 0}, {"12.5", "9", -1}, {"007", "7", 0},
-        {"99999999999999999999", "1", 1},
+        {"9", "10", -1}, {"10a", "9", -1},  {"abc", "ABC", 0}, {"", "x", 1},
+        {"x", "", -1},   {"", "", 1},       {"-5", "3", -1},   {"+7", "7", 0},
+        {"-", "0", 0},   {"12.5", "9", -1}, {"007", "7", 0},   {"99999999999999999999", "1", 1},
     };
     for (const Case& c : cases)
     {
@@ -71,8 +77,8 @@ TEST_F(CompareAircraftRecordsTest, BadRowsAreLoggedAndCompareEqual)
 // still stay inside the array, keep every row and end.
 TEST_F(CompareAircraftRecordsTest, MixedValuesSortSafely)
 {
-    const char* values[] = {"10", "9", "10a", "abc", "ABC", "", "12.5", "-3", "+4", "x", "", "007", "-", "Z9",
-                            "1e3", "0.5", "200", "b", "B", "", "100", "99a"};
+    const char* values[] = {"10",  "9", "10a", "abc", "ABC", "",    "12.5", "-3", "+4", "x",   "",
+                            "007", "-", "Z9",  "1e3", "0.5", "200", "b",    "B",  "",   "100", "99a"};
     std::mt19937 rng(7);
     for (bool ascending : {true, false})
     {
@@ -111,8 +117,8 @@ TEST_F(CompareAircraftRecordsTest, NumbersSortByValueAndTiesKeepTheirOrder)
     Config().m_sortColumn = 2;
     Config().m_sortDirection = true;
     zrAircraftArray a;
-    const char* in[] = {"300", "20", "", "1", "20", "4000", "5", "60", "7", "80", "9", "100", "11", "12",
-                        "13", "14", "15", "16", "-17"};
+    const char* in[] = {"300", "20",  "",   "1",  "20", "4000", "5",  "60", "7",  "80",
+                        "9",   "100", "11", "12", "13", "14",   "15", "16", "-17"};
     for (const char* v : in)
         a.Add(Row(v));
     // Mark the two "20" rows to see that they keep their order.
@@ -121,8 +127,8 @@ TEST_F(CompareAircraftRecordsTest, NumbersSortByValueAndTiesKeepTheirOrder)
     std::vector<std::string> out;
     for (size_t i = 0; i < a.GetCount(); ++i)
         out.push_back(a[i][2].GetAsString().ToStdString());
-    const std::vector<std::string> expected = {"-17", "1", "5", "7", "9", "11", "12", "13", "14", "15",
-                                               "16", "20", "20", "60", "80", "100", "300", "4000", ""};
+    const std::vector<std::string> expected = {"-17", "1",  "5",  "7",  "9",  "11",  "12",  "13",   "14", "15",
+                                               "16",  "20", "20", "60", "80", "100", "300", "4000", ""};
     EXPECT_EQ(out, expected);
     EXPECT_TRUE(a[11].m_flag);
     EXPECT_FALSE(a[12].m_flag);

@@ -13,8 +13,7 @@ public:
 
     explicit FakeAlertNotifier(Journal journal, bool soundLoads = true)
         : m_journal(std::move(journal)), m_soundLoads(soundLoads)
-    {
-    }
+    {}
 
     bool LoadSound(const wxString& path) override
     {

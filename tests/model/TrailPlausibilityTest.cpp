@@ -6,7 +6,8 @@
 
 #include "model/TrailPlausibility.h"
 
-namespace {
+namespace
+{
 
 TEST(TrailPlausibilityTest, KnownDistances)
 {
@@ -24,9 +25,8 @@ TEST(TrailPlausibilityTest, AnyInputGivesADistanceOnTheGlobe)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const float halfCircumference = static_cast<float>(3.14159265358979323846 * 6371.0);
     const double cases[][4] = {
-        {95.0, 0.0, 100.0, 0.0},   {-200.0, 400.0, 10.0, 10.0}, {1e300, -1e300, 0.0, 0.0},
-        {inf, 0.0, 0.0, 0.0},      {nan, nan, 10.0, 10.0},      {90.0, 0.0, -90.0, 0.0},
-        {89.9999, 0.0, -89.9999, 180.0},
+        {95.0, 0.0, 100.0, 0.0}, {-200.0, 400.0, 10.0, 10.0}, {1e300, -1e300, 0.0, 0.0},       {inf, 0.0, 0.0, 0.0},
+        {nan, nan, 10.0, 10.0},  {90.0, 0.0, -90.0, 0.0},     {89.9999, 0.0, -89.9999, 180.0},
     };
     for (const auto& c : cases)
     {

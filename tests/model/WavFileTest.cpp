@@ -9,7 +9,8 @@
 #include "support/TempDir.h"
 #include "support/WavBytes.h"
 
-namespace {
+namespace
+{
 
 bool ParseText(const std::string& bytes, WavData& out, wxString* reason = nullptr)
 {

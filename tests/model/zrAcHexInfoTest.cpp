@@ -9,7 +9,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 const char kBmp[] = "BM fake picture";
 
@@ -54,9 +55,9 @@ TEST_F(HexInfoTest, AddressTextsAreReadStrictly)
         const char* address;
         int expected;
     } cases[] = {
-        {"3C4000", 0},   {"3C4FFF", 0},     {"3c4a21", 0},     {" 3C4A21", 0},   {"0x3C4A21", 0},
-        {"3BFFFF", -1},  {"3C5000", -1},    {"3C4A21 ", -1},   {"", -1},         {"XYZ", -1},
-        {"0x", -1},      {"3C4A21G", -1},   {"13C4A210000", -1},
+        {"3C4000", 0},  {"3C4FFF", 0},   {"3c4a21", 0},       {" 3C4A21", 0}, {"0x3C4A21", 0},
+        {"3BFFFF", -1}, {"3C5000", -1},  {"3C4A21 ", -1},     {"", -1},       {"XYZ", -1},
+        {"0x", -1},     {"3C4A21G", -1}, {"13C4A210000", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(info->FindHexRange(c.address), c.expected) << "address '" << c.address << "'";
@@ -163,10 +164,10 @@ protected:
     }
     void AddOwnRow(const char* modeS, const char* registration, const char* type, const char* icao)
     {
-        ASSERT_TRUE(m_database->Execute(
-            "INSERT INTO Aircraft (ModeS, Country, Registration, Manufacturer, ICAOTypeCode, Type) "
-            "VALUES (?, ' Harbour ', ?, ' Own Works ', ?, ?);",
-            {SqlValue(modeS), SqlValue(registration), SqlValue(icao), SqlValue(type)}));
+        ASSERT_TRUE(
+            m_database->Execute("INSERT INTO Aircraft (ModeS, Country, Registration, Manufacturer, ICAOTypeCode, Type) "
+                                "VALUES (?, ' Harbour ', ?, ' Own Works ', ?, ?);",
+                                {SqlValue(modeS), SqlValue(registration), SqlValue(icao), SqlValue(type)}));
     }
 
     std::unique_ptr<SQLiteDatabase> m_database;

@@ -5,7 +5,8 @@
 #include "model/zrAcStatus.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 TEST(AcStatusTest, EachCodeHasItsPictureAndOtherCodesNone)
 {

@@ -8,7 +8,8 @@
 #include "model/zrAircraftAttribute.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 zrAircraftAttribute Text(const char* s, bool hex = false)
 {
@@ -32,7 +33,13 @@ TEST(zrAircraftAttributeTest, DefaultReadsEmptyAndZero)
 // Text to number: what the 32-bit C library reads from the start of the text.
 TEST(zrAircraftAttributeTest, TextConversionTable)
 {
-    struct Case { const char* text; bool hex; int32_t asLong; double asDouble; };
+    struct Case
+    {
+        const char* text;
+        bool hex;
+        int32_t asLong;
+        double asDouble;
+    };
     const Case cases[] = {
         {"", false, 0, 0.0},
         {"  42", false, 42, 42.0},
@@ -40,16 +47,16 @@ TEST(zrAircraftAttributeTest, TextConversionTable)
         {"abc", false, 0, 0.0},
         {"abc", true, 0xabc, 0.0},
         {"4ca3f1", true, 0x4ca3f1, 4.0},
-        {"0x4CA3F1", true, 0x4ca3f1, 0.0},   // strtod reads hex floats: checked below
+        {"0x4CA3F1", true, 0x4ca3f1, 0.0}, // strtod reads hex floats: checked below
         {"-17", false, -17, -17.0},
         {"+8", false, 8, 8.0},
         {"51.4775", false, 51, 51.4775},
         {"2147483647", false, 2147483647, 2147483647.0},
-        {"2147483648", false, 0, 2147483648.0},      // outside int32
+        {"2147483648", false, 0, 2147483648.0}, // outside int32
         {"-2147483648", false, std::numeric_limits<int32_t>::min(), -2147483648.0},
         {"-2147483649", false, 0, -2147483649.0},
         {"99999999999999999999999", false, 0, 1e23},
-        {"FFFFFFFF", true, 0, 0.0},                    // 4294967295 is outside int32
+        {"FFFFFFFF", true, 0, 0.0}, // 4294967295 is outside int32
         {"7fffffff", true, 0x7fffffff, 7.0},
         {"1e3", false, 1, 1000.0},
     };
@@ -78,18 +85,23 @@ TEST(zrAircraftAttributeTest, NumericKindsTable)
 
     zrAircraftAttribute t;
     t.SetTime(1700000000);
-    EXPECT_EQ(t.GetAsString(), "1700000000");    // not a double text
+    EXPECT_EQ(t.GetAsString(), "1700000000"); // not a double text
     EXPECT_EQ(t.GetAsLongLong(), 1700000000);
     EXPECT_EQ(t.GetAsDouble(), 1700000000.0);
-    t.SetTime(0x100000005LL);                    // low 32 bits for the 32-bit readers
+    t.SetTime(0x100000005LL); // low 32 bits for the 32-bit readers
     EXPECT_EQ(t.GetAsLong(), 5);
     EXPECT_EQ(t.GetAsString(), "5");
     EXPECT_EQ(t.GetAsLongLong(), 0x100000005LL);
 
-    struct DCase { double v; const char* text; int32_t asLong; };
+    struct DCase
+    {
+        double v;
+        const char* text;
+        int32_t asLong;
+    };
     const DCase doubles[] = {
         {51.4775, "51.477500", 51}, {0.0, "0.000000", 0}, {-0.5, "-0.500000", 0},
-        {-1.9, "-1.900000", -1}, {1.9, "1.900000", 1}, {3e10, "30000000000.000000", 0},
+        {-1.9, "-1.900000", -1},    {1.9, "1.900000", 1}, {3e10, "30000000000.000000", 0},
         {std::nan(""), "nan", 0},
     };
     for (const auto& d : doubles)
@@ -183,7 +195,7 @@ TEST(zrAircraftAttributeTest, EqualityByKind)
 
     zrAircraftAttribute t1, t2;
     t1.SetTime(0x100000001LL);
-    t2.SetTime(0x200000001LL);   // same low 32 bits, different times
+    t2.SetTime(0x200000001LL); // same low 32 bits, different times
     EXPECT_FALSE(t1 == t2);
 
     zrAircraftAttribute d1, d2;

@@ -6,7 +6,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 const wxString kDefaultOrder =
     "?:-1,Flag:-1,Hex:-1,Registration:-1,Callsign:-1,Operator:-1,Type Image:-1,ICAO:-1,Altitude:-1,"
@@ -26,8 +27,7 @@ void ExpectPermutation(const zrAircraftListIDManager& m)
 }
 
 class zrAircraftListIDManagerTest : public ConfigFixture
-{
-};
+{};
 
 TEST_F(zrAircraftListIDManagerTest, DefaultLayoutAndSave)
 {
@@ -60,19 +60,29 @@ TEST_F(zrAircraftListIDManagerTest, OrderTextTable)
         std::vector<std::string> logged;
     };
     const Case cases[] = {
-        {"Hex:80,Callsign:60", {{colHex, {0, 80}}, {colCallsign, {1, 60}}, {colStatus, {2, -1}},
-                                {colFlag, {3, -1}}, {colRegistration, {4, -1}}, {colOperator, {5, -1}},
-                                {colSQLFlightInitilised, {28, -1}}}, {}},
+        {"Hex:80,Callsign:60",
+         {{colHex, {0, 80}},
+          {colCallsign, {1, 60}},
+          {colStatus, {2, -1}},
+          {colFlag, {3, -1}},
+          {colRegistration, {4, -1}},
+          {colOperator, {5, -1}},
+          {colSQLFlightInitilised, {28, -1}}},
+         {}},
         {"Hex:abc,Callsign", {{colHex, {0, -1}}, {colCallsign, {1, -1}}}, {}},
         {"Hex:12x", {{colHex, {0, -1}}}, {}},
-        {"Hex:50,,Callsign:40", {{colHex, {0, 50}}, {colCallsign, {1, 40}}},
+        {"Hex:50,,Callsign:40",
+         {{colHex, {0, 50}}, {colCallsign, {1, 40}}},
          {"Error loading record for column order."}},
-        {"Hex:50,Hex:70", {{colHex, {1, 70}}, {colStatus, {0, -1}}, {colFlag, {2, -1}}},
+        {"Hex:50,Hex:70",
+         {{colHex, {1, 70}}, {colStatus, {0, -1}}, {colFlag, {2, -1}}},
          {"Error loading column duplicate name."}},
         {"Bogus:10", {{colStatus, {0, -1}}, {colHex, {2, -1}}}, {}},
-        {"hex:10", {{colHex, {2, -1}}}, {}},   // names are case-sensitive
+        {"hex:10", {{colHex, {2, -1}}}, {}}, // names are case-sensitive
         {"Hex:-25,Flag:99999999999,?:+7", {{colHex, {0, -25}}, {colFlag, {1, -1}}, {colStatus, {2, 7}}}, {}},
-        {",,,", {{colHex, {2, -1}}}, {"Error loading record for column order.", "Error loading column duplicate name."}},
+        {",,,",
+         {{colHex, {2, -1}}},
+         {"Error loading record for column order.", "Error loading column duplicate name."}},
         {"Hex", {{colHex, {0, -1}}}, {}},
         {"Type Image:30,Est. Distance:20", {{colTypeImage, {0, 30}}, {colEstDistance, {1, 20}}}, {}},
         {"Hex:1,", {{colHex, {0, 1}}}, {}},

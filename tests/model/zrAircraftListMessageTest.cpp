@@ -17,7 +17,8 @@
 #include "FakeAlertNotifier.h"
 #include "FakePictureLoader.h"
 
-namespace {
+namespace
+{
 
 constexpr int64_t kStart = 1700000000; // 2023-11-14 22:13:20 UTC
 
@@ -144,8 +145,8 @@ TEST_F(zrAircraftListMessageTest, NewAircraftFromAnIdentification)
     EXPECT_EQ(aircraft[0][2], "0");
     EXPECT_EQ(Text("4CA3F1", colAircraftID), "1");
     EXPECT_EQ(Text("4CA3F1", colFlightID), "1");
-    SQLiteRows flight = g_database->Query(
-        "SELECT SessionID, AircraftID, Callsign, FirstAltitude, FirstLat, End FROM Flights;");
+    SQLiteRows flight =
+        g_database->Query("SELECT SessionID, AircraftID, Callsign, FirstAltitude, FirstLat, End FROM Flights;");
     ASSERT_EQ(flight.size(), 1u);
     EXPECT_EQ(flight[0][0], "1");
     EXPECT_EQ(flight[0][1], "1");
@@ -363,8 +364,9 @@ TEST_F(zrAircraftListMessageTest, BadAddressesAndFieldsNeverCrash)
     EXPECT_EQ(Text("000000", colCallsign), "-");
 
     // Every field empty, non-numeric, huge, negative or with junk, in every position.
-    const wxString junk[] = {"", "x", "99999999999999999999", "-5", "12abc", "'; DROP TABLE Flights; --",
-                             "\"quoted\"", "nan", "-inf", "0x1p4"};
+    const wxString junk[] = {
+        "",     "x",    "99999999999999999999", "-5", "12abc", "'; DROP TABLE Flights; --", "\"quoted\"", "nan",
+        "-inf", "0x1p4"};
     for (const wxString& j : junk)
     {
         for (int number = static_cast<int>(MsgField::TransmissionType); number <= kMsgLineFieldCount; ++number)
@@ -507,9 +509,8 @@ TEST_F(zrAircraftListMessageTest, UploadLinesOfRecentAircraft)
         "4", "400A0B", {{MsgField::GroundSpeed, "451"}, {MsgField::Track, "93"}, {MsgField::VerticalRate, "-640"}}));
     List().UpdateFromMessage(Msg("6", "400A0B", {{MsgField::Squawk, "7421"}}));
     Clock::Advance(29);
-    EXPECT_EQ(List().BuildUploadText(),
-              "4CA3F1,2023-11-14,22:13:20,EIN154,,,,,,,0,\r\n"
-              "400A0B,2023-11-14,22:13:21,,35000,451,51.500000,-0.125000,-640,7421,0,93\r\n");
+    EXPECT_EQ(List().BuildUploadText(), "4CA3F1,2023-11-14,22:13:20,EIN154,,,,,,,0,\r\n"
+                                        "400A0B,2023-11-14,22:13:21,,35000,451,51.500000,-0.125000,-640,7421,0,93\r\n");
     Clock::Advance(1);
     EXPECT_EQ(List().BuildUploadText(), "400A0B,2023-11-14,22:13:21,,35000,451,51.500000,-0.125000,-640,7421,0,93\r\n");
     Clock::Advance(1);
@@ -551,8 +552,8 @@ TEST_F(zrAircraftListMessageTest, ReplayOfAFewHundredMessages)
             const double lat = 50.0 + a + second * 0.002; // about 220 m a second
             const double lon = -5.0 + a;
             const int altitude = 10000 + a * 1000 + second * 10;
-            List().UpdateFromMessage(Position(hexes[a], wxString::Format("%d", altitude),
-                                              wxString::Format("%.5f", lat), wxString::Format("%.5f", lon)));
+            List().UpdateFromMessage(Position(hexes[a], wxString::Format("%d", altitude), wxString::Format("%.5f", lat),
+                                              wxString::Format("%.5f", lon)));
             List().UpdateFromMessage(Msg("4", hexes[a],
                                          {{MsgField::GroundSpeed, wxString::Format("%d", 400 + a)},
                                           {MsgField::Track, "90"},

@@ -10,7 +10,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 constexpr int64_t kStart = 1700000000; // the clock of every test
 
@@ -185,11 +186,11 @@ TEST_F(zrAircraftListTest, SessionAircraftAndFlightRows)
     Cell(s, colType).SetString("737-800");
     Enter(s);
     EXPECT_EQ(g_database->Query("SELECT * FROM Aircraft WHERE AircraftID = 2;")[0],
-              Strings({"2", seen, seen, "000ABC", wxString::FromUTF8("Côte d'Ivoire"), "TU-'X'", "100% Aero",
-                       "B738", "737-800", "0"}));
+              Strings({"2", seen, seen, "000ABC", wxString::FromUTF8("Côte d'Ivoire"), "TU-'X'", "100% Aero", "B738",
+                       "737-800", "0"}));
     EXPECT_EQ(g_database->Query("SELECT * FROM Flights WHERE FlightID = 2;")[0],
-              Strings({"2", "1", "2", seen, "", "RYR4'5", "", "", "51.4775", "", "-0.4614", "", "210.0", "",
-                       "3500", "", "-640", "", "271.5", "", "7500", "", "", "", "", ""}));
+              Strings({"2", "1",    "2", seen,   "", "RYR4'5", "", "",     "51.4775", "", "-0.4614", "", "210.0",
+                       "",  "3500", "",  "-640", "", "271.5",  "", "7500", "",        "", "",        "", ""}));
     // Numbers are stored as numbers (a whole ground speed in a real column reads 210.0).
     EXPECT_EQ(g_database->Query("SELECT typeof(FirstLat), typeof(FirstAltitude), typeof(SessionID) "
                                 "FROM Flights WHERE FlightID = 2;")[0],
@@ -231,7 +232,8 @@ TEST_F(zrAircraftListTest, AircraftSeenAgainInALaterRun)
     r = AddAircraft(0x4ca3f1);
     Cell(r, colRegistration).SetString("EI-DAC");
     Enter(r);
-    SQLiteRows aircraft = g_database->Query("SELECT AircraftID, FirstCreated, LastModified, Registration FROM Aircraft;");
+    SQLiteRows aircraft =
+        g_database->Query("SELECT AircraftID, FirstCreated, LastModified, Registration FROM Aircraft;");
     ASSERT_EQ(aircraft.size(), 1u);
     EXPECT_EQ(aircraft[0], Strings({"1", first, Now(), "EI-DAC"}));
     // The id comes back as text from the row that was found.

@@ -8,7 +8,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 class AirlinerInfoTest : public ::testing::Test
 {
@@ -36,7 +37,12 @@ TEST_F(AirlinerInfoTest, TheLongestCodeShorterThanTheCallsignWins)
         const char* callsign;
         const char* name;
     } cases[] = {
-        {"ABC123", "Bravo"}, {"ABD45", "Alpha"}, {"ABC", "Alpha"}, {"AB", ""}, {"abc123", ""}, {"", ""},
+        {"ABC123", "Bravo"},
+        {"ABD45", "Alpha"},
+        {"ABC", "Alpha"},
+        {"AB", ""},
+        {"abc123", ""},
+        {"", ""},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "Bravo"},
     };
     for (const Case& c : cases)

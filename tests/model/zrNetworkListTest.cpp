@@ -19,7 +19,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "support/TestLog.h"
 #include "FakePictureLoader.h"
 
-namespace {
+namespace
+{
 
 constexpr int64_t kStart = 1700000000;
 
@@ -115,9 +116,10 @@ protected:
             ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (ID integer PRIMARY KEY, Hex text, "
                                      "Registration text, Manufacturer text, ICAOTypeCode text, Type text, "
                                      "Extra text);"));
-            ASSERT_TRUE(data.Execute(wxString::Format(
-                "INSERT INTO AircraftData (Hex, Registration, Manufacturer, ICAOTypeCode, Type) "
-                "VALUES ('%s', 'EI-ABC', 'Airbus', 'A320', 'A320-214');", hex)));
+            ASSERT_TRUE(data.Execute(
+                wxString::Format("INSERT INTO AircraftData (Hex, Registration, Manufacturer, ICAOTypeCode, Type) "
+                                 "VALUES ('%s', 'EI-ABC', 'Airbus', 'A320', 'A320-214');",
+                                 hex)));
         }
         g_database->Attach("DataSQL.sqb");
         m_scopedConfig.Dir().Write("hex/types/A320.bmp", "BM picture");

@@ -9,7 +9,8 @@
 #include <random>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // A realistic feed line: 22 fields, CR LF ended.
 std::string FeedLine(int n)
@@ -17,8 +18,7 @@ std::string FeedLine(int n)
     char text[160];
     snprintf(text, sizeof(text),
              "MSG,3,,,%06X,,2026/12/14,10:20:%02d.%03d,2026/12/14,10:20:%02d.%03d,,%d,,,51.%05d,-0.%05d,,,0,0,0,0\r\n",
-             0x400000 + n % 4096, n % 60, n % 1000, n % 60, n % 1000, 30000 + n % 7000, n % 100000,
-             (n * 7) % 100000);
+             0x400000 + n % 4096, n % 60, n % 1000, n % 60, n % 1000, 30000 + n % 7000, n % 100000, (n * 7) % 100000);
     return text;
 }
 
@@ -37,8 +37,8 @@ protected:
         auto client = std::make_unique<LoopbackClient>(m_port);
         EXPECT_TRUE(client->Connected());
         const size_t before = m_server->GetClientCount();
-        EXPECT_TRUE(RepeatUntil([&] { m_server->Service(); },
-                                [&] { return m_server->GetClientCount() == before + 1; }));
+        EXPECT_TRUE(
+            RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == before + 1; }));
         return client;
     }
 
@@ -65,18 +65,22 @@ TEST_F(FeedServerTest, LinesArriveUnchangedAndInOrderAtEveryClient)
     wide += " as they are";
     const std::string wideBytes = "no terminator, bytes \x01\xE9\xC3\xA9\x80\xFF as they are";
     std::string expected;
-    for (int i = 0; i < 3000; ++i) {
-        if (i % 500 == 7) {
+    for (int i = 0; i < 3000; ++i)
+    {
+        if (i % 500 == 7)
+        {
             m_server->SendToAll(wide); // nothing added, removed or translated
             expected += wideBytes;
-        } else {
+        }
+        else
+        {
             m_server->SendToAll(wxString::FromAscii(FeedLine(i).c_str()));
             expected += FeedLine(i);
         }
         if (i % 300 == 0)
             m_server->Service();
     }
-    std::vector<LoopbackClient*> clients {first.get(), second.get(), third.get()};
+    std::vector<LoopbackClient*> clients{first.get(), second.get(), third.get()};
     ASSERT_TRUE(RepeatUntil(
         [&] {
             m_server->Service();
@@ -95,8 +99,12 @@ TEST_F(FeedServerTest, LinesArriveUnchangedAndInOrderAtEveryClient)
     // A client that connects later gets only the lines sent after its accept.
     auto late = Connect();
     m_server->SendToAll(wxString::FromAscii(FeedLine(9999).c_str()));
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); late->Drain(); },
-                            [&] { return late->Received().size() >= FeedLine(9999).size(); }));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            late->Drain();
+        },
+        [&] { return late->Received().size() >= FeedLine(9999).size(); }));
     EXPECT_EQ(late->Received(), FeedLine(9999));
     EXPECT_EQ(m_server->GetClientCount(), 4u);
 }
@@ -107,8 +115,12 @@ TEST_F(FeedServerTest, NothingConnectedDropsLinesQuietly)
     m_server->Service();
     auto client = Connect();
     m_server->SendToAll("MSG,2\r\n");
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); client->Drain(); },
-                            [&] { return client->Received().size() >= 7; }));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            client->Drain();
+        },
+        [&] { return client->Received().size() >= 7; }));
     EXPECT_EQ(client->Received(), "MSG,2\r\n");
 }
 
@@ -127,8 +139,12 @@ TEST_F(FeedServerTest, DisconnectedClientsAreLoggedAndRemoved)
     EXPECT_EQ(lost, 2);
 
     m_server->SendToAll("MSG,after\r\n");
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); staying->Drain(); },
-                            [&] { return !staying->Received().empty(); }));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            staying->Drain();
+        },
+        [&] { return !staying->Received().empty(); }));
     EXPECT_EQ(staying->Received(), "MSG,after\r\n");
 }
 
@@ -141,8 +157,10 @@ TEST_F(FeedServerTest, StalledClientIsDroppedWhileOthersKeepReceiving)
     int sent = 0;
     // Bounded: the stalled client's kernel buffers plus its 256 KiB queue fill
     // long before this many lines.
-    while (m_server->GetClientCount() == 2 && sent < 400000) {
-        for (int i = 0; i < 200; ++i, ++sent) {
+    while (m_server->GetClientCount() == 2 && sent < 400000)
+    {
+        for (int i = 0; i < 200; ++i, ++sent)
+        {
             std::string line = FeedLine(sent);
             m_server->SendToAll(line);
             expected += line;
@@ -153,13 +171,17 @@ TEST_F(FeedServerTest, StalledClientIsDroppedWhileOthersKeepReceiving)
     ASSERT_EQ(m_server->GetClientCount(), 1u);
     EXPECT_TRUE(log.Contains("zrDatabaseServerBackEnd: Client dropped, it is not reading (queue full)"));
 
-    for (int i = 0; i < 100; ++i, ++sent) {
+    for (int i = 0; i < 100; ++i, ++sent)
+    {
         m_server->SendToAll(FeedLine(sent));
         expected += FeedLine(sent);
     }
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); reader->Drain(); },
-                            [&] { return reader->Received().size() >= expected.size(); },
-                            std::chrono::seconds(30)));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            reader->Drain();
+        },
+        [&] { return reader->Received().size() >= expected.size(); }, std::chrono::seconds(30)));
     EXPECT_TRUE(reader->Received() == expected) << "the reading client lost or reordered bytes";
 
     // The dropped client sees the end of the connection after what it was sent.
@@ -175,13 +197,14 @@ TEST_F(FeedServerTest, ClientInputIsLoggedEscapedAndNeverAnswered)
         std::string sent;
         std::vector<std::string> logged;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"AB", {"AB"}},
         {std::string("x\r\n\t\x01\x7F\xFF\\y\0z", 11), {"x\\r\\n\\t\\x01\\x7F\\xFF\\\\y\\x00z"}},
         {std::string(250, 'q'), {std::string(100, 'q'), std::string(100, 'q'), std::string(50, 'q')}},
     };
     std::vector<std::unique_ptr<LoopbackClient>> clients;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(zrDatabaseServerBackEnd::EscapeForLog(c.sent.data(), c.sent.size()));
         clients.push_back(Connect());
         LoopbackClient* client = clients.back().get();
@@ -210,7 +233,8 @@ TEST_F(FeedServerTest, WhatOneClientMayHaveLoggedIsCapped)
     LogCapture log;
     const std::string notice = "zrDatabaseServerBackEnd: Further input from this client is not logged";
     // 40 KiB in bursts, as a host that keeps sending would.
-    for (int burst = 0; burst < 10; ++burst) {
+    for (int burst = 0; burst < 10; ++burst)
+    {
         ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
         for (int i = 0; i < 20; ++i)
             m_server->Service();
@@ -218,12 +242,14 @@ TEST_F(FeedServerTest, WhatOneClientMayHaveLoggedIsCapped)
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return log.Contains(notice); }));
     // Whatever still arrives from it is read and dropped, and logs nothing more.
     ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         m_server->Service();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     size_t loggedBytes = 0, notices = 0, inputs = 0;
-    for (const std::string& line : log.Lines()) {
+    for (const std::string& line : log.Lines())
+    {
         if (line == notice)
             ++notices;
         else if (line == "zrDatabaseServerBackEnd: Socket Input")
@@ -250,7 +276,7 @@ TEST(FeedServerPortTest, PortInUseIsLoggedAndTheSessionGoesOn)
 {
     // Something else already listens on the port.
     int other = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     socklen_t length = sizeof(address);
@@ -291,11 +317,12 @@ TEST_F(FeedServerTest, ChurnAndJunkNeitherStallNorCorrupt)
     LoopbackClient junk(m_port);
     ASSERT_TRUE(junk.Connected());
     const int junkSocket = junk.Socket();
-    std::atomic<bool> junkDone {false};
+    std::atomic<bool> junkDone{false};
     std::thread pourer([&] {
         std::mt19937 random(7);
         std::string block(64 * 1024, '\0');
-        for (int i = 0; i < 32; ++i) { // 2 MiB
+        for (int i = 0; i < 32; ++i)
+        { // 2 MiB
             for (auto& c : block)
                 c = static_cast<char>(random());
             if (send(junkSocket, block.data(), block.size(), MSG_NOSIGNAL) < 0)
@@ -311,12 +338,15 @@ TEST_F(FeedServerTest, ChurnAndJunkNeitherStallNorCorrupt)
     int sent = 0;
     int connections = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((connections < 50 || !junkDone || !churn.empty()) && std::chrono::steady_clock::now() < end) {
-        if (connections < 50 && random() % 2 == 0) {
+    while ((connections < 50 || !junkDone || !churn.empty()) && std::chrono::steady_clock::now() < end)
+    {
+        if (connections < 50 && random() % 2 == 0)
+        {
             churn.push_back(std::make_unique<LoopbackClient>(m_port));
             ++connections;
         }
-        if (!churn.empty() && random() % 3 == 0) {
+        if (!churn.empty() && random() % 3 == 0)
+        {
             size_t victim = random() % churn.size();
             if (random() % 2)
                 churn[victim]->Reset();
@@ -324,7 +354,8 @@ TEST_F(FeedServerTest, ChurnAndJunkNeitherStallNorCorrupt)
         }
         if (connections >= 50 && random() % 5 == 0 && !churn.empty())
             churn.pop_back();
-        for (int i = 0; i < 20; ++i, ++sent) {
+        for (int i = 0; i < 20; ++i, ++sent)
+        {
             m_server->SendToAll(FeedLine(sent));
             expected += FeedLine(sent);
         }
@@ -335,10 +366,19 @@ TEST_F(FeedServerTest, ChurnAndJunkNeitherStallNorCorrupt)
     ASSERT_TRUE(junkDone);
     EXPECT_EQ(connections, 50);
     // Everything gone but the steady client (the junk client once its bytes are read).
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); steady->Drain(); junk.Drain(); },
-                            [&] { return m_server->GetClientCount() == 1; }, std::chrono::seconds(60)));
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); steady->Drain(); },
-                            [&] { return steady->Received().size() >= expected.size(); }));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            steady->Drain();
+            junk.Drain();
+        },
+        [&] { return m_server->GetClientCount() == 1; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            steady->Drain();
+        },
+        [&] { return steady->Received().size() >= expected.size(); }));
     EXPECT_TRUE(steady->Received() == expected) << "the steady client lost or reordered bytes";
 }
 

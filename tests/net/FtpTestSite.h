@@ -28,7 +28,7 @@ protected:
     // An upload as the user (password "secret") of the file into the folder.
     static FtpUploadTarget Target(const char* user, const char* fileName, const char* directory = "/shots/")
     {
-        return FtpUploadTarget {s_server->Address(), user, "secret", fileName, directory};
+        return FtpUploadTarget{s_server->Address(), user, "secret", fileName, directory};
     }
 
     static inline std::unique_ptr<TempDir> s_root;

@@ -16,7 +16,8 @@
 #include "net/zrFTPUploader.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 const char* const kPassword = "secret"; // FtpSiteTest::Target's
 const char* const kWrongPassword = "Wr0ngPassw0rd";
@@ -47,7 +48,8 @@ protected:
         }
         EXPECT_FALSE(zrFTPUploader::IsUploadRunning());
         const std::vector<std::string> lines = log.Lines();
-        for (const std::string& line : lines) {
+        for (const std::string& line : lines)
+        {
             EXPECT_EQ(line.find(kPassword), std::string::npos) << "password in the log: " << line;
             EXPECT_EQ(line.find(kWrongPassword), std::string::npos) << "password in the log: " << line;
         }
@@ -71,8 +73,9 @@ TEST_F(FtpUploaderTest, UploadsTheBytesUnchangedInBinaryMode)
     const std::string stored = TempDir::Read(s_root->File("shots/Screenshot.png"));
     EXPECT_TRUE(stored == bytes) << "stored " << stored.size() << " bytes of " << bytes.size();
     EXPECT_NE(TempDir::Read(s_root->File(".transfers")).find("tester I Screenshot.png\n"), std::string::npos);
-    const std::vector<std::string> expected {"FTP: Creating connection", "FTP: Connection Created", "FTP: Uploading",
-                                             "Starting FTP write", "Completed FTP write", "FTP: Uploading Completed"};
+    const std::vector<std::string> expected{"FTP: Creating connection", "FTP: Connection Created",
+                                            "FTP: Uploading",           "Starting FTP write",
+                                            "Completed FTP write",      "FTP: Uploading Completed"};
     EXPECT_EQ(lines, expected);
 
     // The folder and the file name are joined as they are.
@@ -99,30 +102,45 @@ TEST_F(FtpUploaderTest, FailuresAreLoggedAsFailuresNeverAsCompleted)
     silentServer.server = "127.0.0.1:" + std::to_string(silent.Port());
     FtpUploadTarget unknownHost = Target("tester", "a.png");
     unknownHost.server = "ftp.skyloom.invalid";
-    const std::vector<Case> cases {
-        {"refused login", wrongPassword,
-         {"FTP: Connecting failed, " + kRetry, "FTP: Connection Created", "FTP: Could not connect"}, 5},
+    const std::vector<Case> cases{
+        {"refused login",
+         wrongPassword,
+         {"FTP: Connecting failed, " + kRetry, "FTP: Connection Created", "FTP: Could not connect"},
+         5},
         {"no server", noServer, {"FTP: A generic network error occurred.", "FTP: Could not connect"}, 5},
-        {"silent server", silentServer, {"FTP: The client failed to connect the server. ", "FTP: Could not connect"}, 1},
+        {"silent server",
+         silentServer,
+         {"FTP: The client failed to connect the server. ", "FTP: Could not connect"},
+         1},
         {"unknown host", unknownHost, {"FTP: The client failed to connect the server. ", "FTP: Could not connect"}, 5},
-        {"missing folder", Target("tester", "a.png", "/nofolder/"),
-         {"FTP: Uploading", "FTP: Failed uploading, " + kRetry, "FTP: Uploading Failed"}, 5},
-        {"file refused after the bytes", Target("failend", "refused.png"),
+        {"missing folder",
+         Target("tester", "a.png", "/nofolder/"),
+         {"FTP: Uploading", "FTP: Failed uploading, " + kRetry, "FTP: Uploading Failed"},
+         5},
+        {"file refused after the bytes",
+         Target("failend", "refused.png"),
          {"Starting FTP write", "FTP: Failed FTP write: 451 Requested action aborted: local error.",
-          "FTP: Uploading Failed"}, 5},
-        {"no final reply", Target("stallend", "stalled.png"),
-         {"Starting FTP write", "FTP: Failed FTP write: no reply from the server", "FTP: Uploading Failed"}, 1},
-        {"no answer to the store", Target("stall", "stall.png"),
-         {"FTP: Uploading", "FTP: Failed uploading, " + kRetry, "FTP: Uploading Failed"}, 1},
+          "FTP: Uploading Failed"},
+         5},
+        {"no final reply",
+         Target("stallend", "stalled.png"),
+         {"Starting FTP write", "FTP: Failed FTP write: no reply from the server", "FTP: Uploading Failed"},
+         1},
+        {"no answer to the store",
+         Target("stall", "stall.png"),
+         {"FTP: Uploading", "FTP: Failed uploading, " + kRetry, "FTP: Uploading Failed"},
+         1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         const auto start = std::chrono::steady_clock::now();
         const auto lines = Upload(c.target, Bytes("picture"), c.timeoutSeconds);
         // Not a speed check: every wait ends with its time-out (three opens at most).
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4 * c.timeoutSeconds + 4));
         auto at = lines.begin();
-        for (const std::string& expected : c.lines) {
+        for (const std::string& expected : c.lines)
+        {
             at = std::find(at, lines.end(), expected);
             EXPECT_NE(at, lines.end()) << "missing or out of order: " << expected;
         }
@@ -133,20 +151,22 @@ TEST_F(FtpUploaderTest, FailuresAreLoggedAsFailuresNeverAsCompleted)
 
 TEST_F(FtpUploaderTest, LineBreaksAndNulRefuseTheUpload)
 {
-    const std::vector<std::pair<const char*, wxString FtpUploadTarget::*>> fields {
+    const std::vector<std::pair<const char*, wxString FtpUploadTarget::*>> fields{
         {"server address", &FtpUploadTarget::server}, {"user name", &FtpUploadTarget::user},
         {"password", &FtpUploadTarget::password},     {"directory", &FtpUploadTarget::directory},
         {"file name", &FtpUploadTarget::fileName},
     };
-    for (const auto& [name, member] : fields) {
-        for (const wxString& smuggled : {wxString("\r\nDELE x"), wxString("\nRMD /"), wxString("a\0b", 3)}) {
+    for (const auto& [name, member] : fields)
+    {
+        for (const wxString& smuggled : {wxString("\r\nDELE x"), wxString("\nRMD /"), wxString("a\0b", 3)})
+        {
             FtpUploadTarget target = Target("tester", "smuggled.png");
             target.*member += smuggled;
             LogCapture log;
             zrFTPUploader uploader(target, Bytes("x"), 2);
             EXPECT_FALSE(uploader.Started()) << name;
-            EXPECT_EQ(log.Lines(), std::vector<std::string> {std::string("FTP: Upload refused: the ") + name +
-                                                             " holds a line break or NUL"});
+            EXPECT_EQ(log.Lines(), std::vector<std::string>{std::string("FTP: Upload refused: the ") + name +
+                                                            " holds a line break or NUL"});
         }
     }
     EXPECT_TRUE(TempDir::Read(s_root->File("shots/smuggled.png")).empty());
@@ -155,9 +175,10 @@ TEST_F(FtpUploaderTest, LineBreaksAndNulRefuseTheUpload)
 TEST_F(FtpUploaderTest, PictureThatDoesNotEncodeLeavesTheServerFileAlone)
 {
     s_root->Write("shots/keep.png", "GOOD PICTURE");
-    for (PictureEncoder encoder : {PictureEncoder([](std::string&) { return false; }), Bytes(""), PictureEncoder()}) {
+    for (PictureEncoder encoder : {PictureEncoder([](std::string&) { return false; }), Bytes(""), PictureEncoder()})
+    {
         const auto lines = Upload(Target("tester", "keep.png"), encoder);
-        EXPECT_EQ(lines, std::vector<std::string> {"FTP: The picture could not be encoded; nothing was uploaded"});
+        EXPECT_EQ(lines, std::vector<std::string>{"FTP: The picture could not be encoded; nothing was uploaded"});
         EXPECT_EQ(TempDir::Read(s_root->File("shots/keep.png")), "GOOD PICTURE");
     }
 }

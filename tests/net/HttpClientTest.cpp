@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
-namespace {
+namespace
+{
 
 class HttpClientTest : public ::testing::Test
 {
@@ -62,9 +63,9 @@ TEST_F(HttpClientTest, PostCarriesFieldsAndFileIntact)
     ScopedWorkingDir cwd(dir.Path());
 
     HttpClient client;
-    HttpResult result = client.PostMultipart(
-        s_server->Url("/up/up.php"),
-        {HttpFormPart::Field("station", "id with \"quotes\""), HttpFormPart::File("file", "pelorix/PlanePosition.txt")});
+    HttpResult result =
+        client.PostMultipart(s_server->Url("/up/up.php"), {HttpFormPart::Field("station", "id with \"quotes\""),
+                                                           HttpFormPart::File("file", "pelorix/PlanePosition.txt")});
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.status, 200);
 
@@ -75,9 +76,11 @@ TEST_F(HttpClientTest, PostCarriesFieldsAndFileIntact)
     const std::string boundary = "--" + result.body.substr(prefix.size(), newline - prefix.size());
     const std::string body = result.body.substr(newline + 1);
 
-    const std::string filePart = boundary +
+    const std::string filePart =
+        boundary +
         "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"pelorix/PlanePosition.txt\""
-        "\r\nContent-Type: text/plain\r\n\r\n" + bytes + "\r\n" + boundary + "--\r\n";
+        "\r\nContent-Type: text/plain\r\n\r\n" +
+        bytes + "\r\n" + boundary + "--\r\n";
     ASSERT_GE(body.size(), filePart.size());
     EXPECT_TRUE(body.compare(body.size() - filePart.size(), filePart.size(), filePart) == 0)
         << "the file part did not arrive intact";
@@ -103,7 +106,7 @@ TEST_F(HttpClientTest, FailuresGiveErrorText)
         long status;
     };
     const uint16_t closedPort = UnusedLoopbackPort();
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"error status", s_server->Url("/missing"), 404},
         {"unreachable port", "http://127.0.0.1:" + std::to_string(closedPort) + "/", 0},
         {"redirect to a file", s_server->Url("/to-file"), 302},
@@ -111,7 +114,8 @@ TEST_F(HttpClientTest, FailuresGiveErrorText)
         {"reply over the cap", s_server->Url("/big/5000"), 200},
         {"unannounced reply over the cap", s_server->Url("/bigchunked"), 200},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         HttpClient client;
         client.SetMaxReplyBytes(4096);
@@ -120,10 +124,12 @@ TEST_F(HttpClientTest, FailuresGiveErrorText)
         EXPECT_FALSE(result.Ok());
         EXPECT_FALSE(result.error.empty());
         EXPECT_EQ(result.status, c.status);
-        if (c.status == 404) {
+        if (c.status == 404)
+        {
             EXPECT_EQ(result.body, "no such page"); // kept for callers that show it
         }
-        if (c.status == 200) {
+        if (c.status == 200)
+        {
             EXPECT_TRUE(result.body.empty());
             EXPECT_NE(result.error.find("4096"), std::string::npos) << result.error;
         }
@@ -152,7 +158,7 @@ TEST_F(HttpClientTest, SlowServerHitsTheTotalTimeout)
 TEST_F(HttpClientTest, CancelFlagEndsARunningRequest)
 {
     HttpClient client;
-    std::atomic<bool> cancel {false};
+    std::atomic<bool> cancel{false};
     client.SetCancelFlag(&cancel);
     std::thread canceller([&cancel] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -171,7 +177,7 @@ TEST_F(HttpClientTest, CancelFlagEndsARunningRequest)
 TEST_F(HttpClientTest, ClientsOnSeveralThreadsAtOnce)
 {
     std::vector<std::thread> threads;
-    std::atomic<int> good {0};
+    std::atomic<int> good{0};
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             HttpClient client;
@@ -198,10 +204,13 @@ TEST_F(HttpClientTest, ProxyComesFromTheEnvironment)
 
 TEST(HttpClientFileTypeTest, ContentTypeFollowsTheExtension)
 {
-    const std::vector<std::pair<std::string, std::string>> cases {
-        {"pelorix/PlanePosition.txt", "text/plain"}, {"Screenshot.PNG", "image/png"},
-        {"a.jpeg", "image/jpeg"},                    {"shared.gz", "application/x-gzip"},
-        {"dir.txt/noext", "application/octet-stream"}, {"", "application/octet-stream"},
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"pelorix/PlanePosition.txt", "text/plain"},
+        {"Screenshot.PNG", "image/png"},
+        {"a.jpeg", "image/jpeg"},
+        {"shared.gz", "application/x-gzip"},
+        {"dir.txt/noext", "application/octet-stream"},
+        {"", "application/octet-stream"},
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(HttpClient::ContentTypeForFile(path), type) << path;
@@ -214,12 +223,13 @@ TEST(ServiceEndpointsTest, EnvironmentOverridesTheReservedDefaults)
         ServiceEndpoint which;
         const char* variable;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {ServiceEndpoint::Update, "SKYLOOM_UPDATE_URL"},
         {ServiceEndpoint::Sharing, "SKYLOOM_SHARING_URL"},
         {ServiceEndpoint::Photo, "SKYLOOM_PHOTO_URL"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.variable);
         unsetenv(c.variable);
         const std::string builtIn = GetServiceEndpoint(c.which);

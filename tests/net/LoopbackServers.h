@@ -18,11 +18,12 @@ public:
         if (pipe(out) != 0)
             return;
         m_pid = fork();
-        if (m_pid == 0) {
+        if (m_pid == 0)
+        {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            std::vector<const char*> argv {"python3", script.c_str()};
+            std::vector<const char*> argv{"python3", script.c_str()};
             for (const std::string& argument : arguments)
                 argv.push_back(argument.c_str());
             argv.push_back(nullptr);
@@ -39,7 +40,8 @@ public:
     }
     ~LoopbackScriptServer()
     {
-        if (m_pid > 0) {
+        if (m_pid > 0)
+        {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
@@ -60,10 +62,9 @@ class LoopbackHttpServer : public LoopbackScriptServer
 public:
     explicit LoopbackHttpServer(const std::string& sharingRoot = std::string())
         : LoopbackScriptServer(SKYLOOM_SOURCE_DIR "/tests/net/http_test_server.py",
-                               sharingRoot.empty() ? std::vector<std::string> {"120"}
-                                                   : std::vector<std::string> {"300", sharingRoot})
-    {
-    }
+                               sharingRoot.empty() ? std::vector<std::string>{"120"}
+                                                   : std::vector<std::string>{"300", sharingRoot})
+    {}
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(Port()) + path; }
 };
 
@@ -73,7 +74,6 @@ class LoopbackFtpServer : public LoopbackScriptServer
 public:
     explicit LoopbackFtpServer(const std::string& root)
         : LoopbackScriptServer(SKYLOOM_SOURCE_DIR "/tests/net/ftp_test_server.py", {"300", root})
-    {
-    }
+    {}
     std::string Address() const { return "127.0.0.1:" + std::to_string(Port()); }
 };

@@ -29,15 +29,15 @@
 #include "support/ScopedFlightLog.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 constexpr int64_t kStart = 1700000000; // 2023-11-14 22:13:20 UTC
 
-const std::string kSharedLines =
-    "400a0b,2023-11-14,22:13:10,BAW123,36000,460,51.469000,-0.454000,0,7421,0,271\n"
-    "4CA3F1,2023-11-14,22:13:11,EIN154,35000,451,53.000000,-6.000000,-640,7000,0,93\n"
-    "not-an-address,2023-11-14,22:13:12\n"
-    "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,50.000000,8.500000,1200,1000,0,45\n";
+const std::string kSharedLines = "400a0b,2023-11-14,22:13:10,BAW123,36000,460,51.469000,-0.454000,0,7421,0,271\n"
+                                 "4CA3F1,2023-11-14,22:13:11,EIN154,35000,451,53.000000,-6.000000,-640,7000,0,93\n"
+                                 "not-an-address,2023-11-14,22:13:12\n"
+                                 "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,50.000000,8.500000,1200,1000,0,45\n";
 
 // A receiver message from its 20 comma-separated fields (kind, type, address, four date and
 // time fields, callsign, altitude, ground speed, track, latitude, longitude, ...).
@@ -114,7 +114,7 @@ protected:
     // One cycle on the test's thread.
     void RunCycle(SharingCycleOptions options)
     {
-        const std::atomic<bool> stop {false};
+        const std::atomic<bool> stop{false};
         SharingCycle(Config(), m_fetched, std::move(options), stop).Run();
     }
     std::vector<std::shared_ptr<AircraftRecord>> TakeRecords()
@@ -202,9 +202,9 @@ TEST_F(SharingCycleTest, StepPostsTheExactUploadFileAndTheSharedAircraftReachThe
 TEST_F(SharingCycleTest, NamesAreRefusedOrEscapedAndFetchedOncePerRetention)
 {
     const std::string line = "4CA001,2023-11-14,22:13:10,,1000,100,51.0,1.0,0,,0,\n";
-    const std::string folder = Scenario("names", "a b.gz<br>..<br>x/y.gz<br>50%.gz<br>good.gz<br>good.gz<br>\r<br>",
-                                        {{"50%.gz", PackShared(line, wxZLIB_GZIP)},
-                                         {"good.gz", PackShared(line, wxZLIB_GZIP)}});
+    const std::string folder =
+        Scenario("names", "a b.gz<br>..<br>x/y.gz<br>50%.gz<br>good.gz<br>good.gz<br>\r<br>",
+                 {{"50%.gz", PackShared(line, wxZLIB_GZIP)}, {"good.gz", PackShared(line, wxZLIB_GZIP)}});
     WriteUploadFile();
     LogCapture log;
     RunCycle(Options("names"));
@@ -232,9 +232,13 @@ TEST_F(SharingCycleTest, BadRepliesEndTheCycleWithNothingHandedOver)
     Scenario("truncatedlist", "good.gz<br>", {{"good.gz", good}});
     Scenario("hugelist", "");
     Scenario("errorlist", "good.gz<br>", {{"good.gz", good}});
-    Scenario("files", "", {{"slow.gz", good}, {"truncated.gz", good}, {"plain.txt", kSharedLines},
-                           {"junk.gz", std::string("\x1F\x8B\x08\0garbage", 11)}, {"bomb.gz", bomb},
-                           {"big.gz", std::string(300 * 1024, 'x')}});
+    Scenario("files", "",
+             {{"slow.gz", good},
+              {"truncated.gz", good},
+              {"plain.txt", kSharedLines},
+              {"junk.gz", std::string("\x1F\x8B\x08\0garbage", 11)},
+              {"bomb.gz", bomb},
+              {"big.gz", std::string(300 * 1024, 'x')}});
     const uint16_t closedPort = UnusedLoopbackPort();
 
     struct Case
@@ -245,7 +249,7 @@ TEST_F(SharingCycleTest, BadRepliesEndTheCycleWithNothingHandedOver)
         std::string logLine;
         std::string serverAddress;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"slow list", "slowlist", "", "Pelorix: Upload failed: ", ""},
         {"truncated list", "truncatedlist", "", "Pelorix: Upload failed: ", ""},
         {"oversized list", "hugelist", "", "Pelorix: Upload failed: reply larger than", ""},
@@ -259,7 +263,8 @@ TEST_F(SharingCycleTest, BadRepliesEndTheCycleWithNothingHandedOver)
         {"malformed file", "files", "junk.gz", "Pelorix: Input/Output Stream Error", ""},
         {"gzip bomb", "files", "bomb.gz", "Pelorix: Unpacked file larger than 1048576 bytes", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
         m_fetched.Clear();
         if (c.scenario == "files")

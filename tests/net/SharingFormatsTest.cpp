@@ -18,7 +18,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 constexpr int64_t kNow = 1700000000; // 2023-11-14 22:13:20 UTC
 
@@ -55,7 +56,7 @@ TEST(SharedFileListTest, RepliesCutIntoNames)
         std::string reply;
         std::vector<std::string> names;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"", {}},
         {"a.gz<br>b.gz<br>", {"a.gz", "b.gz"}},
         {"a.gz<br><br>b.gz", {"a.gz", "", "b.gz"}},
@@ -73,8 +74,8 @@ TEST(SharedFileListTest, NamesThatCouldChangeTheRequestAreRefused)
     for (const std::string good : {"pos_4711.gz", "A-b.c_d", "50%.gz", "x?y#z", "\xC3\xA9t\xC3\xA9"})
         EXPECT_TRUE(IsAcceptableSharedFileName(good)) << good;
     for (const std::string& bad : {std::string(), std::string("a/b"), std::string(".."), std::string("a..b"),
-                                  std::string("a b"), std::string("a\tb"), std::string("a\r"), std::string("\x7F"),
-                                  std::string("a\0b", 3), std::string("/etc/passwd")})
+                                   std::string("a b"), std::string("a\tb"), std::string("a\r"), std::string("\x7F"),
+                                   std::string("a\0b", 3), std::string("/etc/passwd")})
         EXPECT_FALSE(IsAcceptableSharedFileName(bad)) << PrintableSharedFileName(bad);
     EXPECT_EQ(PrintableSharedFileName(std::string("a\r\n\0\xFF", 5)), "a\\x0D\\x0A\\x00\\xFF");
 }
@@ -119,8 +120,8 @@ TEST(SharedFileRecordsTest, AddressAloneAndUnusableAddresses)
         EXPECT_EQ((*alone)[cell].GetAsString(), "") << cell;
     EXPECT_EQ((*alone)[srTime].GetAsLongLong(), kNow + 5);
 
-    for (const char* line : {"4CA3FG,2023-11-14", ",2023-11-14", "", " 4CA3F1", "0x4CA3F1", "-4CA3F1",
-                             "4CA3F1 ,x", "1FFFFFFFF,x", "+1"})
+    for (const char* line :
+         {"4CA3FG,2023-11-14", ",2023-11-14", "", " 4CA3F1", "0x4CA3F1", "-4CA3F1", "4CA3F1 ,x", "1FFFFFFFF,x", "+1"})
         EXPECT_FALSE(ParseSharedLine(line, kNow)) << line;
     EXPECT_TRUE(ParseSharedLine("00000000004CA3F1", kNow));
 }
@@ -135,13 +136,14 @@ TEST(SharedFileRecordsTest, NumbersFromThePeerAreReadSafely)
         double lat;
         double lon;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"  -200ft,12.9kt,51.5N,abc", -200, 12, 51.5, 0.0},
         {"99999999999,x,nan,inf", 0, 0, 0.0, 0.0},
         {"1,2,1e999,-infinity", 1, 2, 0.0, 0.0},
         {"3,4,NAN(123),0x1p3", 3, 4, 0.0, 8.0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const auto r = ParseSharedLine(std::string("4CA3F1,,,,") + c.fields, kNow);
         ASSERT_TRUE(r) << c.fields;
         EXPECT_EQ((*r)[srAltitude].GetAsLong(), c.altitude) << c.fields;
@@ -153,13 +155,14 @@ TEST(SharedFileRecordsTest, NumbersFromThePeerAreReadSafely)
 
 TEST(SharedFileRecordsTest, TimesReadAsUtcInAnyZone)
 {
-    for (const char* zone : {"UTC0", "EET-2", "NZST-12NZDT,M9.5.0,M4.1.0/3", "HST10"}) {
+    for (const char* zone : {"UTC0", "EET-2", "NZST-12NZDT,M9.5.0,M4.1.0/3", "HST10"})
+    {
         ScopedTimeZone tz(zone);
         EXPECT_EQ(ReadSharedTime("2023-11-14 22:13:20", 0), kNow) << zone;
         EXPECT_EQ(ReadSharedTime("2023-07-01 00:00:00.999", 0), 1688169600) << zone;
     }
-    for (const char* bad : {"", " ", "2023-11-14", "2023-11-14 22:13", "2023-11-14T22:13:20",
-                            "2023-11-14 22:13:20Z", "2023-13-14 22:13:20", "14/11/2023 22:13:20"})
+    for (const char* bad : {"", " ", "2023-11-14", "2023-11-14 22:13", "2023-11-14T22:13:20", "2023-11-14 22:13:20Z",
+                            "2023-13-14 22:13:20", "14/11/2023 22:13:20"})
         EXPECT_EQ(ReadSharedTime(bad, 42), 42) << bad;
     EXPECT_EQ(ReadSharedTime(std::string("2023-11-14 22:13:20\0junk", 24), 42), 42);
 }
@@ -179,7 +182,8 @@ TEST(SharedFileUnpackerTest, ZlibAndGzipUnpackOtherBytesDoNot)
     std::string text;
     for (int i = 0; i < 2000; ++i)
         text += "4CA3F1,2023-11-14,22:13:20,EIN154,35000,451,51.500000,-0.125000,-640,7421,0,93\n";
-    for (int flags : {wxZLIB_ZLIB, wxZLIB_GZIP}) {
+    for (int flags : {wxZLIB_ZLIB, wxZLIB_GZIP})
+    {
         const UnpackedSharedFile unpacked = UnpackSharedFile(PackShared(text, flags), 1 << 20);
         EXPECT_EQ(unpacked.status, UnpackedSharedFile::Status::Ok) << flags;
         EXPECT_EQ(unpacked.text, text) << flags;
@@ -192,17 +196,19 @@ TEST(SharedFileUnpackerTest, ZlibAndGzipUnpackOtherBytesDoNot)
         std::string packed;
         UnpackedSharedFile::Status status;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"plain text", text, UnpackedSharedFile::Status::Corrupt},
         {"empty", "", UnpackedSharedFile::Status::Nothing},
         {"truncated gzip", gzip.substr(0, gzip.size() / 2), UnpackedSharedFile::Status::Corrupt},
         {"gzip header only", gzip.substr(0, 10), UnpackedSharedFile::Status::Corrupt},
         {"gzip of nothing", PackShared("", wxZLIB_GZIP), UnpackedSharedFile::Status::Nothing},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const UnpackedSharedFile unpacked = UnpackSharedFile(c.packed, 1 << 20);
         EXPECT_EQ(unpacked.status, c.status) << c.what;
-        if (c.status != UnpackedSharedFile::Status::Ok) {
+        if (c.status != UnpackedSharedFile::Status::Ok)
+        {
             EXPECT_TRUE(unpacked.text.empty()) << c.what;
         }
     }

@@ -13,7 +13,7 @@ ReceiverMessage ModeAC(const wxString& code, const wxString& flag, const wxStrin
 
 wxString ClockText(time_t t)
 {
-    std::tm local {};
+    std::tm local{};
     localtime_r(&t, &local);
     char text[64];
     std::strftime(text, sizeof text, "%X", &local);
@@ -63,9 +63,9 @@ TEST(ModeACRowTest, RowsKeepTheOrderInWhichCodesWereFirstHeard)
 TEST(ModeACRowTest, OtherMessagesAreIgnored)
 {
     const ReceiverMessage ignored[] = {
-        ReceiverMessage(),                                   // no message
-        SplitReceiverLine(""),                               // an empty line
-        SplitReceiverLine("$!KVZTAC,1,2,3,1234,1,6"),        // 7 fields
+        ReceiverMessage(),                                     // no message
+        SplitReceiverLine(""),                                 // an empty line
+        SplitReceiverLine("$!KVZTAC,1,2,3,1234,1,6"),          // 7 fields
         SplitReceiverLine("$!kvztac,1,2,3,1234,1,6,12NM,*00"), // the tag must match exactly
         SplitReceiverLine("$!KVZTACX,1,2,3,1234,1,6,12NM,*00"),
         SplitReceiverLine("MSG,1,0,0,4CA123,0,a,b,c,d,KLM,,,,,,,,,,,,\r\n"),
@@ -85,7 +85,7 @@ TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
     struct Case
     {
         const char* code;
-        long long age;   // seconds since the last reply
+        long long age; // seconds since the last reply
         bool kept;
     };
     const Case cases[] = {
@@ -105,7 +105,7 @@ TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
         std::vector<wxString> kept;
         for (const ModeACRow& row : rows)
             kept.push_back(row[0]);
-        EXPECT_EQ(kept, (std::vector<wxString> {"0003", "0004", "0005"}));
+        EXPECT_EQ(kept, (std::vector<wxString>{"0003", "0004", "0005"}));
     }
 }
 

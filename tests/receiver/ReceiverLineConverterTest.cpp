@@ -174,8 +174,7 @@ const TagCase kTagCases[] = {
 };
 
 class ReceiverLineConverterTags : public ::testing::TestWithParam<TagCase>
-{
-};
+{};
 } // namespace
 
 TEST_P(ReceiverLineConverterTags, LineBecomesWhatItsTagSays)
@@ -226,7 +225,8 @@ TEST(ReceiverLineConverter, RandomLinesNeverBreakIt)
     // Random bytes, tag prefixes and commas: every line gives one of the three
     // outcomes and every record line has its 22 commas.
     std::mt19937 random(7);
-    const char* prefixes[] = {"$!KVZTIC", "$!KVZTPS", "$!KVZTPA", "$!KVZTVE", "$!KVZTSA", "$!KVZTSI", "$!KVZTAL", "$!KVZTAC", ""};
+    const char* prefixes[] = {"$!KVZTIC", "$!KVZTPS", "$!KVZTPA", "$!KVZTVE", "$!KVZTSA",
+                              "$!KVZTSI", "$!KVZTAL", "$!KVZTAC", ""};
     ReceiverLineConverter converter;
     for (int i = 0; i < 20000; ++i)
     {

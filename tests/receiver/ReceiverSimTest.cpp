@@ -150,11 +150,8 @@ TEST_F(ReceiverSim, FirmwareVersions)
         bool passes;
         int version[4];
     } cases[] = {
-        {"1.2.2-5", true, {1, 2, 2, 5}},
-        {"1.2.2", true, {1, 2, 2, 0}},
-        {"1.2.3-1", false, {}},
-        {"1.20.2", false, {}},
-        {"2.2.2", false, {}},
+        {"1.2.2-5", true, {1, 2, 2, 5}}, {"1.2.2", true, {1, 2, 2, 0}}, {"1.2.3-1", false, {}},
+        {"1.20.2", false, {}},           {"2.2.2", false, {}},
     };
     int com = 1;
     for (const Case& c : cases)
@@ -370,17 +367,16 @@ TEST_F(ReceiverSim, ReconnectClosesTheHeldPortFirst)
 
 TEST_F(ReceiverSim, EveryTagBecomesItsRecordAndFeedLine)
 {
-    const std::string script = m_scopedConfig.Dir().Write(
-        "tags.txt",
-        "$!KVZTIC,X,2,3,4ca2b1,5,6,KLM123,*00\n"
-        "$!KVZTPS,3.5,2,3,40621d,12,274,51.47120,-0.45310,0,1,0,x,1,*00\n"
-        "$!KVZTPA,18.2,2,3,3c6589,35000,51.61234,-0.12345,1,0,1,0,x,*00\n"
-        "$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00\n"
-        "$!KVZTSA,7.1,2,3,400a0b,12000,f6,f7,1,f9,0,1,f12,*00\n"
-        "$!KVZTSI,2.0,2,3,abcdef,8000,f6,f7,f8,7421,0,1,0,1,*00\n"
-        "$!KVZTAL,44.0,2,3,a1b2c3,f5,f6,*00\n"
-        "$!KVZTAC,1,2,3,7000,1,6,12.5,*00\n"
-        "$!KVZTSTA,0,9,1.2.2-17,1,0,0,*00\n");
+    const std::string script =
+        m_scopedConfig.Dir().Write("tags.txt", "$!KVZTIC,X,2,3,4ca2b1,5,6,KLM123,*00\n"
+                                               "$!KVZTPS,3.5,2,3,40621d,12,274,51.47120,-0.45310,0,1,0,x,1,*00\n"
+                                               "$!KVZTPA,18.2,2,3,3c6589,35000,51.61234,-0.12345,1,0,1,0,x,*00\n"
+                                               "$!KVZTVE,9.9,2,3,4ca2b1,451,93,-1280,*00\n"
+                                               "$!KVZTSA,7.1,2,3,400a0b,12000,f6,f7,1,f9,0,1,f12,*00\n"
+                                               "$!KVZTSI,2.0,2,3,abcdef,8000,f6,f7,f8,7421,0,1,0,1,*00\n"
+                                               "$!KVZTAL,44.0,2,3,a1b2c3,f5,f6,*00\n"
+                                               "$!KVZTAC,1,2,3,7000,1,6,12.5,*00\n"
+                                               "$!KVZTSTA,0,9,1.2.2-17,1,0,0,*00\n");
     const std::string fifo = Dir() + "/control";
     SimProcess sim(Link(1), Log("tags"), {"--control", fifo, "--script", script, "--start", "control"});
     zrUsbReader reader;

@@ -106,7 +106,7 @@ TEST(SerialPortNames, ComNumbersMapToDevices)
     {
         const char* pattern; // nullptr: variable not set
         int com;
-        const char* path;    // "" when there is no device
+        const char* path; // "" when there is no device
     } cases[] = {
         {nullptr, 1, "/dev/ttyACM0"},
         {nullptr, 25, "/dev/ttyACM24"},
@@ -114,12 +114,12 @@ TEST(SerialPortNames, ComNumbersMapToDevices)
         {nullptr, -3, ""},
         {"/tmp/sim/com%d", 3, "/tmp/sim/com3"},
         {"/tmp/100%%/port%d", 12, "/tmp/100%/port12"},
-        {"/tmp/%d/%d", 3, ""},      // two conversions
-        {"/tmp/%s%d", 3, ""},       // another conversion
+        {"/tmp/%d/%d", 3, ""}, // two conversions
+        {"/tmp/%s%d", 3, ""},  // another conversion
         {"/tmp/%n%d", 3, ""},
-        {"/tmp/com", 3, ""},        // none
-        {"/tmp/com%d%", 3, ""},     // a lone percent sign at the end
-        {"/tmp/com%5d", 3, ""},     // width is another conversion
+        {"/tmp/com", 3, ""},    // none
+        {"/tmp/com%d%", 3, ""}, // a lone percent sign at the end
+        {"/tmp/com%5d", 3, ""}, // width is another conversion
     };
     for (const Case& c : cases)
     {
@@ -152,9 +152,18 @@ TEST_F(SerialLinkTest, FramesEscapeOnlyTheControlBytes)
     m_link.WriteFramed(plain.data(), static_cast<int>(plain.size()));
     EXPECT_EQ(m_pty.Receive(), "\x01\x01" + plain + "\x02");
 
-    const std::string special("A\x01" "B\x02" "C\x03" "D\x04", 8);
+    const std::string special("A\x01"
+                              "B\x02"
+                              "C\x03"
+                              "D\x04",
+                              8);
     EXPECT_EQ(m_link.WriteFramed(special.data(), static_cast<int>(special.size())), 0);
-    EXPECT_EQ(m_pty.Receive(), std::string("\x01\x01" "A\x03\x01" "B\x03\x02" "C\x03\x03" "D\x04\x02", 14));
+    EXPECT_EQ(m_pty.Receive(), std::string("\x01\x01"
+                                           "A\x03\x01"
+                                           "B\x03\x02"
+                                           "C\x03\x03"
+                                           "D\x04\x02",
+                                           14));
 }
 
 TEST_F(SerialLinkTest, LinesEndAtLineFeedsAndPartsWait)
@@ -292,7 +301,8 @@ TEST(SerialPortLock, APortInUseFailsToOpenUntilItIsClosed)
     ASSERT_FALSE(lockFile.empty());
     char owner[16];
     snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
-    if (LockFolderIsWritable()) {
+    if (LockFolderIsWritable())
+    {
         EXPECT_EQ(ReadText(lockFile), owner);
     }
 
@@ -326,7 +336,8 @@ TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
         GTEST_SKIP() << "no writable lock folder for the lock files of the convention";
     // A program that keeps the classic lock file while it runs.
     pid_t other = fork();
-    if (other == 0) {
+    if (other == 0)
+    {
         sleep(30); // ended by the test long before
         _exit(0);
     }

@@ -121,7 +121,8 @@ public:
         return WaitFor([&] { return LogHas(line); }, timeoutMs);
     }
 
-    template <typename Predicate> static bool WaitFor(Predicate done, int timeoutMs)
+    template <typename Predicate>
+    static bool WaitFor(Predicate done, int timeoutMs)
     {
         for (int waited = 0; waited <= timeoutMs; waited += 10)
         {

@@ -10,7 +10,8 @@
 #include "receiver/zrUsbReader.h"
 #include "support/ConfigFixture.h"
 
-namespace {
+namespace
+{
 
 // A session on a free feed port with the lists a connection leaves, but no reader.
 class zrDatabaseHeartbeatTest : public ConfigFixture
@@ -58,7 +59,8 @@ TEST_F(zrDatabaseHeartbeatTest, ClearingTheLiveListClosesEveryFlightAndEmptiesIt
 {
     Clock::Set(1700000000);
     zrAircraftList& list = Live();
-    for (int32_t address : {0x4ca3f1, 0x400001, 0x3c6544}) {
+    for (int32_t address : {0x4ca3f1, 0x400001, 0x3c6544})
+    {
         AircraftRecord& r = AddAircraft(list, address);
         r[list.GetColumnPosition(colSQLFlightInitilised)].SetString("agtxyvcs");
         r[list.GetColumnPosition(colTrail)].SetTrail(new Trail());

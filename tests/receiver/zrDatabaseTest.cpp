@@ -68,7 +68,6 @@ public:
 const wxString kIdentification =
     "MSG,1,0,0,4CA123,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR12,,,,,,,,,,,,7NM\r\n";
 
-
 class zrDatabaseTest : public ConfigFixture
 {
 protected:
@@ -141,8 +140,7 @@ TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)
         std::function<void(const TempDir&)> prepare;
     } const cases[] = {
         {"a folder in its place", [](const TempDir& dir) { mkdir(dir.File("Qelx.sqb").c_str(), 0755); }},
-        {"a file that is no database",
-         [](const TempDir& dir) { dir.Write("Qelx.sqb", std::string(4096, 'x')); }},
+        {"a file that is no database", [](const TempDir& dir) { dir.Write("Qelx.sqb", std::string(4096, 'x')); }},
     };
     for (const Case& c : cases)
     {
@@ -167,7 +165,7 @@ TEST_F(zrDatabaseTest, AFeedPortInUseIsLoggedAndTheSessionRunsWithoutFeed)
 {
     int holder = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(holder, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = 0;
@@ -209,8 +207,8 @@ TEST_F(zrDatabaseTest, APollHandsEveryMessageOnInOrderInsideOneTransaction)
     session.PollReceiver();
 
     EXPECT_EQ(reader.m_reads, 6); // five messages, then the empty one that ends the poll
-    EXPECT_EQ(aircraftAtRead, (std::vector<size_t> {0, 0, 1, 1, 1, 1}));
-    EXPECT_EQ(rowsAtRead, (std::vector<size_t> {0, 0, 0, 1, 1, 2}));
+    EXPECT_EQ(aircraftAtRead, (std::vector<size_t>{0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(rowsAtRead, (std::vector<size_t>{0, 0, 0, 1, 1, 2}));
     EXPECT_EQ(reader.m_readsInTransaction, std::vector<bool>(6, true));
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0) << "transaction left open";
 
@@ -238,7 +236,7 @@ TEST_F(zrDatabaseTest, APollOfAnEmptyQueueStillRunsOneTransactionAndOneEmptyMess
     LogCapture log;
     m_session->PollReceiver();
     EXPECT_EQ(reader.m_reads, 1);
-    EXPECT_EQ(reader.m_readsInTransaction, std::vector<bool> {true});
+    EXPECT_EQ(reader.m_readsInTransaction, std::vector<bool>{true});
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
     EXPECT_TRUE(m_session->m_modeACRows->empty());
     EXPECT_TRUE(log.Contains("Database: Not recieving, setting flag to restart."));
@@ -320,7 +318,7 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     };
     m_session->PollReceiver();
 
-    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
     auto sessions = ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;");
@@ -407,7 +405,7 @@ TEST_F(zrDatabaseConnectTest, WrongFirmwareEndsTheProgramBeforeAnythingIsRecorde
     LogCapture log;
     zrDatabase& session = MakeSession();
     session.ConnectReceiver(nullptr);
-    EXPECT_EQ(m_exitCodes, std::vector<int> {1});
+    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
     EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
     EXPECT_EQ(session.m_reader, nullptr);
     EXPECT_EQ(session.m_aircraftList, nullptr);

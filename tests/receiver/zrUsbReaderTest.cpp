@@ -142,11 +142,11 @@ TEST_F(ReaderOnPty, LinesAreQueuedInOrderAndFedOnNextPoll)
 TEST_F(ReaderOnPty, HostileInputIsCutNotOverrun)
 {
     std::string bytes;
-    bytes.append(600, 'Q').append(1, '\n');                       // over-long line
-    bytes.append("\x00\x01\x02\x1b\x7f\xfe,,\r\n", 10);           // NUL and control bytes
-    bytes.append(300, ',').append(1, '\n');                       // only commas
-    bytes += "$!KVZTPS,1,*00\n";                                  // too few fields
-    bytes += "$!KVZTIC,X,2,3,zz!q,5,6,CS,*00\n";                  // address not hex
+    bytes.append(600, 'Q').append(1, '\n');             // over-long line
+    bytes.append("\x00\x01\x02\x1b\x7f\xfe,,\r\n", 10); // NUL and control bytes
+    bytes.append(300, ',').append(1, '\n');             // only commas
+    bytes += "$!KVZTPS,1,*00\n";                        // too few fields
+    bytes += "$!KVZTIC,X,2,3,zz!q,5,6,CS,*00\n";        // address not hex
     Send(bytes);
     Poll();
     std::vector<ReceiverMessage> messages = Poll();

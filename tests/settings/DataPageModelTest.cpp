@@ -88,8 +88,7 @@ TEST_F(DataPageModelTest, ATrailBelowThirtyIsCorrectedWithOneMessage)
     {
         DataPageModel::Controls controls = Unchanged();
         controls.m_trailLength = typed;
-        EXPECT_EQ(ReadBack(controls), std::vector<wxString>{"Trail minimum length restricted to 30 seconds"})
-            << typed;
+        EXPECT_EQ(ReadBack(controls), std::vector<wxString>{"Trail minimum length restricted to 30 seconds"}) << typed;
         EXPECT_EQ(Config().TrailTimeout, stored) << typed;
     }
     EXPECT_FALSE(Config().m_columnsChanged);

@@ -10,8 +10,7 @@
 namespace
 {
 class DisplayPageModelTest : public ConfigFixture
-{
-};
+{};
 
 TEST_F(DisplayPageModelTest, EveryButtonEditsItsOwnColourRow)
 {

@@ -57,7 +57,7 @@ TEST_F(FilePagesTest, AirportRowsFollowTheirMarksAndMissingFilesStayConfigured)
     EXPECT_FALSE(page.IsConfigured(7));
 
     page.SyncAirportRow(0, true);
-    page.SyncAirportRow(0, true); // already configured: not twice
+    page.SyncAirportRow(0, true);  // already configured: not twice
     page.SyncAirportRow(1, false); // the last of the two entries goes
     page.SyncAirportRow(2, true);  // an empty name is never configured
     page.SyncAirportRow(-1, true);

@@ -138,8 +138,7 @@ TEST_F(LocationsPageModelTest, RingRangeMustBeASignAndDigits)
     EXPECT_EQ(Config().m_locations[0]->GetRingCount(), 0);
     for (const char* taken : {"-20", "", "075", "+5", "-"})
         EXPECT_FALSE(m_page.AddRing(taken).m_message) << taken;
-    EXPECT_EQ(m_page.RingRows(0),
-              MakeStrings({"-20.000000", "0.000000", "75.000000", "5.000000", "0.000000"}));
+    EXPECT_EQ(m_page.RingRows(0), MakeStrings({"-20.000000", "0.000000", "75.000000", "5.000000", "0.000000"}));
     EXPECT_FLOAT_EQ(Config().m_locations[0]->GetMaximumZoom(0), 1000000);
 
     m_page.RemoveRing(-1); // no ring row selected: nothing removed

@@ -15,10 +15,10 @@ TEST(SettingsLayoutScale, FollowsTheWiderOfTheTwoTextRatiosAndNeverShrinks)
         int lineHeight;
         double factor;
     } cases[] = {
-        {6.0, 13, 1.0},      // the font the layout was drawn for
-        {8.1, 17, 1.35},     // a 10-point desktop font: letters grow more than lines
-        {6.0, 26, 2.0},      // tall lines
-        {4.0, 10, 1.0},      // a smaller font keeps the layout as drawn
+        {6.0, 13, 1.0},  // the font the layout was drawn for
+        {8.1, 17, 1.35}, // a 10-point desktop font: letters grow more than lines
+        {6.0, 26, 2.0},  // tall lines
+        {4.0, 10, 1.0},  // a smaller font keeps the layout as drawn
         {std::nan(""), 13, 1.0},
     };
     for (const Case& c : cases)

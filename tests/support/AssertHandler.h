@@ -9,9 +9,9 @@ inline std::atomic<int> g_testAssertCount{0};
 
 inline void InstallLoggingAssertHandler()
 {
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
-                          const wxString& cond, const wxString& msg) {
-        ++g_testAssertCount;
-        LogMessage(wxString::Format("Assert failed: %s:%d %s (%s) %s", file, line, func, cond, msg));
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ++g_testAssertCount;
+            LogMessage(wxString::Format("Assert failed: %s:%d %s (%s) %s", file, line, func, cond, msg));
+        });
 }

@@ -16,7 +16,7 @@
 // which tile, and so which way up, the globe shows.
 struct GlobeTestTextures
 {
-    static constexpr unsigned char kStarBlue = 60;     // the star picture: (0, 0, 60)
+    static constexpr unsigned char kStarBlue = 60; // the star picture: (0, 0, 60)
     static unsigned char TileRed(int band) { return static_cast<unsigned char>(40 + 5 * band); }
     static unsigned char TileGreen(int column) { return static_cast<unsigned char>(3 * column); }
     static constexpr unsigned char kTileBlue = 128;
@@ -73,14 +73,16 @@ struct GlobeTestTextures
     {
         wxFileName::Mkdir(tiles, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         for (int band = 0; band <= highestBand; ++band)
-            for (int column = 0; column <= highestColumn; ++column) {
+            for (int column = 0; column <= highestColumn; ++column)
+            {
                 wxImage tile(4, 4);
                 tile.SetRGB(wxRect(0, 0, 4, 4), TileRed(band), TileGreen(column), kTileBlue);
                 tile.SaveFile(wxString::Format("%s/%03d-%03d.png", tiles, highestBand - band, column),
                               wxBITMAP_TYPE_PNG);
             }
         FILE* config = std::fopen((tiles + "/config.txt").utf8_str(), "wb");
-        if (config) {
+        if (config)
+        {
             std::fprintf(config, "%d-%d-png", highestBand, highestColumn);
             std::fclose(config);
         }

@@ -5,13 +5,14 @@
 
 #include "support/RunLoggedTests.h"
 
-namespace {
+namespace
+{
 class GuiTestApp : public wxApp
 {
 public:
     bool OnInit() override { return true; }
 };
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -20,11 +20,12 @@ public:
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (receiveBuffer > 0)
             setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
-        sockaddr_in address {};
+        sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(port);
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        {
             close(m_socket);
             m_socket = -1;
         }
@@ -44,7 +45,7 @@ public:
     // Closes with a reset instead of an orderly end.
     void Reset()
     {
-        linger hard {1, 0};
+        linger hard{1, 0};
         setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &hard, sizeof(hard));
         Close();
     }
@@ -57,9 +58,11 @@ public:
     {
         char buffer[65536];
         // Bounded: a server that sends faster than this reads is drained on the next call.
-        for (int i = 0; m_socket >= 0 && i < 1000; ++i) {
+        for (int i = 0; m_socket >= 0 && i < 1000; ++i)
+        {
             ssize_t got = recv(m_socket, buffer, sizeof(buffer), MSG_DONTWAIT);
-            if (got > 0) {
+            if (got > 0)
+            {
                 m_received.append(buffer, static_cast<size_t>(got));
                 continue;
             }
@@ -94,7 +97,7 @@ public:
     SilentListener()
     {
         m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address {};
+        sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
@@ -114,7 +117,7 @@ private:
 inline uint16_t UnusedLoopbackPort()
 {
     int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address {};
+    sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
@@ -129,7 +132,8 @@ template <typename Step, typename Done>
 bool RepeatUntil(Step step, Done done, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end)
+    {
         step();
         if (done())
             return true;

@@ -38,7 +38,8 @@ inline FatalEnd RunProgramToFatalMessage(const std::string& folder, const std::s
     const std::string logPath = SkyloomLogPath();
 
     const pid_t pid = fork();
-    if (pid == 0) {
+    if (pid == 0)
+    {
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (chdir(folder.c_str()) != 0)
             _exit(127);
@@ -47,11 +48,14 @@ inline FatalEnd RunProgramToFatalMessage(const std::string& folder, const std::s
     }
     if (pid <= 0)
         return result;
-    for (int i = 0; i < 600 && !result.ended; ++i) {
+    for (int i = 0; i < 600 && !result.ended; ++i)
+    {
         result.told = result.told || TempDir::Read(logPath).find(message) != std::string::npos;
-        if (result.told && i % 10 == 0) {
+        if (result.told && i % 10 == 0)
+        {
             const pid_t closer = fork();
-            if (closer == 0) {
+            if (closer == 0)
+            {
                 execl("/usr/bin/python3", "/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
                       "--press-return", "skyloom Error", static_cast<char*>(nullptr));
                 _exit(127);
@@ -62,7 +66,8 @@ inline FatalEnd RunProgramToFatalMessage(const std::string& folder, const std::s
         result.ended = waitpid(pid, &result.status, WNOHANG) == pid;
         usleep(50000);
     }
-    if (!result.ended) {
+    if (!result.ended)
+    {
         kill(pid, SIGKILL);
         waitpid(pid, &result.status, 0);
     }

@@ -27,7 +27,8 @@ wxImage CaptureScreen(const wxRect& area)
     auto channel = [](unsigned long pixel, unsigned long mask) {
         if (mask == 0)
             return static_cast<unsigned char>(0);
-        while ((mask & 1) == 0) {
+        while ((mask & 1) == 0)
+        {
             mask >>= 1;
             pixel >>= 1;
         }
@@ -35,7 +36,8 @@ wxImage CaptureScreen(const wxRect& area)
     };
     wxImage image(area.width, area.height);
     for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
+        for (int x = 0; x < area.width; ++x)
+        {
             const unsigned long pixel = XGetPixel(pixels, x, y);
             image.SetRGB(x, y, channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
                          channel(pixel, pixels->blue_mask));

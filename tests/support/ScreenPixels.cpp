@@ -25,7 +25,8 @@ wxImage ScreenPixels(wxWindow* window, const wxRect& area)
     wxImage shot = CaptureScreen(wxRect(window->ClientToScreen(area.GetPosition()), area.GetSize()));
     if (!shot.IsOk())
         shot = wxImage(area.GetSize());
-    if (const char* keep = std::getenv("SKYLOOM_TEST_SHOTS")) {
+    if (const char* keep = std::getenv("SKYLOOM_TEST_SHOTS"))
+    {
         static int n = 0;
         shot.SaveFile(wxString::Format("%s/shot%02d.png", keep, ++n), wxBITMAP_TYPE_PNG);
     }

@@ -14,7 +14,8 @@ template <typename Condition>
 bool ProcessEventsUntil(Condition done, int milliseconds = 3000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!done() && std::chrono::steady_clock::now() < end) {
+    while (!done() && std::chrono::steady_clock::now() < end)
+    {
         wxTheApp->Yield(true);
         wxTheApp->ProcessIdle();
         wxMilliSleep(5);

@@ -10,12 +10,16 @@ inline std::vector<std::vector<std::string>> ReadFileRows(const std::string& fil
 {
     std::vector<std::vector<std::string>> rows;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+            {
                 std::vector<std::string> row;
-                for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                {
                     const unsigned char* text = sqlite3_column_text(stmt, i);
                     row.push_back(text ? reinterpret_cast<const char*>(text) : "");
                 }

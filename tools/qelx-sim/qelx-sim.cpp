@@ -33,47 +33,46 @@ volatile sig_atomic_t g_replugRequest = 0;
 volatile sig_atomic_t g_statusRequest = 0;
 volatile sig_atomic_t g_quitRequest = 0;
 
-const char kUsage[] =
-    "Usage: qelx-sim --link PATH [options]\n"
-    "\n"
-    "A simulated Qelx receiver on a pseudo-terminal.\n"
-    "\n"
-    "Link:\n"
-    "  --link PATH            publish the terminal's slave as a symbolic link at PATH (required)\n"
-    "  --duration SECONDS     exit after this many seconds (default 60, at most 86400)\n"
-    "  --log FILE             append events and decoded commands to FILE (see README.md)\n"
-    "  --control FIFO         create a FIFO at FIFO and read control commands from it\n"
-    "Receiver:\n"
-    "  --banner TEXT          banner sent on every open (escapes allowed; default\n"
-    "                         \"# Velmar Qelx ADS-B receiver\\r\\n\")\n"
-    "  --no-banner            send no banner\n"
-    "  --banner-delay MS      wait after an open before the banner (default 20)\n"
-    "  --firmware VERSION     version in status lines (default 1.2.2-17)\n"
-    "  --mode N               mode reported at start, 1 local, 0 global (default 0)\n"
-    "  --mode-behaviour B     follow: a location command sets the mode (default);\n"
-    "                         fixed: the reported mode never changes\n"
-    "  --silent-queries N     ignore the first N status queries\n"
-    "  --silent-locations N   ignore the first N location commands\n"
-    "  --silent               answer no command\n"
-    "  --status-every MS      send a status line every MS milliseconds while open\n"
-    "Traffic (starts as --start says):\n"
-    "  --start WHEN           open: on every open; location: after the first location\n"
-    "                         command (default); control: on the control command \"start\"\n"
-    "  --script FILE          send FILE's lines in order, once (escapes allowed)\n"
-    "  --script-eol TEXT      appended to each script line (default \"\\r\\n\")\n"
-    "  --script-rate N        script lines per second (default 1000)\n"
-    "  --aircraft N           simulate N aircraft (default 0)\n"
-    "  --rate N               traffic messages per second (default 50)\n"
-    "  --center LAT,LON       centre of the traffic (default 51.5,-0.5)\n"
-    "  --seed N               random seed (default 1)\n"
-    "  --noise N              random bytes per second, line feeds included (default 0)\n"
-    "  --help                 this text\n"
-    "\n"
-    "Signals: SIGUSR1 unplugs, SIGUSR2 plugs in again, SIGHUP sends a status line,\n"
-    "SIGTERM and SIGINT end the simulator.\n"
-    "Control commands (one a line): unplug, replug, status, mode N, send TEXT,\n"
-    "start, banner, quit.\n"
-    "Escapes in TEXT: \\r \\n \\t \\0 \\\\ \\xNN.\n";
+const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
+                      "\n"
+                      "A simulated Qelx receiver on a pseudo-terminal.\n"
+                      "\n"
+                      "Link:\n"
+                      "  --link PATH            publish the terminal's slave as a symbolic link at PATH (required)\n"
+                      "  --duration SECONDS     exit after this many seconds (default 60, at most 86400)\n"
+                      "  --log FILE             append events and decoded commands to FILE (see README.md)\n"
+                      "  --control FIFO         create a FIFO at FIFO and read control commands from it\n"
+                      "Receiver:\n"
+                      "  --banner TEXT          banner sent on every open (escapes allowed; default\n"
+                      "                         \"# Velmar Qelx ADS-B receiver\\r\\n\")\n"
+                      "  --no-banner            send no banner\n"
+                      "  --banner-delay MS      wait after an open before the banner (default 20)\n"
+                      "  --firmware VERSION     version in status lines (default 1.2.2-17)\n"
+                      "  --mode N               mode reported at start, 1 local, 0 global (default 0)\n"
+                      "  --mode-behaviour B     follow: a location command sets the mode (default);\n"
+                      "                         fixed: the reported mode never changes\n"
+                      "  --silent-queries N     ignore the first N status queries\n"
+                      "  --silent-locations N   ignore the first N location commands\n"
+                      "  --silent               answer no command\n"
+                      "  --status-every MS      send a status line every MS milliseconds while open\n"
+                      "Traffic (starts as --start says):\n"
+                      "  --start WHEN           open: on every open; location: after the first location\n"
+                      "                         command (default); control: on the control command \"start\"\n"
+                      "  --script FILE          send FILE's lines in order, once (escapes allowed)\n"
+                      "  --script-eol TEXT      appended to each script line (default \"\\r\\n\")\n"
+                      "  --script-rate N        script lines per second (default 1000)\n"
+                      "  --aircraft N           simulate N aircraft (default 0)\n"
+                      "  --rate N               traffic messages per second (default 50)\n"
+                      "  --center LAT,LON       centre of the traffic (default 51.5,-0.5)\n"
+                      "  --seed N               random seed (default 1)\n"
+                      "  --noise N              random bytes per second, line feeds included (default 0)\n"
+                      "  --help                 this text\n"
+                      "\n"
+                      "Signals: SIGUSR1 unplugs, SIGUSR2 plugs in again, SIGHUP sends a status line,\n"
+                      "SIGTERM and SIGINT end the simulator.\n"
+                      "Control commands (one a line): unplug, replug, status, mode N, send TEXT,\n"
+                      "start, banner, quit.\n"
+                      "Escapes in TEXT: \\r \\n \\t \\0 \\\\ \\xNN.\n";
 
 struct Options
 {
@@ -91,7 +90,12 @@ struct Options
     int silentLocations = 0;
     bool silent = false;
     int statusEveryMs = 0;
-    enum Start { kOnOpen, kOnLocation, kOnControl } start = kOnLocation;
+    enum Start
+    {
+        kOnOpen,
+        kOnLocation,
+        kOnControl
+    } start = kOnLocation;
     std::string scriptFile;
     std::string scriptEol = "\r\n";
     double scriptRate = 1000;
@@ -138,7 +142,10 @@ std::string Unescape(const std::string& text)
             else
                 out += "\\x";
             break;
-        default: out += '\\'; out += c; break;
+        default:
+            out += '\\';
+            out += c;
+            break;
         }
     }
     return out;
@@ -305,9 +312,7 @@ public:
             std::snprintf(line, sizeof line, "$!KVZTSI,%s,0,0,%s,%d,0,0,0,%04u,0,0,0,0,*00\r\n", distance, hex, alt,
                           a.squawk);
             break;
-        case 5:
-            std::snprintf(line, sizeof line, "$!KVZTAL,%s,0,0,%s,0,0,*00\r\n", distance, hex);
-            break;
+        case 5: std::snprintf(line, sizeof line, "$!KVZTAL,%s,0,0,%s,0,0,*00\r\n", distance, hex); break;
         case 6:
             std::snprintf(line, sizeof line, "$!KVZTPS,%s,0,0,%s,%d,%d,%.5f,%.5f,0,0,0,0,%d,*00\r\n", distance, hex,
                           static_cast<int>(a.speed), static_cast<int>(a.track), a.lat, a.lon, a.onGround ? 1 : 0);
@@ -801,7 +806,13 @@ private:
             m_output.erase(0, static_cast<size_t>(n));
     }
 
-    enum DecodeState { kIdle, kStart, kBody, kEscaped };
+    enum DecodeState
+    {
+        kIdle,
+        kStart,
+        kBody,
+        kEscaped
+    };
 
     Options m_options;
     EventLog m_log;
@@ -886,15 +897,53 @@ int main(int argc, char** argv)
             std::fputs(kUsage, stdout);
             return 0;
         }
-        else if (arg == "--link") { if (!takeText(o.link)) return Fail("--link", value); }
-        else if (arg == "--duration") { if (!takeNumber(0, 86400)) return Fail("--duration", value); o.duration = number; }
-        else if (arg == "--log") { if (!takeText(o.logFile)) return Fail("--log", value); }
-        else if (arg == "--control") { if (!takeText(o.controlFifo)) return Fail("--control", value); }
-        else if (arg == "--banner") { std::string t; if (!takeText(t)) return Fail("--banner", value); o.banner = Unescape(t); }
-        else if (arg == "--no-banner") o.sendBanner = false;
-        else if (arg == "--banner-delay") { if (!takeNumber(0, 60000)) return Fail("--banner-delay", value); o.bannerDelayMs = static_cast<int>(number); }
-        else if (arg == "--firmware") { if (!takeText(o.firmware)) return Fail("--firmware", value); }
-        else if (arg == "--mode") { if (!takeNumber(-1000, 1000)) return Fail("--mode", value); o.mode = static_cast<int>(number); }
+        else if (arg == "--link")
+        {
+            if (!takeText(o.link))
+                return Fail("--link", value);
+        }
+        else if (arg == "--duration")
+        {
+            if (!takeNumber(0, 86400))
+                return Fail("--duration", value);
+            o.duration = number;
+        }
+        else if (arg == "--log")
+        {
+            if (!takeText(o.logFile))
+                return Fail("--log", value);
+        }
+        else if (arg == "--control")
+        {
+            if (!takeText(o.controlFifo))
+                return Fail("--control", value);
+        }
+        else if (arg == "--banner")
+        {
+            std::string t;
+            if (!takeText(t))
+                return Fail("--banner", value);
+            o.banner = Unescape(t);
+        }
+        else if (arg == "--no-banner")
+            o.sendBanner = false;
+        else if (arg == "--banner-delay")
+        {
+            if (!takeNumber(0, 60000))
+                return Fail("--banner-delay", value);
+            o.bannerDelayMs = static_cast<int>(number);
+        }
+        else if (arg == "--firmware")
+        {
+            if (!takeText(o.firmware))
+                return Fail("--firmware", value);
+        }
+        else if (arg == "--mode")
+        {
+            if (!takeNumber(-1000, 1000))
+                return Fail("--mode", value);
+            o.mode = static_cast<int>(number);
+        }
         else if (arg == "--mode-behaviour")
         {
             std::string t;
@@ -902,41 +951,95 @@ int main(int argc, char** argv)
                 return Fail("--mode-behaviour", value);
             o.modeFollows = t == "follow";
         }
-        else if (arg == "--silent-queries") { if (!takeNumber(0, 1e6)) return Fail("--silent-queries", value); o.silentQueries = static_cast<int>(number); }
-        else if (arg == "--silent-locations") { if (!takeNumber(0, 1e6)) return Fail("--silent-locations", value); o.silentLocations = static_cast<int>(number); }
-        else if (arg == "--silent") o.silent = true;
-        else if (arg == "--status-every") { if (!takeNumber(0, 3600000)) return Fail("--status-every", value); o.statusEveryMs = static_cast<int>(number); }
+        else if (arg == "--silent-queries")
+        {
+            if (!takeNumber(0, 1e6))
+                return Fail("--silent-queries", value);
+            o.silentQueries = static_cast<int>(number);
+        }
+        else if (arg == "--silent-locations")
+        {
+            if (!takeNumber(0, 1e6))
+                return Fail("--silent-locations", value);
+            o.silentLocations = static_cast<int>(number);
+        }
+        else if (arg == "--silent")
+            o.silent = true;
+        else if (arg == "--status-every")
+        {
+            if (!takeNumber(0, 3600000))
+                return Fail("--status-every", value);
+            o.statusEveryMs = static_cast<int>(number);
+        }
         else if (arg == "--start")
         {
             std::string t;
             if (!takeText(t))
                 return Fail("--start", value);
-            if (t == "open") o.start = Options::kOnOpen;
-            else if (t == "location") o.start = Options::kOnLocation;
-            else if (t == "control") o.start = Options::kOnControl;
-            else return Fail("--start", value);
+            if (t == "open")
+                o.start = Options::kOnOpen;
+            else if (t == "location")
+                o.start = Options::kOnLocation;
+            else if (t == "control")
+                o.start = Options::kOnControl;
+            else
+                return Fail("--start", value);
         }
-        else if (arg == "--script") { if (!takeText(o.scriptFile)) return Fail("--script", value); }
-        else if (arg == "--script-eol") { if (!takeText(o.scriptEol)) return Fail("--script-eol", value); }
-        else if (arg == "--script-rate") { if (!takeNumber(0.001, 1e7)) return Fail("--script-rate", value); o.scriptRate = number; }
-        else if (arg == "--aircraft") { if (!takeNumber(0, 10000)) return Fail("--aircraft", value); o.aircraft = static_cast<int>(number); }
-        else if (arg == "--rate") { if (!takeNumber(0, 1e6)) return Fail("--rate", value); o.rate = number; }
+        else if (arg == "--script")
+        {
+            if (!takeText(o.scriptFile))
+                return Fail("--script", value);
+        }
+        else if (arg == "--script-eol")
+        {
+            if (!takeText(o.scriptEol))
+                return Fail("--script-eol", value);
+        }
+        else if (arg == "--script-rate")
+        {
+            if (!takeNumber(0.001, 1e7))
+                return Fail("--script-rate", value);
+            o.scriptRate = number;
+        }
+        else if (arg == "--aircraft")
+        {
+            if (!takeNumber(0, 10000))
+                return Fail("--aircraft", value);
+            o.aircraft = static_cast<int>(number);
+        }
+        else if (arg == "--rate")
+        {
+            if (!takeNumber(0, 1e6))
+                return Fail("--rate", value);
+            o.rate = number;
+        }
         else if (arg == "--center")
         {
-            if (!value || std::sscanf(value, "%lf,%lf", &o.centerLat, &o.centerLon) != 2 || std::fabs(o.centerLat) > 85 ||
-                std::fabs(o.centerLon) > 180)
+            if (!value || std::sscanf(value, "%lf,%lf", &o.centerLat, &o.centerLon) != 2 ||
+                std::fabs(o.centerLat) > 85 || std::fabs(o.centerLon) > 180)
                 return Fail("--center", value);
             ++i;
         }
-        else if (arg == "--seed") { if (!takeNumber(0, 4294967295.0)) return Fail("--seed", value); o.seed = static_cast<unsigned>(number); }
-        else if (arg == "--noise") { if (!takeNumber(0, 1e7)) return Fail("--noise", value); o.noise = number; }
+        else if (arg == "--seed")
+        {
+            if (!takeNumber(0, 4294967295.0))
+                return Fail("--seed", value);
+            o.seed = static_cast<unsigned>(number);
+        }
+        else if (arg == "--noise")
+        {
+            if (!takeNumber(0, 1e7))
+                return Fail("--noise", value);
+            o.noise = number;
+        }
         else
             return Fail("option", argv[i]);
     }
     if (o.link.empty())
         return Fail("--link", nullptr);
 
-    struct sigaction action {};
+    struct sigaction action
+    {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     for (int s : {SIGUSR1, SIGUSR2, SIGHUP, SIGTERM, SIGINT})

@@ -5,9 +5,7 @@
 #include "app/ui/FlagCellRenderer.h"
 #include "config/GlobalConfig.h"
 
-ADSBGridDB::ADSBGridDB(zrAircraftList* list) : AircraftGridTable(std::make_unique<LiveListGridSource>(*list))
-{
-}
+ADSBGridDB::ADSBGridDB(zrAircraftList* list) : AircraftGridTable(std::make_unique<LiveListGridSource>(*list)) {}
 
 GridPalette ADSBGridDB::GetPalette() const
 {

@@ -23,8 +23,18 @@ ADSBListCtrl::ADSBListCtrl(wxWindow* parent, zrAircraftList* list)
 {
     EnableEditing(false);
     ApplyListColours();
-    SetDefaultWidths({{0, 22}, {1, 38}, {2, 60}, {3, 80}, {4, 68}, {5, 85},
-                      {6, 85}, {7, 55}, {8, 60}, {12, 80}, {13, 80}, {14, 80}});
+    SetDefaultWidths({{0, 22},
+                      {1, 38},
+                      {2, 60},
+                      {3, 80},
+                      {4, 68},
+                      {5, 85},
+                      {6, 85},
+                      {7, 55},
+                      {8, 60},
+                      {12, 80},
+                      {13, 80},
+                      {14, 80}});
     RestoreColumnWidths();
 }
 

@@ -23,7 +23,9 @@ wxEND_EVENT_TABLE()
 AircraftGridCtrl::AircraftGridCtrl(wxWindow* parent, std::unique_ptr<AircraftGridTable> table, int firstMenuId,
                                    std::initializer_list<const char*> menuItems)
     : wxGrid(parent, kGridId, wxPoint(0, 0), parent->GetClientSize(), wxWANTS_CHARS, "grid"),
-      m_table(std::move(table)), m_firstMenuId(firstMenuId), m_menuItems(menuItems)
+      m_table(std::move(table)),
+      m_firstMenuId(firstMenuId),
+      m_menuItems(menuItems)
 {
     SetTable(m_table.get(), false, wxGridSelectCells);
     SetBackgroundStyle(wxBG_STYLE_COLOUR);
@@ -103,7 +105,8 @@ void AircraftGridCtrl::OnToggleAlert(wxCommandEvent&)
     GridRecordSource& source = m_table->GetSource();
     const int position = source.GetColumnPosition(colHex);
     const bool has = source.HasAlert(position, m_clickedHex);
-    if (AskAlertToggle(this, has, m_clickedHex)) {
+    if (AskAlertToggle(this, has, m_clickedHex))
+    {
         if (has)
             source.RemoveAlert(position, m_clickedHex);
         else
@@ -144,7 +147,8 @@ bool AircraftGridCtrl::CopySelection(bool logCorners)
     GridSelection selection;
     const wxGridCellCoordsArray topLeft = GetSelectionBlockTopLeft();
     const wxGridCellCoordsArray bottomRight = GetSelectionBlockBottomRight();
-    if (!topLeft.IsEmpty() && !bottomRight.IsEmpty()) {
+    if (!topLeft.IsEmpty() && !bottomRight.IsEmpty())
+    {
         selection.m_top = topLeft[0].GetRow();
         selection.m_left = topLeft[0].GetCol();
         selection.m_bottom = bottomRight[0].GetRow();
@@ -153,7 +157,8 @@ bool AircraftGridCtrl::CopySelection(bool logCorners)
     const wxGridCellCoordsArray cells = GetSelectedCells();
     for (size_t i = 0; i < cells.GetCount(); ++i)
         selection.m_cells.emplace_back(cells[i].GetRow(), cells[i].GetCol());
-    if (logCorners) {
+    if (logCorners)
+    {
         LogMessage(GridClipboardText::CornersLogLine(selection));
         LogMessage(selection.IsSingle() ? "Copy Single" : "Copy Box");
     }

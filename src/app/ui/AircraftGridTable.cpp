@@ -5,8 +5,7 @@
 
 AircraftGridTable::AircraftGridTable(std::unique_ptr<GridRecordSource> source)
     : PullGridTable(std::make_unique<AircraftRowSource>(std::move(source), [this] { return GetPalette(); }))
-{
-}
+{}
 
 AircraftGridTable::~AircraftGridTable() = default;
 

@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 struct StaticLine
 {
     const char* name;
@@ -27,8 +28,7 @@ class DialogHost : public FirstRunHost
 public:
     DialogHost(wxWindow* parent, std::function<bool()> send, std::function<void(int)> mark)
         : m_parent(parent), m_send(std::move(send)), m_mark(std::move(mark))
-    {
-    }
+    {}
     FirstRunAnswer AskPosition() override
     {
         auto* dialog = new FirstRunDialog(m_parent);
@@ -52,7 +52,7 @@ private:
     std::function<bool()> m_send;
     std::function<void(int)> m_mark;
 };
-}
+} // namespace
 
 FirstRunDialog::FirstRunDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "First run setup", wxDefaultPosition, wxSize(288, 290), wxDEFAULT_DIALOG_STYLE,
@@ -82,8 +82,8 @@ FirstRunDialog::FirstRunDialog(wxWindow* parent)
     };
     for (const StaticLine& line : more)
         new wxStaticText(this, wxID_ANY, line.text, wxDefaultPosition, wxDefaultSize, line.style, line.name);
-    auto* ok = new wxButton(this, wxID_OK, "Lets get started", wxDefaultPosition, wxDefaultSize, 0,
-                            wxDefaultValidator, "ButtonStartBoxOk");
+    auto* ok = new wxButton(this, wxID_OK, "Lets get started", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                            "ButtonStartBoxOk");
     // At least as wide as in the fixed layout, and as large as the desktop draws them.
     AtLeastWide(m_latitude, 100);
     AtLeastWide(m_longitude, 100);

@@ -5,7 +5,8 @@
 
 FlagCellRenderer::FlagCellRenderer(const wxBitmap* picture, bool useMask, const wxColour& maskColour)
 {
-    if (picture && picture->IsOk()) {
+    if (picture && picture->IsOk())
+    {
         m_bitmap = picture->GetSubBitmap(wxRect(0, 0, picture->GetWidth(), picture->GetHeight()));
         if (useMask)
             m_bitmap.SetMask(new wxMask(m_bitmap, maskColour));

@@ -45,7 +45,8 @@
 #include "receiver/ReceiverHooks.h"
 #include "settings/ui/GlobalConfigDialog.h"
 
-namespace {
+namespace
+{
 
 // Image formats and file-system handlers are program-wide; add them once.
 void RegisterFormatsAndFileSystems()
@@ -99,19 +100,12 @@ wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
     info.Name(entry.name);
     if (entry.caption[0] != '\0')
         info.Caption(entry.caption);
-    switch (entry.dock) {
-    case PaneDock::Top:
-        info.Top();
-        break;
-    case PaneDock::Bottom:
-        info.Bottom();
-        break;
-    case PaneDock::Right:
-        info.Right();
-        break;
-    case PaneDock::Centre:
-        info.CenterPane();
-        break;
+    switch (entry.dock)
+    {
+    case PaneDock::Top: info.Top(); break;
+    case PaneDock::Bottom: info.Bottom(); break;
+    case PaneDock::Right: info.Right(); break;
+    case PaneDock::Centre: info.CenterPane(); break;
     }
     if (entry.position >= 0)
         info.Position(entry.position);
@@ -239,10 +233,13 @@ Frame::Frame(const wxString& title, const wxSize& size)
 
 void Frame::CreatePanes()
 {
-    for (const PaneEntry& entry : MainPaneLayout()) {
+    for (const PaneEntry& entry : MainPaneLayout())
+    {
         wxWindow* window = nullptr;
-        switch (entry.kind) {
-        case PaneKind::RadarToolbar: {
+        switch (entry.kind)
+        {
+        case PaneKind::RadarToolbar:
+        {
             auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxSize(550, 100),
                                              wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
             BuildRadarToolbar(this, toolbar);
@@ -270,22 +267,14 @@ void Frame::CreatePanes()
             else
                 window = CreateEmptyPane(this, entry.name);
             break;
-        case PaneKind::Globe:
-            window = m_globe = new GLScreen(this, Session(), wxSize(80, 80));
-            break;
-        case PaneKind::Information:
-            window = m_information = new AircraftInformation(this);
-            break;
+        case PaneKind::Globe: window = m_globe = new GLScreen(this, Session(), wxSize(80, 80)); break;
+        case PaneKind::Information: window = m_information = new AircraftInformation(this); break;
         case PaneKind::ModeACGrid:
             window = m_modeACGrid =
                 new ModeACListCtrl(this, std::make_unique<ModeACArraySource<ModeACRowArray>>(m_modeACRows));
             break;
-        case PaneKind::SystemLog:
-            window = m_logPane = new SystemLogCtrl(this, wxSize(600, 80));
-            break;
-        case PaneKind::Reporter:
-            window = m_reporter = new ReporterCtrl(this, &m_mgr, wxSize(510, 500));
-            break;
+        case PaneKind::SystemLog: window = m_logPane = new SystemLogCtrl(this, wxSize(600, 80)); break;
+        case PaneKind::Reporter: window = m_reporter = new ReporterCtrl(this, &m_mgr, wxSize(510, 500)); break;
         }
         m_mgr.AddPane(window, PaneInfoFor(entry));
     }
@@ -294,7 +283,8 @@ void Frame::CreatePanes()
 void Frame::RestoreLayout()
 {
     const wxString layout = g_globalConfig ? g_globalConfig->LoadPerspective() : wxString();
-    if (!layout.empty()) {
+    if (!layout.empty())
+    {
         if (LayoutNamesTheMainPanes(layout))
             m_mgr.LoadPerspective(layout, true);
         else
@@ -304,9 +294,12 @@ void Frame::RestoreLayout()
     // After the saved layout, so that the sharing setting wins over it.
     const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;
     wxAuiPaneInfo& toolbar = m_mgr.GetPane(kNetworkToolbarPane);
-    if (sharing) {
+    if (sharing)
+    {
         toolbar.Show();
-    } else {
+    }
+    else
+    {
         m_mgr.GetPane(kNetworkListPane).Hide();
         toolbar.Hide();
     }
@@ -332,27 +325,23 @@ Frame::~Frame()
 
     auto* progress = new wxProgressDialog(kShutdownTitle, kShutdownFirstMessage, kShutdownRange, nullptr,
                                           wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-    progress->SetSize(wxDefaultCoord, wxDefaultCoord, kShutdownDialogWidth, kShutdownDialogHeight,
-                      wxSIZE_USE_EXISTING);
-    for (const ShutdownStep& step : ShutdownSteps()) {
+    progress->SetSize(wxDefaultCoord, wxDefaultCoord, kShutdownDialogWidth, kShutdownDialogHeight, wxSIZE_USE_EXISTING);
+    for (const ShutdownStep& step : ShutdownSteps())
+    {
         progress->Update(step.value, step.message);
-        switch (step.work) {
+        switch (step.work)
+        {
         case ShutdownWork::SaveConfiguration:
             if (g_globalConfig)
                 g_globalConfig->SaveAll();
             break;
-        case ShutdownWork::CloseSessionRow:
-            CloseSessionRow();
-            break;
-        case ShutdownWork::SaveWindowPositions:
-            StoreLayoutAndDestroyPanes();
-            break;
+        case ShutdownWork::CloseSessionRow: CloseSessionRow(); break;
+        case ShutdownWork::SaveWindowPositions: StoreLayoutAndDestroyPanes(); break;
         case ShutdownWork::CloseThreads:
             // The workers write into GlobalConfig and the log: they end here, joined.
             m_networkWorkers.StopAll();
             break;
-        case ShutdownWork::CleanUp:
-            break;
+        case ShutdownWork::CleanUp: break;
         }
     }
     delete progress;
@@ -516,9 +505,9 @@ void Frame::StartFtpUpload(const FtpUploadRequest& request)
 
 void Frame::UploadScreenshot(const FtpUploadRequest& request, const wxImage& picture)
 {
-    m_networkWorkers.StartFtpUpload({request.m_serverAddress, request.m_username, request.m_password,
-                                     request.m_fileName, request.m_directory},
-                                    MakePictureEncoder(picture, request.m_imageType));
+    m_networkWorkers.StartFtpUpload(
+        {request.m_serverAddress, request.m_username, request.m_password, request.m_fileName, request.m_directory},
+        MakePictureEncoder(picture, request.m_imageType));
 }
 
 wxString Frame::PhotoRegistration()

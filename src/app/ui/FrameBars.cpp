@@ -15,26 +15,21 @@
 #include "app/ui/Frame.h"
 #include "config/GlobalConfig.h"
 
-namespace {
+namespace
+{
 
 wxMenu* BuildMenu(const std::vector<MenuItemEntry>& items)
 {
     auto* menu = new wxMenu;
-    for (const MenuItemEntry& entry : items) {
+    for (const MenuItemEntry& entry : items)
+    {
         wxMenuItem* item = nullptr;
-        switch (entry.kind) {
-        case MenuItemKind::Normal:
-            item = menu->Append(entry.id, entry.label, entry.help);
-            break;
-        case MenuItemKind::Check:
-            item = menu->AppendCheckItem(entry.id, entry.label, entry.help);
-            break;
-        case MenuItemKind::Radio:
-            item = menu->AppendRadioItem(entry.id, entry.label, entry.help);
-            break;
-        case MenuItemKind::Separator:
-            menu->AppendSeparator();
-            break;
+        switch (entry.kind)
+        {
+        case MenuItemKind::Normal: item = menu->Append(entry.id, entry.label, entry.help); break;
+        case MenuItemKind::Check: item = menu->AppendCheckItem(entry.id, entry.label, entry.help); break;
+        case MenuItemKind::Radio: item = menu->AppendRadioItem(entry.id, entry.label, entry.help); break;
+        case MenuItemKind::Separator: menu->AppendSeparator(); break;
         case MenuItemKind::Submenu:
             item = menu->AppendSubMenu(BuildMenu(entry.submenu), entry.label, entry.help);
             break;
@@ -63,7 +58,8 @@ wxBitmapButton* MakeButton(wxWindow* toolbar, const ToolEntry& entry)
 RadarToggleStates CurrentToggleStates()
 {
     RadarToggleStates states;
-    if (const GlobalConfig* config = g_globalConfig) {
+    if (const GlobalConfig* config = g_globalConfig)
+    {
         states.radarRings = config->RadarRings;
         states.trails = config->Trails;
         states.trailsHeight = config->TrailsHeight;
@@ -80,7 +76,8 @@ RadarToggleStates CurrentToggleStates()
 void BuildMenuBar(Frame* frame, wxMenuBar* menuBar)
 {
     MenuStartStates states;
-    if (g_globalConfig) {
+    if (g_globalConfig)
+    {
         states.sharingEnabled = g_globalConfig->SharingEnabled;
         states.receiverMode = g_globalConfig->ReceiverMode;
     }
@@ -94,20 +91,22 @@ void BuildMenuBar(Frame* frame, wxMenuBar* menuBar)
 
 void BuildRadarToolbar(Frame* frame, wxAuiToolBar* toolbar)
 {
-    wxBitmapButton** kept[] = {&frame->m_ringsButton,   &frame->m_trailsButton,   &frame->m_trailsHeightButton,
-                               &frame->m_trails3dButton, &frame->m_labelsButton,   &frame->m_outlinesButton,
+    wxBitmapButton** kept[] = {&frame->m_ringsButton,    &frame->m_trailsButton, &frame->m_trailsHeightButton,
+                               &frame->m_trails3dButton, &frame->m_labelsButton, &frame->m_outlinesButton,
                                &frame->m_airportsButton};
-    for (const ToolEntry& entry : RadarToolbarLayout(CurrentToggleStates())) {
-        if (entry.kind == ToolKind::Separator) {
+    for (const ToolEntry& entry : RadarToolbarLayout(CurrentToggleStates()))
+    {
+        if (entry.kind == ToolKind::Separator)
+        {
             toolbar->AddSeparator();
             continue;
         }
-        if (entry.kind == ToolKind::Choice) {
+        if (entry.kind == ToolKind::Choice)
+        {
             const wxArrayString entries =
                 g_globalConfig ? WaypointEntries(g_globalConfig->m_locations) : WaypointEntries(LocationArray());
-            auto* choice = new wxChoice(toolbar, entry.id, wxDefaultPosition,
-                                        wxSize(kWaypointChoiceWidth, -1), entries, 0,
-                                        wxDefaultValidator, "choice");
+            auto* choice = new wxChoice(toolbar, entry.id, wxDefaultPosition, wxSize(kWaypointChoiceWidth, -1), entries,
+                                        0, wxDefaultValidator, "choice");
             choice->SetSelection(0);
             choice->SetToolTip(entry.tooltip);
             toolbar->AddControl(choice, wxEmptyString);
@@ -132,7 +131,8 @@ void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar)
     toolbar->SetToolBitmapSize(wxSize(kNetworkToolBitmapSize, kNetworkToolBitmapSize));
     const bool trails = g_globalConfig && g_globalConfig->m_networkTrails;
     const bool labels = g_globalConfig && g_globalConfig->m_networkLabels;
-    for (const ToolEntry& entry : NetworkToolbarLayout(trails, labels)) {
+    for (const ToolEntry& entry : NetworkToolbarLayout(trails, labels))
+    {
         wxBitmapButton* button = MakeButton(toolbar, entry);
         toolbar->AddControl(button, wxEmptyString);
         if (entry.id == kIdToggleNetworkTrails)
@@ -144,7 +144,7 @@ void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar)
 
 void BuildStatusBar(Frame* frame)
 {
-    wxStatusBar* bar = frame->CreateStatusBar(kStatusFieldCount, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, wxID_ANY,
-                                              "status_line");
+    wxStatusBar* bar =
+        frame->CreateStatusBar(kStatusFieldCount, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
     bar->SetStatusWidths(kStatusFieldCount, kStatusFieldWidths);
 }

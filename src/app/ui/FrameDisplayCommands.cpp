@@ -60,27 +60,18 @@ void Frame::OnToggleNetworkLabels(wxCommandEvent&)
 
 wxBitmapButton* Frame::ToggleButton(int id) const
 {
-    switch (id) {
-    case kIdToggleRings:
-        return m_ringsButton;
-    case kIdToggleTrails:
-        return m_trailsButton;
-    case kIdToggleTrailsHeight:
-        return m_trailsHeightButton;
-    case kIdToggleTrails3d:
-        return m_trails3dButton;
-    case kIdToggleLabels:
-        return m_labelsButton;
-    case kIdToggleOutlines:
-        return m_outlinesButton;
-    case kIdToggleAirports:
-        return m_airportsButton;
-    case kIdToggleNetworkTrails:
-        return m_networkTrailsButton;
-    case kIdToggleNetworkLabels:
-        return m_networkLabelsButton;
-    default:
-        return nullptr;
+    switch (id)
+    {
+    case kIdToggleRings: return m_ringsButton;
+    case kIdToggleTrails: return m_trailsButton;
+    case kIdToggleTrailsHeight: return m_trailsHeightButton;
+    case kIdToggleTrails3d: return m_trails3dButton;
+    case kIdToggleLabels: return m_labelsButton;
+    case kIdToggleOutlines: return m_outlinesButton;
+    case kIdToggleAirports: return m_airportsButton;
+    case kIdToggleNetworkTrails: return m_networkTrailsButton;
+    case kIdToggleNetworkLabels: return m_networkLabelsButton;
+    default: return nullptr;
     }
 }
 
@@ -99,7 +90,8 @@ void Frame::ApplyDisplayToggle(int id)
 void Frame::OnCentreOnHome(wxCommandEvent&)
 {
     const Location* home = g_globalConfig ? g_globalConfig->ReceiverLocation() : nullptr;
-    if (!home) {
+    if (!home)
+    {
         wxMessageBox(CameraCommands::kNoHomeText, CameraCommands::kNoHomeCaption, wxOK | wxCENTRE);
         return;
     }
@@ -122,7 +114,8 @@ void Frame::OnGoToView(wxCommandEvent& event)
     if (!g_globalConfig)
         return;
     const std::optional<SavedView> view = CameraCommands::GetView(*g_globalConfig, event.GetId() - kIdGoToView1 + 1);
-    if (!view || !CameraCommands::IsSaved(*view)) {
+    if (!view || !CameraCommands::IsSaved(*view))
+    {
         wxMessageBox(CameraCommands::kNoViewText, CameraCommands::kNoViewCaption, wxOK | wxCENTRE);
         return;
     }

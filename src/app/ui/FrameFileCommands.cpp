@@ -18,7 +18,8 @@
 #include "log/FolderForFile.h"
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 const char* const kResetLayoutText =
     "Next time the program is started all the controls will reset to their default locations\n\nDo you want to "
@@ -52,8 +53,7 @@ void Frame::OnBackupDatabase(wxCommandEvent&)
 
 void Frame::OnResetWindowPositions(wxCommandEvent&)
 {
-    wxMessageDialog dialog(this, kResetLayoutText, kResetLayoutCaption,
-                           wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    wxMessageDialog dialog(this, kResetLayoutText, kResetLayoutCaption, wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
     if (dialog.ShowModal() != wxID_OK)
         return;
     LogMessage("Reseting perspective");
@@ -83,7 +83,8 @@ void Frame::OnTakeScreenshot(wxCommandEvent&)
     if (!picture.IsOk())
         return;
     bool saved = false;
-    if (MakeFolderForFile(path)) {
+    if (MakeFolderForFile(path))
+    {
         wxLogNull quiet; // the failure is reported below, once
         saved = picture.SaveFile(path);
     }
@@ -101,7 +102,8 @@ void Frame::OnUploadScreenshots(wxCommandEvent&)
         return;
     FtpUploadDialog dialog(this, FtpUploadForm::From(*g_globalConfig));
     FtpUploadForm form;
-    for (;;) {
+    for (;;)
+    {
         if (dialog.ShowModal() != wxID_OK)
             return;
         form = dialog.Values();

@@ -13,25 +13,29 @@
 #include "globe/ui/GLScreen.h"
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 // What only the window side knows: the screen and the globe's OpenGL.
 ReportSection DisplaySection(GLScreen* globe)
 {
     ReportSection section{"Display", {}};
     const wxRect screen = wxDisplay().GetGeometry();
-    section.items.emplace_back("Screen", wxString::Format("%d x %d, %d bits per pixel", screen.width, screen.height,
-                                                          wxDisplayDepth()));
+    section.items.emplace_back(
+        "Screen", wxString::Format("%d x %d, %d bits per pixel", screen.width, screen.height, wxDisplayDepth()));
     const wxPlatformInfo& platform = wxPlatformInfo::Get();
-    section.items.emplace_back("Toolkit", wxString::Format("%s %d.%d", platform.GetPortIdShortName(),
-                                                           platform.GetToolkitMajorVersion(),
-                                                           platform.GetToolkitMinorVersion()));
+    section.items.emplace_back("Toolkit",
+                               wxString::Format("%s %d.%d", platform.GetPortIdShortName(),
+                                                platform.GetToolkitMajorVersion(), platform.GetToolkitMinorVersion()));
     const wxArrayString gl = globe ? globe->OpenGlDescription() : wxArrayString();
-    if (gl.size() == 3) {
+    if (gl.size() == 3)
+    {
         section.items.emplace_back("OpenGL vendor", gl[0]);
         section.items.emplace_back("OpenGL renderer", gl[1]);
         section.items.emplace_back("OpenGL version", gl[2]);
-    } else {
+    }
+    else
+    {
         section.items.emplace_back("OpenGL", "the globe has not drawn yet");
     }
     return section;
@@ -57,7 +61,8 @@ void Frame::OnCheckForUpdates(wxCommandEvent&)
 void Frame::OpenDocument(const char* document)
 {
     const wxString path = HelpMenuTargets::DocumentPath(wxGetCwd(), document);
-    if (!wxFileExists(path)) {
+    if (!wxFileExists(path))
+    {
         LogMessage("Help document missing: " + path);
         wxMessageBox(HelpMenuTargets::MissingDocumentText(path), "Message", wxOK | wxCENTRE);
         return;
@@ -82,7 +87,8 @@ void Frame::OnSystemReport(wxCommandEvent&)
     std::vector<ReportSection> sections = SystemReport::CoreSections(g_globalConfig);
     sections.push_back(DisplaySection(m_globe));
     wxString error;
-    if (!SystemReport::Write(path, SystemReport::Text(sections, wxDateTime::Now()), error)) {
+    if (!SystemReport::Write(path, SystemReport::Text(sections, wxDateTime::Now()), error))
+    {
         LogMessage("System report not written: " + error);
         wxMessageBox(SystemReport::FailedText(path, error), "Message", wxOK | wxCENTRE);
         return;

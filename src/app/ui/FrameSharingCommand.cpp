@@ -50,7 +50,8 @@ public:
     }
     void HideNetworkPanes() override
     {
-        for (const char* name : {kNetworkListPane, kNetworkToolbarPane}) {
+        for (const char* name : {kNetworkListPane, kNetworkToolbarPane})
+        {
             wxAuiPaneInfo& pane = m_frame.m_mgr.GetPane(name);
             if (pane.IsOk())
                 pane.Hide();

@@ -29,7 +29,8 @@ void Frame::OnFindAircraft(wxCommandEvent&)
 void Frame::OnAddNewAircraft(wxCommandEvent&)
 {
     // Asks until a valid code is given or the user cancels; each pass starts empty.
-    for (;;) {
+    for (;;)
+    {
         HexCodeDialog dialog(this);
         dialog.Refresh();
         const int answer = dialog.ShowModal();
@@ -39,7 +40,8 @@ void Frame::OnAddNewAircraft(wxCommandEvent&)
             continue;
         wxString code;
         const HexCodeEntry::Result result = HexCodeEntry::Check(dialog.m_text->GetValue(), code);
-        if (result == HexCodeEntry::Result::Ok) {
+        if (result == HexCodeEntry::Result::Ok)
+        {
             // Adds the Aircraft row when the flight log has none, then shows the viewer.
             ::OpenAircraftViewer(m_aircraftList, this, code);
             return;
@@ -50,24 +52,17 @@ void Frame::OnAddNewAircraft(wxCommandEvent&)
 
 wxWindow* Frame::PaneWindow(PaneKind kind) const
 {
-    switch (kind) {
-    case PaneKind::Globe:
-        return m_globe;
-    case PaneKind::AircraftGrid:
-        return m_aircraftGrid;
-    case PaneKind::NetworkGrid:
-        return m_networkGrid;
-    case PaneKind::ModeACGrid:
-        return m_modeACGrid;
-    case PaneKind::Reporter:
-        return m_reporter;
-    case PaneKind::Information:
-        return m_information;
-    case PaneKind::SystemLog:
-        return m_logPane;
+    switch (kind)
+    {
+    case PaneKind::Globe: return m_globe;
+    case PaneKind::AircraftGrid: return m_aircraftGrid;
+    case PaneKind::NetworkGrid: return m_networkGrid;
+    case PaneKind::ModeACGrid: return m_modeACGrid;
+    case PaneKind::Reporter: return m_reporter;
+    case PaneKind::Information: return m_information;
+    case PaneKind::SystemLog: return m_logPane;
     case PaneKind::RadarToolbar:
-    case PaneKind::NetworkToolbar:
-        break;
+    case PaneKind::NetworkToolbar: break;
     }
     return nullptr;
 }
@@ -79,7 +74,8 @@ void Frame::OnTogglePane(wxCommandEvent& event)
         return;
     wxWindow* window = PaneWindow(toggle->pane);
     wxAuiPaneInfo& pane = m_mgr.GetPane(window);
-    if (!window || !pane.IsOk()) {
+    if (!window || !pane.IsOk())
+    {
         LogMessage(toggle->errorLine);
         return;
     }

@@ -10,7 +10,8 @@
 
 #include "app/ui/DialogLayout.h"
 
-namespace {
+namespace
+{
 
 // Creates the controls at their places in the layout.
 class Builder
@@ -48,8 +49,8 @@ FtpUploadDialog::FtpUploadDialog(wxWindow* parent, const FtpUploadForm& form)
     b.Label("Name and format of saved file:", 20, 10, 270, 20);
     m_fileName = b.Box(form.fileName, 10, 30, 210, 20);
     const wxString types[] = {"JPEG", "PNG"};
-    m_fileType = new wxChoice(this, wxID_ANY, layout.At(230, 30), layout.Size(50, 20), 2, types, 0,
-                              wxDefaultValidator, "choice");
+    m_fileType = new wxChoice(this, wxID_ANY, layout.At(230, 30), layout.Size(50, 20), 2, types, 0, wxDefaultValidator,
+                              "choice");
     m_fileType->SetSelection(FtpUploadForm::ChoiceOf(form.fileType));
     DialogLayout::WidenToFit(m_fileType);
     b.Label(FtpUploadForm::kLoginLabel, 20, 60, 280, 20);

@@ -8,14 +8,13 @@
 #include "app/ui/DialogLayout.h"
 
 HexCodeDialog::HexCodeDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, HexCodeEntry::kDialogTitle, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "dialog")
+    : wxDialog(parent, wxID_ANY, HexCodeEntry::kDialogTitle, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "dialog")
 {
     const DialogLayout layout(this);
     SetClientSize(layout.Size(190, 80));
     m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, layout.At(10, 10), layout.Size(170, 25), 0,
                             wxDefaultValidator, "text");
-    new wxButton(this, wxID_CANCEL, "Cancel", layout.At(10, 45), layout.Size(80, 25), 0, wxDefaultValidator,
-                 "button");
+    new wxButton(this, wxID_CANCEL, "Cancel", layout.At(10, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
     new wxButton(this, wxID_OK, "Ok", layout.At(100, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
 }

@@ -50,7 +50,8 @@ void MyApp::OnInitCmdLine(wxCmdLineParser& parser)
 bool MyApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     LogMessage("Parsing Params");
-    if (parser.Found("l")) {
+    if (parser.Found("l"))
+    {
         if (g_globalConfig)
             g_globalConfig->m_lowSpec = true;
         LogMessage("Low spec mode");

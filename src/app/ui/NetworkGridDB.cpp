@@ -5,9 +5,7 @@
 
 const ConfigColour NetworkGridDB::kTextColour(0, 255, 0);
 
-NetworkGridDB::NetworkGridDB(std::unique_ptr<GridRecordSource> source) : AircraftGridTable(std::move(source))
-{
-}
+NetworkGridDB::NetworkGridDB(std::unique_ptr<GridRecordSource> source) : AircraftGridTable(std::move(source)) {}
 
 GridPalette NetworkGridDB::GetPalette() const
 {

@@ -14,8 +14,8 @@ SharingPositionDialog::SharingPositionDialog(wxWindow* parent, const wxString& l
 {
     const DialogLayout layout(this);
     SetClientSize(layout.Size(300, 150));
-    auto* text = new wxStaticText(this, wxID_ANY, SharingSwitch::kPositionDialogText, layout.At(10, 10),
-                                  layout.Size(280, 40));
+    auto* text =
+        new wxStaticText(this, wxID_ANY, SharingSwitch::kPositionDialogText, layout.At(10, 10), layout.Size(280, 40));
     text->Wrap(layout.Size(280, 40).x);
     new wxStaticText(this, wxID_ANY, "Latitude -90 to 90", layout.At(10, 60), layout.Size(130, 15));
     new wxStaticText(this, wxID_ANY, "Longitude -180 to 180", layout.At(160, 60), layout.Size(130, 15));

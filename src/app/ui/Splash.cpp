@@ -12,7 +12,8 @@
 #include "app/WindowPictures.h"
 #include "app/ui/SplashDialogGuard.h"
 
-namespace {
+namespace
+{
 
 wxSplashScreen* ShowSplashWindow(const wxBitmap& picture)
 {
@@ -49,11 +50,13 @@ void LetSplashPaint(wxSplashScreen* screen)
     // Before the main loop there is no active event loop to yield through.
     std::unique_ptr<wxEventLoop> temporary;
     std::unique_ptr<wxEventLoopActivator> activator;
-    if (!wxEventLoopBase::GetActive()) {
+    if (!wxEventLoopBase::GetActive())
+    {
         temporary = std::make_unique<wxEventLoop>();
         activator = std::make_unique<wxEventLoopActivator>(temporary.get());
     }
-    for (int i = 0; i < 30 && !painted && window; ++i) {
+    for (int i = 0; i < 30 && !painted && window; ++i)
+    {
         wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
         if (!painted)
             wxMilliSleep(10);
@@ -70,7 +73,8 @@ Splash::Splash()
     // Only BMP is known at this point of start-up; the other formats come later.
     if (wxFileExists(kSplashPicturePath))
         m_picture.LoadFile(kSplashPicturePath, wxBITMAP_TYPE_BMP);
-    if (m_picture.IsOk()) {
+    if (m_picture.IsOk())
+    {
         m_screen = ShowSplashWindow(m_picture);
         LetSplashPaint(m_screen.get());
     }

@@ -17,8 +17,7 @@ wxEND_EVENT_TABLE()
 
 SystemLogCtrl::SystemLogCtrl(wxWindow* parent, const wxSize& size)
     : wxControl(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_NONE, wxDefaultValidator, "control")
-{
-}
+{}
 
 void SystemLogCtrl::OnPaint(wxPaintEvent&)
 {
@@ -45,7 +44,8 @@ void SystemLogCtrl::PaintLog(wxDC& dc, const wxSize& size)
     dc.SetPen(*wxWHITE_PEN);
     dc.DrawRectangle(0, 0, w, h);
     dc.SetTextForeground(*wxBLACK);
-    for (int i = 0; i < kVisibleLines; ++i) {
+    for (int i = 0; i < kVisibleLines; ++i)
+    {
         if (lines[i][0] == '\0')
             continue;
         const int top = LineTop(h, i);

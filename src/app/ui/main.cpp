@@ -17,7 +17,8 @@
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
-namespace {
+namespace
+{
 
 // The globe's label font from "fonts/DroidSansMono.ttf" in the working directory. A
 // file that cannot be read ends the program at the first frame that draws labels,
@@ -46,15 +47,17 @@ int RunFramework(int& argc, char** argv)
     const bool started = wxEntryStart(argc, argv);
     if (wxLog::GetActiveTarget() == startLog)
         delete wxLog::SetActiveTarget(nullptr);
-    if (!started) {
+    if (!started)
+    {
         const char* display = std::getenv("DISPLAY");
         LogMessage("Cannot open display");
-        std::fprintf(stderr, "skyloom: cannot open display%s%s\n",
-                     display ? " " : " (DISPLAY is not set)", display ? display : "");
+        std::fprintf(stderr, "skyloom: cannot open display%s%s\n", display ? " " : " (DISPLAY is not set)",
+                     display ? display : "");
         return 1;
     }
     int code = -1;
-    if (wxTheApp->CallOnInit()) {
+    if (wxTheApp->CallOnInit())
+    {
         code = wxTheApp->OnRun();
         wxTheApp->OnExit();
     }

@@ -9,7 +9,8 @@
 
 #include "browser/AircraftPhotoPage.h"
 
-namespace {
+namespace
+{
 
 const char* const kMemoryScheme = "memory:";
 
@@ -60,9 +61,11 @@ void AircraftInformation::UpdatePicture()
     if (!page)
         return;
     ForgetPictures();
-    for (const PhotoPicture& picture : page->m_pictures) {
+    for (const PhotoPicture& picture : page->m_pictures)
+    {
         wxString file;
-        if (!picture.m_bytes.empty()) {
+        if (!picture.m_bytes.empty())
+        {
             file = NewPictureFileName();
             wxMemoryFSHandler::AddFile(file, picture.m_bytes.data(), picture.m_bytes.size());
         }
@@ -96,13 +99,13 @@ void AircraftInformation::OnLinkClicked(const wxHtmlLinkInfo& link)
         wxHtmlWindow::OnLinkClicked(link);
 }
 
-wxHtmlOpeningStatus AircraftInformation::OnOpeningURL(wxHtmlURLType type, const wxString& url,
-                                                      wxString* redirect) const
+wxHtmlOpeningStatus AircraftInformation::OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const
 {
     if (type != wxHTML_URL_IMAGE)
         return wxHtmlWindow::OnOpeningURL(type, url, redirect);
     // Pictures come only from memory, and only those the search fetched.
-    if (url.StartsWith(kMemoryScheme)) {
+    if (url.StartsWith(kMemoryScheme))
+    {
         const wxString name = url.Mid(wxStrlen(kMemoryScheme));
         for (const auto& [address, file] : m_pictureFiles)
             if (!file.empty() && file == name)

@@ -31,7 +31,8 @@ void AircraftSearch::DoSearch(const wxString& text)
     const SQLiteRows rows = g_database ? AircraftSearchQuery::Find(*g_database, text) : SQLiteRows();
     if (m_resultGrid->GetNumberRows() > 0)
         m_resultGrid->DeleteRows(0, m_resultGrid->GetNumberRows());
-    for (const wxArrayString& row : rows) {
+    for (const wxArrayString& row : rows)
+    {
         m_resultGrid->AppendRows(1);
         const int r = m_resultGrid->GetNumberRows() - 1;
         for (int c = 0; c < 3 && static_cast<size_t>(c + 1) < row.size(); ++c)

@@ -9,7 +9,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-namespace {
+namespace
+{
 
 // Binds or unbinds one handler of the dialog on a child control.
 template <typename EventTag, typename Class, typename Event>
@@ -23,8 +24,8 @@ void BindHandler(bool connect, wxEvtHandler* control, const EventTag& type, void
 
 } // namespace
 
-AircraftSearchDialog::AircraftSearchDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                           const wxPoint& pos, const wxSize& size, long style)
+AircraftSearchDialog::AircraftSearchDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                           const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
@@ -99,12 +100,39 @@ void AircraftSearchDialog::ConnectHandlers(bool connect)
     BindHandler(connect, m_editButton, wxEVT_BUTTON, &Self::OnEdit, this);
 }
 
-void AircraftSearchDialog::OnSearch(wxCommandEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnGridCellLeftClick(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::DoubleLClick(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnGridCellRightClick(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnGridCellRightDClick(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnGridLabelLeftClick(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnGridSelectCell(wxGridEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnCancel(wxCommandEvent& event) { event.Skip(); }
-void AircraftSearchDialog::OnEdit(wxCommandEvent& event) { event.Skip(); }
+void AircraftSearchDialog::OnSearch(wxCommandEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnGridCellLeftClick(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::DoubleLClick(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnGridCellRightClick(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnGridCellRightDClick(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnGridLabelLeftClick(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnGridSelectCell(wxGridEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnCancel(wxCommandEvent& event)
+{
+    event.Skip();
+}
+void AircraftSearchDialog::OnEdit(wxCommandEvent& event)
+{
+    event.Skip();
+}

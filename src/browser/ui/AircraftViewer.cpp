@@ -14,7 +14,8 @@
 #include "log/ProgramLog.h"
 #include "model/zrAircraftList.h"
 
-namespace {
+namespace
+{
 
 const wxString kNoteMark = "*";
 
@@ -28,7 +29,8 @@ void ShowPicture(wxStaticBitmap* control, const wxBitmap* picture)
 // belong to the list, which may free them while the viewer is open.
 void KeepTextsOnly(AircraftRecord& record)
 {
-    for (size_t i = 0; i < record.GetCount(); ++i) {
+    for (size_t i = 0; i < record.GetCount(); ++i)
+    {
         zrAircraftAttribute& cell = record[i];
         if (cell.GetType() == tAcObject)
             cell.SetObject(nullptr);
@@ -39,8 +41,8 @@ void KeepTextsOnly(AircraftRecord& record)
 
 } // namespace
 
-AircraftViewer::AircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list,
-                               wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+AircraftViewer::AircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list, wxWindowID id,
+                               const wxPoint& pos, const wxSize& size, long style)
     : AircraftViewerDialog(parent, id, "Aircraft Viewer", pos, size, style),
       m_record(record ? *record : AircraftRecord()),
       m_hasRecord(record != nullptr),
@@ -52,7 +54,8 @@ AircraftViewer::AircraftViewer(wxWindow* parent, const AircraftRecord* record, z
     KeepTextsOnly(m_record);
     for (wxTextCtrl* fixed : {m_hexText, m_callsignText, m_firstSeenText, m_lastSeenText, m_squawkText})
         fixed->Disable();
-    if (m_hasRecord) {
+    if (m_hasRecord)
+    {
         const AircraftViewerData::AircraftRow row = m_data.FindAircraft(m_hexText->GetValue());
         m_firstSeenText->ChangeValue(row.m_firstCreated);
         m_lastSeenText->ChangeValue(row.m_lastModified);
@@ -95,7 +98,8 @@ void AircraftViewer::ShowRecord()
 
 void AircraftViewer::ShowPictures()
 {
-    if (m_list) {
+    if (m_list)
+    {
         if (const CountryRange* country = m_list->GetHexInfo().GetCountry(m_hexText->GetValue()))
             ShowPicture(m_flagBitmap, country->m_flag);
         ShowPicture(m_logoBitmap, m_list->GetAirlinerInfo().GetAirliner(m_callsignText->GetValue()).m_logo);
@@ -108,11 +112,13 @@ void AircraftViewer::ShowPictures()
 void AircraftViewer::ShowFlights()
 {
     const std::vector<AircraftViewerData::FlightEntry> flights = m_data.Flights(m_aircraftId);
-    for (const AircraftViewerData::FlightEntry& flight : flights) {
+    for (const AircraftViewerData::FlightEntry& flight : flights)
+    {
         m_flightIds.Add(flight.m_flightId);
         m_flightChoice->Append(flight.m_notes.empty() ? flight.m_start : kNoteMark + flight.m_start);
     }
-    if (!flights.empty()) {
+    if (!flights.empty())
+    {
         m_notesText->ChangeValue(flights.front().m_notes);
         m_flightChoice->SetSelection(0);
     }
@@ -127,7 +133,8 @@ void AircraftViewer::HideKeyColumns()
         AircraftViewerGrid* grid;
         std::initializer_list<int> keys;
     } grids[] = {{m_flightsGrid, {0, 1}}, {m_sessionsGrid, {0}}};
-    for (const auto& entry : grids) {
+    for (const auto& entry : grids)
+    {
         for (int col : entry.keys)
             entry.grid->HideColumn(col);
         entry.grid->AutoSize();
@@ -147,7 +154,8 @@ void AircraftViewer::OfferNoteForSaving()
         return;
     if (wxMessageBox("Would you like to save this note?", "Note Changed", wxYES_NO) != wxYES)
         return;
-    if (!m_data.WriteNote(flightId, note)) {
+    if (!m_data.WriteNote(flightId, note))
+    {
         LogMessage("Could not save the note of flight " + flightId);
         wxMessageBox("The note could not be saved. Check log for more information", "Message", wxOK | wxCENTRE);
         return;
@@ -165,11 +173,14 @@ void AircraftViewer::OfferNoteForSaving()
 void AircraftViewer::OnFlightChoice(wxCommandEvent& event)
 {
     const int count = static_cast<int>(m_flightIds.size());
-    if (m_currentFlight < count) {
+    if (m_currentFlight < count)
+    {
         OfferNoteForSaving();
         const int chosen = event.GetInt();
-        if (chosen >= 0 && chosen < count) {
-            if (const std::optional<wxString> note = m_data.ReadNote(m_flightIds[chosen])) {
+        if (chosen >= 0 && chosen < count)
+        {
+            if (const std::optional<wxString> note = m_data.ReadNote(m_flightIds[chosen]))
+            {
                 m_notesText->ChangeValue(*note);
                 m_currentFlight = chosen;
             }
@@ -205,7 +216,8 @@ void AircraftViewer::WriteToRecords(const AircraftViewerData::Corrections& texts
     };
     write(m_record, [this](AircraftColumnId id) { return Position(id); });
     // The list's record is looked up again: the one the viewer was opened for may be gone.
-    if (m_hasRecord && m_list) {
+    if (m_hasRecord && m_list)
+    {
         const zrAircraftAttribute key(m_hexText->GetValue(), true);
         if (AircraftRecord* live = m_list->GetSingleRecordByAttribute(m_list->GetColumnPosition(colHex), key))
             write(*live, [this](AircraftColumnId id) { return m_list->GetColumnPosition(id); });
@@ -221,17 +233,19 @@ bool AircraftViewer::SaveAircraft()
         m_flightChoice->SetSelection(m_currentFlight);
 
     const AircraftViewerData::Corrections texts = GetCorrections();
-    if (m_aircraftId == -1) {
+    if (m_aircraftId == -1)
+    {
         LogMessage("Couldnt get sql AircraftID");
         WriteToRecords(texts);
         return true;
     }
-    if (!m_data.WriteCorrections(m_aircraftId, texts)) {
+    if (!m_data.WriteCorrections(m_aircraftId, texts))
+    {
         LogMessage("Could not save the corrections of aircraft " + m_hexText->GetValue());
         if (const std::optional<AircraftViewerData::Corrections> stored = m_data.ReadCorrections(m_aircraftId))
             SetCorrections(*stored);
-        wxMessageBox("The corrections could not be saved in the flight log. The fields show what it holds.",
-                     "Message", wxOK | wxCENTRE);
+        wxMessageBox("The corrections could not be saved in the flight log. The fields show what it holds.", "Message",
+                     wxOK | wxCENTRE);
         return false;
     }
     WriteToRecords(texts);

@@ -23,8 +23,7 @@ public:
     // record may be null (nothing to show); list may be null (no pictures, nothing to
     // write back to).
     AircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list, wxWindowID id = wxID_ANY,
-                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(900, 600),
-                   long style = kStyle);
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(900, 600), long style = kStyle);
 
     // Offers a changed note for saving, then writes the four corrections. False when
     // the flight log refused them: the user is told, and the fields show again what

@@ -14,7 +14,8 @@
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
 
-namespace {
+namespace
+{
 
 // The setup both grids get right after they are made.
 void SetUpGrid(wxGrid* grid)
@@ -57,8 +58,8 @@ wxBEGIN_EVENT_TABLE(AircraftViewerDialog, wxDialog)
     EVT_BUTTON(wxID_OK, AircraftViewerDialog::OnOK)
 wxEND_EVENT_TABLE()
 
-AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                           const wxPoint& pos, const wxSize& size, long style)
+AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                           const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
@@ -133,8 +134,8 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     notesColumn->AddStretchSpacer();
     notesColumn->AddStretchSpacer();
     notesRow->Add(notesColumn, 0, wxEXPAND, 0);
-    m_notesText = new wxTextCtrl(info, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 wxTE_MULTILINE | wxTE_WORDWRAP);
+    m_notesText =
+        new wxTextCtrl(info, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_WORDWRAP);
     notesRow->Add(m_notesText, 1, wxEXPAND | wxALL, 5);
     infoSizer->Add(notesRow, 1, wxEXPAND, 0);
 

@@ -3,5 +3,4 @@
 
 AircraftViewerFlightsGrid::AircraftViewerFlightsGrid(wxWindow* parent)
     : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::FlightColumnLabels(), &AircraftViewerData::FlightRows)
-{
-}
+{}

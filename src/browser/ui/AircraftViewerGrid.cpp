@@ -12,8 +12,7 @@ wxBEGIN_EVENT_TABLE(AircraftViewerGrid, wxGrid)
     EVT_GRID_SELECT_CELL(AircraftViewerGrid::OnSelectCell)
 wxEND_EVENT_TABLE()
 
-AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels,
-                                       RowReader reader)
+AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, 0), m_reader(reader)
 {
     auto rows = std::make_unique<AircraftViewerRows>(labels);
@@ -35,18 +34,14 @@ void AircraftViewerGrid::HideColumn(int col)
     SetColSize(col, 0);
 }
 
-void AircraftViewerGrid::Sort(int, bool)
-{
-}
+void AircraftViewerGrid::Sort(int, bool) {}
 
 void AircraftViewerGrid::OnCellChange(wxGridEvent&)
 {
     // The grids show records; their cells are never edited (see OnSelectCell).
 }
 
-void AircraftViewerGrid::OnCellSelected(wxGridEvent&)
-{
-}
+void AircraftViewerGrid::OnCellSelected(wxGridEvent&) {}
 
 void AircraftViewerGrid::OnLabelLeftClick(wxGridEvent&)
 {

@@ -33,8 +33,8 @@ private:
     void OnSelectCell(wxGridEvent& event);
 
     RowReader m_reader;
-    AircraftViewerRows* m_rows;  // owned by the table
-    PullGridTable* m_table;      // owned by the grid
+    AircraftViewerRows* m_rows; // owned by the table
+    PullGridTable* m_table;     // owned by the grid
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,5 +3,4 @@
 
 AircraftViewerSessionsGrid::AircraftViewerSessionsGrid(wxWindow* parent)
     : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::SessionColumnLabels(), &AircraftViewerData::SessionRows)
-{
-}
+{}

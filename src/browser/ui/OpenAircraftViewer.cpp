@@ -8,7 +8,8 @@
 #include "model/PictureLoader.h"
 #include "model/zrAircraftList.h"
 
-namespace {
+namespace
+{
 
 AircraftRecord* FindLiveRecord(zrAircraftList* list, const wxString& hex)
 {
@@ -26,14 +27,17 @@ AircraftRecord MakeRecord(zrAircraftList& list, const wxString& hex, wxBitmap*& 
     auto cellOf = [&](AircraftColumnId id) { return record.Cell(list.GetColumnPosition(id)); };
     if (zrAircraftAttribute* cell = cellOf(colHex))
         cell->SetString(hex);
-    if (const CountryRange* country = list.GetHexInfo().GetCountry(hex)) {
+    if (const CountryRange* country = list.GetHexInfo().GetCountry(hex))
+    {
         if (zrAircraftAttribute* cell = cellOf(colFlag))
             cell->SetObject(PictureObject(country->m_flag));
         if (zrAircraftAttribute* cell = cellOf(colCountry))
             cell->SetString(country->m_country);
     }
-    if (AircraftInfo* info = list.GetHexInfo().GetAircraftInfo(hex)) {
-        if (!info->m_found) {
+    if (AircraftInfo* info = list.GetHexInfo().GetAircraftInfo(hex))
+    {
+        if (!info->m_found)
+        {
             DeletePicture(info->m_typeImage);
             delete info;
             return record;
@@ -71,8 +75,8 @@ void EnsureAircraftRow(const AircraftRecord& record, const zrAircraftList& list,
 
 void ShowAircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list)
 {
-    auto* viewer = new AircraftViewer(parent, record, list, wxID_ANY, wxDefaultPosition, wxSize(900, 600),
-                                      AircraftViewer::kStyle);
+    auto* viewer =
+        new AircraftViewer(parent, record, list, wxID_ANY, wxDefaultPosition, wxSize(900, 600), AircraftViewer::kStyle);
     viewer->ShowModal();
     viewer->Destroy();
 }
@@ -86,7 +90,8 @@ void OpenAircraftViewer(zrAircraftList* list, wxWindow* parent, const wxString& 
 {
     if (!list)
         return;
-    if (const AircraftRecord* live = FindLiveRecord(list, hex)) {
+    if (const AircraftRecord* live = FindLiveRecord(list, hex))
+    {
         EnsureAircraftRow(*live, *list, hex);
         ShowAircraftViewer(parent, live, list);
         return;

@@ -7,8 +7,7 @@
 ReporterAircraftGrid::ReporterAircraftGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size,
                                            const wxString& name)
     : ReporterGrid(parent, ReporterTable::Aircraft, pos, size, name)
-{
-}
+{}
 
 void ReporterAircraftGrid::OnCellSelected(wxGridEvent& event)
 {

@@ -19,7 +19,8 @@
 #include "db/SQLiteDatabase.h"
 #include "log/ProgramLog.h"
 
-namespace {
+namespace
+{
 
 enum
 {
@@ -46,13 +47,11 @@ wxString* WidthText(ReporterTable table)
 {
     if (!g_globalConfig)
         return nullptr;
-    switch (table) {
-    case ReporterTable::Aircraft:
-        return &g_globalConfig->ReporterAircraftColumnWidths;
-    case ReporterTable::Flights:
-        return &g_globalConfig->ReporterFlightsColumnWidths;
-    case ReporterTable::Sessions:
-        return &g_globalConfig->ReporterSessionsColumnWidths;
+    switch (table)
+    {
+    case ReporterTable::Aircraft: return &g_globalConfig->ReporterAircraftColumnWidths;
+    case ReporterTable::Flights: return &g_globalConfig->ReporterFlightsColumnWidths;
+    case ReporterTable::Sessions: return &g_globalConfig->ReporterSessionsColumnWidths;
     }
     return nullptr;
 }
@@ -66,7 +65,8 @@ int LayoutFilterRow(const std::vector<wxWindow*>& controls)
         tallest = std::max({tallest, control->GetSize().y, control->GetBestSize().y});
     const int top = std::max(0, std::min(10, (kFilterRowHeight - tallest) / 2));
     int x = 10;
-    for (wxWindow* control : controls) {
+    for (wxWindow* control : controls)
+    {
         const wxSize size(std::max(control->GetSize().x, control->GetBestSize().x),
                           std::max(control->GetSize().y, control->GetBestSize().y));
         control->SetSize(x, top + (tallest - size.y) / 2, size.x, size.y);
@@ -79,13 +79,11 @@ ReporterGrid* MakeGrid(ReporterTable table, wxPanel* panel, int top)
 {
     const wxPoint at(0, top);
     const wxSize size(panel->GetSize().x, panel->GetSize().y - top);
-    switch (table) {
-    case ReporterTable::Aircraft:
-        return new ReporterAircraftGrid(panel, at, size, "grid");
-    case ReporterTable::Flights:
-        return new ReporterFlightGrid(panel, at, size, "grid");
-    case ReporterTable::Sessions:
-        return new ReporterSessionGrid(panel, at, size, "grid");
+    switch (table)
+    {
+    case ReporterTable::Aircraft: return new ReporterAircraftGrid(panel, at, size, "grid");
+    case ReporterTable::Flights: return new ReporterFlightGrid(panel, at, size, "grid");
+    case ReporterTable::Sessions: return new ReporterSessionGrid(panel, at, size, "grid");
     }
     return nullptr;
 }
@@ -135,11 +133,12 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
     Page& page = m_pages[static_cast<int>(table)];
     page.m_table = table;
     const wxString title = GetReporterTableInfo(table).m_name;
-    page.m_panel = new wxPanel(m_notebook, wxID_ANY, wxPoint(4, 26), wxSize(583, 508), wxTAB_TRAVERSAL | wxNO_BORDER,
-                               "panel");
+    page.m_panel =
+        new wxPanel(m_notebook, wxID_ANY, wxPoint(4, 26), wxSize(583, 508), wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     page.m_panel->SetFont(ReporterFont());
     m_notebook->AddPage(page.m_panel, title, false);
-    if (table == ReporterTable::Aircraft) {
+    if (table == ReporterTable::Aircraft)
+    {
         // The Aircraft page's paint and size reach the Reporter, so that a selection is
         // followed while that page shows.
         page.m_panel->Bind(wxEVT_PAINT, &ReporterCtrl::FollowSelection, this);
@@ -147,8 +146,8 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
     }
 
     const wxArrayString names = g_database ? g_database->GetColumnNames(title) : wxArrayString();
-    page.m_column = new wxChoice(page.m_panel, wxID_ANY, wxPoint(10, 10), wxSize(150, 20), names, 0,
-                                 wxDefaultValidator, "Operator Choice");
+    page.m_column = new wxChoice(page.m_panel, wxID_ANY, wxPoint(10, 10), wxSize(150, 20), names, 0, wxDefaultValidator,
+                                 "Operator Choice");
     page.m_column->SetFont(ReporterFont());
     page.m_column->SetSelection(names.empty() ? wxNOT_FOUND : 0);
     page.m_column->Disable();
@@ -159,8 +158,8 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
     page.m_value = new wxTextCtrl(page.m_panel, valueId, wxEmptyString, wxPoint(290, 10), wxSize(200, 20), 0,
                                   wxDefaultValidator, "text");
     page.m_value->Disable();
-    page.m_go = new wxButton(page.m_panel, goId, "Go", wxPoint(500, 10), wxSize(60, 25), 0, wxDefaultValidator,
-                             "button");
+    page.m_go =
+        new wxButton(page.m_panel, goId, "Go", wxPoint(500, 10), wxSize(60, 25), 0, wxDefaultValidator, "button");
 
     page.m_filterHeight = LayoutFilterRow({page.m_column, page.m_operator, page.m_value, page.m_go});
     page.m_grid = MakeGrid(table, page.m_panel, page.m_filterHeight);
@@ -194,7 +193,8 @@ void ReporterCtrl::OnMove(wxMoveEvent& event)
 void ReporterCtrl::OnNotebookChange(wxAuiNotebookEvent& event)
 {
     // Pages added while the control is built do not lay it out.
-    if (!m_initialised) {
+    if (!m_initialised)
+    {
         event.Skip();
         return;
     }
@@ -213,13 +213,18 @@ void ReporterCtrl::FollowSelection(wxPaintEvent& event)
     ReporterGrid* aircraft = GetPage(ReporterTable::Aircraft).m_grid;
     ReporterGrid* flights = GetPage(ReporterTable::Flights).m_grid;
     ReporterGrid* sessions = GetPage(ReporterTable::Sessions).m_grid;
-    if (config.m_reporterAircraftChanged) {
+    if (config.m_reporterAircraftChanged)
+    {
         flights->Populate(links.FlightsOfAircraft(config.m_reporterAircraftId));
         sessions->Populate(links.SessionsOfAircraft(config.m_reporterAircraftId));
-    } else if (config.m_reporterFlightChanged) {
+    }
+    else if (config.m_reporterFlightChanged)
+    {
         aircraft->Populate(links.AircraftOfFlight(config.m_reporterFlightId));
         sessions->Populate(links.SessionOfFlight(config.m_reporterFlightId));
-    } else if (config.m_reporterSessionChanged) {
+    }
+    else if (config.m_reporterSessionChanged)
+    {
         flights->Populate(links.FlightsOfSession(config.m_reporterSessionId));
         aircraft->Populate(links.AircraftOfSession(config.m_reporterSessionId));
     }

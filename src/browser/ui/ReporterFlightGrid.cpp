@@ -5,8 +5,7 @@
 
 ReporterFlightGrid::ReporterFlightGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size, const wxString& name)
     : ReporterGrid(parent, ReporterTable::Flights, pos, size, name)
-{
-}
+{}
 
 void ReporterFlightGrid::Publish(int32_t id)
 {

@@ -14,7 +14,8 @@
 #include "db/SQLiteDatabase.h"
 #include "grid/ui/PullGridTable.h"
 
-namespace {
+namespace
+{
 
 constexpr int kLabelHeight = 32;
 // How long one step of a continued search may hold the window.
@@ -102,7 +103,8 @@ void ReporterGrid::OnReadTimer(wxTimerEvent&)
 {
     const size_t before = m_rows->GetRowCount();
     m_rows->ReadMore(kReadStepMilliseconds);
-    if (m_rows->GetRowCount() != before || !m_rows->IsReading()) {
+    if (m_rows->GetRowCount() != before || !m_rows->IsReading())
+    {
         m_filling = true;
         BeginBatch();
         m_table->Resync();
@@ -120,7 +122,8 @@ void ReporterGrid::SizeColumnsToShownRows()
     // The rows of the first page stand for all: the others are read only when shown.
     wxClientDC dc(GetGridWindow());
     const int rows = std::min(GetNumberRows(), static_cast<int>(ReporterRowSource::kPageRows));
-    for (int c = 0; c < GetNumberCols(); ++c) {
+    for (int c = 0; c < GetNumberCols(); ++c)
+    {
         dc.SetFont(GetLabelFont());
         int width = dc.GetTextExtent(GetColLabelValue(c)).x;
         dc.SetFont(GetDefaultCellFont());
@@ -151,9 +154,12 @@ void ReporterGrid::OnLabelLeftClick(wxGridEvent& event)
     const int col = event.GetCol();
     if (col < 0)
         return; // the corner or a row label
-    if (col == m_sortCol) {
+    if (col == m_sortCol)
+    {
         m_sortAscending = !m_sortAscending;
-    } else {
+    }
+    else
+    {
         m_sortCol = col;
         m_sortAscending = true;
     }
@@ -176,7 +182,8 @@ void ReporterGrid::DrawColLabels(wxDC& dc, const wxArrayInt&)
         arrow.LoadFile(m_sortAscending ? "images/downarrow.bmp" : "images/uparrow.bmp", wxBITMAP_TYPE_BMP);
     }
     int x = 0;
-    for (int i = 0; i < GetNumberCols(); ++i) {
+    for (int i = 0; i < GetNumberCols(); ++i)
+    {
         const int w = GetColSize(i);
         dc.SetPen(grey);
         dc.DrawRectangle(x - 1, 0, w, kLabelHeight);
@@ -192,7 +199,8 @@ void ReporterGrid::DrawColLabels(wxDC& dc, const wxArrayInt&)
 
 void ReporterGrid::OnSelectCell(wxGridEvent& event)
 {
-    if (m_filling) {
+    if (m_filling)
+    {
         // The grid makes a cell current by itself when rows arrive: that is no choice
         // of the user's, so nothing is published.
         event.Skip();
@@ -212,16 +220,18 @@ void ReporterGrid::OnCellSelected(wxGridEvent& event)
 {
     const int row = event.GetRow();
     const int col = event.GetCol();
-    if (GetNumberCols() == 0 || GetNumberRows() == 0) {
+    if (GetNumberCols() == 0 || GetNumberRows() == 0)
+    {
         event.Skip();
         return;
     }
     const wxString id = m_rows->GetRecordId(row);
     Publish(static_cast<int32_t>(ConfigValues::LeadingInteger(id)));
-    switch (m_rows->GetColumns().GetKind(col)) {
-    case ReporterColumnKind::NoCursor:
-        return; // consumed: the cursor stays where it was
-    case ReporterColumnKind::DateTime: {
+    switch (m_rows->GetColumns().GetKind(col))
+    {
+    case ReporterColumnKind::NoCursor: return; // consumed: the cursor stays where it was
+    case ReporterColumnKind::DateTime:
+    {
         const wxRect cell = CellToRect(row, col);
         const wxPoint corner =
             GetGridWindow()->ClientToScreen(CalcScrolledPosition(wxPoint(cell.GetRight() + 1, cell.GetTop() - 1)));
@@ -229,8 +239,7 @@ void ReporterGrid::OnCellSelected(wxGridEvent& event)
         new zrAircraftDateTimePopup(this, corner, id, col, this, TimeOfDayText::ParseCell(GetCellValue(row, col)));
         return;
     }
-    case ReporterColumnKind::Ordinary:
-        break;
+    case ReporterColumnKind::Ordinary: break;
     }
     event.Skip();
 }
@@ -269,7 +278,5 @@ void ReporterGrid::ReportRefusal(const wxString& reason)
 {
     // Told once the grid has finished the edit; the cell shows what the table holds.
     ForceRefresh();
-    CallAfter([reason] {
-        wxMessageBox("The change was not saved: " + reason, "Message", wxOK | wxCENTRE);
-    });
+    CallAfter([reason] { wxMessageBox("The change was not saved: " + reason, "Message", wxOK | wxCENTRE); });
 }

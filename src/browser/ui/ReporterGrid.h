@@ -60,7 +60,7 @@ private:
     void SizeColumnsToShownRows();
     void ReportRefusal(const wxString& reason);
 
-    ReporterRowSource* m_rows = nullptr;    // owned by the table
+    ReporterRowSource* m_rows = nullptr; // owned by the table
     PullGridTable* m_table = nullptr;    // owned by the grid
     int32_t m_sortCol = 0;
     bool m_sortAscending = true;

@@ -4,11 +4,9 @@
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
 
-ReporterSessionGrid::ReporterSessionGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                                         const wxString& name)
+ReporterSessionGrid::ReporterSessionGrid(wxWindow* parent, const wxPoint& pos, const wxSize& size, const wxString& name)
     : ReporterGrid(parent, ReporterTable::Sessions, pos, size, name)
-{
-}
+{}
 
 void ReporterSessionGrid::OnCellChange(wxGridEvent& event)
 {

@@ -4,7 +4,8 @@
 #include "browser/ui/TextCtrl.h"
 #include "browser/ui/TimeCtrl.h"
 
-namespace {
+namespace
+{
 
 // The button's own value is not used; it stays in the middle of a wide range so that
 // the toolkit never stops a click at an end.

@@ -39,7 +39,8 @@ void TextCtrl::Apply(const TimeFieldEditor& editor)
     if (editor.GetText() != GetValue())
         ChangeValue(editor.GetText());
     SetSelection(editor.GetSelectionFrom(), editor.GetSelectionTo());
-    for (const wxString& text : editor.GetChanges()) {
+    for (const wxString& text : editor.GetChanges())
+    {
         TimeChangeEvent changed(wxEVT_TIME_CHANGE, m_owner ? m_owner->GetId() : GetId());
         changed.SetEventObject(m_owner);
         changed.m_value = text;
@@ -48,5 +49,5 @@ void TextCtrl::Apply(const TimeFieldEditor& editor)
     }
     if (editor.GetFocusMove() != TimeFieldEditor::Focus::Stay)
         Navigate(editor.GetFocusMove() == TimeFieldEditor::Focus::Next ? wxNavigationKeyEvent::IsForward
-                                                                         : wxNavigationKeyEvent::IsBackward);
+                                                                       : wxNavigationKeyEvent::IsBackward);
 }

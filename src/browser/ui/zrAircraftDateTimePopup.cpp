@@ -8,8 +8,7 @@
 zrAircraftDateTimePopup::zrAircraftDateTimePopup(wxWindow* parent, const wxPoint& position, const wxString& recordId,
                                                  int col, ReporterGrid* grid, const wxDateTime& start)
     : zrDateTimePopup(parent, position, start), m_grid(grid), m_recordId(recordId), m_col(col)
-{
-}
+{}
 
 void zrAircraftDateTimePopup::Commit()
 {

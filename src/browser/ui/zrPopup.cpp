@@ -8,8 +8,8 @@ wxBEGIN_EVENT_TABLE(zrPopup, wxFrame)
 wxEND_EVENT_TABLE()
 
 zrPopup::zrPopup(wxWindow* parent, const wxPoint& position)
-    : wxFrame(parent, wxID_ANY, "Date Time Popup", position, wxSize(200, 155),
-              wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR, "frame")
+    : wxFrame(parent, wxID_ANY, "Date Time Popup", position, wxSize(200, 155), wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR,
+              "frame")
 {
     SetBackgroundColour(wxColour("Gray"));
     Show();
@@ -27,7 +27,8 @@ bool zrPopup::HasFocusInside() const
 
 void zrPopup::OnIdle(wxIdleEvent& event)
 {
-    if (!m_committed && !HasFocusInside()) {
+    if (!m_committed && !HasFocusInside())
+    {
         // Leaving the popup is the commit; the close that follows destroys it.
         m_committed = true;
         Commit();

@@ -11,22 +11,26 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 
-namespace {
+namespace
+{
 
 void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& columns,
-               const GlobeAircraftSettings& settings, bool listLabels, const GlobeLayerContext& context,
-               int64_t now, LabelRenderer& labels)
+               const GlobeAircraftSettings& settings, bool listLabels, const GlobeLayerContext& context, int64_t now,
+               LabelRenderer& labels)
 {
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    for (size_t row = 0; row < list.GetCount(); ++row) {
+    for (size_t row = 0; row < list.GetCount(); ++row)
+    {
         const AircraftLabels made =
             MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now);
-        if (made.label) {
+        if (made.label)
+        {
             const AircraftLabel& l = *made.label;
             labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
         }
-        if (made.distance) {
+        if (made.distance)
+        {
             const DistanceLabel& d = *made.distance;
             if (g_globalConfig)
                 g_globalConfig->m_distanceText = d.statusText;
@@ -44,8 +48,8 @@ void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels
     const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
     const int64_t now = Clock::Now();
     if (context.m_aircraftList)
-        QueueList(*context.m_aircraftList, context.m_aircraftList->GetColumns(), settings, settings.labelsOn,
-                  context, now, labels);
+        QueueList(*context.m_aircraftList, context.m_aircraftList->GetColumns(), settings, settings.labelsOn, context,
+                  now, labels);
     if (context.m_networkList)
         QueueList(*context.m_networkList, context.m_networkList->GetColumns(), settings, settings.networkLabels,
                   context, now, labels);

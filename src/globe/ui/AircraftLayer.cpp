@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 
-
 #include "config/GlobalConfig.h"
 #include "globe/AircraftPlan.h"
 #include "globe/AircraftValues.h"
@@ -15,7 +14,8 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 
-namespace {
+namespace
+{
 
 // The distance line runs in steps of this length, km.
 constexpr double kDistanceLineStep = 20.0;
@@ -45,8 +45,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
             DrawAircraftRecord(live->Item(row), live->GetColumns(), context, settings, settings.trails);
     if (zrNetworkList* network = context.m_networkList)
         for (size_t row = 0; row < network->GetCount(); ++row)
-            DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings,
-                               settings.networkTrails);
+            DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings, settings.networkTrails);
     m_batch.Draw();
 }
 
@@ -57,12 +56,12 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
     const AircraftValues values = ReadAircraftValues(record, columns);
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    const std::optional<AircraftPlan> plan =
-        PlanAircraft(values, settings, listTrails, radius, height, Clock::Now());
+    const std::optional<AircraftPlan> plan = PlanAircraft(values, settings, listTrails, radius, height, Clock::Now());
     if (!plan)
         return;
 
-    if (plan->distanceFrom) {
+    if (plan->distanceFrom)
+    {
         const double r = radius + plan->lift;
         const std::vector<GlobePoint> line = GreatCircleVertices(
             r, *plan->distanceFrom, LatLon{values.latitude, values.longitude, 0}, SegmentPair{r, kDistanceLineStep});
@@ -81,9 +80,11 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
     m_batch.AddMarker(marker);
 
     if (plan->leaderLine)
-        m_batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, plan->foot));
+        m_batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point),
+                        ColouredVertex(plan->colour, 1.0f, plan->foot));
 
-    if (plan->trail) {
+    if (plan->trail)
+    {
         TrailStripStyle style;
         style.colours = plan->look.colours;
         style.aircraftColour = plan->colour;

@@ -26,8 +26,7 @@ public:
     // Adds one aircraft of a list, with that list's column manager and trail toggle,
     // to the frame's batch.
     void DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
-                            const GlobeLayerContext& context, const GlobeAircraftSettings& settings,
-                            bool listTrails);
+                            const GlobeLayerContext& context, const GlobeAircraftSettings& settings, bool listTrails);
 
     // Trail points closer together on the screen than this (pixels) are merged: the
     // lines are 2 pixels wide, and a strip through points 2 pixels apart looks as one

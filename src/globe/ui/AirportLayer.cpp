@@ -9,7 +9,8 @@
 #include "globe/GlobeSphere.h"
 #include "globe/ui/PlaceDrawing.h"
 
-namespace {
+namespace
+{
 constexpr float kPointSize = 4.0f;
 }
 
@@ -31,7 +32,8 @@ void AirportLayer::Draw(const GlobeLayerContext& context)
     const wxColour mark = g_globalConfig->AirportsColour.ToWx();
     const wxColour text = g_globalConfig->AirportsTextColour.ToWx();
     for (const PlaceLabel& airport :
-         PlaceAirports(g_globalConfig->m_airports, context.m_globe->m_radius, context.m_camera->Height())) {
+         PlaceAirports(g_globalConfig->m_airports, context.m_globe->m_radius, context.m_camera->Height()))
+    {
         QueuePlaceLabel(m_view, airport, text);
         DrawPlacePoint(context.m_camera, mark, kPointSize, airport.anchor);
     }

@@ -14,7 +14,8 @@
 
 FTFont* DefaultViewFont = nullptr;
 
-namespace {
+namespace
+{
 
 bool g_fontPrepared = false;
 bool g_fontErrorShown = false;
@@ -47,8 +48,10 @@ bool PrepareDefaultViewFont()
 {
     if (!DefaultViewFont)
         return false;
-    if (DefaultViewFont->Error() != 0) {
-        if (!g_fontErrorShown) {
+    if (DefaultViewFont->Error() != 0)
+    {
+        if (!g_fontErrorShown)
+        {
             g_fontErrorShown = true;
             const wxString text = "Font error exiting!";
             LogMessage(text);
@@ -59,7 +62,8 @@ bool PrepareDefaultViewFont()
         }
         return false;
     }
-    if (!g_fontPrepared) {
+    if (!g_fontPrepared)
+    {
         g_fontPrepared = true;
         DefaultViewFont->FaceSize(kDefaultViewFontSize, 72);
         DefaultViewFont->UseDisplayList(true);
@@ -79,7 +83,8 @@ void DrawScreenText(const wxString& text, float x, float y, const wxColour& colo
     glColor3d(colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
     const int spacing = DefaultViewFontLineSpacing();
     const std::vector<wxString> lines = LabelLinesBottomUp(text);
-    for (size_t k = 0; k < lines.size(); ++k) {
+    for (size_t k = 0; k < lines.size(); ++k)
+    {
         if (lines[k].empty())
             continue;
         DefaultViewFont->Render(lines[k].wc_str(), -1, FTPoint(ScreenTextLineX(x), ScreenTextLineY(y, k, spacing), 0),

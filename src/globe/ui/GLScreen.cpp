@@ -33,7 +33,8 @@
 #include "receiver/FlagScope.h"
 #include "receiver/zrDatabase.h"
 
-namespace {
+namespace
+{
 
 constexpr double kFieldOfView = 45.0;
 constexpr double kNearPlane = 0.6;
@@ -69,8 +70,7 @@ wxGLAttributes GLScreen::DisplayAttributes()
 }
 
 GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
-    : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxDefaultPosition, size, 0, "Earth"),
-      m_session(session)
+    : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxDefaultPosition, size, 0, "Earth"), m_session(session)
 {
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
@@ -91,9 +91,11 @@ GLScreen::~GLScreen()
 
 bool GLScreen::MakeCurrent()
 {
-    if (!m_context) {
+    if (!m_context)
+    {
         auto context = std::make_unique<wxGLContext>(this);
-        if (!context->IsOK()) {
+        if (!context->IsOK())
+        {
             LogMessage("Globe: no OpenGL context");
             return false;
         }
@@ -135,8 +137,7 @@ void GLScreen::OnIdle(wxIdleEvent& event)
     GlobeVisibility visibility = Visibility();
     if (visibility == GlobeVisibility::Drawn && !Render())
         visibility = GlobeVisibility::NotVisible;
-    const IdlePause pause =
-        PauseAfterIdle(visibility, visibility == GlobeVisibility::Drawn ? m_stopwatch.Read() : 0.0);
+    const IdlePause pause = PauseAfterIdle(visibility, visibility == GlobeVisibility::Drawn ? m_stopwatch.Read() : 0.0);
     if (pause.sleepMilliseconds > 0)
         wxMilliSleep(pause.sleepMilliseconds);
     if (pause.requestMore)
@@ -162,7 +163,8 @@ bool GLScreen::Render()
     FlagScope inFrame(m_inFrame);
     const GlobeLayerContext context = MakeLayerContext();
 
-    if (!m_initialised) {
+    if (!m_initialised)
+    {
         m_initialised = true;
         RunFirstFrameSetUp();
     }
@@ -181,7 +183,8 @@ bool GLScreen::Render()
 
     glPushMatrix();
     glLoadIdentity();
-    if (g_globalConfig) {
+    if (g_globalConfig)
+    {
         // Published before the pitch is clamped: a stored view's pitch shows for one frame.
         g_globalConfig->CameraLatitude = static_cast<float>(m_camera->m_latitude);
         g_globalConfig->CameraLongitude = static_cast<float>(m_camera->m_longitude);
@@ -221,8 +224,7 @@ bool GLScreen::Render()
 
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
-        LogMessage(wxString::Format("OpenGL Warning: %s",
-                                    reinterpret_cast<const char*>(gluErrorString(error))));
+        LogMessage(wxString::Format("OpenGL Warning: %s", reinterpret_cast<const char*>(gluErrorString(error))));
     glFlush();
     SwapBuffers();
     m_initialised = true;
@@ -252,7 +254,8 @@ void GLScreen::RunFirstFrameSetUp()
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
     m_stopwatch.Restart();
-    if (g_globalConfig) {
+    if (g_globalConfig)
+    {
         if (std::isfinite(g_globalConfig->CameraHeading))
             m_heading = g_globalConfig->CameraHeading;
         if (std::isfinite(g_globalConfig->CameraPitch))
@@ -330,7 +333,8 @@ void GLScreen::ApplyPanDrag()
     const double radius = m_globe->m_radius;
     const LatLon current = GetSphereLatLon(radius, UnprojectScreenPoint(m_mouseX, m_mouseY));
     const LatLon pressed = GetSphereLatLon(radius, UnprojectScreenPoint(m_pressX, m_pressY));
-    if (const auto target = PanDragTarget(m_dragStartLatitude, m_dragStartLongitude, pressed, current)) {
+    if (const auto target = PanDragTarget(m_dragStartLatitude, m_dragStartLongitude, pressed, current))
+    {
         m_camera->m_latitude = target->latitude;
         m_camera->m_longitude = target->longitude;
     }
@@ -355,7 +359,8 @@ void GLScreen::ApplyWheel()
 
 void GLScreen::SetView(float latitude, float longitude, float distance)
 {
-    if (std::isfinite(latitude) && std::isfinite(longitude)) {
+    if (std::isfinite(latitude) && std::isfinite(longitude))
+    {
         m_camera->m_latitude = latitude;
         m_camera->m_longitude = longitude;
     }
@@ -374,30 +379,38 @@ void GLScreen::TakeDragStartSnapshot()
 void GLScreen::OnMouseMove(wxMouseEvent& event)
 {
     const wxPoint at = event.GetPosition();
-    if (m_resetMousePending) {
+    if (m_resetMousePending)
+    {
         m_leftDragging = false;
         m_mouseX = at.x;
         m_mouseY = at.y;
         m_resetMousePending = false;
     }
-    if (event.LeftIsDown()) {
-        if (m_mouseX == 0 && m_mouseY == 0) {
+    if (event.LeftIsDown())
+    {
+        if (m_mouseX == 0 && m_mouseY == 0)
+        {
             m_mouseX = at.x;
             m_mouseY = at.y;
         }
         if (g_globalConfig)
             g_globalConfig->m_trackSelected = false;
-    } else {
+    }
+    else
+    {
         m_leftDragging = false;
     }
     m_mouseX = at.x;
     m_mouseY = at.y;
-    if (event.MiddleIsDown() || (m_shiftDown && event.LeftIsDown())) {
+    if (event.MiddleIsDown() || (m_shiftDown && event.LeftIsDown()))
+    {
         m_rotateX = at.x;
         m_rotateY = at.y;
         if (g_globalConfig)
             g_globalConfig->m_trackSelected = false;
-    } else {
+    }
+    else
+    {
         m_rotating = false;
     }
     event.Skip();
@@ -406,7 +419,8 @@ void GLScreen::OnMouseMove(wxMouseEvent& event)
 void GLScreen::OnLeftDown(wxMouseEvent& event)
 {
     const wxPoint at = event.GetPosition();
-    if (m_shiftDown) {
+    if (m_shiftDown)
+    {
         m_rotating = true;
         m_rotatePressX = m_rotateX = at.x;
         m_rotatePressY = m_rotateY = at.y;
@@ -464,33 +478,21 @@ void GLScreen::OnMouseLeave(wxMouseEvent& event)
 
 void GLScreen::OnKey(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode()) {
-    case WXK_PAGEUP:
-        m_camera->ZoomCamera(-100);
-        break;
-    case WXK_PAGEDOWN:
-        m_camera->ZoomCamera(100);
-        break;
-    case WXK_LEFT:
-        m_camera->PanCamera(50, 0);
-        break;
-    case WXK_RIGHT:
-        m_camera->PanCamera(-50, 0);
-        break;
-    case WXK_UP:
-        m_camera->PanCamera(0, 50);
-        break;
-    case WXK_DOWN:
-        m_camera->PanCamera(0, -50);
-        break;
+    switch (event.GetKeyCode())
+    {
+    case WXK_PAGEUP: m_camera->ZoomCamera(-100); break;
+    case WXK_PAGEDOWN: m_camera->ZoomCamera(100); break;
+    case WXK_LEFT: m_camera->PanCamera(50, 0); break;
+    case WXK_RIGHT: m_camera->PanCamera(-50, 0); break;
+    case WXK_UP: m_camera->PanCamera(0, 50); break;
+    case WXK_DOWN: m_camera->PanCamera(0, -50); break;
     case 'R':
     case 'r':
         if (g_globalConfig)
             g_globalConfig->m_reloadOutlines = true;
         m_rebuildGlobe = true;
         break;
-    default:
-        break;
+    default: break;
     }
     m_ctrlDown = event.ControlDown();
     m_shiftDown = event.ShiftDown();
@@ -503,7 +505,8 @@ wxArrayString GLScreen::OpenGlDescription()
     wxArrayString description;
     if (!m_frameDrawn || !MakeCurrent())
         return description;
-    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION})
+    {
         const GLubyte* text = glGetString(name);
         description.Add(text ? wxString::FromUTF8(reinterpret_cast<const char*>(text)) : wxString());
     }
@@ -512,7 +515,8 @@ wxArrayString GLScreen::OpenGlDescription()
 
 wxImage GLScreen::TakeScreenshot()
 {
-    if (!m_frameDrawn || !MakeCurrent()) {
+    if (!m_frameDrawn || !MakeCurrent())
+    {
         LogMessage("Screenshot refused: the globe has not drawn a frame yet");
         return wxImage();
     }
@@ -523,7 +527,8 @@ wxImage GLScreen::TakeScreenshot()
     glGetIntegerv(GL_VIEWPORT, viewport);
     const int width = viewport[2];
     const int height = viewport[3];
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
+    {
         glPopMatrix();
         return wxImage();
     }
@@ -547,7 +552,8 @@ wxImage GLScreen::TakeScreenshot()
 
 wxString GLScreen::PickAircraft(int x, int y)
 {
-    if (x == -1 && y == -1) {
+    if (x == -1 && y == -1)
+    {
         x = m_mouseX;
         y = m_mouseY;
     }
@@ -559,7 +565,8 @@ wxString GLScreen::PickAircraft(int x, int y)
 void GLScreen::SelectAircraftAt(int x, int y)
 {
     const wxString hex = PickAircraft(x, y);
-    if (g_globalConfig) {
+    if (g_globalConfig)
+    {
         g_globalConfig->m_selectedHex = hex;
         g_globalConfig->m_trackSelected = false;
     }
@@ -570,21 +577,25 @@ void GLScreen::ApplyMenuRequests()
 {
     if (!g_globalConfig)
         return;
-    if (m_pendingTrack) {
+    if (m_pendingTrack)
+    {
         LogMessage("Start Track");
         SelectAircraftAt(-1, -1);
         g_globalConfig->m_trackSelected = true;
         m_pendingTrack = false;
     }
-    if (m_pendingToggleAlert) {
+    if (m_pendingToggleAlert)
+    {
         // Cleared first: the question runs a nested event loop.
         m_pendingToggleAlert = false;
         const wxString hex = PickAircraft(-1, -1);
-        if (zrAircraftList* live = m_session ? m_session->m_aircraftList : nullptr) {
+        if (zrAircraftList* live = m_session ? m_session->m_aircraftList : nullptr)
+        {
             AircraftAlerts& alerts = live->GetAlerts();
             const int position = live->GetColumnPosition(colHex);
             const bool listed = alerts.HasAlert(position, hex);
-            if (AskAlertToggle(this, listed, hex)) {
+            if (AskAlertToggle(this, listed, hex))
+            {
                 if (listed)
                     alerts.RemoveAlert(position, hex);
                 else
@@ -593,7 +604,8 @@ void GLScreen::ApplyMenuRequests()
         }
         g_globalConfig->m_refreshAircraftGrid = true;
     }
-    if (m_pendingEdit) {
+    if (m_pendingEdit)
+    {
         g_globalConfig->m_selectedHex = PickAircraft(-1, -1);
         g_globalConfig->m_openViewerRequest = true;
         m_pendingEdit = false;

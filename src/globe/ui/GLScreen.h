@@ -73,10 +73,10 @@ public:
     GlobeSphere* m_globe = nullptr;  // owned
     // The frame's label queue: layers queue texts into it, the label layer draws them.
     LabelRenderer* m_labels = nullptr; // owned
-    float m_pitch = 90.0f;           // degrees
-    float m_heading = 0.0f;          // degrees
-    zrDatabase* m_session;           // the main window's receiver session; not owned
-    bool m_rebuildGlobe = false;     // recompile the globe on the next frame (R key)
+    float m_pitch = 90.0f;             // degrees
+    float m_heading = 0.0f;            // degrees
+    zrDatabase* m_session;             // the main window's receiver session; not owned
+    bool m_rebuildGlobe = false;       // recompile the globe on the next frame (R key)
 
     // Input state, in window pixels with the origin at the top left.
     int m_mouseX = 1;

@@ -15,7 +15,7 @@ struct GlobeMarker
 {
     explicit GlobeMarker(const GlobeCamera* camera) : m_camera(camera) {}
 
-    const GlobeCamera* m_camera;         // scales the line drawings with the viewing distance
+    const GlobeCamera* m_camera; // scales the line drawings with the viewing distance
     wxColour m_colour{255, 255, 255};
     int32_t m_markerType = kMarkerPoint; // MarkerTypeCode: 0 to 6
     float m_size = 1.0f;                 // point size in pixels (type 2), half edge in km (type 6)

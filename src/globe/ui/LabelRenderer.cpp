@@ -14,7 +14,8 @@
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/OcclusionExtensions.h"
 
-namespace {
+namespace
+{
 
 // The depth drawn so far under the pixels of the window points, in one read.
 DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<bool>& projected,
@@ -24,7 +25,8 @@ DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::
     int bottom = viewport[1] + viewport[3];
     int right = viewport[0] - 1;
     int top = viewport[1] - 1;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (size_t i = 0; i < points.size(); ++i)
+    {
         if (!projected[i] || !(std::fabs(points[i].x) < 1e6 && std::fabs(points[i].y) < 1e6))
             continue;
         const int x = static_cast<int>(std::floor(points[i].x));
@@ -39,7 +41,8 @@ DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::
     snapshot.bottom = std::max(bottom, static_cast<int>(viewport[1]));
     snapshot.width = std::min(right, viewport[0] + viewport[2] - 1) - snapshot.left + 1;
     snapshot.height = std::min(top, viewport[1] + viewport[3] - 1) - snapshot.bottom + 1;
-    if (snapshot.width <= 0 || snapshot.height <= 0) {
+    if (snapshot.width <= 0 || snapshot.height <= 0)
+    {
         snapshot.width = snapshot.height = 0;
         return snapshot;
     }
@@ -78,21 +81,27 @@ void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
     const DepthSnapshot depth = ReadDepthUnder(points, projected, projection.viewport);
     GLint depthBits = 24;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    for (size_t i = 0; i < m_labels.size(); ++i) {
+    for (size_t i = 0; i < m_labels.size(); ++i)
+    {
         QueuedLabel& label = *m_labels[i];
-        if (g_arbOcclusionAvailable) {
+        if (g_arbOcclusionAvailable)
+        {
             label.visible = projected[i] && PointPassesDepthTest(points[i], depth, projection.viewport, depthBits);
-        } else if (projected[i]) {
+        }
+        else if (projected[i])
+        {
             if (const std::optional<bool> matches = DepthMatches(points[i], depth, camera.Height()))
                 label.visible = *matches;
         }
     }
 
-    for (size_t i = 0; i < m_labels.size(); ++i) {
+    for (size_t i = 0; i < m_labels.size(); ++i)
+    {
         QueuedLabel& label = *m_labels[i];
         if (!label.visible)
             continue;
-        if (!projected[i] || points[i].z > 1.0) {
+        if (!projected[i] || points[i].z > 1.0)
+        {
             label.screenX = -1;
             label.screenY = -1;
             continue;
@@ -123,7 +132,8 @@ void LabelRenderer::DrawLabels()
 {
     if (!PrepareDefaultViewFont())
         return;
-    if (m_composeText && !m_glyphsTried) {
+    if (m_composeText && !m_glyphsTried)
+    {
         m_glyphsTried = true;
         m_canvas.LoadGlyphs(DefaultViewFontPath(), kDefaultViewFontSize);
     }
@@ -133,7 +143,8 @@ void LabelRenderer::DrawLabels()
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     m_canvas.Begin(viewport[2], viewport[3]);
-    for (const auto& label : m_labels) {
+    for (const auto& label : m_labels)
+    {
         if (!label->visible || (label->screenX == -1 && label->screenY == -1))
             continue;
         if (ComposeText(*label))

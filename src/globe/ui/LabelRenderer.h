@@ -15,7 +15,7 @@ class GlobeCamera;
 // One queued text.
 struct QueuedLabel
 {
-    wxString text; // '\n' separates lines; the last line is drawn at the anchor
+    wxString text;     // '\n' separates lines; the last line is drawn at the anchor
     GlobePoint anchor; // model coordinates, km
     wxColour colour;
     // Window position, origin bottom left; (-1, -1) when the anchor lies beyond the far plane.

@@ -13,7 +13,8 @@
 // The pixels are handed to OpenGL as RGBA bytes.
 static_assert(std::endian::native == std::endian::little);
 
-namespace {
+namespace
+{
 
 constexpr unsigned int kGlyphCount = 256;
 
@@ -35,7 +36,8 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
     FT_Face face = nullptr;
     const bool ok = FT_New_Face(library, fontPath, 0, &face) == 0 &&
                     FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size) * 64, 72, 72) == 0;
-    for (unsigned int code = 0; ok && code < kGlyphCount; ++code) {
+    for (unsigned int code = 0; ok && code < kGlyphCount; ++code)
+    {
         // As the label font loads its glyphs: outlines without hinting (no embedded
         // bitmaps), rendered in grey.
         if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
@@ -62,7 +64,8 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
 
 void LabelTextCanvas::Release()
 {
-    if (m_texture != 0) {
+    if (m_texture != 0)
+    {
         GLuint name = m_texture;
         glDeleteTextures(1, &name);
         m_texture = 0;
@@ -74,7 +77,8 @@ void LabelTextCanvas::Begin(int width, int height)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (width != m_width || height != m_height) {
+    if (width != m_width || height != m_height)
+    {
         m_width = width;
         m_height = height;
         m_pixels.assign(static_cast<size_t>(width) * height, 0);
@@ -91,8 +95,8 @@ const uint32_t* LabelTextCanvas::ColourTable(const wxColour& colour)
             return entry.second.data();
     std::array<uint32_t, 256> table{};
     for (unsigned int a = 0; a < 256; ++a)
-        table[a] = Scale(colour.Red(), a) | (Scale(colour.Green(), a) << 8) | (Scale(colour.Blue(), a) << 16) |
-                   (a << 24);
+        table[a] =
+            Scale(colour.Red(), a) | (Scale(colour.Green(), a) << 8) | (Scale(colour.Blue(), a) << 16) | (a << 24);
     m_colourTables.emplace_back(key, table);
     return m_colourTables.back().second.data();
 }
@@ -105,7 +109,8 @@ bool LabelTextCanvas::AddLine(const wxString& line, float x, float y, const wxCo
     // The colour premultiplied by each coverage, as a pixel (bytes red, green, blue, alpha).
     const uint32_t* source = ColourTable(colour);
     float pen = x;
-    for (const wxUniChar c : line) {
+    for (const wxUniChar c : line)
+    {
         const Glyph& g = m_glyphs[c.GetValue()];
         // Whole pixels, as the font places its glyphs: the bitmap's top row at top - 1.
         const int left = static_cast<int>(std::floor(pen + g.left));
@@ -118,10 +123,12 @@ bool LabelTextCanvas::AddLine(const wxString& line, float x, float y, const wxCo
         const int endRow = std::min(g.height, top);
         if (firstColumn >= endColumn || firstRow >= endRow)
             continue;
-        for (int row = firstRow; row < endRow; ++row) {
+        for (int row = firstRow; row < endRow; ++row)
+        {
             const unsigned char* coverage = &g.coverage[static_cast<size_t>(row) * g.width];
             uint32_t* p = &m_pixels[static_cast<size_t>(top - 1 - row) * m_width + left];
-            for (int column = firstColumn; column < endColumn; ++column) {
+            for (int column = firstColumn; column < endColumn; ++column)
+            {
                 const uint32_t a = coverage[column];
                 if (a == 0)
                     continue;
@@ -147,7 +154,8 @@ void LabelTextCanvas::Flush()
 {
     if (m_dirtyLeft >= m_dirtyRight || m_dirtyBottom >= m_dirtyTop)
         return;
-    if (m_texture == 0 || m_textureWidth != m_width || m_textureHeight != m_height) {
+    if (m_texture == 0 || m_textureWidth != m_width || m_textureHeight != m_height)
+    {
         Release();
         GLuint name = 0;
         glGenTextures(1, &name);

@@ -8,7 +8,8 @@
 #include "globe/GlobeSphere.h"
 #include "globe/ui/PlaceDrawing.h"
 
-namespace {
+namespace
+{
 constexpr float kPointSize = 5.0f;
 
 void SetColour(const wxColour& colour)
@@ -37,7 +38,8 @@ void LocationLayer::Draw(const GlobeLayerContext& context)
     glDisable(GL_TEXTURE_2D);
     SetColour(colour);
     glLineWidth(1.0f);
-    for (const Location* location : config.m_locations) {
+    for (const Location* location : config.m_locations)
+    {
         if (!location || !location->m_visible)
             continue;
         const GlobePoint point = LocationPoint(*location, radius, height);
@@ -59,7 +61,8 @@ void LocationLayer::DrawRing(const RangeRing& ring, const wxColour& colour, cons
         glVertex3d(v.x, v.y, v.z);
     glEnd();
     glBegin(GL_LINES);
-    for (const auto& [outer, inner] : ring.ticks) {
+    for (const auto& [outer, inner] : ring.ticks)
+    {
         glVertex3d(outer.x, outer.y, outer.z);
         glVertex3d(inner.x, inner.y, inner.z);
     }

@@ -10,14 +10,16 @@
 #include "globe/SphereGeometry.h"
 
 // The vertices go to OpenGL as interleaved arrays: four floats of colour, three of position.
-static_assert(offsetof(MarkerBatch::Vertex, x) == 4 * sizeof(float) && sizeof(MarkerBatch::Vertex) == 7 * sizeof(float));
+static_assert(offsetof(MarkerBatch::Vertex, x) == 4 * sizeof(float) &&
+              sizeof(MarkerBatch::Vertex) == 7 * sizeof(float));
 
-namespace {
+namespace
+{
 
 MarkerBatch::Vertex MakeVertex(float red, float green, float blue, const GlobePoint& point, float alpha = 1.0f)
 {
-    return MarkerBatch::Vertex{red, green, blue, alpha, static_cast<float>(point.x), static_cast<float>(point.y),
-                               static_cast<float>(point.z)};
+    return MarkerBatch::Vertex{
+        red, green, blue, alpha, static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
 }
 
 MarkerBatch::Vertex MakeVertex(const StripVertex& v)
@@ -25,16 +27,14 @@ MarkerBatch::Vertex MakeVertex(const StripVertex& v)
     return MakeVertex(v.red, v.green, v.blue, v.point, v.alpha);
 }
 
-void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, float blue, const GlobePoint& centre, double s)
+void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, float blue, const GlobePoint& centre,
+             double s)
 {
     // Faces z = +s, z = -s, y = +s, y = -s, x = +s, x = -s.
     static const double corners[6][4][3] = {
-        {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
-        {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}},
-        {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}},
-        {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}},
-        {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}},
-        {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}},
+        {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}, {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}},
+        {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}, {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}},
+        {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}, {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}},
     };
     for (const auto& face : corners)
         for (const auto& c : face)
@@ -59,28 +59,26 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
     pose.radialReference = marker.m_radialReference;
     pose.track = marker.m_track;
     if (marker.m_camera)
-        pose.eye = GetSpherePoint(marker.m_camera->m_distance, marker.m_camera->m_latitude,
-                                  marker.m_camera->m_longitude);
+        pose.eye =
+            GetSpherePoint(marker.m_camera->m_distance, marker.m_camera->m_latitude, marker.m_camera->m_longitude);
     const MarkerShape shape = BuildMarkerShape(marker.m_markerType, pose);
     const float red = marker.m_colour.Red() / 255.0f;
     const float green = marker.m_colour.Green() / 255.0f;
     const float blue = marker.m_colour.Blue() / 255.0f;
 
-    switch (shape.kind) {
-    case MarkerKind::Nothing:
-        return;
+    switch (shape.kind)
+    {
+    case MarkerKind::Nothing: return;
     case MarkerKind::Point:
         if (m_points.empty())
             m_pointSize = marker.m_size;
         m_points.push_back(MakeVertex(red, green, blue, marker.m_position));
         return;
-    case MarkerKind::Cube:
-        AddCube(m_cubes, red, green, blue, marker.m_position, marker.m_size);
-        return;
-    case MarkerKind::Lines:
-        break;
+    case MarkerKind::Cube: AddCube(m_cubes, red, green, blue, marker.m_position, marker.m_size); return;
+    case MarkerKind::Lines: break;
     }
-    for (const MarkerSegment& s : shape.segments) {
+    for (const MarkerSegment& s : shape.segments)
+    {
         const float r = s.ownColour ? s.red : red;
         const float g = s.ownColour ? s.green : green;
         const float b = s.ownColour ? s.blue : blue;
@@ -114,7 +112,8 @@ void MarkerBatch::Draw() const
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    if (!m_points.empty()) {
+    if (!m_points.empty())
+    {
         glEnable(GL_POINT_SMOOTH);
         glPointSize(m_pointSize);
         DrawArray(GL_POINTS, m_points);

@@ -17,7 +17,8 @@ PFNGLGETQUERYIVARBPROC g_glGetQueryivARB = nullptr;
 PFNGLGETQUERYOBJECTIVARBPROC g_glGetQueryObjectivARB = nullptr;
 PFNGLGETQUERYOBJECTUIVARBPROC g_glGetQueryObjectuivARB = nullptr;
 
-namespace {
+namespace
+{
 
 template <typename Pointer>
 bool Resolve(Pointer& pointer, const char* name)
@@ -53,12 +54,12 @@ void LoadArbOcclusionExtensions()
 void LoadNvOcclusionExtensions()
 {
     static const char* const names[] = {
-        "glGenOcclusionQueriesNV", "glDeleteOcclusionQueriesNV", "glIsOcclusionQueryNV",
-        "glBeginOcclusionQueryNV", "glEndOcclusionQueryNV",      "glGetOcclusionQueryivNV",
-        "glGetOcclusionQueryuivNV",
+        "glGenOcclusionQueriesNV", "glDeleteOcclusionQueriesNV", "glIsOcclusionQueryNV",     "glBeginOcclusionQueryNV",
+        "glEndOcclusionQueryNV",   "glGetOcclusionQueryivNV",    "glGetOcclusionQueryuivNV",
     };
     bool found = true;
-    for (const char* name : names) {
+    for (const char* name : names)
+    {
         void (*pointer)() = nullptr;
         found = Resolve(pointer, name) && found;
     }

@@ -11,7 +11,8 @@
 #include "globe/GlobeSphere.h"
 #include "globe/OutlineStrips.h"
 
-namespace {
+namespace
+{
 // The dialog is redrawn at most this often (ms) unless its value changes, so that a
 // file of millions of records does not spend its time in the event loop.
 constexpr long kProgressPause = 50;
@@ -41,7 +42,8 @@ void OutlineLayer::SetUp(const GlobeLayerContext&)
 
 void OutlineLayer::Update(const GlobeLayerContext&)
 {
-    if (g_globalConfig && g_globalConfig->m_reloadOutlines) {
+    if (g_globalConfig && g_globalConfig->m_reloadOutlines)
+    {
         g_globalConfig->m_reloadOutlines = false;
         Reload();
     }
@@ -49,9 +51,8 @@ void OutlineLayer::Update(const GlobeLayerContext&)
 
 void OutlineLayer::Reload()
 {
-    m_progress = std::make_unique<wxProgressDialog>("Loading Outline files",
-                                                    "Your selected outline files are bieng initialised.", 100,
-                                                    nullptr, wxPD_APP_MODAL);
+    m_progress = std::make_unique<wxProgressDialog>(
+        "Loading Outline files", "Your selected outline files are bieng initialised.", 100, nullptr, wxPD_APP_MODAL);
     int shown = -1;
     wxLongLong shownAt = 0;
     m_outlineSet.LoadOutlines(Entries(), [&](int percent, const wxString& message) {
@@ -72,8 +73,10 @@ void OutlineLayer::Compile(double radius)
     glPushMatrix();
     const OutlineEntryArray& entries = Entries();
     size_t current = SIZE_MAX;
-    for (const OutlineStrip& strip : BuildOutlineStrips(m_outlineSet, radius)) {
-        if (strip.outline != current && strip.outline < entries.GetCount()) {
+    for (const OutlineStrip& strip : BuildOutlineStrips(m_outlineSet, radius))
+    {
+        if (strip.outline != current && strip.outline < entries.GetCount())
+        {
             const OutlineEntry& entry = entries[strip.outline];
             glColor3f(entry.m_colour.Red() / 255.0f, entry.m_colour.Green() / 255.0f, entry.m_colour.Blue() / 255.0f);
             glLineWidth(entry.m_thickness);
@@ -93,9 +96,11 @@ void OutlineLayer::Draw(const GlobeLayerContext& context)
 {
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
-    if (g_globalConfig && g_globalConfig->Outlines && m_outlineList != 0) {
+    if (g_globalConfig && g_globalConfig->Outlines && m_outlineList != 0)
+    {
         const int level = OutlineLevel(context.m_camera->Height());
-        if (level != m_outlineLevel || m_listStale) {
+        if (level != m_outlineLevel || m_listStale)
+        {
             Compile(context.m_globe->m_radius + level);
             m_outlineLevel = level;
         }

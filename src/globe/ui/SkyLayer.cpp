@@ -23,7 +23,8 @@ void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glBegin(GL_QUADS);
     for (const auto& face : corners)
-        for (const Corner& c : face) {
+        for (const Corner& c : face)
+        {
             glTexCoord2d(c.s, c.t);
             glVertex3d(c.x, c.y, c.z);
         }

@@ -10,7 +10,8 @@
 #define GL_CLAMP_TO_EDGE 0x812F
 #endif
 
-namespace {
+namespace
+{
 bool LowSpec()
 {
     return g_globalConfig && g_globalConfig->m_lowSpec;
@@ -29,9 +30,11 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
                         [&texturer](int band, int column) { return texturer.TileAt(band, column) != nullptr; });
     GLuint bound = 0;
     bool open = false;
-    for (const GlobeQuad& quad : quads) {
+    for (const GlobeQuad& quad : quads)
+    {
         const GLuint texture = texturer.TileAt(quad.band, quad.column)->m_ids[0];
-        if (texture != bound || !open) {
+        if (texture != bound || !open)
+        {
             if (open)
                 glEnd();
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -40,7 +43,8 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
             open = true;
         }
         // Strip order 0 1 2 3 is the quad 0 1 3 2.
-        for (int k : {0, 1, 3, 2}) {
+        for (int k : {0, 1, 3, 2})
+        {
             const GlobeVertex& v = quad.vertices[k];
             glTexCoord2f(v.s, v.t);
             glVertex3f(static_cast<float>(v.point.x), static_cast<float>(v.point.y), static_cast<float>(v.point.z));
@@ -66,9 +70,12 @@ void SurfaceLayer::SetUp(const GlobeLayerContext&)
 void SurfaceLayer::Draw(const GlobeLayerContext& context)
 {
     GlobeSphere& globe = *context.m_globe;
-    if (globe.m_listBuilt && !m_view.m_rebuildGlobe) {
+    if (globe.m_listBuilt && !m_view.m_rebuildGlobe)
+    {
         glCallList(m_globeList);
-    } else {
+    }
+    else
+    {
         glNewList(m_globeList, GL_COMPILE);
         BuildGlobeList(m_texturer, globe.m_radius, LowSpec());
         glEndList();

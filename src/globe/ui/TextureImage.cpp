@@ -16,7 +16,8 @@
 
 void TextureImage::Release()
 {
-    if (m_ids) {
+    if (m_ids)
+    {
         glDeleteTextures(1, m_ids);
         delete[] m_ids;
         m_ids = nullptr;
@@ -31,13 +32,15 @@ GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureW
     glBindTexture(GL_TEXTURE_2D, ids[0]);
 
     static bool handlersAdded = false;
-    if (!handlersAdded) {
+    if (!handlersAdded)
+    {
         handlersAdded = true;
         if (wxImage::GetHandlers().GetCount() < 2)
             wxInitAllImageHandlers();
     }
 
-    if (!wxFileExists(path)) {
+    if (!wxFileExists(path))
+    {
         const wxString text = "Failed to load resource image: " + path;
         LogMessage(text);
         wxMessageBox(text, "Message", wxOK | wxCENTRE, nullptr);

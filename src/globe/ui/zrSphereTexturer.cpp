@@ -19,7 +19,8 @@ zrSphereTexturer::~zrSphereTexturer()
 void zrSphereTexturer::LoadTextureTiles(const wxString& folder)
 {
     const wxString configPath = folder + "/config.txt";
-    if (!wxFileExists(configPath)) {
+    if (!wxFileExists(configPath))
+    {
         wxMessageBox("Could not load texture config file.", "Message", wxOK | wxCENTRE, nullptr);
         return;
     }
@@ -42,8 +43,8 @@ void zrSphereTexturer::LoadTextureTiles(const wxString& folder)
         auto image = std::make_unique<TextureImage>();
         if (!LoadTextureImage(*image, file.path))
             return false;
-        if (file.column < static_cast<int>(m_rows.size()) &&
-            file.band < static_cast<int>(m_rows[file.column].size())) {
+        if (file.column < static_cast<int>(m_rows.size()) && file.band < static_cast<int>(m_rows[file.column].size()))
+        {
             TextureTile& tile = m_rows[file.column][file.band];
             tile.m_image = std::move(image);
             tile.m_loaded = true;

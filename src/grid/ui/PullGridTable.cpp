@@ -7,8 +7,7 @@
 
 PullGridTable::PullGridTable(std::unique_ptr<GridRowSource> source)
     : m_source(std::move(source)), m_colCount(m_source->GetColumnCount())
-{
-}
+{}
 
 PullGridTable::~PullGridTable() = default;
 
@@ -53,7 +52,8 @@ wxString PullGridTable::GetColLabelValue(int col)
 wxGridCellAttr* PullGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind)
 {
     wxGridCellAttr* attr = nullptr;
-    if (const std::optional<GridCellStyle> style = m_source->GetCellStyle(m_rowCount, row, col)) {
+    if (const std::optional<GridCellStyle> style = m_source->GetCellStyle(m_rowCount, row, col))
+    {
         attr = new wxGridCellAttr;
         attr->SetBackgroundColour(style->m_background.ToWx());
         if (style->m_hasTextColour)
@@ -64,10 +64,13 @@ wxGridCellAttr* PullGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrK
         if (picture)
             if (wxGridCellRenderer* renderer = MakePictureRenderer(picture, style->m_maskWhite))
                 attr->SetRenderer(renderer);
-    } else {
+    }
+    else
+    {
         attr = wxGridTableBase::GetAttr(row, col, kind);
     }
-    if (m_source->IsColumnReadOnly(col)) {
+    if (m_source->IsColumnReadOnly(col))
+    {
         if (!attr)
             attr = new wxGridCellAttr;
         attr->SetReadOnly();
@@ -85,10 +88,13 @@ void PullGridTable::TellCount(int32_t& told, int now, wxGridTableRequest appende
     wxGrid* grid = GetView();
     if (!grid)
         return;
-    if (change.m_kind == GridCountChange::kAppended) {
+    if (change.m_kind == GridCountChange::kAppended)
+    {
         wxGridTableMessage message(this, appended, change.m_count);
         grid->ProcessTableMessage(message);
-    } else {
+    }
+    else
+    {
         wxGridTableMessage message(this, deleted, change.m_position, change.m_count);
         grid->ProcessTableMessage(message);
     }
@@ -96,7 +102,8 @@ void PullGridTable::TellCount(int32_t& told, int now, wxGridTableRequest appende
 
 void PullGridTable::UpdateColumnCount()
 {
-    TellCount(m_colCount, m_source->GetColumnCount(), wxGRIDTABLE_NOTIFY_COLS_APPENDED, wxGRIDTABLE_NOTIFY_COLS_DELETED);
+    TellCount(m_colCount, m_source->GetColumnCount(), wxGRIDTABLE_NOTIFY_COLS_APPENDED,
+              wxGRIDTABLE_NOTIFY_COLS_DELETED);
 }
 
 void PullGridTable::UpdateRowCount()

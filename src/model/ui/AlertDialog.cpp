@@ -7,16 +7,14 @@ wxBEGIN_EVENT_TABLE(AlertDialog, wxDialog)
     EVT_LEFT_DOWN(AlertDialog::OnLeftDown)
 wxEND_EVENT_TABLE()
 
-AlertDialog::AlertDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size, long style, const wxString& name)
+AlertDialog::AlertDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                         long style, const wxString& name)
     : wxDialog(parent, id, title, pos, size, style, name)
-{
-}
+{}
 
 wxStaticText* AlertDialog::AddLine(const wxString& text, int y)
 {
-    auto* line = new wxStaticText(this, wxID_ANY, text, wxPoint(0, y), wxSize(200, 20), wxALIGN_CENTRE,
-                                  "staticText");
+    auto* line = new wxStaticText(this, wxID_ANY, text, wxPoint(0, y), wxSize(200, 20), wxALIGN_CENTRE, "staticText");
     // Mouse events do not travel up to the parent, so the texts forward their clicks.
     line->Bind(wxEVT_LEFT_DOWN, &AlertDialog::OnLeftDown, this);
     return line;

@@ -5,8 +5,8 @@
 
 bool AskAlertToggle(wxWindow* parent, bool listed, const wxString& hex)
 {
-    wxMessageDialog dialog(parent,
-                           (listed ? "Remove alert for aircraft with hex: " : "Add alert for aircraft with hex: ") + hex,
-                           listed ? "Remove alert?" : "Add alert?", wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    wxMessageDialog dialog(
+        parent, (listed ? "Remove alert for aircraft with hex: " : "Add alert for aircraft with hex: ") + hex,
+        listed ? "Remove alert?" : "Add alert?", wxOK | wxCANCEL | wxICON_QUESTION | wxCENTRE);
     return dialog.ShowModal() == wxID_OK;
 }

@@ -10,7 +10,8 @@
 #include <alsa/asoundlib.h>
 #endif
 
-namespace {
+namespace
+{
 
 std::mutex s_deviceMutex;
 std::string s_deviceName = "default";
@@ -31,14 +32,10 @@ snd_pcm_format_t AlsaFormat(uint16_t bits)
 {
     switch (bits)
     {
-    case 8:
-        return SND_PCM_FORMAT_U8;
-    case 16:
-        return SND_PCM_FORMAT_S16_LE;
-    case 24:
-        return SND_PCM_FORMAT_S24_3LE;
-    default:
-        return SND_PCM_FORMAT_S32_LE;
+    case 8: return SND_PCM_FORMAT_U8;
+    case 16: return SND_PCM_FORMAT_S16_LE;
+    case 24: return SND_PCM_FORMAT_S24_3LE;
+    default: return SND_PCM_FORMAT_S32_LE;
     }
 }
 #endif
@@ -49,8 +46,8 @@ void LogNoDevice(const wxString& why)
         LogMessage("Sound: no audio output, alerts play silently (" + why + ")");
 }
 
-void PlayFrames(std::shared_ptr<const WavData> wav, std::shared_ptr<std::atomic<bool>> stop,
-                std::atomic<bool>* playing, std::string device)
+void PlayFrames(std::shared_ptr<const WavData> wav, std::shared_ptr<std::atomic<bool>> stop, std::atomic<bool>* playing,
+                std::string device)
 {
 #ifdef SKYLOOM_HAVE_ALSA
     static std::once_flag quiet;
@@ -65,12 +62,11 @@ void PlayFrames(std::shared_ptr<const WavData> wav, std::shared_ptr<std::atomic<
         return;
     }
     // 200 ms of buffer: short enough that a stop is heard at once and a drain is quick.
-    rc = snd_pcm_set_params(pcm, AlsaFormat(wav->m_bitsPerSample), SND_PCM_ACCESS_RW_INTERLEAVED,
-                            wav->m_channels, wav->m_sampleRate, 1, 200000);
+    rc = snd_pcm_set_params(pcm, AlsaFormat(wav->m_bitsPerSample), SND_PCM_ACCESS_RW_INTERLEAVED, wav->m_channels,
+                            wav->m_sampleRate, 1, 200000);
     if (rc < 0)
     {
-        LogMessage("Sound: the output does not take this wave format (" +
-                   wxString::FromUTF8(snd_strerror(rc)) + ")");
+        LogMessage("Sound: the output does not take this wave format (" + wxString::FromUTF8(snd_strerror(rc)) + ")");
         snd_pcm_close(pcm);
         playing->store(false);
         return;
@@ -82,8 +78,7 @@ void PlayFrames(std::shared_ptr<const WavData> wav, std::shared_ptr<std::atomic<
     while (done < frames && !stop->load())
     {
         const size_t count = std::min(chunk, frames - done);
-        snd_pcm_sframes_t written =
-            snd_pcm_writei(pcm, wav->m_samples.data() + done * wav->m_blockAlign, count);
+        snd_pcm_sframes_t written = snd_pcm_writei(pcm, wav->m_samples.data() + done * wav->m_blockAlign, count);
         if (written < 0)
         {
             // An underrun or a suspend is recovered a bounded number of times.

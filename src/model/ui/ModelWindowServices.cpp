@@ -6,7 +6,8 @@
 #include "model/ui/BitmapPictureLoader.h"
 #include "model/ui/WindowAlertNotifier.h"
 
-namespace {
+namespace
+{
 BitmapPictureLoader s_bitmapLoader;
 }
 

@@ -6,9 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
-WindowAlertNotifier::WindowAlertNotifier(wxWindow* parent) : m_parent(parent)
-{
-}
+WindowAlertNotifier::WindowAlertNotifier(wxWindow* parent) : m_parent(parent) {}
 
 WindowAlertNotifier::~WindowAlertNotifier()
 {
@@ -54,8 +52,8 @@ void WindowAlertNotifier::ShowNotice(const wxString& first, const wxString& seco
     CloseNotice();
 
     const wxPoint position = NoticePosition(wxDisplay(0u).GetGeometry());
-    auto* notice = new AlertDialog(m_parent.get(), wxID_ANY, wxString(), position, wxSize(200, 70), wxSTAY_ON_TOP,
-                                   "dialog");
+    auto* notice =
+        new AlertDialog(m_parent.get(), wxID_ANY, wxString(), position, wxSize(200, 70), wxSTAY_ON_TOP, "dialog");
     m_notice = notice;
     notice->SetBackgroundColour(wxColour(255, 0, 0));
     notice->AddLine(first, 5);

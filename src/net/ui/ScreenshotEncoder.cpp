@@ -14,7 +14,8 @@ bool EncodePicture(const wxImage& picture, wxBitmapType type, std::string& bytes
         return false;
     wxLogNull quiet;
     wxImage image = picture;
-    if (type == wxBITMAP_TYPE_GIF) {
+    if (type == wxBITMAP_TYPE_GIF)
+    {
         // GIF holds at most 256 colours: reduce them first.
         wxImage reduced;
         if (!wxQuantize::Quantize(picture, reduced, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))

@@ -22,7 +22,9 @@ wxEND_EVENT_TABLE()
 USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
     : wxDialog(parent, wxID_ANY, "Skyloom USB Connection Settings", wxDefaultPosition, wxSize(250, 200),
                wxCAPTION | wxSTAY_ON_TOP, "dialog"),
-      m_reader(reader), m_portText(nullptr), m_timer(this, kTimerId)
+      m_reader(reader),
+      m_portText(nullptr),
+      m_timer(this, kTimerId)
 {
     new wxStaticText(this, wxID_ANY,
                      "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is "
@@ -32,8 +34,8 @@ USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
     new wxStaticText(this, wxID_ANY, "Port Number:", wxPoint(20, 105), wxDefaultSize, 0, "staticText");
     m_portText = new wxTextCtrl(this, wxID_ANY, "", wxPoint(90, 104), wxDefaultSize, 0, wxDefaultValidator, "text");
     new wxButton(this, kQuitId, "Quit", wxPoint(10, 135), wxDefaultSize, 0, wxDefaultValidator, "button");
-    new wxButton(this, kLookForReceiverId, "Look for Receiver", wxPoint(120, 135), wxDefaultSize, 0,
-                 wxDefaultValidator, "button");
+    new wxButton(this, kLookForReceiverId, "Look for Receiver", wxPoint(120, 135), wxDefaultSize, 0, wxDefaultValidator,
+                 "button");
     m_timer.Start(1000);
 }
 
@@ -81,9 +83,7 @@ void USBComportDialog::OnLookForReceiver(wxCommandEvent&)
                  "Message", wxOK | wxCENTRE, this);
 }
 
-void USBComportDialog::OnTimer(wxTimerEvent&)
-{
-}
+void USBComportDialog::OnTimer(wxTimerEvent&) {}
 
 void InstallPortDialog()
 {

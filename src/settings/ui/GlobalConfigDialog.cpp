@@ -48,10 +48,12 @@ void SetRows(wxListBox* list, const wxArrayString& rows)
 } // namespace
 
 GlobalConfigDialog::GlobalConfigDialog(wxWindow* parent, GlobalConfig& config, const wxString& title)
-    : GlobalConfigDialogBaseDlg(parent, title), m_config(config), m_displayPage(config), m_dataPage(config),
+    : GlobalConfigDialogBaseDlg(parent, title),
+      m_config(config),
+      m_displayPage(config),
+      m_dataPage(config),
       m_soundPreview(std::make_unique<AlsaSound>())
-{
-}
+{}
 
 GlobalConfigDialog::~GlobalConfigDialog()
 {
@@ -92,25 +94,82 @@ void GlobalConfigDialog::EditColour(wxButton* button, wxCommandEvent& event)
     event.Skip();
 }
 
-void GlobalConfigDialog::OnButtonAircraftTextColour(wxCommandEvent& event) { EditColour(ButtonAircraftTextColour, event); }
-void GlobalConfigDialog::OnButtonAircraftAscendingColour(wxCommandEvent& event) { EditColour(ButtonAircraftAscendingColour, event); }
-void GlobalConfigDialog::OnButtonAircraftDescendingColour(wxCommandEvent& event) { EditColour(ButtonAircraftDescendingColour, event); }
-void GlobalConfigDialog::OnButtonOldAircraftTextColour(wxCommandEvent& event) { EditColour(ButtonOldAircraftTextColour, event); }
-void GlobalConfigDialog::OnButtonOldAircraftAscendingColour(wxCommandEvent& event) { EditColour(ButtonOldAircraftAscendingColour, event); }
-void GlobalConfigDialog::OnButtonOldAircraftDescendingColour(wxCommandEvent& event) { EditColour(ButtonOldAircraftDescendingColour, event); }
-void GlobalConfigDialog::OnButtonSelectedAircraftTextColour(wxCommandEvent& event) { EditColour(ButtonSelectedAircraftTextColour, event); }
-void GlobalConfigDialog::OnButtonSelectedAircraftAscendingColour(wxCommandEvent& event) { EditColour(ButtonSelectedAircraftAscendingColour, event); }
-void GlobalConfigDialog::OnButtonSelectedAircraftDescendingColour(wxCommandEvent& event) { EditColour(ButtonSelectedAircraftDescendingColour, event); }
-void GlobalConfigDialog::OnButtonAirportTextColour(wxCommandEvent& event) { EditColour(ButtonAirportTextColour, event); }
-void GlobalConfigDialog::OnButtonAirportMarkerColour(wxCommandEvent& event) { EditColour(ButtonAirportMarkerColour, event); }
-void GlobalConfigDialog::OnButtonRingColour(wxCommandEvent& event) { EditColour(ButtonRingColour, event); }
-void GlobalConfigDialog::OnButtonRingTextColour(wxCommandEvent& event) { EditColour(ButtonRingTextColour, event); }
-void GlobalConfigDialog::OnButtonAircraftLevelColour(wxCommandEvent& event) { EditColour(ButtonAircraftLevelColour, event); }
-void GlobalConfigDialog::OnButtonOldAircraftLevelColour(wxCommandEvent& event) { EditColour(ButtonOldAircraftLevelColour, event); }
-void GlobalConfigDialog::OnButtonSelectedAircraftLevelColour(wxCommandEvent& event) { EditColour(ButtonSelectedAircraftLevelColour, event); }
-void GlobalConfigDialog::OnDisplayButtonAircraftlistText(wxCommandEvent& event) { EditColour(DisplayButtonAircraftlistText, event); }
-void GlobalConfigDialog::OnDisplayButtonAircraftlistBackground(wxCommandEvent& event) { EditColour(DisplayButtonAircraftlistBackground, event); }
-void GlobalConfigDialog::OnDisplayButtonAircraftlistBackgroundAlternate(wxCommandEvent& event) { EditColour(DisplayButtonAircraftlistBackgroundAlternate, event); }
+void GlobalConfigDialog::OnButtonAircraftTextColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAircraftTextColour, event);
+}
+void GlobalConfigDialog::OnButtonAircraftAscendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAircraftAscendingColour, event);
+}
+void GlobalConfigDialog::OnButtonAircraftDescendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAircraftDescendingColour, event);
+}
+void GlobalConfigDialog::OnButtonOldAircraftTextColour(wxCommandEvent& event)
+{
+    EditColour(ButtonOldAircraftTextColour, event);
+}
+void GlobalConfigDialog::OnButtonOldAircraftAscendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonOldAircraftAscendingColour, event);
+}
+void GlobalConfigDialog::OnButtonOldAircraftDescendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonOldAircraftDescendingColour, event);
+}
+void GlobalConfigDialog::OnButtonSelectedAircraftTextColour(wxCommandEvent& event)
+{
+    EditColour(ButtonSelectedAircraftTextColour, event);
+}
+void GlobalConfigDialog::OnButtonSelectedAircraftAscendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonSelectedAircraftAscendingColour, event);
+}
+void GlobalConfigDialog::OnButtonSelectedAircraftDescendingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonSelectedAircraftDescendingColour, event);
+}
+void GlobalConfigDialog::OnButtonAirportTextColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAirportTextColour, event);
+}
+void GlobalConfigDialog::OnButtonAirportMarkerColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAirportMarkerColour, event);
+}
+void GlobalConfigDialog::OnButtonRingColour(wxCommandEvent& event)
+{
+    EditColour(ButtonRingColour, event);
+}
+void GlobalConfigDialog::OnButtonRingTextColour(wxCommandEvent& event)
+{
+    EditColour(ButtonRingTextColour, event);
+}
+void GlobalConfigDialog::OnButtonAircraftLevelColour(wxCommandEvent& event)
+{
+    EditColour(ButtonAircraftLevelColour, event);
+}
+void GlobalConfigDialog::OnButtonOldAircraftLevelColour(wxCommandEvent& event)
+{
+    EditColour(ButtonOldAircraftLevelColour, event);
+}
+void GlobalConfigDialog::OnButtonSelectedAircraftLevelColour(wxCommandEvent& event)
+{
+    EditColour(ButtonSelectedAircraftLevelColour, event);
+}
+void GlobalConfigDialog::OnDisplayButtonAircraftlistText(wxCommandEvent& event)
+{
+    EditColour(DisplayButtonAircraftlistText, event);
+}
+void GlobalConfigDialog::OnDisplayButtonAircraftlistBackground(wxCommandEvent& event)
+{
+    EditColour(DisplayButtonAircraftlistBackground, event);
+}
+void GlobalConfigDialog::OnDisplayButtonAircraftlistBackgroundAlternate(wxCommandEvent& event)
+{
+    EditColour(DisplayButtonAircraftlistBackgroundAlternate, event);
+}
 
 void GlobalConfigDialog::OnDisplayChoiceMarkerType(wxCommandEvent& event)
 {
@@ -201,10 +260,22 @@ void GlobalConfigDialog::MoveColumn(ColumnOrderList::Move move)
     m_columnOrderEdited = true;
 }
 
-void GlobalConfigDialog::OnDataButtonAircraftColumnOrderTop(wxCommandEvent&) { MoveColumn(ColumnOrderList::Move::Top); }
-void GlobalConfigDialog::OnDataButtonAircraftColumnOrderUp(wxCommandEvent&) { MoveColumn(ColumnOrderList::Move::Up); }
-void GlobalConfigDialog::OnDataButtonAircraftColumnOrderDown(wxCommandEvent&) { MoveColumn(ColumnOrderList::Move::Down); }
-void GlobalConfigDialog::OnDataButtonAircraftColumnOrderBottom(wxCommandEvent&) { MoveColumn(ColumnOrderList::Move::Bottom); }
+void GlobalConfigDialog::OnDataButtonAircraftColumnOrderTop(wxCommandEvent&)
+{
+    MoveColumn(ColumnOrderList::Move::Top);
+}
+void GlobalConfigDialog::OnDataButtonAircraftColumnOrderUp(wxCommandEvent&)
+{
+    MoveColumn(ColumnOrderList::Move::Up);
+}
+void GlobalConfigDialog::OnDataButtonAircraftColumnOrderDown(wxCommandEvent&)
+{
+    MoveColumn(ColumnOrderList::Move::Down);
+}
+void GlobalConfigDialog::OnDataButtonAircraftColumnOrderBottom(wxCommandEvent&)
+{
+    MoveColumn(ColumnOrderList::Move::Bottom);
+}
 
 void GlobalConfigDialog::OnDataButtonAircraftColumnOrderDefault(wxCommandEvent&)
 {
@@ -271,8 +342,14 @@ void GlobalConfigDialog::MarkAllAirports(bool marked)
     }
 }
 
-void GlobalConfigDialog::OnButtonAirportsSelectAll(wxCommandEvent&) { MarkAllAirports(true); }
-void GlobalConfigDialog::OnButtonAirportsSelectNone(wxCommandEvent&) { MarkAllAirports(false); }
+void GlobalConfigDialog::OnButtonAirportsSelectAll(wxCommandEvent&)
+{
+    MarkAllAirports(true);
+}
+void GlobalConfigDialog::OnButtonAirportsSelectNone(wxCommandEvent&)
+{
+    MarkAllAirports(false);
+}
 
 void GlobalConfigDialog::OnButtonAirportsOk(wxCommandEvent&)
 {
@@ -346,8 +423,14 @@ void GlobalConfigDialog::MarkAllOutlines(bool marked)
         CheckListBoxOutlines->SetSelection(0);
 }
 
-void GlobalConfigDialog::OnButtonOutlinesSelectAll(wxCommandEvent&) { MarkAllOutlines(true); }
-void GlobalConfigDialog::OnButtonOutlinesSelectNone(wxCommandEvent&) { MarkAllOutlines(false); }
+void GlobalConfigDialog::OnButtonOutlinesSelectAll(wxCommandEvent&)
+{
+    MarkAllOutlines(true);
+}
+void GlobalConfigDialog::OnButtonOutlinesSelectNone(wxCommandEvent&)
+{
+    MarkAllOutlines(false);
+}
 
 void GlobalConfigDialog::OnButtonOutlinesColour(wxCommandEvent&)
 {
@@ -451,10 +534,10 @@ void GlobalConfigDialog::OnButtonAlertsOk(wxCommandEvent&)
 
 void GlobalConfigDialog::EnableLocationEditor(bool enable)
 {
-    for (wxWindow* control : std::initializer_list<wxWindow*>{
-             EditWaypointsName, EditWaypointsComment, EditWaypointsLongitude, EditWaypointsLatitude,
-             CheckBoxLocationsRecieverLocation, ButtonWaypointsRingAdd, ButtonWaypointsRemoveRing,
-             ListBoxWaypointsRings})
+    for (wxWindow* control :
+         std::initializer_list<wxWindow*>{EditWaypointsName, EditWaypointsComment, EditWaypointsLongitude,
+                                          EditWaypointsLatitude, CheckBoxLocationsRecieverLocation,
+                                          ButtonWaypointsRingAdd, ButtonWaypointsRemoveRing, ListBoxWaypointsRings})
         control->Enable(enable);
 }
 

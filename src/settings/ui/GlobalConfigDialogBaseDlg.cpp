@@ -19,17 +19,16 @@
 
 namespace
 {
-constexpr const char* kLabelHelp =
-    "Use this text box to create the aicraft label you will see on the display.\n"
-    "\n"
-    "Common Special Charactors:\n"
-    "  #a - Altitude\n"
-    "  #c - Callsign\n"
-    "  #r - Registration\n"
-    "  #s - First Seen\n"
-    "  #t - Track\n"
-    "\n"
-    "For more see the manual.";
+constexpr const char* kLabelHelp = "Use this text box to create the aicraft label you will see on the display.\n"
+                                   "\n"
+                                   "Common Special Charactors:\n"
+                                   "  #a - Altitude\n"
+                                   "  #c - Callsign\n"
+                                   "  #r - Registration\n"
+                                   "  #s - First Seen\n"
+                                   "  #t - Track\n"
+                                   "\n"
+                                   "For more see the manual.";
 
 // Creates the controls of one page at their scaled places.
 class PageBuilder
@@ -66,8 +65,8 @@ public:
     }
     wxComboBox* Combo(int id, const char* name, LayoutRect r) const
     {
-        return new wxComboBox(m_page, id, wxString(), Pos(r), Size(r), 0, nullptr, wxCB_READONLY,
-                              wxDefaultValidator, name);
+        return new wxComboBox(m_page, id, wxString(), Pos(r), Size(r), 0, nullptr, wxCB_READONLY, wxDefaultValidator,
+                              name);
     }
     wxChoice* Choice(int id, const char* name, LayoutRect r, const wxArrayString& items) const
     {
@@ -273,22 +272,22 @@ void GlobalConfigDialogBaseDlg::BuildDisplayPage()
                                             "Ascending (old)", At(295, 65, 92, 19));
     ButtonOldAircraftDescendingColour =
         b.Button(IdButtonOldAircraftDescendingColour, "ButtonOldAircraftDescendingColour", "", At(555, 65, 45, 30));
-    StaticTextOldAircraftDescending = b.Text(IdStaticTextOldAircraftDescending, "StaticTextOldAircraftDescending",
-                                             "Descending (old)", At(460, 70));
+    StaticTextOldAircraftDescending =
+        b.Text(IdStaticTextOldAircraftDescending, "StaticTextOldAircraftDescending", "Descending (old)", At(460, 70));
     ButtonSelectedAircraftTextColour =
         b.Button(IdButtonSelectedAircraftTextColour, "ButtonSelectedAircraftTextColour", "", At(90, 100, 45, 30));
-    StaticTextSelectedAircraftText = b.Text(IdStaticTextSelectedAircraftText, "StaticTextSelectedAircraftText",
-                                            "Selected Text", At(15, 105));
-    ButtonSelectedAircraftAscendingColour = b.Button(
-        IdButtonSelectedAircraftAscendingColour, "ButtonSelectedAircraftAscendingColour", "", At(390, 100, 45, 30));
-    StaticTextSelectedAircraftAscending = b.Text(IdStaticTextSelectedAircraftAscending,
-                                                 "StaticTextSelectedAircraftAscending", "Selected Ascending",
-                                                 At(280, 105));
+    StaticTextSelectedAircraftText =
+        b.Text(IdStaticTextSelectedAircraftText, "StaticTextSelectedAircraftText", "Selected Text", At(15, 105));
+    ButtonSelectedAircraftAscendingColour = b.Button(IdButtonSelectedAircraftAscendingColour,
+                                                     "ButtonSelectedAircraftAscendingColour", "", At(390, 100, 45, 30));
+    StaticTextSelectedAircraftAscending =
+        b.Text(IdStaticTextSelectedAircraftAscending, "StaticTextSelectedAircraftAscending", "Selected Ascending",
+               At(280, 105));
     ButtonSelectedAircraftDescendingColour = b.Button(
         IdButtonSelectedAircraftDescendingColour, "ButtonSelectedAircraftDescendingColour", "", At(555, 100, 45, 30));
-    StaticTextSelectedAircraftDescending = b.Text(IdStaticTextSelectedAircraftDescending,
-                                                  "StaticTextSelectedAircraftDescending", "Selected Descending",
-                                                  At(440, 105));
+    StaticTextSelectedAircraftDescending =
+        b.Text(IdStaticTextSelectedAircraftDescending, "StaticTextSelectedAircraftDescending", "Selected Descending",
+               At(440, 105));
     b.Group(IdGroupAirportColours, "Airport Colours", At(5, 150, 110, 95));
     ButtonAirportMarkerColour =
         b.Button(IdButtonAirportMarkerColour, "ButtonAirportMarkerColour", "", At(60, 205, 45, 30));
@@ -309,8 +308,8 @@ void GlobalConfigDialogBaseDlg::BuildDisplayPage()
         b.Text(IdStaticTextOldAircraftLevel, "StaticTextOldAircraftLevel", "Level (old)", At(160, 70));
     ButtonOldAircraftLevelColour =
         b.Button(IdButtonOldAircraftLevelColour, "ButtonOldAircraftLevelColour", "", At(225, 65, 45, 30));
-    StaticTextSelectedAircraftLevel = b.Text(IdStaticTextSelectedAircraftLevel, "StaticTextSelectedAircraftLevel",
-                                             "Selected Level", At(145, 105));
+    StaticTextSelectedAircraftLevel =
+        b.Text(IdStaticTextSelectedAircraftLevel, "StaticTextSelectedAircraftLevel", "Selected Level", At(145, 105));
     ButtonSelectedAircraftLevelColour =
         b.Button(IdButtonSelectedAircraftLevelColour, "ButtonSelectedAircraftLevelColour", "", At(225, 100, 45, 30));
     wxArrayString markers;
@@ -329,8 +328,8 @@ void GlobalConfigDialogBaseDlg::BuildDisplayPage()
                  At(335, 240, 45, 30));
     DisplayButtonAircraftlistBackground = b.Button(IdDisplayButtonAircraftlistBackground,
                                                    "DisplayButtonAircraftlistBackground", "", At(335, 205, 45, 30));
-    DisplayStatictextAircraftListText = b.Text(IdDisplayStatictextAircraftListText,
-                                               "DisplayStatictextAircraftListText", "Text", At(296, 179));
+    DisplayStatictextAircraftListText =
+        b.Text(IdDisplayStatictextAircraftListText, "DisplayStatictextAircraftListText", "Text", At(296, 179));
     DisplayButtonAircraftlistText =
         b.Button(IdDisplayButtonAircraftlistText, "DisplayButtonAircraftlistText", "", At(335, 170, 45, 30));
     DisplayStatictextAircraftListBackground =
@@ -375,9 +374,9 @@ void GlobalConfigDialogBaseDlg::BuildDataPage()
         b.Text(IdDataStaticTextSecondsUntilRemoved, "DataStaticTextSecondsUntilRemoved",
                "Time before the aircraft is removed from the database.", At(131, 114, 154, 29));
     b.Group(IdGroupLabelManager, "Aircraft Label Manager", At(301, 129, 311, 216));
-    DataTextctrlAircraftLabelManagerFormat = b.Edit(
-        IdDataTextctrlAircraftLabelManagerFormat, "DataTextctrlAircraftLabelManagerFormat", At(311, 154, 136, 131),
-        wxTE_MULTILINE);
+    DataTextctrlAircraftLabelManagerFormat =
+        b.Edit(IdDataTextctrlAircraftLabelManagerFormat, "DataTextctrlAircraftLabelManagerFormat",
+               At(311, 154, 136, 131), wxTE_MULTILINE);
     DataStaticTextAircraftLabelManagerText =
         b.Text(IdDataStaticTextAircraftLabelManagerText, "DataStaticTextAircraftLabelManagerText", kLabelHelp,
                At(456, 154, 147, 179));
@@ -389,17 +388,17 @@ void GlobalConfigDialogBaseDlg::BuildDataPage()
                                           "Maximum length of trail in seconds.", At(131, 34, 151, 34));
     b.Group(IdGroupColumnOrder, "Aircraft List Column Order", At(15, 175, 280, 236));
     ListBoxColumnOrder = b.List(IdListBoxColumnOrder, At(26, 194, 176, 206));
-    DataButtonAircraftColumnOrderTop = b.Button(IdDataButtonAircraftColumnOrderTop,
-                                                "DataButtonAircraftColumnOrderTop", "Top", At(211, 194, 71, 26));
+    DataButtonAircraftColumnOrderTop =
+        b.Button(IdDataButtonAircraftColumnOrderTop, "DataButtonAircraftColumnOrderTop", "Top", At(211, 194, 71, 26));
     DataButtonAircraftColumnOrderBottom = b.Button(
         IdDataButtonAircraftColumnOrderBottom, "DataButtonAircraftColumnOrderBottom", "Bottom", At(211, 334, 71, 26));
-    DataButtonAircraftColumnOrderUp = b.Button(IdDataButtonAircraftColumnOrderUp, "DataButtonAircraftColumnOrderUp",
-                                               "Move Up", At(211, 249, 71, 26));
+    DataButtonAircraftColumnOrderUp =
+        b.Button(IdDataButtonAircraftColumnOrderUp, "DataButtonAircraftColumnOrderUp", "Move Up", At(211, 249, 71, 26));
     DataButtonAircraftColumnOrderDown = b.Button(
         IdDataButtonAircraftColumnOrderDown, "DataButtonAircraftColumnOrderDown", "Move Down", At(211, 279, 71, 26));
-    DataButtonAircraftColumnOrderDefault = b.Button(IdDataButtonAircraftColumnOrderDefault,
-                                                    "DataButtonAircraftColumnOrderDefault", "Default",
-                                                    At(221, 374, 51, 26));
+    DataButtonAircraftColumnOrderDefault =
+        b.Button(IdDataButtonAircraftColumnOrderDefault, "DataButtonAircraftColumnOrderDefault", "Default",
+                 At(221, 374, 51, 26));
 }
 
 void GlobalConfigDialogBaseDlg::BuildAirportsPage()
@@ -410,10 +409,9 @@ void GlobalConfigDialogBaseDlg::BuildAirportsPage()
         b.Button(IdButtonAirportsSelectAll, "ButtonAirportsSelectAll", "Select All", At(126, 394, 101, 21));
     ButtonAirportsSelectNone =
         b.Button(IdButtonAirportsSelectNone, "ButtonAirportsSelectNone", "Select None", At(16, 394, 101, 21));
-    StaticTextAirportsHelp1 =
-        b.Text(IdStaticTextAirportsHelp1, "StaticTextAirportsHelp1",
-               "From here you can select airports from the .airport files in the Skyloom Directory.",
-               At(249, 69, 290, 34));
+    StaticTextAirportsHelp1 = b.Text(
+        IdStaticTextAirportsHelp1, "StaticTextAirportsHelp1",
+        "From here you can select airports from the .airport files in the Skyloom Directory.", At(249, 69, 290, 34));
     StaticTextAirportHelp2 = b.Text(IdStaticTextAirportHelp2, "StaticTextAirportHelp2",
                                     "Please bear in mind that due to the large volume of airports, turning them all "
                                     "on can reduce performance",
@@ -434,8 +432,8 @@ void GlobalConfigDialogBaseDlg::BuildOutlinesPage()
     ButtonOutlinesSelectNone =
         b.Button(IdButtonOutlinesSelectNone, "ButtonOutlinesSelectNone", "Select None", At(16, 394, 101, 21));
     b.Group(IdGroupModifyOutlines, "Modify Outlines", At(246, 14, 151, 151));
-    StaticTextOutlinesLineThickness = b.Text(IdStaticTextOutlinesLineThickness, "StaticTextOutlinesLineThickness",
-                                             "Line Thickness", At(286, 44));
+    StaticTextOutlinesLineThickness =
+        b.Text(IdStaticTextOutlinesLineThickness, "StaticTextOutlinesLineThickness", "Line Thickness", At(286, 44));
     SpinOutlinesLineThickness = b.Spin(IdSpinOutlinesLineThickness, At(266, 64, 111, 24));
     ButtonOutlinesColour = b.Button(IdButtonOutlinesColour, "ButtonOutlinesColour", "", At(266, 114, 111, 31));
     StaticTextOutlinesColour = b.Text(IdStaticTextOutlinesColour, "StaticTextOutlinesColour", "Colour", At(306, 94));
@@ -472,8 +470,8 @@ void GlobalConfigDialogBaseDlg::BuildLocationsPage()
     EditWaypointsName = b.Edit(IdEditWaypointsName, "EditWaypointsName", At(256, 54, 171, 21));
     StaticTextWaypointsComment =
         b.Text(IdStaticTextWaypointsComment, "StaticTextWaypointsComment", "Comment", At(306, 84));
-    EditWaypointsComment = b.Edit(IdEditWaypointsComment, "EditWaypointsComment", At(256, 104, 171, 91),
-                                  wxTE_MULTILINE | wxTE_CHARWRAP);
+    EditWaypointsComment =
+        b.Edit(IdEditWaypointsComment, "EditWaypointsComment", At(256, 104, 171, 91), wxTE_MULTILINE | wxTE_CHARWRAP);
     b.Group(IdGroupPosition, "Position", At(436, 34, 161, 161));
     StaticTextWaypointsLatitude =
         b.Text(IdStaticTextWaypointsLatitude, "StaticTextWaypointsLatitude", "Latitude", At(496, 84));
@@ -481,9 +479,9 @@ void GlobalConfigDialogBaseDlg::BuildLocationsPage()
     StaticTextWaypointsLongitude =
         b.Text(IdStaticTextWaypointsLongitude, "StaticTextWaypointsLongitude", "Longitude", At(486, 144));
     EditWaypointsLongitude = b.Edit(IdEditWaypointsLongitude, "EditWaypointsLongitude", At(446, 164, 141, 21));
-    CheckBoxLocationsRecieverLocation = b.Check(IdCheckBoxLocationsRecieverLocation,
-                                                "CheckBoxLocationsRecieverLocation", "Reciever location",
-                                                At(451, 54, 116, 21));
+    CheckBoxLocationsRecieverLocation =
+        b.Check(IdCheckBoxLocationsRecieverLocation, "CheckBoxLocationsRecieverLocation", "Reciever location",
+                At(451, 54, 116, 21));
     b.Group(IdGroupLocationRings, "Location Rings", At(256, 204, 341, 131));
     ListBoxWaypointsRings = b.List(IdListBoxWaypointsRings, At(266, 224, 151, 101));
     StaticTextWaypointsRange = b.Text(IdStaticTextWaypointsRange, "StaticTextWaypointsRange", "Range", At(486, 224));

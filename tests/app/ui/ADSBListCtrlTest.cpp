@@ -15,7 +15,8 @@
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Answers every modal dialog with a fixed id and counts them.
 class AnswerDialogs : public wxModalDialogHook
@@ -98,7 +99,8 @@ protected:
     static wxString ClipboardText()
     {
         wxString text;
-        if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->Open())
+        {
             wxTextDataObject data;
             if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
                 text = data.GetText();

@@ -15,7 +15,8 @@
 #include "support/ConfigFixture.h"
 #include "support/ScreenPixels.h"
 
-namespace {
+namespace
+{
 
 // Shows the dialog, saves what the screen shows of it beside the build and checks that
 // the toolkit's fonts fit: no label is cut and no control sticks out of the dialog.
@@ -27,7 +28,8 @@ void CheckDialog(wxDialog* dialog, const char* shotName)
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile(wxString(SKYLOOM_BINARY_DIR "/") + shotName, wxBITMAP_TYPE_PNG));
     EXPECT_GT(InkIn(shot), 0);
-    for (wxWindow* child : dialog->GetChildren()) {
+    for (wxWindow* child : dialog->GetChildren())
+    {
         const wxRect area = child->GetRect();
         EXPECT_TRUE(wxRect(client).Contains(area))
             << shotName << ": \"" << child->GetLabel() << "\" at " << area.x << "," << area.y << " " << area.width
@@ -67,7 +69,8 @@ TEST(CommandDialogs, FtpUploadDialogShowsItsLabelsWhole)
     CheckDialog(new FtpUploadDialog(nullptr, FtpUploadForm::From(config.Config())), "app_ui_ftp_upload_dialog.png");
 }
 
-namespace {
+namespace
+{
 
 // Shows the dialog modally and, once it is up, closes it as its close box does.
 int CloseBoxAnswer(wxDialog* dialog)

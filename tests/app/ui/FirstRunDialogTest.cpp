@@ -14,7 +14,8 @@
 #include "support/ConfigFixture.h"
 #include "support/GuiEvents.h"
 
-namespace {
+namespace
+{
 
 // Fills the setup dialog from a script of answers and records every message box.
 class ScriptedDialogs : public wxModalDialogHook
@@ -30,7 +31,8 @@ public:
     ~ScriptedDialogs() override { Unregister(); }
     int Enter(wxDialog* dialog) override
     {
-        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+        {
             m_messages.push_back(message->GetMessage());
             return wxID_OK;
         }
@@ -70,11 +72,11 @@ TEST(FirstRunDialog, HasItsControlsInPlace)
     EXPECT_EQ(dynamic_cast<wxStaticText*>(dialog.FindWindow("StaticTextStartBox1"))->GetLabel(),
               "For the reciever to work best you need to enter the");
     // Created in this order (the order the keyboard walks them).
-    const std::vector<wxString> order = {
-        "StaticTextStartBox10", "StaticTextStartBox9", "StaticTextStartBox8", "StaticTextStartBox7",
-        "StaticTextStartBox6", "StaticTextStartBox5", "EditBoxStartBoxLatitude", "EditBoxStartBoxLongitude",
-        "StaticTextStartBox4", "StaticTextStartBox3", "StaticTextStartBox2", "StaticTextStartBox1",
-        "ButtonStartBoxOk"};
+    const std::vector<wxString> order = {"StaticTextStartBox10",    "StaticTextStartBox9",      "StaticTextStartBox8",
+                                         "StaticTextStartBox7",     "StaticTextStartBox6",      "StaticTextStartBox5",
+                                         "EditBoxStartBoxLatitude", "EditBoxStartBoxLongitude", "StaticTextStartBox4",
+                                         "StaticTextStartBox3",     "StaticTextStartBox2",      "StaticTextStartBox1",
+                                         "ButtonStartBoxOk"};
     std::vector<wxString> children;
     for (wxWindow* child : dialog.GetChildren())
         children.push_back(child->GetName());
@@ -89,13 +91,15 @@ TEST(FirstRunDialog, EveryTextIsShownWholeInReadingOrder)
     WaitForPaint(dialog);
     const wxRect client(wxPoint(0, 0), dialog->GetClientSize());
     std::vector<wxRect> taken;
-    for (wxWindow* child : dialog->GetChildren()) {
+    for (wxWindow* child : dialog->GetChildren())
+    {
         SCOPED_TRACE(child->GetName().ToStdString());
         const wxRect rect = child->GetRect();
         EXPECT_TRUE(client.Contains(rect)) << "outside the dialog";
         EXPECT_GE(rect.width, child->GetBestSize().x) << "clipped";
         EXPECT_GE(rect.height, child->GetBestSize().y) << "clipped";
-        if (auto* text = dynamic_cast<wxStaticText*>(child)) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+        {
             EXPECT_GE(rect.width, text->GetTextExtent(text->GetLabel()).x) << "clipped";
         }
         for (const wxRect& other : taken)
@@ -104,9 +108,9 @@ TEST(FirstRunDialog, EveryTextIsShownWholeInReadingOrder)
     }
     auto top = [&](const char* name) { return dialog->FindWindow(name)->GetRect().GetTop(); };
     auto left = [&](const char* name) { return dialog->FindWindow(name)->GetRect().GetLeft(); };
-    const char* downwards[] = {"StaticTextStartBox1", "StaticTextStartBox2", "StaticTextStartBox3",
-                               "StaticTextStartBox4", "StaticTextStartBox5", "EditBoxStartBoxLatitude",
-                               "StaticTextStartBox7", "StaticTextStartBox8", "StaticTextStartBox9",
+    const char* downwards[] = {"StaticTextStartBox1",  "StaticTextStartBox2", "StaticTextStartBox3",
+                               "StaticTextStartBox4",  "StaticTextStartBox5", "EditBoxStartBoxLatitude",
+                               "StaticTextStartBox7",  "StaticTextStartBox8", "StaticTextStartBox9",
                                "StaticTextStartBox10", "ButtonStartBoxOk"};
     for (size_t i = 1; i < std::size(downwards); ++i)
         EXPECT_LT(top(downwards[i - 1]), top(downwards[i])) << downwards[i];
@@ -126,8 +130,13 @@ TEST(FirstRunDialog, InvalidValuesAskAgainAndValidOnesMakeHome)
     bool sent = false;
     ScriptedDialogs dialogs({{wxID_OK, "0", "0"}, {wxID_OK, "45", "12.5"}});
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "main");
-    RunFirstRunSetupDialog(frame, config.Config(), [&] { sent = true; return true; },
-                           [&](int mode) { marked = mode; });
+    RunFirstRunSetupDialog(
+        frame, config.Config(),
+        [&] {
+            sent = true;
+            return true;
+        },
+        [&](int mode) { marked = mode; });
     EXPECT_EQ(dialogs.m_titles.size(), 2u);
     EXPECT_EQ(dialogs.m_titles[0], "First run setup");
     EXPECT_EQ(dialogs.m_messages,
@@ -145,9 +154,11 @@ TEST(FirstRunDialog, ClosingTheDialogKeepsMobileMode)
 {
     ScopedGlobalConfig config;
     ScriptedDialogs dialogs({{wxID_CANCEL, "45", "12"}});
-    RunFirstRunSetupDialog(nullptr, config.Config(), [] { return true; }, [](int) {});
+    RunFirstRunSetupDialog(
+        nullptr, config.Config(), [] { return true; }, [](int) {});
     ASSERT_EQ(dialogs.m_messages.size(), 1u);
-    EXPECT_TRUE(dialogs.m_messages[0].StartsWith("You didnt enter a position.\n\nThe receiver will work in Mobile mode."));
+    EXPECT_TRUE(
+        dialogs.m_messages[0].StartsWith("You didnt enter a position.\n\nThe receiver will work in Mobile mode."));
     EXPECT_TRUE(config->m_locations.empty());
     EXPECT_EQ(config->ReceiverMode, 0);
 }

@@ -8,7 +8,8 @@
 #include "app/ui/FlagCellRenderer.h"
 #include "app/ui/NetworkFlagCellRenderer.h"
 
-namespace {
+namespace
+{
 
 TEST(FlagCellRenderer, PicturesAreCentredButNeverBeforeTheCellCorner)
 {
@@ -52,14 +53,17 @@ TEST(FlagCellRenderer, WhiteIsTransparentOnlyWithTheMaskAndNothingSpillsOutOfThe
 
     FlagCellRenderer masked(&bitmap, true, wxColour(255, 255, 255));
     wxImage withMask = DrawCell(masked, cell, background);
-    EXPECT_EQ(wxColour(withMask.GetRed(11, 11), withMask.GetGreen(11, 11), withMask.GetBlue(11, 11)), wxColour(255, 0, 0));
+    EXPECT_EQ(wxColour(withMask.GetRed(11, 11), withMask.GetGreen(11, 11), withMask.GetBlue(11, 11)),
+              wxColour(255, 0, 0));
     EXPECT_EQ(wxColour(withMask.GetRed(50, 20), withMask.GetGreen(50, 20), withMask.GetBlue(50, 20)), background);
 
     NetworkFlagCellRenderer plain(&bitmap, false, wxColour(255, 255, 255));
     wxImage without = DrawCell(plain, cell, background);
-    EXPECT_EQ(wxColour(without.GetRed(50, 20), without.GetGreen(50, 20), without.GetBlue(50, 20)), wxColour(255, 255, 255));
+    EXPECT_EQ(wxColour(without.GetRed(50, 20), without.GetGreen(50, 20), without.GetBlue(50, 20)),
+              wxColour(255, 255, 255));
     // Cut off at the cell's right and bottom edges.
-    EXPECT_EQ(wxColour(without.GetRed(100, 20), without.GetGreen(100, 20), without.GetBlue(100, 20)), wxColour(0, 0, 0));
+    EXPECT_EQ(wxColour(without.GetRed(100, 20), without.GetGreen(100, 20), without.GetBlue(100, 20)),
+              wxColour(0, 0, 0));
     EXPECT_EQ(wxColour(without.GetRed(50, 35), without.GetGreen(50, 35), without.GetBlue(50, 35)), wxColour(0, 0, 0));
     // The renderer keeps its own copy.
     EXPECT_FALSE(plain.GetBitmap().IsSameAs(bitmap));

@@ -45,7 +45,8 @@
 #include "support/LoopbackTcp.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Answers each modal dialog with the next step of a script and records what every
 // dialog showed; a dialog the script did not expect fails the test.
@@ -81,7 +82,8 @@ public:
             return wxID_NONE;
         auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
         m_shown.push_back({dialog->GetTitle(), message ? message->GetMessage() : wxString()});
-        if (m_steps.empty()) {
+        if (m_steps.empty())
+        {
             ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle() << "\": " << m_shown.back().message;
             return wxID_CANCEL;
         }
@@ -193,19 +195,21 @@ protected:
 
 FrameHarness* FrameCommands::s_harness = nullptr;
 
-const char* const kStoredToggleKeys[] = {"RadarRings", "Trails", "TrailsHeight", "Trails3d",
+const char* const kStoredToggleKeys[] = {"RadarRings", "Trails",   "TrailsHeight", "Trails3d",
                                          "LabelsOn",   "Outlines", "DrawAirports"};
 
 } // namespace
 
 TEST_F(FrameCommands, DisplayTogglesFlipTheirSettingShowItOnTheirButtonAndSave)
 {
-    for (size_t i = 0; i < DisplayToggles().size(); ++i) {
+    for (size_t i = 0; i < DisplayToggles().size(); ++i)
+    {
         const DisplayToggle& toggle = DisplayToggles()[i];
         auto* button = dynamic_cast<wxBitmapButton*>(F().FindWindow(toggle.id));
         ASSERT_NE(button, nullptr) << toggle.id;
         const bool before = Config().*toggle.flag;
-        for (const bool expected : {!before, before}) {
+        for (const bool expected : {!before, before})
+        {
             // A value that only a save of the whole configuration writes.
             const int marker = 200 + static_cast<int>(i) * 2 + expected;
             Config().HideTimeout = marker;
@@ -214,7 +218,8 @@ TEST_F(FrameCommands, DisplayTogglesFlipTheirSettingShowItOnTheirButtonAndSave)
             EXPECT_TRUE(SamePixels(button->GetBitmapLabel(), TogglePicture(toggle.stem, expected))) << toggle.stem;
             const std::string ini = ConfigIni();
             EXPECT_NE(ini.find("HideTimeout=" + std::to_string(marker) + "\n"), std::string::npos) << toggle.stem;
-            if (i < std::size(kStoredToggleKeys)) {
+            if (i < std::size(kStoredToggleKeys))
+            {
                 const std::string key = std::string(kStoredToggleKeys[i]) + "=" + (expected ? "1" : "0") + "\n";
                 EXPECT_NE(ini.find(key), std::string::npos) << key;
             }
@@ -258,7 +263,8 @@ TEST_F(FrameCommands, TheWaypointChoiceSelectsTheLocationItsEntryNames)
 {
     Config().DeleteLocations();
     Config().m_locations.clear();
-    for (const auto& [name, visible] : std::vector<std::pair<const char*, bool>>{{"A", true}, {"B", false}, {"C", true}})
+    for (const auto& [name, visible] :
+         std::vector<std::pair<const char*, bool>>{{"A", true}, {"B", false}, {"C", true}})
         Config().m_locations.push_back(new Location(name, 1, 1, 0, "", visible));
     Config().m_locationsChanged = true;
     wxChoice& choice = *F().m_waypointChoice;
@@ -346,7 +352,8 @@ TEST_F(FrameCommands, BackupIsAConsistentCopyMadeWhileRecording)
 TEST_F(FrameCommands, ABackupThatCannotBeMadeIsReported)
 {
     // A file where the folder should be: nothing can be written into it.
-    if (wxDirExists("Database Backups")) {
+    if (wxDirExists("Database Backups"))
+    {
         ASSERT_TRUE(wxRenameFile("Database Backups", "Older Backups"));
     }
     ASSERT_TRUE(wxFile().Create("Database Backups"));
@@ -423,7 +430,8 @@ TEST_F(FrameCommands, ScreenshotIsSavedWhereTheUserChooses)
 
 TEST_F(FrameCommands, PaneTogglesShowAndHideTheirPane)
 {
-    for (const PaneToggle& toggle : PaneToggles()) {
+    for (const PaneToggle& toggle : PaneToggles())
+    {
         const char* name = PaneName(toggle.pane);
         const bool before = Pane(name).IsShown();
         Menu(toggle.id);
@@ -462,7 +470,8 @@ TEST_F(FrameCommands, ReceiverModeMenuRecordsTheModeAndTheTimerSendsIt)
     Config().m_locations.push_back(new Location("Home", 53.25, -6.5, 0, "", true));
     Config().m_receiverLocationId = static_cast<int32_t>(Config().m_locations.size()) - 1;
     for (const auto& [id, mode, text] : {std::tuple{kIdFixedSite, 1, "Connected on COM1 (Fixed Site)"},
-                                         std::tuple{kIdMobile, 0, "Connected on COM1 (Mobile)"}}) {
+                                         std::tuple{kIdMobile, 0, "Connected on COM1 (Mobile)"}})
+    {
         (mode == 1 ? F().m_fixedSiteItem : F().m_mobileItem)->Check(true); // as a click on the radio item does
         Menu(id);
         EXPECT_EQ(Config().ReceiverMode, mode);
@@ -476,9 +485,10 @@ TEST_F(FrameCommands, ReceiverModeMenuRecordsTheModeAndTheTimerSendsIt)
 
 TEST_F(FrameCommands, SettingsMenuOpensTheDialogOnItsPageAndEveryCloseSendsTheModeAgain)
 {
-    const std::pair<int, int> pages[] = {{kIdSettingsDisplay, 0}, {kIdSettingsData, 1},    {kIdSettingsAirports, 2},
+    const std::pair<int, int> pages[] = {{kIdSettingsDisplay, 0},  {kIdSettingsData, 1},   {kIdSettingsAirports, 2},
                                          {kIdSettingsOutlines, 3}, {kIdSettingsAlerts, 4}, {kIdLocationManager, 5}};
-    for (const auto& [id, page] : pages) {
+    for (const auto& [id, page] : pages)
+    {
         int selected = -1;
         Config().m_applyReceiverMode = false;
         {
@@ -598,9 +608,9 @@ TEST_F(FrameCommands, SharingIsSwitchedOnForAConfirmedPositionAndOffAgain)
     // last 30 s, byte for byte, and a worker posts it.
     const wxString lines = F().m_aircraftList->BuildUploadText();
     EXPECT_FALSE(lines.empty());
-    EXPECT_EQ(TempDir::Read("pelorix/PlanePosition.txt"),
-              Config().m_sharingReceiverId.ToStdString(wxConvISO8859_1) + "\r\n51.500000,-0.250000\r\n" +
-                  lines.ToStdString(wxConvISO8859_1));
+    EXPECT_EQ(TempDir::Read("pelorix/PlanePosition.txt"), Config().m_sharingReceiverId.ToStdString(wxConvISO8859_1) +
+                                                              "\r\n51.500000,-0.250000\r\n" +
+                                                              lines.ToStdString(wxConvISO8859_1));
     EXPECT_TRUE(PelorixThread::IsCycleRunning());
     EXPECT_TRUE(Config().SharingEnabled);
     EXPECT_TRUE(F().m_sharingItem->IsChecked());
@@ -709,8 +719,8 @@ TEST_F(FrameCommands, FtpDialogStoresCheckedValuesWithoutWritingTheFile)
 
     // One screenshot of the globe goes up at once, with the values just stored.
     const std::string uploaded = site.File("upload/globe.jpg");
-    ASSERT_TRUE(RunEventsUntil([&] { return TempDir::Read(site.File(".transfers")).find("globe.jpg") != std::string::npos; },
-                               15000));
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return TempDir::Read(site.File(".transfers")).find("globe.jpg") != std::string::npos; }, 15000));
     wxImage picture(uploaded, wxBITMAP_TYPE_JPEG);
     ASSERT_TRUE(picture.IsOk());
     EXPECT_EQ(picture.GetSize(), F().m_globe->GetClientSize() * F().m_globe->GetContentScaleFactor());
@@ -758,7 +768,8 @@ TEST_F(FrameCommands, HelpMenuOpensPagesAndDocumentsThroughTheLauncherAndWritesT
     EXPECT_NE(report.find("OpenGL renderer: "), std::string::npos) << report;
     EXPECT_NE(report.find("Connection: Connected on COM1"), std::string::npos) << report;
 
-    for (const int id : {kIdAbout, kIdSpareAbout}) {
+    for (const int id : {kIdAbout, kIdSpareAbout})
+    {
         DialogScript dialogs;
         dialogs.Answer(wxID_OK);
         Menu(id);

@@ -30,7 +30,8 @@
 inline pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
 {
     pid_t pid = fork();
-    if (pid == 0) {
+    if (pid == 0)
+    {
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
             _exit(127);
@@ -58,7 +59,8 @@ inline int RunProgram(const std::vector<std::string>& argv, const std::string& w
 inline const std::string& PictureFolder()
 {
     static TempDir folder;
-    static const bool made = RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/data/make_data.py", folder.Path()}) == 0;
+    static const bool made =
+        RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/data/make_data.py", folder.Path()}) == 0;
     EXPECT_TRUE(made) << "data/make_data.py failed";
     return folder.Path();
 }
@@ -91,7 +93,6 @@ inline bool SamePixels(const wxBitmap& shown, const wxString& file)
     return SameImages(shown.ConvertToImage(), wxImage(file, wxBITMAP_TYPE_BMP));
 }
 
-
 // The main window in a working folder of its own (the pictures linked in), built over a
 // simulated receiver on COM1 that it connects while it is built.
 class FrameHarness
@@ -102,7 +103,8 @@ public:
                const std::function<void(const TempDir& folder)>& prepareFolder = {})
     {
         m_config.emplace(configIni);
-        if (prepareFolder) {
+        if (prepareFolder)
+        {
             m_config->Destroy();
             prepareFolder(m_config->Dir());
             m_config->Build();

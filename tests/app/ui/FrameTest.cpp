@@ -56,7 +56,8 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Framework errors (a missing picture, an unknown image type) go to stderr: a log
 // dialog would wait for a click that never comes.
@@ -76,7 +77,8 @@ const auto* const g_frameworkLog = ::testing::AddGlobalTestEnvironment(new Frame
 int CloseProgram(pid_t pid)
 {
     int status = -1;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300; ++i)
+    {
         if (i % 20 == 0)
             RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", kProgramTitle});
         if (waitpid(pid, &status, WNOHANG) == pid)
@@ -106,8 +108,10 @@ public:
     ~ShownWindows() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
-            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) {
+        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+        {
+            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject()))
+            {
                 m_titles.push_back(window->GetTitle().ToStdString());
                 m_sizes.push_back(window->GetSize());
             }
@@ -127,7 +131,8 @@ public:
     ~AnswerModalDialogs() override { Unregister(); }
     int Enter(wxDialog* dialog) override
     {
-        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+        {
             m_messages.push_back(message->GetMessage());
             return wxID_OK;
         }
@@ -168,12 +173,14 @@ TEST_F(FrameTest, MenuBarMatchesItsData)
     const auto menus = MainMenuLayout({false, 0});
     ASSERT_EQ(bar->GetMenuCount(), menus.size());
     int checkedItems = 0;
-    for (size_t m = 0; m < menus.size(); ++m) {
+    for (size_t m = 0; m < menus.size(); ++m)
+    {
         EXPECT_EQ(bar->GetMenuLabelText(m), menus[m].title);
         std::vector<const MenuItemEntry*> pending;
         for (const auto& item : menus[m].items)
             pending.push_back(&item);
-        while (!pending.empty()) {
+        while (!pending.empty())
+        {
             const MenuItemEntry* entry = pending.back();
             pending.pop_back();
             for (const auto& inner : entry->submenu)
@@ -185,7 +192,8 @@ TEST_F(FrameTest, MenuBarMatchesItsData)
             EXPECT_EQ(item->GetItemLabelText(), entry->label);
             EXPECT_EQ(item->GetHelp(), entry->help);
             EXPECT_EQ(item->IsEnabled(), entry->enabled) << entry->label;
-            if (item->IsCheckable()) {
+            if (item->IsCheckable())
+            {
                 EXPECT_EQ(item->IsChecked(), entry->checked) << entry->label;
                 ++checkedItems;
             }
@@ -203,16 +211,18 @@ TEST_F(FrameTest, ToolbarsShowTheirPicturesAndTooltips)
     StartFrame();
     auto* radar = dynamic_cast<wxAuiToolBar*>(Pane(kRadarToolbarPane).window);
     ASSERT_NE(radar, nullptr);
-    RadarToggleStates allOn {true, true, true, true, true, true, true}; // the first-start defaults
+    RadarToggleStates allOn{true, true, true, true, true, true, true}; // the first-start defaults
     const auto entries = RadarToolbarLayout(allOn);
     EXPECT_EQ(radar->GetToolCount(), static_cast<int>(entries.size()));
-    for (const ToolEntry& entry : entries) {
+    for (const ToolEntry& entry : entries)
+    {
         if (entry.kind == ToolKind::Separator)
             continue;
         wxControl* control = radar->FindControl(entry.id);
         ASSERT_NE(control, nullptr) << entry.id;
         EXPECT_EQ(control->GetToolTipText(), entry.tooltip);
-        if (auto* button = dynamic_cast<wxBitmapButton*>(control)) {
+        if (auto* button = dynamic_cast<wxBitmapButton*>(control))
+        {
             EXPECT_EQ(button->GetName(), "button");
             EXPECT_TRUE(SamePixels(button->GetBitmapLabel(), entry.picture)) << entry.picture;
         }
@@ -271,15 +281,16 @@ TEST_F(FrameTest, PanesByNameOnFirstStart)
     const auto& entries = MainPaneLayout();
     wxAuiPaneInfoArray& panes = m_frame->m_mgr.GetAllPanes();
     ASSERT_EQ(panes.GetCount(), entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
         EXPECT_EQ(panes[i].name, entries[i].name);
         EXPECT_EQ(panes[i].caption, entries[i].caption);
     }
     // Sharing is off on a first start: the network toolbar is hidden as well.
     const std::map<std::string, bool> shown = {
-        {"ToolBar", true},       {"NetworkToolBar", false},      {"NetworkListPane", false},
-        {"AircraftListPane", true}, {"RadarPane", true},         {"AircraftInformation", true},
-        {"Mode-AC Pane", false}, {"SystemLogPane", false},       {"ReporterPane", false},
+        {"ToolBar", true},          {"NetworkToolBar", false}, {"NetworkListPane", false},
+        {"AircraftListPane", true}, {"RadarPane", true},       {"AircraftInformation", true},
+        {"Mode-AC Pane", false},    {"SystemLogPane", false},  {"ReporterPane", false},
     };
     for (const auto& [name, visible] : shown)
         EXPECT_EQ(Pane(name.c_str()).IsShown(), visible) << name;
@@ -310,9 +321,7 @@ TEST_F(FrameTest, PanesByNameOnFirstStart)
     EXPECT_TRUE(Pane(kAircraftListPane).HasMaximizeButton());
 
     const auto lines = log.Lines();
-    auto at = [&](const std::string& text) {
-        return std::find(lines.begin(), lines.end(), text) - lines.begin();
-    };
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
     EXPECT_LT(at("Frame"), at("Reporter Initilised"));
     EXPECT_LT(at("Reporter Initilised"), at("Frame End"));
     EXPECT_LT(at("Frame End"), static_cast<long>(lines.size()));
@@ -332,13 +341,16 @@ TEST_F(FrameTest, SharingOnShowsTheNetworkToolbarAndSetsTheMenus)
 TEST_F(FrameTest, GridColumnLabelsFitTheirHeadersAtTheDefaultWidths)
 {
     StartFrame(); // a first start: no stored widths
-    const std::pair<const char*, wxGrid*> grids[] = {
-        {"aircraft", m_frame->m_aircraftGrid}, {"network", m_frame->m_networkGrid}, {"Mode-A/C", m_frame->m_modeACGrid}};
-    for (const auto& [name, grid] : grids) {
+    const std::pair<const char*, wxGrid*> grids[] = {{"aircraft", m_frame->m_aircraftGrid},
+                                                     {"network", m_frame->m_networkGrid},
+                                                     {"Mode-A/C", m_frame->m_modeACGrid}};
+    for (const auto& [name, grid] : grids)
+    {
         ASSERT_NE(grid, nullptr);
         wxClientDC dc(grid->GetGridColLabelWindow());
         dc.SetFont(grid->GetLabelFont());
-        for (int col = 0; col < grid->GetNumberCols(); ++col) {
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+        {
             const wxString label = grid->GetColLabelValue(col);
             // The label is drawn 2 pixels in from each edge of its header.
             EXPECT_GE(grid->GetColSize(col), dc.GetTextExtent(label).x + 4)
@@ -379,10 +391,12 @@ TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
     const wxString withoutGrid = saved.Left(start) + saved.Mid(start).AfterFirst('|');
     wxString renamed = saved;
     renamed.Replace("name=", "name=Old");
-    for (const wxString& layout : {withoutGrid, renamed}) {
+    for (const wxString& layout : {withoutGrid, renamed})
+    {
         SCOPED_TRACE(layout.ToStdString());
         m_config->Destroy();
-        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout.ToStdString() + "\n");
+        m_config->Dir().Write("config.ini",
+                              "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout.ToStdString() + "\n");
         LogCapture log;
         m_config->Build();
         g_globalConfig->FirstRun = false;
@@ -391,8 +405,10 @@ TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
                       std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
         m_frame = new Frame(kProgramTitle, wxSize(800, 600));
         EXPECT_TRUE(log.ContainsSubstring("does not name exactly the window's panes")) << "no log line";
-        for (const PaneEntry& entry : MainPaneLayout()) {
-            if (entry.kind != PaneKind::NetworkToolbar) {
+        for (const PaneEntry& entry : MainPaneLayout())
+        {
+            if (entry.kind != PaneKind::NetworkToolbar)
+            {
                 EXPECT_EQ(Pane(entry.name).IsShown(), entry.shownAtStart) << entry.name;
             }
         }
@@ -428,8 +444,8 @@ TEST_F(FrameTest, SimulatedTrafficFillsTheAircraftGridAndTheStatusBar)
     // Five simulated aircraft, polled every 600 ms.
     ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_aircraftGrid->GetNumberRows() == 5; }, 15000))
         << m_frame->m_aircraftGrid->GetNumberRows();
-    ASSERT_TRUE(RunEventsUntil(
-        [&] { return m_frame->GetStatusBar()->GetStatusText(0).StartsWith("Tracking "); }, 3000));
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return m_frame->GetStatusBar()->GetStatusText(0).StartsWith("Tracking "); }, 3000));
     EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText(0).EndsWith(" of 5 Detected Aircraft"))
         << m_frame->GetStatusBar()->GetStatusText(0);
     EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(2), "Connected on COM1 (Mobile)");
@@ -475,7 +491,8 @@ TEST_F(FrameTest, EditInTheAircraftGridOpensTheViewerForTheClickedAircraft)
     choose.Bind(wxEVT_TIMER, [&highlighted](wxTimerEvent&) {
         wxUIActionSimulator mouse;
         const wxPoint corner = wxGetMousePosition();
-        for (int down = 4; down < 200 && highlighted != ADSBListCtrl::kIdEdit; down += 4) {
+        for (int down = 4; down < 200 && highlighted != ADSBListCtrl::kIdEdit; down += 4)
+        {
             mouse.MouseMove(corner + wxPoint(40, down));
             for (int i = 0; i < 5 && highlighted != ADSBListCtrl::kIdEdit; ++i)
                 wxYield();
@@ -488,8 +505,8 @@ TEST_F(FrameTest, EditInTheAircraftGridOpensTheViewerForTheClickedAircraft)
 
     // The next timer tick opens the viewer for the clicked aircraft, with its recorded flight.
     ASSERT_TRUE(RunEventsUntil([&] { return !seen.m_hex.empty(); }, 5000));
-    EXPECT_EQ(seen.m_hex, std::vector<wxString> {clicked});
-    EXPECT_EQ(seen.m_flights, std::vector<int> {1});
+    EXPECT_EQ(seen.m_hex, std::vector<wxString>{clicked});
+    EXPECT_EQ(seen.m_flights, std::vector<int>{1});
     EXPECT_FALSE(g_globalConfig->m_openViewerRequest);
 }
 
@@ -601,7 +618,8 @@ TEST_F(FrameTest, GlobeShowsTheStarBoxAndTheWindowIsCaptured)
     EXPECT_TRUE(window.SaveFile(SKYLOOM_BINARY_DIR "/app_ui_frame.png", wxBITMAP_TYPE_PNG));
 }
 
-namespace {
+namespace
+{
 
 // The pane's picture of the ring at the given size.
 wxImage PaintedLog(const wxSize& size)
@@ -766,7 +784,8 @@ TEST(ProgramTest, LowSpecStartAndWindowCloseRunTheWholeLife)
     const pid_t pid = StartProgram({program, "--LowSpec"});
     ASSERT_GT(pid, 0);
     bool started = false;
-    for (int i = 0; i < 300 && !started; ++i) {
+    for (int i = 0; i < 300 && !started; ++i)
+    {
         started = TempDir::Read(logPath).find("Frame End") != std::string::npos;
         usleep(50000);
     }
@@ -833,15 +852,15 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
 
     pid_t second = -1;
     bool probed = false;
-    if (running) {
+    if (running)
+    {
         second = StartProgram({program}, secondFolder.Path());
         // The second copy starts its log afresh (beside the same program) and
         // looks for a receiver on every port before it goes on.
         probed = SimProcess::WaitFor(
             [&] {
                 const std::string log = TempDir::Read(logPath);
-                return log.find("Frame End") == std::string::npos &&
-                       log.find("Starting connect") != std::string::npos;
+                return log.find("Frame End") == std::string::npos && log.find("Starting connect") != std::string::npos;
             },
             40000);
         usleep(500000);
@@ -850,7 +869,8 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
     const int opensAfter = sim.LogCount("OPEN");
     const int queriesAfter = statusQueries();
     const bool firstStillRunning = waitpid(first, nullptr, WNOHANG) == 0;
-    if (second > 0) {
+    if (second > 0)
+    {
         kill(second, SIGKILL); // it waits in the port dialog
         waitpid(second, nullptr, 0);
     }

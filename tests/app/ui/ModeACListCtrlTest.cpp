@@ -8,7 +8,8 @@
 #include "app/ui/ModeACListCtrl.h"
 #include "support/ConfigFixture.h"
 
-namespace {
+namespace
+{
 
 TEST(ModeACListCtrl, RowsFollowTheArrayOnlyWhenUpdated)
 {

@@ -12,7 +12,8 @@
 #include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
 
-namespace {
+namespace
+{
 
 // A solid picture, written as a real JPEG.
 std::string SolidJpeg(unsigned char r, unsigned char g, unsigned char b)
@@ -47,7 +48,11 @@ protected:
         m_pane->SetBrowserOpener([this](const wxString& address) { m_opened.push_back(address); });
         m_frame->Show();
     }
-    ~AircraftInformationTest() override { m_frame->Destroy(); RunEventsFor(20); }
+    ~AircraftInformationTest() override
+    {
+        m_frame->Destroy();
+        RunEventsFor(20);
+    }
     void SetUp() override { ASSERT_TRUE(s_site->IsUp()) << "the loopback photo site did not start"; }
 
     // Drives the pane as the main window's timer does until a finished search is shown.
@@ -103,14 +108,16 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
     // Markup around the first address: refused; the plain second one shows.
     ASSERT_TRUE(SearchAndWait("HOSTILE"));
     wxImage shown = Shown();
-    EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found.")) << m_pane->ToText();
+    EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found."))
+        << m_pane->ToText();
     EXPECT_FALSE(m_pane->ToText().Contains("evil"));
     EXPECT_EQ(PixelsOf(shown, wxColour(230, 20, 20), 40), 0);
     EXPECT_GT(PixelsOf(shown, wxColour(20, 20, 230), 40), 160 * 100 / 2);
 
     // A picture that would unpack into gigabytes, and a page under a picture's name:
     // the view's placeholder, no message, and nothing fetched by the view itself.
-    for (const char* registration : {"BOMB", "NOTPIC"}) {
+    for (const char* registration : {"BOMB", "NOTPIC"})
+    {
         ASSERT_TRUE(SearchAndWait(registration)) << registration;
         shown = Shown();
         // Only the link's blue letters, no picture.
@@ -119,9 +126,11 @@ TEST_F(AircraftInformationTest, HostileRepliesAreShownHarmlessly)
     }
 
     // Too big, too slow, unreachable: no pictures.
-    for (const char* registration : {"HUGE", "SLOW"}) {
+    for (const char* registration : {"HUGE", "SLOW"})
+    {
         ASSERT_TRUE(SearchAndWait(registration)) << registration;
-        EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found.")) << registration;
+        EXPECT_TRUE(m_pane->ToText().Trim(false).StartsWith("Images for this aircraft could not be found."))
+            << registration;
     }
 }
 

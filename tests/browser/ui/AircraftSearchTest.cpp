@@ -16,7 +16,8 @@
 #include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
 
-namespace {
+namespace
+{
 
 class AircraftSearchTest : public ConfigFixture
 {
@@ -64,13 +65,14 @@ TEST_F(AircraftSearchTest, FindsAsTheUserTypesByEachKey)
         std::vector<wxString> codes;
     } cases[] = {
         {"4", {"400A1B", "4CA2D6", "3c6545", "406B73"}},
-        {"4C", {"4CA2D6"}},      // as the user goes on typing
-        {"ei-", {"4CA2D6"}},     // registration, lower case
-        {"a320", {"3c6545"}},    // ICAO type code
-        {"G-O'", {"406B73"}},    // a quote in the text
-        {"", {}},                // deleting the last character empties the list
+        {"4C", {"4CA2D6"}},   // as the user goes on typing
+        {"ei-", {"4CA2D6"}},  // registration, lower case
+        {"a320", {"3c6545"}}, // ICAO type code
+        {"G-O'", {"406B73"}}, // a quote in the text
+        {"", {}},             // deleting the last character empties the list
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         Type(c.text);
         EXPECT_EQ(Shown(), c.codes) << c.text;
     }
@@ -127,7 +129,7 @@ TEST_F(AircraftSearchTest, EditOpensTheViewerForTheSelectedRowThenEnds)
         ClickButton(m_search, m_search->GetEditButton()->GetId());
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(viewed, (std::vector<wxString> {"406B73 G-O'NE"}));
+    EXPECT_EQ(viewed, (std::vector<wxString>{"406B73 G-O'NE"}));
     EXPECT_TRUE(answers.m_messages.empty());
 }
 
@@ -139,9 +141,9 @@ TEST_F(AircraftSearchTest, EditWithoutASelectionSaysSoAndEnds)
         ClickButton(m_search, m_search->GetEditButton()->GetId());
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(answers.m_messages, (std::vector<std::string> {"Please select an aircraft."}));
-    EXPECT_EQ(answers.m_captions, (std::vector<std::string> {"No aircraft selected"}));
-    EXPECT_EQ(answers.m_others, (std::vector<wxDialog*> {m_search})) << "no viewer";
+    EXPECT_EQ(answers.m_messages, (std::vector<std::string>{"Please select an aircraft."}));
+    EXPECT_EQ(answers.m_captions, (std::vector<std::string>{"No aircraft selected"}));
+    EXPECT_EQ(answers.m_others, (std::vector<wxDialog*>{m_search})) << "no viewer";
 }
 
 TEST_F(AircraftSearchTest, DoubleClickOpensTheViewerAndShowsItsChangesAfterwards)
@@ -164,6 +166,6 @@ TEST_F(AircraftSearchTest, DoubleClickOpensTheViewerAndShowsItsChangesAfterwards
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(result, 0) << "closed with Close";
-    EXPECT_EQ(viewed, (std::vector<wxString> {"400A1B"}));
+    EXPECT_EQ(viewed, (std::vector<wxString>{"400A1B"}));
     EXPECT_TRUE(log.Contains("DoubleLClick"));
 }

@@ -24,7 +24,8 @@
 #include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
 
-namespace {
+namespace
+{
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -78,8 +79,8 @@ protected:
     }
     wxString LiveText(int32_t address, AircraftColumnId id)
     {
-        AircraftRecord* r = m_list->GetSingleRecordByAttribute(m_list->GetColumnPosition(colHex),
-                                                               zrAircraftAttribute(wxString::Format("%06X", address), true));
+        AircraftRecord* r = m_list->GetSingleRecordByAttribute(
+            m_list->GetColumnPosition(colHex), zrAircraftAttribute(wxString::Format("%06X", address), true));
         return r ? (*r)[m_list->GetColumnPosition(id)].GetAsString() : wxString("(gone)");
     }
     AircraftViewer* MakeViewer(const AircraftRecord* record)
@@ -143,7 +144,8 @@ TEST_F(AircraftViewerTest, ShowsTheAircraftWithItsFlightsSessionsAndPictures)
     EXPECT_EQ(flights->GetCellValue(0, 2), "2011-02-03 14:05:00");
     EXPECT_EQ(flights->GetCellValue(0, 12), "34000");
     EXPECT_EQ(flights->GetCellValue(1, 21), "") << "a note never shows in the grid";
-    for (int key : {0, 1}) {
+    for (int key : {0, 1})
+    {
         EXPECT_EQ(flights->GetColLabelValue(key), "");
         EXPECT_EQ(flights->GetColSize(key), 0);
     }
@@ -192,7 +194,7 @@ TEST_F(AircraftViewerTest, CorrectionsReachTheFlightLogAndTheLiveRecord)
     EXPECT_TRUE(answers.m_messages.empty()) << "no note changed, nothing asked";
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration, Country, Manufacturer, ICAOTypeCode, LastModified "
                                          "FROM Aircraft WHERE AircraftID=1"),
-              (Rows {{"G-O'BRI", "Isle of Man", "Airbus 'Industrie'", "A320", "2011-02-04 09:30:00"}}));
+              (Rows{{"G-O'BRI", "Isle of Man", "Airbus 'Industrie'", "A320", "2011-02-04 09:30:00"}}));
     EXPECT_EQ(LiveText(0x400A1B, colRegistration), "G-O'BRI");
     EXPECT_EQ(LiveText(0x400A1B, colManufacturer), "Airbus 'Industrie'");
     EXPECT_EQ(LiveText(0x400A1B, colICAO), "A320");
@@ -200,12 +202,13 @@ TEST_F(AircraftViewerTest, CorrectionsReachTheFlightLogAndTheLiveRecord)
 
     // Cancel writes nothing.
     viewer = MakeViewer(AddLiveAircraft(0x4CA2D6, "EI-DEF", "RYR1"));
-    EXPECT_EQ(RunModal(viewer, [&] {
-                  viewer->m_registrationText->SetValue("EI-XXX");
-                  ClickButton(viewer, wxID_CANCEL);
-              }),
+    EXPECT_EQ(RunModal(viewer,
+                       [&] {
+                           viewer->m_registrationText->SetValue("EI-XXX");
+                           ClickButton(viewer, wxID_CANCEL);
+                       }),
               0);
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=2"), (Rows {{"EI-DEF"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=2"), (Rows{{"EI-DEF"}}));
     EXPECT_EQ(LiveText(0x4CA2D6, colRegistration), "EI-DEF");
     viewer->Destroy();
 }
@@ -245,7 +248,7 @@ TEST_F(AircraftViewerTest, AnAircraftRemovedFromTheListWhileOpenIsNeverReached)
         ClickButton(viewer, wxID_OK);
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=1"), (Rows {{"G-LATE"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Registration FROM Aircraft WHERE AircraftID=1"), (Rows{{"G-LATE"}}));
     EXPECT_EQ(viewer->GetRecord()[m_list->GetColumnPosition(colRegistration)].GetAsString(), "G-LATE");
     viewer->Destroy();
 }
@@ -277,22 +280,22 @@ TEST_F(AircraftViewerTest, ChangedNotesAreOfferedForSaving)
     // An emptied note, saved: the mark goes.
     viewer->m_notesText->SetValue("");
     ChooseFlight(viewer, 2);
-    ASSERT_EQ(answers.m_messages, (std::vector<std::string> {"Would you like to save this note?"}));
+    ASSERT_EQ(answers.m_messages, (std::vector<std::string>{"Would you like to save this note?"}));
     EXPECT_EQ(answers.m_captions[0], "Note Changed");
     EXPECT_EQ(ChoiceItems(viewer)[1], "2011-02-03 16:00:00");
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=2"), (Rows {{""}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=2"), (Rows{{""}}));
 
     // A new note with an apostrophe, saved: the mark comes.
     viewer->m_notesText->SetValue("Crew's last leg");
     ChooseFlight(viewer, 0);
     EXPECT_EQ(ChoiceItems(viewer)[2], "*2011-02-04 09:10:00");
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows {{"Crew's last leg"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows{{"Crew's last leg"}}));
 
     // Answered No: the stored note stays, and the box shows the chosen flight's note.
     answers.SetAnswer(wxID_NO);
     viewer->m_notesText->SetValue("not kept");
     ChooseFlight(viewer, 2);
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=1"), (Rows {{""}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=1"), (Rows{{""}}));
     EXPECT_EQ(viewer->m_notesText->GetValue(), "Crew's last leg");
 
     // OK asks about a changed note before the aircraft is saved.
@@ -305,7 +308,7 @@ TEST_F(AircraftViewerTest, ChangedNotesAreOfferedForSaving)
                        }),
               1);
     EXPECT_EQ(answers.m_messages.size(), asked + 1);
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows {{"Saved with OK"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT Notes FROM Flights WHERE FlightID=3"), (Rows{{"Saved with OK"}}));
     viewer->Destroy();
 }
 
@@ -323,9 +326,9 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
     OpenAircraftViewer(m_list.get(), nullptr, "43BEEF");
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT AircraftID, FirstCreated = LastModified, ModeS, Country, Interested "
                                          "FROM Aircraft WHERE ModeS='43BEEF'"),
-              (Rows {{"5", "1", "43BEEF", "United Kingdom", "0"}}));
+              (Rows{{"5", "1", "43BEEF", "United Kingdom", "0"}}));
     EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT FirstCreated FROM Aircraft WHERE AircraftID=5"),
-              (Rows {{Clock::FormatLocal(1300000000).ToStdString()}}));
+              (Rows{{Clock::FormatLocal(1300000000).ToStdString()}}));
     int created = 0;
     for (const std::string& line : log.Lines())
         created += line == "Creating Aircraft SQL";
@@ -335,7 +338,7 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
 
     // A code stored in the other letter case: no new row, but no flights found either.
     OpenAircraftViewer(m_list.get(), nullptr, "3C6545");
-    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT COUNT(*) FROM Aircraft"), (Rows {{"5"}}));
+    EXPECT_EQ(ReadFileRows(m_log.Path(), "SELECT COUNT(*) FROM Aircraft"), (Rows{{"5"}}));
     EXPECT_EQ(shown.back(), "3C6545||-1");
 
     // A live aircraft opens with its own record.

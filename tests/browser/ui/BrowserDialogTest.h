@@ -18,7 +18,8 @@ public:
 
     int Enter(wxDialog* dialog) override
     {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+        {
             m_messages.push_back(box->GetMessage().ToStdString());
             m_captions.push_back(box->GetTitle().ToStdString());
             return m_answer;

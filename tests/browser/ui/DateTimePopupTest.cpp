@@ -12,7 +12,8 @@
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 zrAircraftDateTimePopup* OpenPopup()
 {
@@ -31,8 +32,10 @@ protected:
         Select(grid, row, col);
         zrAircraftDateTimePopup* popup = OpenPopup();
         EXPECT_NE(popup, nullptr);
-        if (popup) {
-            EXPECT_TRUE(ProcessEventsUntil([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == popup; }));
+        if (popup)
+        {
+            EXPECT_TRUE(ProcessEventsUntil(
+                [&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == popup; }));
         }
         return popup;
     }

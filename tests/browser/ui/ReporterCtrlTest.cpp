@@ -9,7 +9,8 @@
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 using ReporterCtrlTest = ReporterFixture;
 
@@ -178,9 +179,9 @@ TEST_F(ReporterCtrlTest, AnEditTheFileRefusesPutsTheOldValueBackAndTellsTheUser)
     const int registration = Column(aircraft, "Registration");
     sqlite3* recorder = nullptr;
     sqlite3_open(m_path.c_str(), &recorder);
-    ASSERT_EQ(sqlite3_exec(recorder, "BEGIN IMMEDIATE; INSERT INTO Sessions (Notes) VALUES('x');", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(recorder, "BEGIN IMMEDIATE; INSERT INTO Sessions (Notes) VALUES('x');", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         CollectMessages messages;
         Edit(aircraft, 0, registration, "G-LOCK");
@@ -206,7 +207,8 @@ TEST_F(ReporterCtrlTest, AnEditTheFileRefusesPutsTheOldValueBackAndTellsTheUser)
 class ReporterWidthsTest : public ReporterFixture
 {
 protected:
-    ReporterWidthsTest() : ReporterFixture("ReporterAircraftColumnWidths=80,120\nReporterSessionsColumnWidths=70,x\n") {}
+    ReporterWidthsTest() : ReporterFixture("ReporterAircraftColumnWidths=80,120\nReporterSessionsColumnWidths=70,x\n")
+    {}
 };
 
 TEST_F(ReporterWidthsTest, ColumnWidthsComeFromTheConfigurationAndGoBackToIt)
@@ -219,9 +221,9 @@ TEST_F(ReporterWidthsTest, ColumnWidthsComeFromTheConfigurationAndGoBackToIt)
     delete m_frame;
     m_frame = nullptr;
     EXPECT_TRUE(m_config->ReporterAircraftColumnWidths.StartsWith("80,120,77,"));
-    EXPECT_EQ(std::count(m_config->ReporterAircraftColumnWidths.begin(), m_config->ReporterAircraftColumnWidths.end(),
-                         ','),
-              9);
+    EXPECT_EQ(
+        std::count(m_config->ReporterAircraftColumnWidths.begin(), m_config->ReporterAircraftColumnWidths.end(), ','),
+        9);
     EXPECT_FALSE(m_config->ReporterFlightsColumnWidths.EndsWith(","));
     EXPECT_TRUE(m_config->ReporterFlightsColumnWidths.StartsWith(wxString::Format("%d,", flights[0])));
 }

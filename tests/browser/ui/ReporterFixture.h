@@ -18,7 +18,6 @@
 #include "support/ScreenPixels.h"
 #include "support/ConfigFixture.h"
 
-
 // Answers every modal dialog with OK and keeps the messages it showed.
 class CollectMessages : public wxModalDialogHook
 {
@@ -146,4 +145,3 @@ protected:
     wxFrame* m_frame = nullptr;
     ReporterCtrl* m_reporter = nullptr;
 };
-

@@ -12,7 +12,8 @@
 #include "browser/ui/TextCtrl.h"
 #include "browser/ui/TimeCtrl.h"
 
-namespace {
+namespace
+{
 
 class TimeCtrlTest : public ::testing::Test
 {
@@ -119,9 +120,8 @@ TEST_F(TimeCtrlTest, TabLeavesTheControlPastEitherEnd)
     EXPECT_TRUE(m_time->GetTextCtrl()->HasFocus());
     Key(10, WXK_TAB);
     // On to the next window in the tab order: the spin button beside the text, or past it.
-    EXPECT_TRUE(ProcessEventsUntil([&] {
-        return wxWindow::FindFocus() == m_after || wxWindow::FindFocus() == m_time->GetSpinButton();
-    }));
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return wxWindow::FindFocus() == m_after || wxWindow::FindFocus() == m_time->GetSpinButton(); }));
     EXPECT_EQ(m_time->GetValue(), "09:41:07 PM");
     m_time->GetTextCtrl()->SetFocus();
     ProcessEventsUntil([&] { return m_time->GetTextCtrl()->HasFocus(); });

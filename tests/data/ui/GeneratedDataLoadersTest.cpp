@@ -27,7 +27,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 // Runs the data tool for the named pieces into a folder; true when it exits with 0.
 bool MakeData(const std::string& pieces, const std::string& target)
@@ -78,9 +79,8 @@ TEST_F(GeneratedDataTest, AddressesFindTheirCountryAndFlag)
         const char* address;
         const char* country;
     } cases[] = {
-        {"4CA123", "Ireland"},       {"3C6444", "Germany"},        {"A00001", "United States"},
-        {"400ABC", "United Kingdom"}, {"43FFFF", "United Kingdom"}, {"C00000", "Canada"},
-        {"7C1234", "Australia"},     {"E40001", "Brazil"},
+        {"4CA123", "Ireland"},        {"3C6444", "Germany"}, {"A00001", "United States"}, {"400ABC", "United Kingdom"},
+        {"43FFFF", "United Kingdom"}, {"C00000", "Canada"},  {"7C1234", "Australia"},     {"E40001", "Brazil"},
     };
     for (const Case& c : cases)
     {
@@ -106,9 +106,15 @@ TEST_F(GeneratedDataTest, CallsignsFindTheirAirlineAndOthersNothing)
         const char* callsign;
         const char* name;
     } cases[] = {
-        {"BAW123", "British Airways"}, {"KLM641", "KLM Royal Dutch Airlines"}, {"DLH4AB", "Lufthansa"},
-        {"EZY12", "easyJet"},          {"RYR9", "Ryanair"},                    {"AFR1000", "Air France"},
-        {"VIR3", "Virgin Atlantic Airways"}, {"SHT8", "British Airways Shuttle"}, {"EIN104", "Aer Lingus"},
+        {"BAW123", "British Airways"},
+        {"KLM641", "KLM Royal Dutch Airlines"},
+        {"DLH4AB", "Lufthansa"},
+        {"EZY12", "easyJet"},
+        {"RYR9", "Ryanair"},
+        {"AFR1000", "Air France"},
+        {"VIR3", "Virgin Atlantic Airways"},
+        {"SHT8", "British Airways Shuttle"},
+        {"EIN104", "Aer Lingus"},
     };
     for (const Case& c : cases)
     {

@@ -34,7 +34,8 @@
 
 #include "GlobeViewFixture.h"
 
-namespace {
+namespace
+{
 
 constexpr double kRadius = 6371.0;
 
@@ -47,7 +48,8 @@ public:
     {
         const GlMatrices matrices = GlMatrices::Current();
         m_windowPoints.clear();
-        for (const GlobePoint& p : m_points) {
+        for (const GlobePoint& p : m_points)
+        {
             WindowPoint w;
             matrices.Project(p, w);
             m_windowPoints.emplace_back(static_cast<int>(w.x), matrices.viewport[3] - 1 - static_cast<int>(w.y));
@@ -255,7 +257,8 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
     int differing = 0;
     int largest = 0;
     for (int y = text.GetTop(); y <= text.GetBottom(); ++y)
-        for (int x = text.GetLeft(); x <= text.GetRight(); ++x) {
+        for (int x = text.GetLeft(); x <= text.GetRight(); ++x)
+        {
             if (std::abs(x - second.x) <= 6 && std::abs(y - second.y) <= 6)
                 continue; // the marker on the text
             const int d = std::max({std::abs(composed.GetRed(x, y) - drawn.GetRed(x, y)),
@@ -306,7 +309,8 @@ TEST_F(AircraftLayerTest, NoLabelForAnAircraftBehindTheGlobe)
     OpenView();
     const double floatRadius = kRadius + Height() / 1000;
     const std::vector<GlobePoint> points = {GetSpherePoint(floatRadius, 10, 10), GetSpherePoint(floatRadius, 10, 170)};
-    for (bool queries : {true, false}) {
+    for (bool queries : {true, false})
+    {
         SCOPED_TRACE(queries ? "occlusion queries" : "depth read-back");
         if (!queries)
             g_arbOcclusionAvailable = false;
@@ -341,7 +345,8 @@ TEST_F(AircraftLayerTest, DistanceLineAndTextToTheSelectedLocation)
 
     // The line runs north along the meridian through the middle of the view.
     const wxColour line = Wx(g_globalConfig->RadarRingColour);
-    for (int i : {0, 1}) {
+    for (int i : {0, 1})
+    {
         const wxPoint p = m_probe->m_windowPoints.at(i);
         EXPECT_GT(PixelsOfIn(shot, wxRect(p.x - 2, p.y - 2, 5, 5), line, 60), 0) << p.x << "," << p.y;
     }

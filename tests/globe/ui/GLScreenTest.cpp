@@ -32,9 +32,10 @@
 
 TEST_F(GLScreenTest, LookingStraightDownShowsTheTileUnderTheCameraNorthUpEastRight)
 {
-    for (bool lowSpec : {false, true}) {
+    for (bool lowSpec : {false, true})
+    {
         SCOPED_TRACE(lowSpec ? "low spec" : "full");
-        const int band = lowSpec ? 8 : 33;   // 53.6 N on the full grid, 57.3 N on the low-spec one
+        const int band = lowSpec ? 8 : 33;    // 53.6 N on the full grid, 57.3 N on the low-spec one
         const int column = lowSpec ? 10 : 41; // near the prime meridian
         StartConfig(CameraIni(CellCentre(lowSpec, band, column), lowSpec ? 12000 : 8000));
         g_globalConfig->m_lowSpec = lowSpec;
@@ -44,14 +45,16 @@ TEST_F(GLScreenTest, LookingStraightDownShowsTheTileUnderTheCameraNorthUpEastRig
         ASSERT_TRUE(shot.IsOk());
 
         const wxColour centre = CentreOf(shot);
-        EXPECT_EQ(Describe(centre), Describe(wxColour(GlobeTestTextures::TileRed(band), GlobeTestTextures::TileGreen(column),
-                                                      GlobeTestTextures::kTileBlue)));
+        EXPECT_EQ(Describe(centre),
+                  Describe(wxColour(GlobeTestTextures::TileRed(band), GlobeTestTextures::TileGreen(column),
+                                    GlobeTestTextures::kTileBlue)));
         // North is up: the band above; east is right: the next column.
         EXPECT_EQ(CentreOf(shot, 0, -160).Red(), GlobeTestTextures::TileRed(band + 1));
         EXPECT_EQ(CentreOf(shot, 0, 160).Red(), GlobeTestTextures::TileRed(band - 1));
         EXPECT_EQ(CentreOf(shot, 100, 0).Green(), GlobeTestTextures::TileGreen(column + 1));
         EXPECT_EQ(CentreOf(shot, -100, 0).Green(), GlobeTestTextures::TileGreen(column - 1));
-        if (!lowSpec) {
+        if (!lowSpec)
+        {
             EXPECT_TRUE(shot.SaveFile(SKYLOOM_BINARY_DIR "/globe_ui_tiles.png", wxBITMAP_TYPE_PNG));
         }
         CloseView();
@@ -78,7 +81,8 @@ TEST_F(GLScreenTest, StarBoxAroundTheGlobeAndTheCompassInTheTopRightCorner)
     EXPECT_NEAR(sky.Blue(), GlobeTestTextures::kStarBlue, 12);
     // The compass of an 800 x 600 view: half size 64, centre (716, 516) from the
     // bottom left, so (716, 84) from the top; its transparent frame shows the sky.
-    EXPECT_EQ(Describe(wxColour(shot.GetRed(716, 84), shot.GetGreen(716, 84), shot.GetBlue(716, 84))), "rgb(255, 0, 255)");
+    EXPECT_EQ(Describe(wxColour(shot.GetRed(716, 84), shot.GetGreen(716, 84), shot.GetBlue(716, 84))),
+              "rgb(255, 0, 255)");
     EXPECT_EQ(shot.GetRed(716 - 45, 84 - 45), 255);
     EXPECT_LT(shot.GetRed(716 - 62, 84), 40); // in the transparent frame
     EXPECT_LT(shot.GetRed(716 - 70, 84), 40); // beside the compass
@@ -130,7 +134,8 @@ TEST_F(GLScreenTest, CameraKeysOfConfigIniSurviveARestart)
     EXPECT_FLOAT_EQ(m_view->m_heading, 30);
 
     // Move it: Page Up, an arrow, a new heading and pitch; the next frame publishes.
-    for (int key : {WXK_PAGEUP, WXK_LEFT}) {
+    for (int key : {WXK_PAGEUP, WXK_LEFT})
+    {
         wxKeyEvent down(wxEVT_KEY_DOWN);
         down.m_keyCode = key;
         m_view->GetEventHandler()->ProcessEvent(down);
@@ -226,7 +231,8 @@ TEST_F(GLScreenTest, WheelDragAndKeysMoveTheCameraInTheNextFrame)
     EXPECT_FALSE(m_view->m_rebuildGlobe);
 }
 
-namespace {
+namespace
+{
 
 // Yields to the framework for a while in the middle of a frame, as the receiver's
 // waits and modal dialogs do.
@@ -235,8 +241,7 @@ class NestedLoopLayer : public GlobeLayer
 public:
     NestedLoopLayer(GLScreen*& view, int& nestedRenders, int& idleEvents)
         : m_view(view), m_nestedRenders(nestedRenders), m_idleEvents(idleEvents)
-    {
-    }
+    {}
     void Draw(const GlobeLayerContext&) override
     {
         if (m_done)
@@ -250,7 +255,8 @@ public:
         };
         m_view->Bind(wxEVT_IDLE, countIdle);
         const wxLongLong end = wxGetLocalTimeMillis() + 300;
-        while (wxGetLocalTimeMillis() < end) {
+        while (wxGetLocalTimeMillis() < end)
+        {
             wxSafeYield(nullptr, true);
             wxMilliSleep(5);
         }

@@ -10,7 +10,8 @@
 
 #include "GlobeViewFixture.h"
 
-namespace {
+namespace
+{
 
 class GlobePickingTest : public GLScreenTest
 {
@@ -117,7 +118,8 @@ TEST_F(GlobePickingTest, ToggleAlertAsksFirstAndChangesTheOneAlertList)
         {wxID_CANCEL, "Remove alert?", "Remove alert for aircraft with hex: 3C6444", true},
         {wxID_OK, "Remove alert?", "Remove alert for aircraft with hex: 3C6444", false},
     };
-    for (const Step& step : steps) {
+    for (const Step& step : steps)
+    {
         SCOPED_TRACE(step.caption);
         m_dialogs.m_shown.clear();
         m_dialogs.m_answer = step.answer;

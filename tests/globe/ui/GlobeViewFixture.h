@@ -100,8 +100,8 @@ inline LatLon CellCentre(bool lowSpec, int band, int column)
 // config.ini lines that put the camera straight down over a position.
 inline std::string CameraIni(const LatLon& at, double distance)
 {
-    return wxString::Format("CameraLatitude=%f\nCameraLongitude=%f\nCameraAltitude=%f\nCameraPitch=90\n",
-                            at.latitude, at.longitude, distance)
+    return wxString::Format("CameraLatitude=%f\nCameraLongitude=%f\nCameraAltitude=%f\nCameraPitch=90\n", at.latitude,
+                            at.longitude, distance)
         .ToStdString();
 }
 

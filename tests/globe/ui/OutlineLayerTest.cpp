@@ -5,7 +5,8 @@
 
 #include "GlobeViewFixture.h"
 
-namespace {
+namespace
+{
 
 // An outline in pure green: no tile of the test globe holds it.
 const std::string kOutlineIni = "[Outlines/0]\nFilename=line.out\nColour=#00FF00\nThickness=3\n";
@@ -30,7 +31,8 @@ bool GreenAt(const wxImage& shot, int x, int y)
 {
     // The line is 3 pixels wide: one of the pixels around the point is the line's own.
     for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
+        for (int dx = -2; dx <= 2; ++dx)
+        {
             const int px = x + dx;
             const int py = y + dy;
             if (shot.GetRed(px, py) == 0 && shot.GetGreen(px, py) == 255 && shot.GetBlue(px, py) == 0)

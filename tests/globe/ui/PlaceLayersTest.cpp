@@ -6,7 +6,8 @@
 
 #include "GlobeViewFixture.h"
 
-namespace {
+namespace
+{
 
 // Straight down over Frankfurt from 8000 km: about 2.25 km a pixel in the middle.
 class PlaceLayersTest : public GLScreenTest

@@ -15,7 +15,8 @@
 #include "grid/ui/PullGridTable.h"
 #include "support/GuiEvents.h"
 
-namespace {
+namespace
+{
 
 // Draws cells as the grid's own renderer does and records which texts it drew.
 class RecordingRenderer : public wxGridCellStringRenderer

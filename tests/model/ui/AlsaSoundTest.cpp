@@ -10,8 +10,8 @@
 #include "support/WavBytes.h"
 #include "support/TestLog.h"
 
-namespace {
-
+namespace
+{
 
 bool WaitUntilStopped(const AlsaSound& sound, int milliseconds)
 {

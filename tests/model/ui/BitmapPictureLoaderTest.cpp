@@ -12,7 +12,8 @@
 #include "model/zrAirlinerInfo.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 void WritePicture(const std::string& path, int width, int height, wxBitmapType type)
 {

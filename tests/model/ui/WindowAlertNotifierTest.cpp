@@ -17,7 +17,8 @@
 #include "model/ui/WindowAlertNotifier.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 // Runs the event loop until the condition holds or the time is up.
 bool PumpUntil(const std::function<bool()>& done, int milliseconds)
@@ -87,9 +88,8 @@ TEST_F(NoticeTest, TheNoticeIsARedBoxWithThreeLinesAtTheBottomRight)
     wxRect display = wxDisplay(0u).GetGeometry();
     wxPoint expected(display.x + display.width - 251, display.y + display.height - 171);
     EXPECT_TRUE(PumpUntil([&] { return notice->GetScreenPosition() == expected; }, 2000))
-        << notice->GetScreenPosition().x << "," << notice->GetScreenPosition().y << " pos "
-        << notice->GetPosition().x << "," << notice->GetPosition().y << " display " << display.width << "x"
-        << display.height;
+        << notice->GetScreenPosition().x << "," << notice->GetScreenPosition().y << " pos " << notice->GetPosition().x
+        << "," << notice->GetPosition().y << " display " << display.width << "x" << display.height;
     EXPECT_EQ(notice->GetSize(), wxSize(200, 70));
     EXPECT_EQ(notice->GetBackgroundColour(), wxColour(255, 0, 0));
     EXPECT_EQ(notice->GetParent(), m_frame);

@@ -16,14 +16,16 @@
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
-namespace {
+namespace
+{
 
 // Left half red, right half blue, a white band across the middle.
 wxImage MakeScreenshot()
 {
     wxImage image(320, 200);
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
+        for (int x = 0; x < 320; ++x)
+        {
             if (y >= 90 && y < 110)
                 image.SetRGB(x, y, 255, 255, 255);
             else if (x < 160)
@@ -59,7 +61,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(workers.IsFtpFinished());
     }
-
 };
 
 } // namespace
@@ -72,13 +73,14 @@ TEST_F(ScreenshotUploadTest, JpegPngAndGifArriveDecodable)
         wxBitmapType type;
         const char* magic;
     };
-    const std::vector<Case> cases {
+    const std::vector<Case> cases{
         {"Screenshot.jpg", wxBITMAP_TYPE_JPEG, "\xFF\xD8\xFF"},
         {"Screenshot.png", wxBITMAP_TYPE_PNG, "\x89PNG\r\n\x1A\n"},
         {"Screenshot.gif", wxBITMAP_TYPE_GIF, "GIF8"},
     };
     NetworkWorkers workers;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.fileName);
         wxImage picture = MakeScreenshot();
         PictureEncoder encoder = MakePictureEncoder(picture, c.type);

@@ -21,7 +21,8 @@
 #include "support/ProgramPaths.h"
 #include "support/TempDir.h"
 
-namespace {
+namespace
+{
 
 // The layout the test asks for: the aircraft grid and the network grid side by side at the
 // top (the network grid on the right, x 403 to 800), the globe below.
@@ -47,10 +48,9 @@ const char* const kPerspective =
     "minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;floatw=-1;floath=-1|"
     "dock_size(1,10,0)=40|dock_size(1,0,0)=250|dock_size(5,0,0)=82|";
 
-const std::string kSharedLines =
-    "406B91,2023-11-14,22:13:10,BAW123,36000,460,53.469000,-2.454000,0,7421,0,271\n"
-    "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,53.100000,-2.100000,1200,1000,0,45\n"
-    "4ca7f1,2023-11-14,22:13:12,RYR1ZZ,8000,250,53.600000,-1.900000,-640,2000,0,180\n";
+const std::string kSharedLines = "406B91,2023-11-14,22:13:10,BAW123,36000,460,53.469000,-2.454000,0,7421,0,271\n"
+                                 "3C6DD2,2023-11-14,22:13:12.250,DLH4AB,12000,300,53.100000,-2.100000,1200,1000,0,45\n"
+                                 "4ca7f1,2023-11-14,22:13:12,RYR1ZZ,8000,250,53.600000,-1.900000,-640,2000,0,180\n";
 
 // The end of the program's log, for a failure's message.
 std::string ProgramLogTail()
@@ -89,7 +89,8 @@ pid_t StartProgram(const std::string& program, const std::string& folder,
 // The exit status of the process, or -1 when it has not ended within the time.
 int WaitForExit(pid_t pid, int milliseconds)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 100) {
+    for (int waited = 0; waited <= milliseconds; waited += 100)
+    {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -144,27 +145,31 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
     LoopbackFtpServer ftp(work.Path() + "/ftp");
     ASSERT_NE(http.Port(), 0);
     ASSERT_NE(ftp.Port(), 0);
-    work.Write("run/config.ini", "FirstRun=0\nReceiverMode=0\nSharingEnabled=1\n"
-                                 "SharingReviecerLatitude=53.35\nSharingReviecerLongitude=-2.27\n"
-                                 "SharingTempRecieverID=E2E-STATION\n"
-                                 "FTPScreenshotServerAddress=" + ftp.Address() + "\n"
-                                 "FTPScreenshotUsername=tester\nFTPScreenshotPassword=secret\n"
-                                 "FTPScreenshotDirectory=/shots/\nFTPScreenshotFilename=Auto\n"
-                                 "FTPScreenshotFileType=0\nFTPScreenshotAutomaticUpload=1\nFTPScreenshotTimeRate=0\n"
-                                 "Perspective=" + std::string(kPerspective) + "\n");
+    work.Write("run/config.ini",
+               "FirstRun=0\nReceiverMode=0\nSharingEnabled=1\n"
+               "SharingReviecerLatitude=53.35\nSharingReviecerLongitude=-2.27\n"
+               "SharingTempRecieverID=E2E-STATION\n"
+               "FTPScreenshotServerAddress=" +
+                   ftp.Address() +
+                   "\n"
+                   "FTPScreenshotUsername=tester\nFTPScreenshotPassword=secret\n"
+                   "FTPScreenshotDirectory=/shots/\nFTPScreenshotFilename=Auto\n"
+                   "FTPScreenshotFileType=0\nFTPScreenshotAutomaticUpload=1\nFTPScreenshotTimeRate=0\n"
+                   "Perspective=" +
+                   std::string(kPerspective) + "\n");
     SimProcess sim(work.File("ttyQELX1"), work.File("sim.log"), {"--aircraft", "8", "--duration", "240"});
 
     const wxRect networkRows(410, 120, 380, 180);
-    const pid_t program = StartProgram(SkyloomProgramPath(), run,
-                                       {"SKYLOOM_COM_PATTERN=" + work.File("ttyQELX%d"),
-                                        "SKYLOOM_SHARING_URL=" + http.Url("/s/live"),
-                                        "SKYLOOM_UPDATE_URL=http://127.0.0.1:9", "no_proxy=127.0.0.1",
-                                        "NO_PROXY=127.0.0.1"});
+    const pid_t program =
+        StartProgram(SkyloomProgramPath(), run,
+                     {"SKYLOOM_COM_PATTERN=" + work.File("ttyQELX%d"), "SKYLOOM_SHARING_URL=" + http.Url("/s/live"),
+                      "SKYLOOM_UPDATE_URL=http://127.0.0.1:9", "no_proxy=127.0.0.1", "NO_PROXY=127.0.0.1"});
     ASSERT_GT(program, 0);
 
     // The first sharing cycle comes about ten seconds into the main loop.
     EXPECT_TRUE(WaitFor([&] { return TempDir::Read(work.File("srv/live/requests")) == "/down/near.gz\n"; }, 60000))
-        << "no shared file was fetched; the program's log ends:\n" << ProgramLogTail();
+        << "no shared file was fetched; the program's log ends:\n"
+        << ProgramLogTail();
     const std::string upload = TempDir::Read(work.File("srv/live/uploaded.bin"));
     EXPECT_EQ(upload.compare(0, 34, "E2E-STATION\r\n53.350000,-2.270000\r\n"), 0) << upload.substr(0, 80);
     EXPECT_EQ(TempDir::Read(work.File("srv/live/uploaded.name")), "pelorix/PlanePosition.txt");
@@ -176,8 +181,8 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
 
     // The first minute cycle uploads a screenshot (automatic upload every 0 + 1 minutes).
     const std::string shot = work.File("ftp/shots/Auto.jpg");
-    EXPECT_TRUE(WaitFor([&] { return TempDir::Read(work.File("ftp/.transfers")).find("Auto.jpg") != std::string::npos; },
-                        90000))
+    EXPECT_TRUE(WaitFor(
+        [&] { return TempDir::Read(work.File("ftp/.transfers")).find("Auto.jpg") != std::string::npos; }, 90000))
         << "no screenshot arrived";
     wxImage picture;
     EXPECT_TRUE(picture.LoadFile(wxString::FromUTF8(shot), wxBITMAP_TYPE_JPEG));
@@ -189,7 +194,8 @@ TEST(SharingEndToEndTest, RealProgramSharesShowsTheNetworkAndUploadsScreenshots)
     EXPECT_EQ(std::system("/usr/bin/python3 " SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py 'Velmar Skyloom 3D'"),
               0);
     const int status = WaitForExit(program, 30000);
-    if (status == -1) {
+    if (status == -1)
+    {
         kill(program, SIGKILL);
         waitpid(program, nullptr, 0);
     }

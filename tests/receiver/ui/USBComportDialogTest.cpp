@@ -43,8 +43,7 @@ class ExpectNotFoundMessage : public wxExpectModal<wxMessageDialog>
 public:
     ExpectNotFoundMessage(wxString& caption, wxString& text)
         : wxExpectModal<wxMessageDialog>(wxID_OK), m_caption(caption), m_text(text)
-    {
-    }
+    {}
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override

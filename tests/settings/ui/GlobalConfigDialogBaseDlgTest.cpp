@@ -119,7 +119,7 @@ TEST(GlobalConfigDialogBaseDlg, ControlsSitAtTheirScaledPlaces)
 {
     BareDialog dialog;
     // Every page's OK button: same place and size, "OK" twice and "Ok" four times.
-    wxButton* oks[] = {dialog.ButtonDisplayOK, dialog.ButtonDataOK, dialog.ButtonAirportsOk,
+    wxButton* oks[] = {dialog.ButtonDisplayOK,  dialog.ButtonDataOK,   dialog.ButtonAirportsOk,
                        dialog.ButtonOutlinesOk, dialog.ButtonAlertsOk, dialog.ButtonWaypointsOk};
     const char* labels[] = {"OK", "OK", "Ok", "Ok", "Ok", "Ok"};
     for (size_t i = 0; i < 6; ++i)
@@ -193,7 +193,7 @@ TEST(GlobalConfigDialogBaseDlg, EveryLabelFitsItsControlAndNoControlsOverlap)
 TEST(GlobalConfigDialogBaseDlg, EveryPageFitsInsideTheDialog)
 {
     BareDialog dialog;
-    wxButton* oks[] = {dialog.ButtonDisplayOK, dialog.ButtonDataOK, dialog.ButtonAirportsOk,
+    wxButton* oks[] = {dialog.ButtonDisplayOK,  dialog.ButtonDataOK,   dialog.ButtonAirportsOk,
                        dialog.ButtonOutlinesOk, dialog.ButtonAlertsOk, dialog.ButtonWaypointsOk};
     dialog.Show();
     SettleWindows();

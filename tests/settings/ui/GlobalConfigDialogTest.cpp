@@ -98,7 +98,7 @@ TEST_F(SettingsDialogTest, EveryPageShowsTheConfiguration)
     EXPECT_EQ(dialog.ButtonRingColour->GetBackgroundColour(), wxColour(0x33, 0x44, 0x55));
     EXPECT_EQ(ListRows(dialog.DisplayChoiceMarkerType),
               MakeStrings({"Arrow (Directional)", "Coloured Arrow (Directional)", "Point", "Simple Arrow (Directional)",
-                       "Stick Aircraft(Directional)"}));
+                           "Stick Aircraft(Directional)"}));
     EXPECT_EQ(dialog.DisplayChoiceMarkerType->GetSelection(), 2);
 
     // Data
@@ -226,12 +226,12 @@ TEST_F(SettingsDialogTest, EditsThroughTheControlsAreInConfigIniWhenTheDialogClo
     }
     EXPECT_TRUE(m_modals.m_messages.empty());
     std::string ini = Ini();
-    for (const char* line : {"RadarRingColour=#ABCDEF", "MarkerType=0", "RingRangeLabels=0", "RingTickInterval=20",
-                             "HideTimeout=45", "RemovalTimeout=600", "TrailTimeout=30",
-                             "AircraftLabelFormatString=#i #!r\\n#g\\n#a",
-                             "AircraftListColumnOrder=Registration:-1,Flag:-1,Hex:-1,?:-1,Callsign:-1",
-                             "RecieverLocationID=2", "Name=Home", "Latitude=45.25", "Range=300",
-                             "AlertsPlaySounds=1", "Filename=a.airports", "Filename=lakes.out", "Thickness=3"})
+    for (const char* line :
+         {"RadarRingColour=#ABCDEF", "MarkerType=0", "RingRangeLabels=0", "RingTickInterval=20", "HideTimeout=45",
+          "RemovalTimeout=600", "TrailTimeout=30", "AircraftLabelFormatString=#i #!r\\n#g\\n#a",
+          "AircraftListColumnOrder=Registration:-1,Flag:-1,Hex:-1,?:-1,Callsign:-1", "RecieverLocationID=2",
+          "Name=Home", "Latitude=45.25", "Range=300", "AlertsPlaySounds=1", "Filename=a.airports", "Filename=lakes.out",
+          "Thickness=3"})
         EXPECT_TRUE(Contains(ini, line)) << line << "\n" << ini;
     EXPECT_TRUE(m_liveAlerts->HasAlert(2, "ABC123"));
     EXPECT_FALSE(m_networkAlerts->HasAlert(2, "400F00"));

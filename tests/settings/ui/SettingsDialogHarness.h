@@ -24,7 +24,8 @@
 // running version (so the marker type is kept).
 inline std::string SettingsFixtureIni()
 {
-    return "LastRunVersion=" + RunningVersionText().utf8_string() + "\n"
+    return "LastRunVersion=" + RunningVersionText().utf8_string() +
+           "\n"
            "ADSBLevelColour=#102030\n"
            "AircraftListTextColour=#11AA22\n"
            "RadarRingColour=#334455\n"
@@ -188,8 +189,8 @@ inline wxImage GrabWindow(wxWindow* window)
     SettleWindows();
     wxRect rect = window->GetScreenRect();
     wxString file = wxFileName::CreateTempFileName("skyloom-settings-shot");
-    wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width, rect.height,
-                                        rect.x, rect.y, file);
+    wxString command =
+        wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width, rect.height, rect.x, rect.y, file);
     wxImage image;
     if (wxExecute(command, wxEXEC_SYNC) == 0)
         image.LoadFile(file, wxBITMAP_TYPE_PNG);
