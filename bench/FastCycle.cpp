@@ -8,7 +8,7 @@
 #include "app/ListGridSource.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 namespace
 {

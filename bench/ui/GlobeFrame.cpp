@@ -39,7 +39,7 @@
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 
 namespace
 {

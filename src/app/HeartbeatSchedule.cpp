@@ -15,7 +15,7 @@
 #include "net/SharingHandOver.h"
 #include "model/AircraftRecord.h"
 #include "receiver/ConnectionStatusText.h"
-#include "receiver/HeartbeatSession.h"
+#include "session/HeartbeatSession.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "model/zrAircraftAttribute.h"
 #include "model/zrAircraftListIDManager.h"
 #include "model/zrAirlinerInfo.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 class wxWindow;
 

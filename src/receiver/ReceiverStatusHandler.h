@@ -1,6 +1,6 @@
 // ReceiverStatusHandler: watches polled status lines and puts a receiver in the wrong mode right.
 #pragma once
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 class zrUsbReader;
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <span>
 
-#include "model/MsgField.h"
+#include "receiver/MsgField.h"
 
 struct SbsRecord
 {

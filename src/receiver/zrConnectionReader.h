@@ -1,6 +1,6 @@
 // zrConnectionReader: the receiver reader interface that the session polls.
 #pragma once
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 class zrConnectionReader
 {

@@ -15,7 +15,7 @@
 #include "log/ProgramLog.h"
 #include "config/Location.h"
 #include "model/AircraftRecord.h"
-#include "receiver/HeartbeatSession.h"
+#include "session/HeartbeatSession.h"
 #include "support/ConfigFixture.h"
 #include "support/FilePermissions.h"
 #include "support/TestLog.h"

@@ -12,9 +12,9 @@
 
 #include "db/SQLiteDatabase.h"
 #include "model/zrAircraftList.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "receiver/zrConnectionReader.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 #include "support/LoopbackTcp.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"

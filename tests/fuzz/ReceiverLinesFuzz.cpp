@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "receiver/ReceiverLineConverter.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 namespace
 {

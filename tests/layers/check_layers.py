@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Fails when an #include under src/ crosses the layers the wrong way.
 
-The layers, from the bottom: log; db and config; grid; model; net; receiver;
-globe, browser and settings; app. A file may include its own folder and folders
+The layers follow the road a receiver line travels, from the bottom: log; db
+and config; grid and receiver; model; net; session; globe, browser and
+settings; app. A file may include its own folder and folders
 of a lower layer, never one beside or above it. Code without a window
 (src/<x>/*) never includes window code (src/<y>/ui/*).
 
@@ -17,10 +18,10 @@ import tempfile
 LAYER = {
     "log": 0,
     "db": 1, "config": 1,
-    "grid": 2,
+    "grid": 2, "receiver": 2,
     "model": 3,
     "net": 4,
-    "receiver": 5,
+    "session": 5,
     "globe": 6, "browser": 6, "settings": 6,
     "app": 7,
 }
@@ -63,9 +64,14 @@ def self_test():
     cases = [
         ("model/A.h", '#include "log/ProgramLog.h"\n', True),
         ("model/ui/B.cpp", '#include "model/A.h"\n', True),
-        ("app/C.cpp", '#include "receiver/zrDatabase.h"\n', True),
+        ("app/C.cpp", '#include "session/zrDatabase.h"\n', True),
         ("config/D.cpp", '#include "app/Frame.h"\n', False),
-        ("model/E.cpp", '#include "receiver/ReceiverMessage.h"\n', False),
+        ("model/E.cpp", '#include "receiver/ReceiverMessage.h"\n', True),
+        ("receiver/E2.cpp", '#include "model/ModeACRow.h"\n', False),
+        ("receiver/E3.cpp", '#include "grid/GridRowSource.h"\n', False),
+        ("net/E4.cpp", '#include "session/zrDatabase.h"\n', False),
+        ("session/E5.cpp", '#include "net/zrDatabaseServer.h"\n', True),
+        ("globe/E6.cpp", '#include "session/zrDatabase.h"\n', True),
         ("db/F.cpp", '#include "config/GlobalConfig.h"\n', False),
         ("globe/G.cpp", '#include "browser/X.h"\n', False),
         ("net/H.cpp", '#include "model/ui/AlertDialog.h"\n', False),

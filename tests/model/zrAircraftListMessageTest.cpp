@@ -11,7 +11,7 @@
 #include "model/Clock.h"
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 #include "FakeAlertNotifier.h"

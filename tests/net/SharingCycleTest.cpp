@@ -13,7 +13,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "model/Clock.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "net/FetchedSharingFiles.h"

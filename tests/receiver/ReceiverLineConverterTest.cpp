@@ -5,7 +5,7 @@
 #include <string>
 
 #include "receiver/ReceiverLineConverter.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 namespace
 {

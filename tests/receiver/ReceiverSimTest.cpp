@@ -10,7 +10,7 @@
 #include "receiver/ReceiverHooks.h"
 #include "receiver/ReceiverStatusHandler.h"
 #include "receiver/zrUsbReader.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/ProgramPaths.h"
 #include "support/TempDir.h"

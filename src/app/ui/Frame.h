@@ -10,7 +10,7 @@
 #include "app/HeartbeatSchedule.h"
 #include "app/MainPanes.h"
 #include "net/NetworkWorkers.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 
 class wxBitmapButton;
 class wxImage;

@@ -31,7 +31,7 @@
 #include "model/ui/AlertToggleQuestion.h"
 #include "model/zrAircraftList.h"
 #include "receiver/FlagScope.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 
 #include "log/ProgramLog.h"
 #include "receiver/PortNumberText.h"
-#include "receiver/zrDatabase.h"
+#include "receiver/PortQuestion.h"
 #include "receiver/zrUsbReader.h"
 
 wxBEGIN_EVENT_TABLE(USBComportDialog, wxDialog)
@@ -87,6 +87,6 @@ void USBComportDialog::OnTimer(wxTimerEvent&) {}
 
 void InstallPortDialog()
 {
-    zrDatabase::SetPortQuestion(
+    SetPortQuestion(
         [](wxWindow* parent, zrUsbReader& reader) { return USBComportDialog::AskForPort(parent, reader); });
 }

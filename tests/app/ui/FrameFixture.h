@@ -18,7 +18,7 @@
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/Frame.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "support/ConfigFixture.h"
 #include "support/GlobeTestTextures.h"
 #include "support/GuiEvents.h"

@@ -46,7 +46,7 @@
 #include "db/SQLiteDatabase.h"
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "app/ui/FrameFixture.h"
 #include "support/ConfigFixture.h"
 #include "support/FilePermissions.h"

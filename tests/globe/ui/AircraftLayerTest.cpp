@@ -21,7 +21,7 @@
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverHooks.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"

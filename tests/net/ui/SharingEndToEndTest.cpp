@@ -17,7 +17,7 @@
 
 #include "net/LoopbackServers.h"
 #include "net/SharingPacking.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "support/ProgramPaths.h"
 #include "support/TempDir.h"
 

@@ -12,9 +12,9 @@
 #include <sqlite3.h>
 
 #include "db/SQLiteDatabase.h"
-#include "receiver/SimProcess.h"
+#include "support/SimProcess.h"
 #include "receiver/ui/USBComportDialog.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"

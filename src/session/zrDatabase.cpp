@@ -1,5 +1,5 @@
 // zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 
 #include "receiver/FlagScope.h"
 
@@ -22,12 +22,6 @@ namespace
 {
 // Messages handed on by one poll at most; anything beyond waits for the next poll.
 constexpr int kMaxMessagesPerPoll = 1000000;
-
-zrDatabase::PortQuestion& ProgramPortQuestion()
-{
-    static zrDatabase::PortQuestion question;
-    return question;
-}
 
 // Lets the framework run pending events. The core has no windows to disable;
 // the window code may put wxSafeYield into the receiver hooks instead.
@@ -56,11 +50,6 @@ void SetConnectionStatus(const wxString& text)
         g_globalConfig->m_connectionStatus = text;
 }
 } // namespace
-
-void zrDatabase::SetPortQuestion(PortQuestion question)
-{
-    ProgramPortQuestion() = std::move(question);
-}
 
 zrDatabase::zrDatabase(uint16_t feedPort) : zrDatabaseServer(feedPort)
 {

@@ -1,7 +1,7 @@
 // Tests of ModeACRow: adding, refreshing and expiring the Mode-A/C rows.
 #include <gtest/gtest.h>
 
-#include "receiver/ModeACRow.h"
+#include "model/ModeACRow.h"
 
 namespace
 {

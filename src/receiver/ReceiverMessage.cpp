@@ -1,5 +1,5 @@
 // ReceiverMessage: one receiver message as handed to the lists, split into its comma fields.
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 ReceiverMessage SplitReceiverLine(const wxString& line)
 {

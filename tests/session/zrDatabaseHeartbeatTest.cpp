@@ -6,7 +6,7 @@
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
 #include "support/ConfigFixture.h"
 

@@ -4,11 +4,12 @@
 #include <functional>
 
 #include "net/zrDatabaseServer.h"
-#include "receiver/HeartbeatSession.h"
-#include "receiver/ModeACRow.h"
-#include "receiver/Pelorix.h"
+#include "receiver/PortQuestion.h"
+#include "session/HeartbeatSession.h"
+#include "model/ModeACRow.h"
+#include "session/Pelorix.h"
 #include "receiver/ReceiverHooks.h"
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 class wxWindow;
 class zrAircraftList;
@@ -27,11 +28,6 @@ class ReceiverStatusHandler;
 class zrDatabase : public zrDatabaseServer, public Pelorix, public HeartbeatSession
 {
 public:
-    // Asks the user for the receiver's port when no port answers; returns the
-    // number of the port on which the receiver was found. The window code
-    // installs the port dialog here (SetPortQuestion).
-    using PortQuestion = std::function<int(wxWindow* parent, zrUsbReader& reader)>;
-
     // Starts the feed server, then opens the flight log "Qelx.sqb" in the working
     // directory (g_database), attaches "DataSQL.sqb" and creates missing tables.
     // Failures are logged; construction always goes on.
@@ -84,8 +80,6 @@ public:
     // them). Every end of the program after the session started runs this first.
     void CloseFlightLog();
 
-    // The program-wide port question that new sessions start with.
-    static void SetPortQuestion(PortQuestion question);
 
     zrAircraftList* m_aircraftList = nullptr;
     zrNetworkList* m_networkList = nullptr;

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <vector>
 
-#include "model/ReceiverMessage.h"
+#include "receiver/ReceiverMessage.h"
 
 // Six texts: 0 the code (with "*" when the reply's flag was 1), 1 the distance as
 // the receiver sent it, 2 the local time of the last reply ("%X"), 3 that time in

@@ -1,5 +1,5 @@
 // zrDatabase's share of the heartbeat: the lists' upkeep, counts and lookups, the port name and the feed.
-#include "receiver/zrDatabase.h"
+#include "session/zrDatabase.h"
 
 #include "db/SQLiteDatabase.h"
 #include "model/Trail.h"

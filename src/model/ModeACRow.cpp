@@ -1,5 +1,5 @@
 // ModeACRow: one row of the Mode-A/C list (code, distance, last-seen time and seconds) and the rules that keep the rows.
-#include "receiver/ModeACRow.h"
+#include "model/ModeACRow.h"
 
 ModeACRow::ModeACRow()
 {

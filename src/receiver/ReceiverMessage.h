@@ -3,7 +3,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include "model/MsgField.h"
+#include "receiver/MsgField.h"
 
 // For an "MSG," record the session, aircraft and flight ids are removed, which
 // leaves 20 fields; any other line keeps all its fields. No fields: no message.
