@@ -12,6 +12,7 @@
 #include "app/ToolbarModel.h"
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
+#include "log/ScopeCount.h"
 #include "net/SharingHandOver.h"
 #include "model/AircraftRecord.h"
 #include "receiver/ConnectionStatusText.h"
@@ -27,18 +28,6 @@ bool TakeFlag(bool& flag)
     flag = false;
     return true;
 }
-
-class DepthGuard
-{
-public:
-    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& m_depth;
-};
 } // namespace
 
 HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession& session, GlobalConfig& config)
@@ -48,7 +37,7 @@ HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession
 void HeartbeatSchedule::OnTick()
 {
     const bool exclusive = m_exclusive > 0;
-    DepthGuard guard(m_depth);
+    ScopeCount guard(m_depth);
     if (exclusive)
         RunNestedTick();
     else
@@ -81,7 +70,7 @@ void HeartbeatSchedule::RunTick()
         ApplyReceiverMode();
     if (TakeFlag(m_config.m_clearAircraftList))
     {
-        ExclusiveWork exclusive(*this);
+        ScopeCount exclusive(m_exclusive);
         m_session.ClearAircraftList();
         m_actions.ResyncGrid(MainGrid::Aircraft);
         m_actions.RefreshAircraftGrid();
@@ -134,7 +123,7 @@ void HeartbeatSchedule::ApplyReceiverMode()
     }
     bool sent;
     {
-        ExclusiveWork exclusive(*this);
+        ScopeCount exclusive(m_exclusive);
         sent = m_session.SendHomePosition();
     }
     if (!sent)
@@ -191,7 +180,7 @@ void HeartbeatSchedule::TellStorageProblems()
 
 void HeartbeatSchedule::RunFastCycle()
 {
-    ExclusiveWork exclusive(*this);
+    ScopeCount exclusive(m_exclusive);
     m_session.ReconnectReceiver();
     m_session.FillNetworkFromHexDatabase();
     MergeNetworkRecords();
@@ -273,7 +262,7 @@ void HeartbeatSchedule::UpdateStatusBar()
 
 void HeartbeatSchedule::RunRefreshCycle()
 {
-    ExclusiveWork exclusive(*this);
+    ScopeCount exclusive(m_exclusive);
     if (m_actions.IsGridShown(MainGrid::Network))
         m_actions.ResyncGrid(MainGrid::Network);
     m_session.MaintainLiveList();
@@ -293,7 +282,7 @@ void HeartbeatSchedule::RunSharingCycle()
 
 void HeartbeatSchedule::RunMinuteCycle()
 {
-    ExclusiveWork exclusive(*this);
+    ScopeCount exclusive(m_exclusive);
     if (m_ftpMinutes >= m_config.FTPScreenshotTimeRate && m_config.FTPScreenshotAutomaticUpload)
     {
         m_ftpMinutes = 0;

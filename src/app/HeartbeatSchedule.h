@@ -41,19 +41,10 @@ public:
     bool IsInMainPhase() const { return m_startupTicks == kStartupDone; }
     bool IsTickRunning() const { return m_depth > 0; }
 
-    // Marks work that uses the receiver link or the lists; nested ticks during it
-    // only repaint. The main window wraps the first-run setup's mode command in it.
-    class ExclusiveWork
-    {
-    public:
-        explicit ExclusiveWork(HeartbeatSchedule& schedule) : m_schedule(schedule) { ++m_schedule.m_exclusive; }
-        ~ExclusiveWork() { --m_schedule.m_exclusive; }
-        ExclusiveWork(const ExclusiveWork&) = delete;
-        ExclusiveWork& operator=(const ExclusiveWork&) = delete;
-
-    private:
-        HeartbeatSchedule& m_schedule;
-    };
+    // Marks work that uses the receiver link or the lists while it runs (a
+    // ScopeCount over it); nested ticks during it only repaint. The main window
+    // marks the first-run setup's mode command so.
+    int& ExclusiveWorkCount() { return m_exclusive; }
 
     int32_t m_startupTicks = 0;
     int32_t m_fastTicks = 0;

@@ -1,7 +1,7 @@
 // zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
 #include "session/zrDatabase.h"
 
-#include "receiver/FlagScope.h"
+#include "log/ScopeCount.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -38,7 +38,6 @@ void Yield()
         GetReceiverHooks().m_yield();
 }
 
-// Sets a flag for the lifetime of the object.
 int ConfiguredReceiverMode()
 {
     return g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;
@@ -84,9 +83,9 @@ zrDatabase::~zrDatabase()
 
 void zrDatabase::ConnectReceiver(wxWindow* parent)
 {
-    if (m_connecting || m_reader != nullptr)
+    if (m_connecting > 0 || m_reader != nullptr)
         return;
-    FlagScope busy(m_connecting);
+    ScopeCount busy(m_connecting);
     LogMessage("Starting Finding port");
     zrUsbReader* reader = new zrUsbReader();
     const int found = reader->FindReceiverPort();
@@ -138,9 +137,9 @@ void zrDatabase::PollReceiver()
 {
     // A tick that arrives during the yields of a connection, or inside a poll
     // (a message box opened by a consumer), must not poll again.
-    if (m_reader == nullptr || m_polling || m_connecting)
+    if (m_reader == nullptr || m_polling > 0 || m_connecting > 0)
         return;
-    FlagScope polling(m_polling);
+    ScopeCount polling(m_polling);
     if (g_database != nullptr)
     {
         g_database->Execute("BEGIN TRANSACTION;");
@@ -171,9 +170,9 @@ void zrDatabase::PollReceiver()
 
 void zrDatabase::ReconnectReceiver()
 {
-    if (!m_restartReader || m_reader == nullptr || m_connecting || m_polling)
+    if (!m_restartReader || m_reader == nullptr || m_connecting > 0 || m_polling > 0)
         return;
-    FlagScope busy(m_connecting);
+    ScopeCount busy(m_connecting);
     m_restartReader = false;
     LogMessage("Database: Reconnecting.");
     SetConnectionStatus("Reconnecting to receiver");

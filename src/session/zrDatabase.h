@@ -73,8 +73,8 @@ public:
     void Shutdown();
 
     // True while a connection or reconnection runs (it yields to the framework).
-    bool IsBusyConnecting() const { return m_connecting; }
-    bool IsPolling() const { return m_polling; }
+    bool IsBusyConnecting() const { return m_connecting > 0; }
+    bool IsPolling() const { return m_polling > 0; }
 
     // Closes the session row and every open flight (the live list goes with
     // them). Every end of the program after the session started runs this first.
@@ -98,8 +98,8 @@ private:
     // The fatal end of the receiver link: the flight log is closed first.
     void EndProgram(int exitCode);
 
-    bool m_connecting = false;
-    bool m_polling = false;
+    int m_connecting = 0;
+    int m_polling = 0;
     bool m_transactionOpen = false;
     ReceiverHooks m_previousHooks;
 };

@@ -24,6 +24,7 @@
 #include "app/ListGridSource.h"
 #include "app/MainPanes.h"
 #include "log/ProgramLog.h"
+#include "log/ScopeCount.h"
 #include "app/ShutdownSteps.h"
 #include "app/WindowPictures.h"
 #include "app/ui/ADSBListCtrl.h"
@@ -466,7 +467,7 @@ void Frame::RunFirstRunSetup()
     RunFirstRunSetupDialog(
         this, *g_globalConfig,
         [this] {
-            HeartbeatSchedule::ExclusiveWork receiverInUse(m_heartbeat);
+            ScopeCount receiverInUse(m_heartbeat.ExclusiveWorkCount());
             return zrDatabase::SendHomePosition();
         },
         [this](int mode) { MarkReceiverMode(mode); });

@@ -30,7 +30,7 @@
 #include "log/ProgramLog.h"
 #include "model/ui/AlertToggleQuestion.h"
 #include "model/zrAircraftList.h"
-#include "receiver/FlagScope.h"
+#include "log/ScopeCount.h"
 #include "session/zrDatabase.h"
 
 namespace
@@ -132,7 +132,7 @@ void GLScreen::OnIdle(wxIdleEvent& event)
     event.Skip();
     // Dialogs opened inside a frame deliver idle events of their own: no frame starts
     // inside another, and none asks for more idle events meanwhile.
-    if (m_inFrame)
+    if (m_inFrame > 0)
         return;
     GlobeVisibility visibility = Visibility();
     if (visibility == GlobeVisibility::Drawn && !Render())
@@ -156,11 +156,11 @@ void GLScreen::OnEraseBackground(wxEraseEvent&)
 
 bool GLScreen::Render()
 {
-    if (m_inFrame || !IsShownOnScreen())
+    if (m_inFrame > 0 || !IsShownOnScreen())
         return false;
     if (!MakeCurrent())
         return false;
-    FlagScope inFrame(m_inFrame);
+    ScopeCount inFrame(m_inFrame);
     const GlobeLayerContext context = MakeLayerContext();
 
     if (!m_initialised)

@@ -142,7 +142,7 @@ private:
     FrameStopwatch m_stopwatch;
     bool m_initialised = false; // the one-time set-up has run
     bool m_frameDrawn = false;  // a whole frame has been drawn and swapped
-    bool m_inFrame = false;
+    int m_inFrame = 0;
 
     wxDECLARE_EVENT_TABLE();
 };
