@@ -1,11 +1,6 @@
 // NetworkWorkers: the main window's sharing worker and FTP uploader, at most one of each, stopped and joined before the window goes.
 #include "net/NetworkWorkers.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <mutex>
-#include <vector>
-
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
 #include "model/zrAircraftList.h"
@@ -16,36 +11,14 @@
 const char* const kCannotShareText =
     "Cannot share, Upload problem. You must be able to share at least one aircraft to use the network feature";
 
-namespace
-{
-
-std::mutex g_liveWorkersMutex;
-std::vector<NetworkWorkers*> g_liveWorkers;
-
-// Registered after main's own exit handlers, so it runs before them: the workers are
-// joined before GlobalConfig, which they write into, is deleted.
-void StopNetworkWorkersAtExit()
-{
-    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
-    for (NetworkWorkers* workers : g_liveWorkers)
-        workers->StopAll();
-}
-
-} // namespace
-
-NetworkWorkers::NetworkWorkers() : m_ftpTimeoutSeconds(zrFTPUploader::kTimeoutSeconds)
-{
-    static const bool registered = std::atexit(StopNetworkWorkersAtExit) == 0;
-    (void)registered;
-    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
-    g_liveWorkers.push_back(this);
-}
+NetworkWorkers::NetworkWorkers()
+    : m_ftpTimeoutSeconds(zrFTPUploader::kTimeoutSeconds),
+      m_joinAtEnd(EndStepOrder::JoinWorkers, "join the network workers", [this] { StopAll(); })
+{}
 
 NetworkWorkers::~NetworkWorkers()
 {
     StopAll();
-    std::lock_guard<std::mutex> lock(g_liveWorkersMutex);
-    g_liveWorkers.erase(std::remove(g_liveWorkers.begin(), g_liveWorkers.end(), this), g_liveWorkers.end());
 }
 
 bool NetworkWorkers::RunSharingStep(const zrAircraftList* liveList, GlobalConfig& config, SharingCycleOptions options)

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 
+#include "log/EndStep.h"
 #include "net/FtpUploadTarget.h"
 #include "net/SharingCycle.h"
 
@@ -12,8 +13,9 @@ class zrFTPUploader;
 
 extern const char* const kCannotShareText;
 
-// Used on the GUI thread. Every object is also stopped at process exit (an exit()
-// from deep inside the program included) before GlobalConfig is deleted.
+// Used on the GUI thread. While an object lives, every end of the program (a fatal
+// end from deep inside included) stops and joins its workers before GlobalConfig,
+// which they write into, is deleted.
 class NetworkWorkers
 {
 public:
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<PelorixThread> m_sharing;
     std::unique_ptr<zrFTPUploader> m_ftp;
     int m_ftpTimeoutSeconds;
+    EndStep m_joinAtEnd;
 };

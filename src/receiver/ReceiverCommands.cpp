@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <wx/utils.h>
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ReceiverHooks.h"
@@ -147,14 +148,14 @@ bool CheckFirmwareVersion(zrUsbReader& reader)
             }
             LogMessage("Receiver firmware version wrong");
             // A wrong firmware is a failure and must not end like a success.
-            EndProgramThroughHook(1);
+            EndProgram(1);
             return false;
         }
     }
     GetReceiverHooks().m_showMessage(
         "Message", "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
                    "Receiver didnt respond");
-    EndProgramThroughHook(1);
+    EndProgram(1);
     return false;
 }
 

@@ -10,8 +10,8 @@ constexpr const char kStatusQuery[] = "$!KVZTSTA,*00\n";
 constexpr const char kStatusAnswerPrefix[] = "$!KVZTSTA,0,";
 
 // Asks for the firmware version (up to 5 attempts). True when the receiver runs
-// 1.2.2 (any build); otherwise the program is ended through the hook, and false
-// is returned only when that hook returns.
+// 1.2.2 (any build); otherwise the program is ended (EndProgram), and false is
+// returned only where a test replaced the exit.
 bool CheckFirmwareVersion(zrUsbReader& reader);
 // Sends the location command until the receiver confirms the mode (5 attempts).
 bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude);

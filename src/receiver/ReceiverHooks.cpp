@@ -1,7 +1,6 @@
-// ReceiverHooks: what the receiver link asks of the program around it (ending it, messages, waits).
+// ReceiverHooks: what the receiver link asks of the program around it (messages, waits).
 #include "receiver/ReceiverHooks.h"
 
-#include <cstdlib>
 #include <wx/utils.h>
 #include "log/ProgramLog.h"
 
@@ -10,10 +9,6 @@ namespace
 ReceiverHooks MakeDefaultHooks()
 {
     ReceiverHooks hooks;
-    hooks.m_endProgram = [](int exitCode) {
-        LogMessage(wxString::Format("Ending the program, exit code %d", exitCode));
-        std::exit(exitCode);
-    };
     hooks.m_showMessage = [](const wxString&, const wxString& text) { LogMessage(text); };
     hooks.m_yield = [] {};
     hooks.m_settleAfterReopen = [] {
@@ -37,13 +32,4 @@ ReceiverHooks& GetReceiverHooks()
 void ResetReceiverHooks()
 {
     GetReceiverHooks() = MakeDefaultHooks();
-}
-
-void EndProgramThroughHook(int exitCode)
-{
-    auto& hook = GetReceiverHooks().m_endProgram;
-    if (hook)
-        hook(exitCode);
-    else
-        std::exit(exitCode);
 }

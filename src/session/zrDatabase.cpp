@@ -3,7 +3,6 @@
 
 #include "log/ScopeCount.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -50,7 +49,9 @@ void SetConnectionStatus(const wxString& text)
 }
 } // namespace
 
-zrDatabase::zrDatabase(uint16_t feedPort) : zrDatabaseServer(feedPort)
+zrDatabase::zrDatabase(uint16_t feedPort)
+    : zrDatabaseServer(feedPort),
+      m_closeFlightLogAtEnd(EndStepOrder::CloseFlightLog, "close the flight log", [this] { CloseFlightLog(); })
 {
     // One flight log per program; a second session (tests) replaces the first.
     delete g_database;
@@ -61,11 +62,9 @@ zrDatabase::zrDatabase(uint16_t feedPort) : zrDatabaseServer(feedPort)
     m_restartReader = false;
     m_reader = nullptr;
     m_askForPort = ProgramPortQuestion();
-    m_exitProgram = [](int exitCode) { std::exit(exitCode); };
 
     ReceiverHooks& hooks = GetReceiverHooks();
     m_previousHooks = hooks;
-    hooks.m_endProgram = [this](int exitCode) { EndProgram(exitCode); };
     hooks.m_yield = [] { YieldToFramework(); };
 }
 
@@ -77,7 +76,6 @@ zrDatabase::~zrDatabase()
     delete m_reader;
     m_reader = nullptr;
     ReceiverHooks& hooks = GetReceiverHooks();
-    hooks.m_endProgram = m_previousHooks.m_endProgram;
     hooks.m_yield = m_previousHooks.m_yield;
 }
 
@@ -231,14 +229,4 @@ void zrDatabase::CloseFlightLog()
     m_networkList = nullptr;
     delete m_aircraftList; // closes every open flight
     m_aircraftList = nullptr;
-}
-
-void zrDatabase::EndProgram(int exitCode)
-{
-    CloseFlightLog();
-    LogMessage(wxString::Format("Ending the program, exit code %d", exitCode));
-    if (m_exitProgram)
-        m_exitProgram(exitCode);
-    else
-        std::exit(exitCode);
 }

@@ -1,8 +1,8 @@
 // zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
 #pragma once
 #include <cstdint>
-#include <functional>
 
+#include "log/EndStep.h"
 #include "net/zrDatabaseServer.h"
 #include "receiver/PortQuestion.h"
 #include "session/HeartbeatSession.h"
@@ -90,16 +90,12 @@ public:
 
     // How this session asks for a port; starts as the program-wide question.
     PortQuestion m_askForPort;
-    // How the program ends after the flight log is closed: exit() by default;
-    // tests put a recorder here.
-    std::function<void(int exitCode)> m_exitProgram;
 
 private:
-    // The fatal end of the receiver link: the flight log is closed first.
-    void EndProgram(int exitCode);
-
     int m_connecting = 0;
     int m_polling = 0;
     bool m_transactionOpen = false;
     ReceiverHooks m_previousHooks;
+    // While the session lives, every end of the program closes its flight log first.
+    EndStep m_closeFlightLogAtEnd;
 };

@@ -18,6 +18,7 @@
 #include "support/LoopbackTcp.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestLog.h"
 
 namespace
@@ -106,7 +107,6 @@ protected:
     bool StartSession()
     {
         m_session = std::make_unique<zrDatabase>();
-        m_session->m_exitProgram = [this](int code) { m_exitCodes.push_back(code); };
         return m_session->m_serverBackEnd->IsListening();
     }
 
@@ -193,7 +193,7 @@ protected:
     std::vector<std::unique_ptr<FeedClient>> m_clients;
     std::set<FeedClient*> m_stalled;
     std::string m_sent;
-    std::vector<int> m_exitCodes;
+    ProgramEndRecorder m_end;
 };
 } // namespace
 
@@ -296,7 +296,7 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
 
     EndSession();
     ExpectFlightLogClosed();
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
 }
 
 TEST_F(ReceiverSessionEndToEnd, FeedCarriesTheReceiversBytesUnchanged)
@@ -369,7 +369,7 @@ TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
     ExpectEveryFedAircraftRecorded(client);
     EndSession();
     ExpectFlightLogClosed();
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
 }
 
 TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrokenRecord)
@@ -411,7 +411,7 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
     EXPECT_EQ(aircraft[1][0], "AAA002");
     EndSession();
     ExpectFlightLogClosed();
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
 }
 
 TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
@@ -473,8 +473,8 @@ TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLo
     sim.reset();
     SimProcess wrong(Dir("com3"), Dir("sim2.log"), {"--firmware", "1.2.3-1", "--aircraft", "5"});
     LogCapture log;
-    ASSERT_TRUE(Pump(45000, [&] { return !m_exitCodes.empty(); }));
-    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+    ASSERT_TRUE(Pump(45000, [&] { return !m_end.Codes().empty(); }));
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
     EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     ExpectFlightLogClosed();

@@ -12,6 +12,7 @@
 #include "receiver/zrUsbReader.h"
 #include "support/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestLog.h"
 
 namespace
@@ -22,7 +23,6 @@ protected:
     ReceiverSim() : m_pattern("SKYLOOM_COM_PATTERN", Dir() + "/com%d")
     {
         ReceiverHooks& hooks = GetReceiverHooks();
-        hooks.m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
         hooks.m_showMessage = [this](const wxString& caption, const wxString& text) {
             m_messages.push_back(caption + "|" + text);
         };
@@ -65,7 +65,7 @@ protected:
     }
 
     ScopedEnvironmentVariable m_pattern;
-    std::vector<int> m_exitCodes;
+    ProgramEndRecorder m_end;
     std::vector<wxString> m_messages;
 };
 
@@ -160,7 +160,7 @@ TEST_F(ReceiverSim, FirmwareVersions)
         SimProcess sim(Link(com), Log("fw" + std::to_string(com)), {"--firmware", c.firmware});
         Config().m_firmwareVersion[0] = Config().m_firmwareVersion[1] = 0;
         Config().m_firmwareVersion[2] = Config().m_firmwareVersion[3] = 0;
-        m_exitCodes.clear();
+        m_end.Clear();
         LogCapture log;
         zrUsbReader reader;
         Connect(reader, com++);
@@ -168,7 +168,7 @@ TEST_F(ReceiverSim, FirmwareVersions)
         EXPECT_EQ(sim.Commands(), std::vector<std::string>{"$!KVZTSTA,*00\\n"});
         if (c.passes)
         {
-            EXPECT_TRUE(m_exitCodes.empty());
+            EXPECT_TRUE(m_end.Codes().empty());
             EXPECT_TRUE(log.Contains("End Checking Firmware Version Number"));
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(Config().m_firmwareVersion[i], c.version[i]) << i;
@@ -176,7 +176,7 @@ TEST_F(ReceiverSim, FirmwareVersions)
         else
         {
             // A wrong firmware ends the program as a failure.
-            EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+            EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
             EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
         }
     }
@@ -205,7 +205,7 @@ TEST_F(ReceiverSim, FirmwareAnswerOnTheThirdAttemptOrNever)
         ASSERT_EQ(m_messages.size(), 1u);
         EXPECT_EQ(m_messages[0], "Message|The reciever is running an incompatable version of the firmware.\n\n"
                                  "Requires: 1.2.2\nCurrent: Receiver didnt respond");
-        EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+        EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
     }
 }
 
@@ -345,7 +345,7 @@ TEST_F(ReceiverSim, UnplugAndReplugAreSeenAndReconnectFollows)
     EXPECT_TRUE(back.Contains("Do not delete any locations while the reciever is disconnected."));
     EXPECT_TRUE(back.Contains("End Checking Firmware Version Number"));
     EXPECT_EQ(sim.Commands().back(), "$!KVZTLOC,1, 051477,-000461,0,*00");
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
 }
 
 TEST_F(ReceiverSim, ReconnectClosesTheHeldPortFirst)

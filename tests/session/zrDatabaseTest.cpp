@@ -20,6 +20,7 @@
 #include "receiver/zrUsbReader.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TestLog.h"
 
 namespace
@@ -82,7 +83,6 @@ protected:
     zrDatabase& MakeSession()
     {
         m_session = std::make_unique<zrDatabase>(0);
-        m_session->m_exitProgram = [this](int code) { m_exitCodes.push_back(code); };
         return *m_session;
     }
 
@@ -103,7 +103,7 @@ protected:
     std::string DbFile() const { return m_scopedConfig.Dir().File("Qelx.sqb"); }
 
     std::unique_ptr<zrDatabase> m_session;
-    std::vector<int> m_exitCodes;
+    ProgramEndRecorder m_end;
 };
 } // namespace
 
@@ -310,15 +310,16 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     m_session->PollReceiver();
     ASSERT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 1u);
 
-    // The receiver link ends the program through its hook, here in the middle of a poll.
+    // The receiver link ends the program, here in the middle of a poll.
     reader.m_lines = {kIdentification, "$!KVZTAC,1,2,3,1234,1,6,12NM,*00"};
     reader.m_onRead = [](int read) {
         if (read == 3)
-            EndProgramThroughHook(1);
+            EndProgram(1);
     };
     m_session->PollReceiver();
 
-    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
+    EXPECT_EQ(m_end.Steps(), std::vector<std::string>{"close the flight log"});
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
     auto sessions = ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;");
@@ -329,14 +330,17 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     EXPECT_FALSE(flights[0][0].empty());
 }
 
-TEST_F(zrDatabaseTest, TheSessionRestoresTheReceiverHooksItReplaced)
+TEST_F(zrDatabaseTest, AGoneSessionLeavesNoEndStepAndRestoresTheHooksItReplaced)
 {
-    bool called = false;
-    GetReceiverHooks().m_endProgram = [&](int) { called = true; };
+    int yields = 0;
+    GetReceiverHooks().m_yield = [&] { ++yields; };
     MakeSession();
     m_session.reset();
-    EndProgramThroughHook(3);
-    EXPECT_TRUE(called);
+    EndProgram(3);
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{3});
+    EXPECT_TRUE(m_end.Steps().empty());
+    GetReceiverHooks().m_yield();
+    EXPECT_EQ(yields, 1);
     ResetReceiverHooks();
 }
 
@@ -375,7 +379,7 @@ TEST_F(zrDatabaseConnectTest, FindsTheReceiverOnCom7AndStartsTheSession)
     EXPECT_NE(session.m_statusHandler, nullptr);
     EXPECT_TRUE(session.m_reader->IsReceiving());
     EXPECT_EQ(ReadFileRows(DbFile(), "SELECT SessionId FROM Sessions;").size(), 1u);
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
     // Global mode was sent after the firmware check.
     EXPECT_TRUE(sim.WaitForLog("CMD $!KVZTLOC,0, 000000, 000000,0,*00", 2000));
 }
@@ -405,7 +409,7 @@ TEST_F(zrDatabaseConnectTest, WrongFirmwareEndsTheProgramBeforeAnythingIsRecorde
     LogCapture log;
     zrDatabase& session = MakeSession();
     session.ConnectReceiver(nullptr);
-    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
     EXPECT_TRUE(log.Contains("Receiver firmware version wrong"));
     EXPECT_EQ(session.m_reader, nullptr);
     EXPECT_EQ(session.m_aircraftList, nullptr);

@@ -20,7 +20,6 @@
 
 #include "app/CommandIds.h"
 #include "app/ModeACRowSource.h"
-#include "app/ProgramEnd.h"
 #include "app/ListGridSource.h"
 #include "app/MainPanes.h"
 #include "log/ProgramLog.h"
@@ -188,9 +187,6 @@ Frame::Frame(const wxString& title, const wxSize& size)
       m_timer(this, kIdHeartbeatTimer),
       m_heartbeat(*this, *this, *g_globalConfig)
 {
-    // The session base has started the feed server and opened the flight log. Its fatal
-    // ends (receiver, globe pictures) save the settings before the process goes.
-    m_exitProgram = [](int exitCode) { EndProgramSavingSettings(exitCode); };
     m_layoutReset = false;
     wxToolTip::Enable(true);
 

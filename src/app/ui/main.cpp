@@ -1,4 +1,4 @@
-// The program's entry: the start-up steps in their fixed order, the framework, then the exit-time save.
+// The program's entry: the start-up steps in their fixed order, the framework, then the end steps.
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -8,7 +8,8 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
-#include "app/ProgramEnd.h"
+#include "log/EndStep.h"
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "app/ui/MyApp.h"
 #include "browser/TimeChangeEvent.h"
@@ -20,20 +21,12 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 namespace
 {
 
-// The globe's label font from "fonts/DroidSansMono.ttf" in the working directory. A
-// file that cannot be read ends the program at the first frame that draws labels,
-// with its message; the font goes at exit, whichever way the program ends.
-void CreateDefaultViewFont()
+// GlobalConfig's destructor writes config.ini.
+void SaveSettings()
 {
-    LoadDefaultViewFont(kDefaultViewFontPath);
-    std::atexit(DestroyDefaultViewFont);
-}
-
-// GlobalConfig's destructor writes config.ini. Runs after the main loop and also when
-// something ends the process with exit(), so the settings are never lost.
-void SaveGlobalConfigAtExit()
-{
-    SaveSettingsForExit();
+    GlobalConfig* config = g_globalConfig;
+    g_globalConfig = nullptr;
+    delete config;
 }
 
 // wxEntry, with a plain message when the toolkit cannot start: without a display
@@ -78,12 +71,21 @@ int main(int argc, char** argv)
     InstallAssertLogging();
     LogSystemSettings();
     g_globalConfig = new GlobalConfig("config.ini");
+    // However the program ends, the settings are saved, after the flight log is
+    // closed and the workers are joined.
+    const EndStep saveSettings(EndStepOrder::SaveSettings, "save the settings", SaveSettings);
     // The time control's change event takes its type number before the framework starts.
     RegisterTimeChangeEventType();
-    CreateDefaultViewFont();
-    std::atexit(SaveGlobalConfigAtExit);
+    // The globe's label font from "fonts/DroidSansMono.ttf" in the working directory. A
+    // file that cannot be read ends the program at the first frame that draws labels,
+    // with its message; the font goes at the end, whichever way the program ends.
+    LoadDefaultViewFont(kDefaultViewFontPath);
+    const EndStep freeLabelFont(EndStepOrder::FreeLabelFont, "free the label font", DestroyDefaultViewFont);
+    // An exit() that the program does not make itself (the toolkit's) runs the steps
+    // too. Registered after everything the steps use has been made.
+    RunEndStepsAtExit();
 
     const int code = RunFramework(argc, argv);
-    SaveGlobalConfigAtExit();
+    RunEndSteps();
     return code;
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "globe/LabelLines.h"
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
-#include "receiver/ReceiverHooks.h"
 
 FTFont* DefaultViewFont = nullptr;
 
@@ -58,7 +58,7 @@ bool PrepareDefaultViewFont()
             wxMessageBox(text, "Message", wxOK | wxCENTRE, nullptr);
             // Closes the flight log and saves the settings first; returns only where a
             // test stands in for the end.
-            EndProgramThroughHook(1);
+            EndProgram(1);
         }
         return false;
     }

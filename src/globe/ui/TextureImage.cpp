@@ -7,8 +7,8 @@
 #include <wx/msgdlg.h>
 
 #include "globe/TextureBuffer.h"
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
-#include "receiver/ReceiverHooks.h"
 
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
@@ -45,7 +45,7 @@ GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureW
         LogMessage(text);
         wxMessageBox(text, "Message", wxOK | wxCENTRE, nullptr);
         // Closes the flight log first; returns only where a test stands in for the end.
-        EndProgramThroughHook(1);
+        EndProgram(1);
         glDeleteTextures(1, ids);
         delete[] ids;
         return nullptr;

@@ -1,14 +1,13 @@
 // USBComportDialog: asks for the receiver's COM port when no port answers at start-up.
 #include "receiver/ui/USBComportDialog.h"
 
-#include <cstdlib>
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "log/ProgramLog.h"
+#include "log/ProgramEnd.h"
 #include "receiver/PortNumberText.h"
 #include "receiver/PortQuestion.h"
 #include "receiver/zrUsbReader.h"
@@ -54,8 +53,7 @@ void USBComportDialog::OnQuit(wxCommandEvent&)
 {
     // Nothing has been recorded yet: the session row is made only after a
     // receiver answered.
-    LogMessage("Ending the program, exit code 0");
-    std::exit(0);
+    EndProgram(0);
 }
 
 void USBComportDialog::OnLookForReceiver(wxCommandEvent&)

@@ -25,6 +25,7 @@
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/ProgramFatalEnd.h"
 #include "support/ScreenPixels.h"
 #include "support/SqliteFileRows.h"
@@ -120,7 +121,6 @@ protected:
     void StartSession()
     {
         m_session = std::make_unique<zrDatabase>(0);
-        m_session->m_exitProgram = [this](int code) { m_exitCodes.push_back(code); };
         m_session->m_aircraftList = new zrAircraftList(nullptr);
         m_session->m_networkList = new zrNetworkList(nullptr, m_session->m_aircraftList);
     }
@@ -181,7 +181,7 @@ protected:
     std::optional<ScopedGlobalConfig> m_config;
     std::unique_ptr<zrDatabase> m_session;
     AnswerDialogs m_dialogs;
-    std::vector<int> m_exitCodes;
+    ProgramEndRecorder m_end;
     wxFrame* m_frame = nullptr;
     GLScreen* m_view = nullptr;
     ProjectionProbe* m_probe = nullptr;
@@ -370,11 +370,10 @@ TEST_F(AircraftLayerTest, DistanceLineAndTextToTheSelectedLocation)
 TEST_F(AircraftLayerTest, UnreadableFontShowsItsMessageAndEndsWithExitCodeOne)
 {
     LogCapture log;
-    GetReceiverHooks().m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
     LoadDefaultViewFont("fonts/missing.ttf");
     OpenView();
     ASSERT_TRUE(DrawFrames(3));
-    EXPECT_EQ(m_exitCodes, std::vector<int>{1}); // once, however many frames follow
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1}); // once, however many frames follow
     ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
     EXPECT_EQ(m_dialogs.m_shown[0].first, "Message");
     EXPECT_EQ(m_dialogs.m_shown[0].second, "Font error exiting!");

@@ -25,6 +25,7 @@
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
 #include "support/ProgramFatalEnd.h"
+#include "support/SqliteFileRows.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -60,7 +61,7 @@ TEST_F(GLScreenTest, LookingStraightDownShowsTheTileUnderTheCameraNorthUpEastRig
         CloseView();
         m_config.reset();
     }
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
     EXPECT_TRUE(m_dialogs.m_shown.empty());
 }
 
@@ -328,8 +329,8 @@ TEST_F(GLScreenTest, MissingPictureShowsItsMessageAndEndsWithExitCodeOne)
     StartConfig("", true);
     ASSERT_EQ(remove("textures/compass.png"), 0);
     OpenView();
-    ASSERT_TRUE(RunEventsUntil([&] { return !m_exitCodes.empty(); }, 10000));
-    EXPECT_EQ(m_exitCodes, std::vector<int>{1});
+    ASSERT_TRUE(RunEventsUntil([&] { return !m_end.Codes().empty(); }, 10000));
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
     ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
     EXPECT_EQ(m_dialogs.m_shown[0].first, "Message");
     EXPECT_EQ(m_dialogs.m_shown[0].second, "Failed to load resource image: textures/compass.png");
@@ -343,7 +344,7 @@ TEST_F(GLScreenTest, MissingTileConfigIsToldAndTheGlobeIsLeftOut)
     ASSERT_EQ(remove("textures/tiles/config.txt"), 0);
     OpenView();
     ASSERT_TRUE(DrawFrames(2));
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
     ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
     EXPECT_EQ(m_dialogs.m_shown[0].second, "Could not load texture config file.");
     // No surface: the star box shows through the middle.
@@ -362,6 +363,9 @@ TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
     EXPECT_TRUE(end.told) << end.log;
     ASSERT_TRUE(end.ended);
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 1) << end.status;
-    // The settings are still written on the way out.
+    // The settings are still written and the session row has its end on the way out.
     EXPECT_NE(TempDir::Read(dir.File("config.ini")).find("CameraAltitude="), std::string::npos);
+    const auto sessions = ReadFileRows(dir.File("Qelx.sqb"), "SELECT EndTime FROM Sessions;");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_FALSE(sessions[0][0].empty());
 }

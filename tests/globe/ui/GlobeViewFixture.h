@@ -28,6 +28,7 @@
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
+#include "support/ProgramEndRecorder.h"
 #include "support/TempDir.h"
 
 // Answers every modal dialog (OK unless told otherwise) and keeps its caption and message.
@@ -113,11 +114,7 @@ inline std::string Describe(const wxColour& c)
 class GLScreenTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes()));
-        GetReceiverHooks().m_endProgram = [this](int code) { m_exitCodes.push_back(code); };
-    }
+    void SetUp() override { ASSERT_TRUE(wxGLCanvas::IsDisplaySupported(GLScreen::DisplayAttributes())); }
     void TearDown() override
     {
         CloseView();
@@ -171,7 +168,7 @@ protected:
     std::optional<ScopedGlobalConfig> m_config;
     std::unique_ptr<zrDatabase> m_session;
     AnswerDialogs m_dialogs;
-    std::vector<int> m_exitCodes;
+    ProgramEndRecorder m_end;
     wxFrame* m_frame = nullptr;
     GLScreen* m_view = nullptr;
     int m_frames = 0;

@@ -112,7 +112,7 @@ TEST_F(PlaceLayersTest, TheHomePointItsRingWithTicksAndTheAirportsShow)
     EXPECT_GE(CountShowing(shot, 400, 300 - 82, 40, m_cyan), 10) << "the ring's north label";
     EXPECT_GE(CountShowing(shot, 527, 300, 45, m_magenta), 10) << "the airport's name";
     EXPECT_EQ(CountShowing(shot, 400, 448, 30, m_cyan), 0) << "the hidden location's name";
-    EXPECT_TRUE(m_exitCodes.empty());
+    EXPECT_TRUE(m_end.Codes().empty());
 }
 
 TEST_F(PlaceLayersTest, TogglesAndTheCameraHeightHideThem)
