@@ -26,7 +26,7 @@ struct EndStepList
     std::mutex mutex;
     std::vector<Step> steps; // kept sorted by order, then by id
     EndStepId lastId = 0;
-    std::vector<std::string> run;
+    std::vector<std::string> ran; // the names of the steps taken out to run
     std::function<void(int)> exit;
 
     // Takes the first step out of the list; none when the list is empty.
@@ -37,7 +37,7 @@ struct EndStepList
             return std::nullopt;
         Step first = std::move(steps.front());
         steps.erase(steps.begin());
-        run.push_back(first.name);
+        ran.push_back(first.name);
         return first;
     }
 };
@@ -120,12 +120,12 @@ std::vector<std::string> EndStepsRun()
 {
     EndStepList& list = List();
     std::lock_guard<std::mutex> lock(list.mutex);
-    return list.run;
+    return list.ran;
 }
 
 void ClearEndStepsRun()
 {
     EndStepList& list = List();
     std::lock_guard<std::mutex> lock(list.mutex);
-    list.run.clear();
+    list.ran.clear();
 }
