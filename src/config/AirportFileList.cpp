@@ -5,13 +5,20 @@
 #include <wx/filename.h>
 #include <wx/fileconf.h>
 
-#include "log/ProgramLog.h"
+#include "config/ConfigList.h"
 #include "config/ConfigValues.h"
+#include "log/ProgramLog.h"
 
 using namespace ConfigValues;
 
 namespace
 {
+// Made where it is used: the list may be loaded during static start-up.
+ConfigList AirportList()
+{
+    return ConfigList("/Airports");
+}
+
 constexpr size_t kBlockBytes = 1024;
 // A record longer than this is not an airport line; it is dropped whole rather
 // than held in memory (a file of binary junk has no line ends).
@@ -45,14 +52,19 @@ AirportFileList::~AirportFileList()
     m_files.clear();
 }
 
+ConfigTable AirportFileList::FileRows(wxString& name)
+{
+    return {ConfigRow::Text("Filename", name, "")};
+}
+
 void AirportFileList::SaveAirportConfig()
 {
     if (!m_config)
         return;
-    m_config->DeleteGroup("/airports");
-    for (size_t i = 0; i < m_files.size(); ++i)
-        WriteText(m_config, wxString::Format("/Airports/%d/Filename", static_cast<int>(i)),
-                  m_files[i] ? *m_files[i] : wxString());
+    AirportList().Save(m_config, ConfigTable(), m_files.size(), [this](size_t i) {
+        wxString name = m_files[i] ? *m_files[i] : wxString();
+        FileRows(name).Save(m_config);
+    });
     m_config->Flush(false);
 }
 
@@ -62,16 +74,11 @@ void AirportFileList::LoadAirportConfig()
     m_files.clear();
     if (!m_config)
         return;
-    m_config->SetPath("/Airports/");
-    for (const wxString& name : SubGroupsInNumericOrder(m_config))
-    {
-        m_config->SetPath(name);
-        wxString fileName;
-        ReadText(m_config, "Filename", fileName);
-        m_files.push_back(new wxString(fileName));
-        m_config->SetPath("/Airports");
-    }
-    m_config->SetPath("/");
+    AirportList().Load(m_config, ConfigTable(), [this] {
+        wxString name;
+        FileRows(name).Load(m_config);
+        m_files.push_back(new wxString(name));
+    });
 }
 
 void AirportFileList::LoadAirportFiles()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "config/AirportRecord.h"
+#include "config/ConfigTable.h"
 #include "config/StringPointerArray.h"
 
 class wxFileConfig;
@@ -26,6 +27,8 @@ public:
     void SaveAirportConfig();
     // Reads the file names from config.ini into m_files.
     void LoadAirportConfig();
+    // The stored field of one picked file ("/Airports/%d").
+    static ConfigTable FileRows(wxString& name);
     // Tokenises an open airport file into records of text fields.
     std::vector<Record> ParseAirportFile(wxFile& file);
     // Feeds one block of bytes to the tokeniser; the state carries over to the next block.

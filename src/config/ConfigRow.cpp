@@ -139,6 +139,31 @@ ConfigRow& ConfigRow::StoredThrough(ConfigTextCodec& codec)
     return *this;
 }
 
+ConfigRow& ConfigRow::Edited(ConfigParse parse, ConfigFormat format)
+{
+    m_edited = true;
+    m_editorParse = parse;
+    m_editorFormat = format;
+    return *this;
+}
+
+ConfigRow& ConfigRow::ReportedWithGroup()
+{
+    m_reportedWithGroup = true;
+    return *this;
+}
+
+wxString ConfigRow::NumberText(double value, ConfigFormat format) const
+{
+    switch (format)
+    {
+    case ConfigFormat::Fixed: return FormatF(value);
+    case ConfigFormat::Whole: return std::isfinite(value) ? FormatF(std::trunc(value)).BeforeFirst('.') : "0";
+    case ConfigFormat::General: break;
+    }
+    return FormatG(value);
+}
+
 wxString ConfigRow::GetText() const
 {
     switch (m_kind)
@@ -146,20 +171,29 @@ wxString ConfigRow::GetText() const
     case ConfigKind::Bool: return *std::get<bool*>(m_field) ? "1" : "0";
     case ConfigKind::Flag:
     case ConfigKind::Int: return wxString(std::to_string(*std::get<int32_t*>(m_field)));
-    case ConfigKind::Float:
-    {
-        double value = *std::get<float*>(m_field);
-        return m_format == ConfigFormat::Fixed ? FormatF(value) : FormatG(value);
-    }
-    case ConfigKind::Double:
-    {
-        double value = *std::get<double*>(m_field);
-        return m_format == ConfigFormat::Fixed ? FormatF(value) : FormatG(value);
-    }
+    case ConfigKind::Float: return NumberText(*std::get<float*>(m_field), m_format);
+    case ConfigKind::Double: return NumberText(*std::get<double*>(m_field), m_format);
     case ConfigKind::Colour: return std::get<ConfigColour*>(m_field)->GetAsHtml();
     case ConfigKind::Text: break;
     }
     return *std::get<wxString*>(m_field);
+}
+
+wxString ConfigRow::EditorText() const
+{
+    if (!m_edited)
+        return GetText();
+    switch (m_kind)
+    {
+    case ConfigKind::Float: return NumberText(*std::get<float*>(m_field), m_editorFormat);
+    case ConfigKind::Double: return NumberText(*std::get<double*>(m_field), m_editorFormat);
+    default: return GetText();
+    }
+}
+
+ConfigParse ConfigRow::EditorParse() const
+{
+    return m_edited ? m_editorParse : WholeParse(m_parse);
 }
 
 bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value) const
@@ -183,6 +217,10 @@ bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value)
             std::isfinite(LeadingDouble(text)) ? static_cast<double>(LeadingInteger(text)) : LeadingDouble(text);
         return true;
     case ConfigParse::Colour: return value.colour.Set(text);
+    case ConfigParse::ColourOrNone:
+        value.colour = ConfigColour();
+        value.colour.Set(text);
+        return true;
     case ConfigParse::Text: break;
     }
     value.text = text;
@@ -220,7 +258,7 @@ void ConfigRow::Assign(const Value& value) const
 ConfigCheck ConfigRow::SetText(const wxString& text)
 {
     Value value;
-    if (!ParseText(text, WholeParse(m_parse), value))
+    if (!ParseText(text, EditorParse(), value))
         return ConfigCheck::NotAValue;
     ConfigCheck check = Check(value, true);
     if (check == ConfigCheck::Ok)
@@ -228,12 +266,20 @@ ConfigCheck ConfigRow::SetText(const wxString& text)
     return check;
 }
 
+ConfigCheck ConfigRow::CheckText(const wxString& text) const
+{
+    Value value;
+    if (!ParseText(text, EditorParse(), value))
+        return ConfigCheck::NotAValue;
+    return Check(value, true);
+}
+
 wxString ConfigRow::Explain(ConfigCheck check) const
 {
     if (check == ConfigCheck::Ok)
         return wxString();
     wxString what;
-    switch (WholeParse(m_parse))
+    switch (EditorParse())
     {
     case ConfigParse::Integer: what = "a whole number"; break;
     case ConfigParse::Colour: what = "a colour such as #1CB900"; break;
@@ -246,9 +292,13 @@ wxString ConfigRow::Explain(ConfigCheck check) const
 
 void ConfigRow::SetDefault()
 {
-    ConfigCheck check = SetText(wxString::FromUTF8(m_defaultText));
-    wxASSERT_MSG(check == ConfigCheck::Ok, wxString(m_key) + ": the default is not a value of the row");
-    (void)check;
+    // The default is written in the stored form, whatever a page's editor reads.
+    Value value;
+    bool taken = ParseText(wxString::FromUTF8(m_defaultText), WholeParse(m_parse), value) &&
+                 Check(value, true) == ConfigCheck::Ok;
+    wxASSERT_MSG(taken, wxString(m_key) + ": the default is not a value of the row");
+    if (taken)
+        Assign(value);
 }
 
 wxString ConfigRow::LogLine() const
@@ -279,14 +329,15 @@ ConfigRead ConfigRow::Load(wxConfigBase* config) const
     {
         // A value that is not taken keeps the member's default and logs why, never " Good".
         ConfigCheck check = ParseText(stored, m_parse, value) ? Check(value, false) : ConfigCheck::NotAValue;
+        const wxString where = m_reportedWithGroup ? config->GetPath() + "/" + m_key : wxString(m_key);
         if (check == ConfigCheck::NotAValue)
         {
-            LogSkipped(m_key);
+            LogSkipped(where);
             return ConfigRead::Junk;
         }
         if (check == ConfigCheck::OutOfRange)
         {
-            LogOutOfRange(m_key, m_minimum, m_maximum);
+            LogOutOfRange(where, m_minimum, m_maximum);
             return ConfigRead::OutOfRange;
         }
     }

@@ -33,14 +33,17 @@ enum class ConfigParse
     LeadingNumber,  // the text's leading number, 0 when it has none; the log line is followed by the text
     LeadingInteger, // the text's leading decimal integer, 0 when it has none
     Colour,         // a colour text
+    ColourOrNone,   // a colour text; any other text, the empty one included, gives the unset colour
     Text            // the text as it is
 };
 
-// How a number is written: "%g" (six significant digits) or "%f" (six decimals).
+// How a number is written: "%g" (six significant digits), "%f" (six decimals), or its
+// whole part cut towards zero (where a settings page shows it in a spin box).
 enum class ConfigFormat
 {
     General,
-    Fixed
+    Fixed,
+    Whole
 };
 
 // What setting a member from a text found.
@@ -86,6 +89,12 @@ public:
     ConfigRow& EditorRange(double minimum, double maximum);
     // The stored text passes through the codec (the member holds the opened value).
     ConfigRow& StoredThrough(ConfigTextCodec& codec);
+    // A settings page shows the value in this form and reads what is typed this way
+    // (by default: the stored form, and the whole text in the load's way).
+    ConfigRow& Edited(ConfigParse parse, ConfigFormat format);
+    // A value the load cannot take is reported with the group it sits in
+    // ("/Ring/0/Visible"), for the fields of a list entry.
+    ConfigRow& ReportedWithGroup();
 
     const char* Key() const { return m_key; }
     ConfigKind Kind() const { return m_kind; }
@@ -104,10 +113,15 @@ public:
     // The member as text in the C locale, in its stored form ("1", "30000.000000",
     // "#FFFFFF", the text itself; a secret as its opened value).
     wxString GetText() const;
-    // Sets the member from a text in the C locale: the whole text must be a value of
-    // the row's kind, a number finite and within the row's range (the editor's range
-    // included). Anything else leaves the member as it was.
+    // The member as a settings page shows it (the stored form unless the row is Edited).
+    wxString EditorText() const;
+    // Sets the member from a text typed into a settings page, in the C locale: the text
+    // must be a value of the row's kind read in the editor's way (by default the whole
+    // text), a number finite and within the row's range (the editor's range included).
+    // Anything else leaves the member as it was.
     ConfigCheck SetText(const wxString& text);
+    // What SetText would find, without setting anything.
+    ConfigCheck CheckText(const wxString& text) const;
     // Why SetText refused a text, for a message to the user.
     wxString Explain(ConfigCheck check) const;
     // Sets the member to the row's default.
@@ -134,6 +148,10 @@ private:
     ConfigRow(const char* key, ConfigKind kind, ConfigField field, const char* defaultText, ConfigParse parse);
     // Reads the text in the given way; false when it holds no value of that form.
     bool ParseText(const wxString& text, ConfigParse parse, Value& value) const;
+    // How SetText reads a typed text.
+    ConfigParse EditorParse() const;
+    // The text of a number in the given form.
+    wxString NumberText(double value, ConfigFormat format) const;
     ConfigCheck Check(const Value& value, bool withEditorRange) const;
     void Assign(const Value& value) const;
     void LogTaken(const wxString& text) const;
@@ -144,6 +162,10 @@ private:
     const char* m_defaultText;
     ConfigParse m_parse;
     ConfigFormat m_format = ConfigFormat::General;
+    bool m_edited = false;
+    ConfigParse m_editorParse = ConfigParse::Text;
+    ConfigFormat m_editorFormat = ConfigFormat::General;
+    bool m_reportedWithGroup = false;
     const char* m_logLabel = nullptr;
     bool m_logGood = true;
     double m_minimum = -kUnbounded;

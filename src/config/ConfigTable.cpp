@@ -34,3 +34,11 @@ ConfigRow* ConfigTable::Find(const wxString& key)
             return &row;
     return nullptr;
 }
+
+const ConfigRow* ConfigTable::Find(const wxString& key) const
+{
+    for (const ConfigRow& row : m_rows)
+        if (key.IsSameAs(row.Key(), false))
+            return &row;
+    return nullptr;
+}

@@ -23,6 +23,7 @@ public:
     void Save(wxConfigBase* config) const;
     // The row of a key (keys compare without regard to case, as in config.ini); null when none.
     ConfigRow* Find(const wxString& key);
+    const ConfigRow* Find(const wxString& key) const;
 
     std::vector<ConfigRow>::iterator begin() { return m_rows.begin(); }
     std::vector<ConfigRow>::iterator end() { return m_rows.end(); }

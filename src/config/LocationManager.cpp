@@ -2,11 +2,10 @@
 #include "config/LocationManager.h"
 
 #include <wx/fileconf.h>
-#include <limits>
-#include <type_traits>
 
-#include "log/ProgramLog.h"
+#include "config/ConfigList.h"
 #include "config/ConfigValues.h"
+#include "log/ProgramLog.h"
 
 using namespace ConfigValues;
 
@@ -65,30 +64,60 @@ void LocationManager::DeleteLocations()
     }
 }
 
+namespace
+{
+// Made where it is used: the store may be loaded during static start-up.
+ConfigList LocationList()
+{
+    return ConfigList("/Ring");
+}
+} // namespace
+
+ConfigTable LocationManager::StoreRows()
+{
+    return {ConfigRow::Int("RecieverLocationID", m_receiverLocationId, "-1")};
+}
+
+ConfigTable LocationManager::LocationRows(Location& location)
+{
+    return {
+        ConfigRow::Text("Name", location.m_name, ""),
+        ConfigRow::Text("Comment", location.m_comment, ""),
+        ConfigRow::Bool("Visible", location.m_visible, "1").ReportedWithGroup(),
+        ConfigRow::Double("Latitude", location.m_latitude, "0")
+            .Range(-90, 90)
+            .Edited(ConfigParse::LeadingNumber, ConfigFormat::Fixed)
+            .ReportedWithGroup(),
+        ConfigRow::Double("Longitude", location.m_longitude, "0")
+            .Range(-180, 180)
+            .Edited(ConfigParse::LeadingNumber, ConfigFormat::Fixed)
+            .ReportedWithGroup(),
+    };
+}
+
+ConfigTable LocationManager::RingRows(StoredRing& ring)
+{
+    return {
+        ConfigRow::Float("Range", ring.m_range, "0").ReportedWithGroup(),
+        ConfigRow::Float("MinimumZoom", ring.m_minimumZoom, "0").ReportedWithGroup(),
+        ConfigRow::Float("MaximumZoom", ring.m_maximumZoom, "1000000").ReportedWithGroup(),
+    };
+}
+
 void LocationManager::SaveLocations()
 {
     LogMessage("RingSaved");
     if (!m_config)
         return;
-    m_config->DeleteGroup("/Ring");
-    WriteInt(m_config, "/Ring/RecieverLocationID", m_receiverLocationId);
-    for (size_t i = 0; i < m_locations.size(); ++i)
-    {
-        const Location* location = m_locations[i];
-        wxString group = wxString::Format("/Ring/%d/", static_cast<int>(i));
-        WriteText(m_config, group + "Name", location->m_name);
-        WriteText(m_config, group + "Comment", location->m_comment);
-        WriteBool(m_config, group + "Visible", location->m_visible);
-        WriteDouble(m_config, group + "Latitude", location->m_latitude);
-        WriteDouble(m_config, group + "Longitude", location->m_longitude);
-        for (int j = 0; j < location->GetRingCount(); ++j)
-        {
-            wxString ring = group + wxString::Format("%d/", j);
-            WriteDouble(m_config, ring + "Range", location->GetRange(j));
-            WriteDouble(m_config, ring + "MinimumZoom", location->GetMinimumZoom(j));
-            WriteDouble(m_config, ring + "MaximumZoom", location->GetMaximumZoom(j));
-        }
-    }
+    LocationList().Save(m_config, StoreRows(), m_locations.size(), [this](size_t i) {
+        Location& location = *m_locations[i];
+        LocationRows(location).Save(m_config);
+        ConfigList::SaveNested(m_config, static_cast<size_t>(location.GetRingCount()), [this, &location](size_t j) {
+            const int ring = static_cast<int>(j);
+            StoredRing stored{location.GetRange(ring), location.GetMinimumZoom(ring), location.GetMaximumZoom(ring)};
+            RingRows(stored).Save(m_config);
+        });
+    });
     m_config->Flush(false);
 }
 
@@ -97,22 +126,7 @@ void LocationManager::LoadLocations()
     LogMessage("RingLoaded");
     if (m_config)
     {
-        m_config->SetPath("/Ring/");
-        int32_t id = -1;
-        ConfigRead read = ReadInt32(m_config, "RecieverLocationID", id);
-        if (read == ConfigRead::Ok)
-            m_receiverLocationId = id;
-        else if (read == ConfigRead::Junk)
-            LogSkipped("RecieverLocationID");
-        // Only groups that still exist when they are entered are read, so a
-        // hand-edited file cannot make the walk leave "/Ring".
-        for (const wxString& name : SubGroupsInNumericOrder(m_config))
-        {
-            m_config->SetPath(name);
-            LoadLocation();
-            m_config->SetPath("/Ring");
-        }
-        m_config->SetPath("/");
+        LocationList().Load(m_config, StoreRows(), [this] { LoadLocation(); });
         // An index that names no location means none; keep it from being written back.
         if (m_receiverLocationId != -1 && !IsValidLocationIndex(m_receiverLocationId))
         {
@@ -124,63 +138,24 @@ void LocationManager::LoadLocations()
     m_locationsChanged = true;
 }
 
-namespace
-{
-// A numeric key of a hand-edited group: its default when missing, not a finite
-// number (ring values, kept in single precision, also when beyond it) or outside the
-// values it may hold.
-template <class Number>
-Number ReadNumber(wxFileConfig* config, const char* key, Number fallback,
-                  double minimum = -std::numeric_limits<double>::infinity(),
-                  double maximum = std::numeric_limits<double>::infinity())
-{
-    Number value = fallback;
-    ConfigRead read;
-    if constexpr (std::is_same_v<Number, float>)
-        read = ReadFloat(config, key, value);
-    else
-        read = ReadDouble(config, key, value);
-    if (read == ConfigRead::Junk)
-        LogSkipped(config->GetPath() + "/" + key);
-    if (read == ConfigRead::Ok && (value < minimum || value > maximum))
-    {
-        LogOutOfRange(config->GetPath() + "/" + key, minimum, maximum);
-        read = ConfigRead::OutOfRange;
-    }
-    return read == ConfigRead::Ok ? value : fallback;
-}
-} // namespace
-
 void LocationManager::LoadLocation()
 {
-    wxString name, comment;
-    ReadText(m_config, "Name", name);
-    ReadText(m_config, "Comment", comment);
-    int32_t visible = 1;
-    if (ReadInt32(m_config, "Visible", visible) == ConfigRead::Junk)
-    {
-        LogSkipped(m_config->GetPath() + "/Visible");
-        visible = 1;
-    }
-    double latitude = ReadNumber(m_config, "Latitude", 0.0, -90, 90);
-    double longitude = ReadNumber(m_config, "Longitude", 0.0, -180, 180);
-    int index = AddLocation(name, latitude, longitude, 0, comment, visible != 0);
-    wxString group = m_config->GetPath();
-    for (const wxString& ring : SubGroupsInNumericOrder(m_config))
-    {
-        m_config->SetPath(ring);
-        LoadRing(index);
-        m_config->SetPath(group);
-    }
-    LogMessage(group + " , " + FormatF(latitude) + " - " + FormatF(longitude));
+    Location entry(wxString(), 0, 0, 0, wxString(), true);
+    ConfigTable rows = LocationRows(entry);
+    rows.SetDefaults();
+    rows.Load(m_config);
+    int index = AddLocation(entry.m_name, entry.m_latitude, entry.m_longitude, 0, entry.m_comment, entry.m_visible);
+    ConfigList::LoadNested(m_config, [this, index] { LoadRing(index); });
+    LogMessage(m_config->GetPath() + " , " + FormatF(entry.m_latitude) + " - " + FormatF(entry.m_longitude));
 }
 
 void LocationManager::LoadRing(int index)
 {
     if (!IsValidLocationIndex(index))
         return;
-    float range = ReadNumber(m_config, "Range", 0.0f);
-    float minimumZoom = ReadNumber(m_config, "MinimumZoom", 0.0f);
-    float maximumZoom = ReadNumber(m_config, "MaximumZoom", 1000000.0f);
-    m_locations[static_cast<size_t>(index)]->AddRing(range, minimumZoom, maximumZoom);
+    StoredRing ring;
+    ConfigTable rows = RingRows(ring);
+    rows.SetDefaults();
+    rows.Load(m_config);
+    m_locations[static_cast<size_t>(index)]->AddRing(ring.m_range, ring.m_minimumZoom, ring.m_maximumZoom);
 }

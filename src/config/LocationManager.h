@@ -3,6 +3,7 @@
 #include <wx/string.h>
 #include <cstdint>
 #include <vector>
+#include "config/ConfigTable.h"
 #include "config/Location.h"
 
 class wxFileConfig;
@@ -13,6 +14,14 @@ using LocationArray = std::vector<Location*>;
 class LocationManager
 {
 public:
+    // One ring as config.ini holds it: its three values in single precision.
+    struct StoredRing
+    {
+        float m_range = 0;
+        float m_minimumZoom = 0;
+        float m_maximumZoom = 1000000;
+    };
+
     LocationManager() = default;
     ~LocationManager();
     LocationManager(const LocationManager&) = delete;
@@ -35,6 +44,15 @@ public:
     void LoadLocations();
     // Deletes every location; the caller then empties m_locations.
     void DeleteLocations();
+
+    // The store's own key in "/Ring".
+    ConfigTable StoreRows();
+    // The stored fields of one location ("/Ring/%d"), in the order the save writes them.
+    // The page edits the position with six decimals and takes the number a typed text
+    // starts with; the load takes a whole number only.
+    static ConfigTable LocationRows(Location& location);
+    // The stored values of one ring ("/Ring/%d/%d"), in the order the save writes them.
+    static ConfigTable RingRows(StoredRing& ring);
 
     wxFileConfig* m_config = nullptr;
     int32_t m_receiverLocationId = -1; // key "RecieverLocationID" in "/Ring"

@@ -3,40 +3,42 @@
 
 #include <wx/fileconf.h>
 
-#include "config/ConfigValues.h"
+#include "config/ConfigList.h"
 
-using namespace ConfigValues;
+namespace
+{
+// Made where it is used: the section may be loaded during static start-up.
+ConfigList OutlineList()
+{
+    return ConfigList("/Outlines");
+}
+} // namespace
+
+ConfigTable OutlineSettings::EntryRows(OutlineEntry& entry)
+{
+    return {
+        ConfigRow::Text("Filename", entry.m_filename, ""),
+        ConfigRow::Colour("Colour", entry.m_colour, "").ReadAs(ConfigParse::ColourOrNone),
+        ConfigRow::Float("Thickness", entry.m_thickness, "1")
+            .Edited(ConfigParse::Number, ConfigFormat::Whole)
+            .ReportedWithGroup(),
+    };
+}
 
 void OutlineSettings::Load()
 {
     DeleteOutlineEntries(m_outlines);
     if (!m_config)
         return;
-    m_config->SetPath("/Outlines/");
-    for (const wxString& name : SubGroupsInNumericOrder(m_config))
-    {
-        m_config->SetPath(name);
-        LoadEntry();
-        m_config->SetPath("/Outlines");
-    }
-    m_config->SetPath("/");
+    OutlineList().Load(m_config, ConfigTable(), [this] { LoadEntry(); });
 }
 
 void OutlineSettings::LoadEntry()
 {
-    wxString fileName, colour;
-    ReadText(m_config, "Filename", fileName);
-    ReadText(m_config, "Colour", colour);
-    float thickness = 1;
-    if (ReadFloat(m_config, "Thickness", thickness) == ConfigRead::Junk)
-    {
-        LogSkipped(m_config->GetPath() + "/Thickness");
-        thickness = 1;
-    }
     auto* entry = new OutlineEntry;
-    entry->m_filename = fileName;
-    entry->m_colour.Set(colour);
-    entry->m_thickness = thickness;
+    ConfigTable rows = EntryRows(*entry);
+    rows.SetDefaults();
+    rows.Load(m_config);
     m_outlines.Add(entry);
 }
 
@@ -44,14 +46,7 @@ void OutlineSettings::Save()
 {
     if (!m_config)
         return;
-    m_config->DeleteGroup("/Outlines");
-    for (size_t i = 0; i < m_outlines.GetCount(); ++i)
-    {
-        const OutlineEntry& entry = m_outlines[i];
-        wxString group = wxString::Format("/Outlines/%d/", static_cast<int>(i));
-        WriteText(m_config, group + "Filename", entry.m_filename);
-        WriteText(m_config, group + "Colour", entry.m_colour.GetAsHtml());
-        WriteDouble(m_config, group + "Thickness", entry.m_thickness);
-    }
+    OutlineList().Save(m_config, ConfigTable(), m_outlines.size(),
+                       [this](size_t i) { EntryRows(m_outlines[i]).Save(m_config); });
     m_config->Flush(false);
 }

@@ -1,31 +1,36 @@
-// The settings dialog: fills its six pages from GlobalConfig, handles their controls and applies and saves at closing.
+// The settings dialog: wires its six pages' controls to the pages, routes their events, and reads back and saves at closing.
 #pragma once
+#include <map>
 #include <memory>
+#include <vector>
 
-#include "settings/AirportsPageModel.h"
-#include "settings/ColumnOrderList.h"
-#include "settings/DataPageModel.h"
-#include "settings/DisplayPageModel.h"
-#include "settings/LocationsPageModel.h"
-#include "settings/OutlinesPageModel.h"
-#include "settings/SettingsClosing.h"
+#include "settings/AirportsPage.h"
+#include "settings/AlertsPage.h"
+#include "settings/DataPage.h"
+#include "settings/DisplayPage.h"
+#include "settings/LocationsPage.h"
+#include "settings/OutlinesPage.h"
+#include "settings/SettingsHost.h"
 #include "settings/ui/GlobalConfigDialogBaseDlg.h"
 
 class AlsaSound;
 class GlobalConfig;
+class SettingsControl;
 class wxButton;
-class wxColour;
 
-// Most handlers write into GlobalConfig the moment their control changes, so the
-// views show an edit while the dialog is still open; the rest is read back from the
-// controls when the dialog is destroyed. There is no Cancel: every way of closing
-// keeps the edits and saves them. One object serves one showing.
-class GlobalConfigDialog : public GlobalConfigDialogBaseDlg, private SettingsPageReadBacks
+// The pages' rules live in settings/ (DisplayPage and its five siblings, one shape:
+// fill, validate, read back); this class only wraps each control once for its page,
+// sends the control events to the page and answers the page's requests with windows
+// (SettingsHost). Most controls write into GlobalConfig the moment they change, so the
+// views show an edit while the dialog is still open; the rest is read back when the
+// dialog is destroyed. There is no Cancel: every way of closing keeps the edits and
+// saves them. One object serves one showing.
+class GlobalConfigDialog : public GlobalConfigDialogBaseDlg, private SettingsHost
 {
 public:
     GlobalConfigDialog(wxWindow* parent, GlobalConfig& config, const wxString& title = "GlobalConfigDialogBase");
-    // Applies what the pages did not apply while open, saves the configuration and asks
-    // the main window to send the receiver mode (SettingsClosing).
+    // Reads every page back, saves the configuration and asks the main window to send
+    // the receiver mode (SettingsClosing).
     ~GlobalConfigDialog() override;
 
     // The six fillers in the order the dialog's owner calls them.
@@ -48,13 +53,19 @@ public:
     void ShowOutlineEntry(int row);
 
     // The read-backs of the closing, public for the owner's and the tests' sake.
-    void ApplyOutlines() override;
-    void ApplyAlertList() override;
-    void ReadBackDataPage() override;
+    void ApplyOutlines();
+    void ApplyAlertList();
+    void ReadBackDataPage();
 
-    bool m_columnOrderEdited = false;
-    std::unique_ptr<OutlinesPageModel> m_outlinesPage;   // m_outlineRow, m_outlineEntry, m_outlinesEdited
-    std::unique_ptr<LocationsPageModel> m_locationsPage; // m_editedLocation, m_selectLocationWarned
+    // The six pages, in the notebook's order.
+    std::vector<SettingsPage*> Pages() const;
+
+    std::unique_ptr<DisplayPage> m_displayPage;
+    std::unique_ptr<DataPage> m_dataPage; // m_columnOrderEdited
+    std::unique_ptr<AirportsPage> m_airportsPage;
+    std::unique_ptr<OutlinesPage> m_outlinesPage; // m_outlineRow, m_outlineEntry, m_outlinesEdited
+    std::unique_ptr<AlertsPage> m_alertsPage;
+    std::unique_ptr<LocationsPage> m_locationsPage; // m_editedLocation, m_selectLocationWarned
 
 protected:
     // Display
@@ -130,27 +141,27 @@ protected:
     void OnCheckBoxLocationsRecieverLocation(wxCommandEvent& event) override;
 
 private:
-    // Display: the colour dialog for the button's setting, then the button shows it.
+    // SettingsHost: the windows that answer the pages.
+    void ShowMessage(const wxString& text) override;
+    ConfigColour ChooseColour(const ConfigColour& initial) override;
+    bool ChooseFile(const wxString& message, const wxString& folder, const wxString& name, const wxString& wildcard,
+                    wxString& path) override;
+    void Bell() override;
+    void PlaySound(const wxString& path) override;
+    void Repaint() override;
+
+    // Wraps a control once; the page keeps the wrapper for the dialog's life.
+    template <class Wrapper, class Window>
+    Wrapper& Wrap(Window* window);
+    // The wrapper of a control wrapped before.
+    SettingsControl& Control(const wxWindow* window) const;
+    // Builds the six pages on their wrapped controls.
+    void BindPages();
+    // Display: a colour button was pressed.
     void EditColour(wxButton* button, wxCommandEvent& event);
-    // Data: one of the four move buttons.
-    void MoveColumn(ColumnOrderList::Move move);
-    // Airports and Outlines: Select All / Select None.
-    void MarkAllAirports(bool marked);
-    void MarkAllOutlines(bool marked);
-    // Outlines: the colour button and the spin box show what the model says.
-    void PresentOutlineEntry(const OutlinesPageModel::Shown& shown);
-    // Locations: the rows anew from the store; no row is selected afterwards.
-    void RebuildLocationRows();
-    void EnableLocationEditor(bool enable);
-    void ShowRingRows();
-    void FinishLocationEdit(const LocationsPageModel::Outcome& outcome);
-    // Alerts: a stored flag follows its check box.
-    void SetAlertFlag(const char* key, bool set);
 
     GlobalConfig& m_config;
-    DisplayPageModel m_displayPage;
-    DataPageModel m_dataPage;
-    ColumnOrderList m_columnOrder;
-    std::unique_ptr<AirportsPageModel> m_airportsPage;
     std::unique_ptr<AlsaSound> m_soundPreview;
+    std::vector<std::unique_ptr<SettingsControl>> m_wrappers;
+    std::map<const wxWindow*, SettingsControl*> m_wrapperOf;
 };

@@ -21,7 +21,7 @@
 #include "model/AircraftAlerts.h"
 #include "model/ui/AlsaSound.h"
 #include "support/StringLists.h"
-#include "settings/AlertsPageModel.h"
+#include "settings/AlertsPage.h"
 #include "settings/ui/GlobalConfigDialog.h"
 #include "settings/ui/SettingsDialogHarness.h"
 #include "support/ScopedLocale.h"
@@ -379,7 +379,7 @@ TEST_F(SettingsDialogTest, AlertsPageEditsTheOneListAndChecksSoundFiles)
         m_modals.m_paths.push_back(bell);
         SendCommand(dialog.ButtonAlertsSelectSound, wxEVT_BUTTON);
         EXPECT_EQ(Config().AlertsSoundFilePath, bell);
-        EXPECT_EQ(dialog.StaticTextAlertsFilename->GetLabel(), AlertsPageModel::ShownFileName(bell));
+        EXPECT_EQ(dialog.StaticTextAlertsFilename->GetLabel(), AlertsPage::ShownFileName(bell));
         EXPECT_EQ(m_modals.m_messages.size(), 1u);
         dialog.EditAlertsHexList->ChangeValue("333333");
     }
