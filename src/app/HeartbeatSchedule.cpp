@@ -36,12 +36,16 @@ HeartbeatSchedule::HeartbeatSchedule(HeartbeatActions& actions, HeartbeatSession
 
 void HeartbeatSchedule::OnTick()
 {
-    const bool exclusive = m_exclusive > 0;
-    ScopeCount guard(m_depth);
-    if (exclusive)
-        RunNestedTick();
-    else
-        RunTick();
+    {
+        const bool exclusive = m_exclusive > 0;
+        ScopeCount guard(m_depth);
+        if (exclusive)
+            RunNestedTick();
+        else
+            RunTick();
+    }
+    // Every tick, after its work: the lines a fast cycle queued leave on the same tick.
+    m_session.ServiceFeed();
 }
 
 void HeartbeatSchedule::RunNestedTick()

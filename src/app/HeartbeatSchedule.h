@@ -13,7 +13,9 @@ class HeartbeatSession;
 // the start-up counter; from the fourth tick on (the main phase) also the log check and
 // four cycles: the fast cycle every 6th tick (first on tick 9), the refresh cycle every
 // 101st (first on tick 104), the sharing cycle every 101st, five ticks ahead of it (first
-// on tick 99), and the minute cycle every 601st (first on tick 589).
+// on tick 99), and the minute cycle every 601st (first on tick 589). Every tick ends
+// with one round of the feed server's socket work, start-up and nested ticks too, so
+// feed clients are accepted and their queues written out every 100 ms.
 //
 // Every request flag is cleared before its work runs, so work that opens a dialog
 // cannot see its own flag again. A tick can arrive while another tick is still

@@ -11,38 +11,23 @@ FetchedSharingFiles g_fetchedSharingFiles;
 PelorixThread::PelorixThread(SharingSettings& settings, SharingCycleOptions options, FetchedSharingFiles* fetched)
 {
     if (SharingHandOver(settings).AwaitingMerge())
-    {
-        m_finished = true;
         return;
-    }
     bool idle = false;
     if (!g_sharingCycleRunning.compare_exchange_strong(idle, true))
-    {
-        m_finished = true;
         return;
-    }
     LogMessage("Pelorix: Thread Starting");
     FetchedSharingFiles& memory = fetched ? *fetched : g_fetchedSharingFiles;
-    m_thread = std::thread([this, &settings, &memory, options = std::move(options)]() mutable {
-        SharingCycle(settings, memory, std::move(options), m_stop).Run();
-        m_finished = true;
-        g_sharingCycleRunning = false; // the very last act: a new cycle may start
-    });
+    // g_sharingCycleRunning is cleared as the cycle's very last act: a new cycle may start.
+    Start(
+        [this, &settings, &memory, options = std::move(options)]() mutable {
+            SharingCycle(settings, memory, std::move(options), StopFlag()).Run();
+        },
+        g_sharingCycleRunning);
 }
 
 PelorixThread::~PelorixThread()
 {
     Stop();
-}
-
-void PelorixThread::Stop()
-{
-    m_stop = true;
-    if (m_thread.joinable())
-    {
-        m_thread.join();
-        m_joined = true;
-    }
 }
 
 bool PelorixThread::IsCycleRunning()

@@ -1,9 +1,9 @@
 // PelorixThread: the position-sharing worker, one cycle per start on its own thread, stopped and joined by its owner.
 #pragma once
 #include <atomic>
-#include <thread>
 
 #include "net/SharingCycle.h"
+#include "net/WorkerThread.h"
 
 class FetchedSharingFiles;
 class SharingSettings;
@@ -13,7 +13,7 @@ extern std::atomic<bool> g_sharingCycleRunning;
 // The names fetched lately, kept across cycles for the whole run.
 extern FetchedSharingFiles g_fetchedSharingFiles;
 
-class PelorixThread
+class PelorixThread : public WorkerThread
 {
 public:
     // Starts one cycle, unless a cycle runs or the last cycle's records still wait to be
@@ -23,25 +23,14 @@ public:
                            FetchedSharingFiles* fetched = nullptr);
     // Stops and joins the cycle.
     ~PelorixThread();
-    PelorixThread(const PelorixThread&) = delete;
-    PelorixThread& operator=(const PelorixThread&) = delete;
 
-    bool Started() const { return m_thread.joinable() || m_joined; }
-    // The cycle has made its hand-over (or never started).
-    bool Finished() const { return m_finished.load(); }
-    // Ends the cycle early (its requests are cancelled; it still hands over what it
-    // has) and joins the thread. Safe to call more than once.
-    void Stop();
+    // Finished(): the cycle has made its hand-over (or never started). Stop() ends
+    // the cycle early (its requests are cancelled; it still hands over what it has)
+    // and joins the thread.
 
     // A cycle is running.
     static bool IsCycleRunning();
     // A cycle is running, or the records of the last one wait for the timer's merge;
     // the main window writes the upload file and starts a cycle only when neither holds.
     static bool IsCycleRunning(SharingSettings& settings);
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_finished{false};
-    bool m_joined = false;
-    std::thread m_thread;
 };

@@ -58,37 +58,23 @@ zrFTPUploader::zrFTPUploader(FtpUploadTarget target, PictureEncoder encode, int 
     if (const char* field = FieldWithCommandBreak(m_target))
     {
         LogMessage(wxString::Format("FTP: Upload refused: the %s holds a line break or NUL", field));
-        m_finished = true;
         return;
     }
     bool idle = false;
     if (!g_ftpUploadRunning.compare_exchange_strong(idle, true))
     {
         LogMessage("Already Uploading");
-        m_finished = true;
         return;
     }
     // Sockets must be set up on the main thread before a worker may use them.
     if (!wxSocketBase::IsInitialized())
         wxSocketBase::Initialize();
-    m_started = true;
-    m_thread = std::thread([this] {
-        Entry();
-        m_finished = true;
-        g_ftpUploadRunning = false;
-    });
+    Start([this] { Entry(); }, g_ftpUploadRunning);
 }
 
 zrFTPUploader::~zrFTPUploader()
 {
     Stop();
-}
-
-void zrFTPUploader::Stop()
-{
-    m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
 }
 
 void zrFTPUploader::Entry()
@@ -111,7 +97,7 @@ void zrFTPUploader::Entry()
         LogMessage("FTP: Could not connect");
         return;
     }
-    if (m_stop)
+    if (StopFlag())
         return;
     LogMessage("FTP: Uploading");
     Upload(client, picture);
@@ -128,9 +114,9 @@ bool zrFTPUploader::Connect(FtpClient& client)
 void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
 {
     const wxString remotePath = m_target.directory + m_target.fileName;
-    if (!client.OpenForWriting(remotePath, kOpenAttempts, m_stop))
+    if (!client.OpenForWriting(remotePath, kOpenAttempts, StopFlag()))
     {
-        if (m_stop)
+        if (StopFlag())
         {
             LogMessage("FTP: Upload stopped, the program is closing");
             return;
@@ -141,7 +127,7 @@ void zrFTPUploader::Upload(FtpClient& client, const std::string& picture)
     }
     wxString failure;
     LogMessage("Starting FTP write");
-    switch (client.WriteAndClose(picture, m_stop, failure))
+    switch (client.WriteAndClose(picture, StopFlag(), failure))
     {
     case FtpClient::StoreResult::Stored:
         LogMessage("Completed FTP write");

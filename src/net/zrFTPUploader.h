@@ -1,14 +1,14 @@
 // zrFTPUploader: one screenshot upload by FTP on its own thread; at most one runs, and its owner stops and joins it.
 #pragma once
 #include <atomic>
-#include <thread>
 
 #include "net/FtpUploadTarget.h"
+#include "net/WorkerThread.h"
 
 // Set while an upload runs.
 extern std::atomic<bool> g_ftpUploadRunning;
 
-class zrFTPUploader
+class zrFTPUploader : public WorkerThread
 {
 public:
     static constexpr int kTimeoutSeconds = 15;
@@ -20,14 +20,9 @@ public:
     zrFTPUploader(FtpUploadTarget target, PictureEncoder encode, int timeoutSeconds = kTimeoutSeconds);
     // Stops and joins the upload.
     ~zrFTPUploader();
-    zrFTPUploader(const zrFTPUploader&) = delete;
-    zrFTPUploader& operator=(const zrFTPUploader&) = delete;
 
-    bool Started() const { return m_started; }
-    bool Finished() const { return m_finished.load(); }
-    // Asks the upload to stop at its next step (each wait ends within the time-out) and
-    // joins it. Safe to call more than once.
-    void Stop();
+    // Stop() asks the upload to stop at its next step (each wait ends within the
+    // time-out) and joins it.
 
     static bool IsUploadRunning() { return g_ftpUploadRunning.load(); }
 
@@ -39,8 +34,4 @@ private:
     FtpUploadTarget m_target;
     PictureEncoder m_encode;
     int m_timeoutSeconds;
-    bool m_started = false;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_finished{false};
-    std::thread m_thread;
 };

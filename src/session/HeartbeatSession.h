@@ -51,8 +51,12 @@ public:
     // neither list holds it.
     virtual std::optional<wxString> FindRegistration(const wxString& hex) const = 0;
 
-    // Sends one "MSG," line to every feed client.
+    // The feed server.
+    // Queues one "MSG," line for every feed client.
     virtual void SendFeedLine(const wxString& line) = 0;
+    // One round of the feed server's socket work: accepts new clients, logs what they
+    // send, writes out their queues and drops the clients that have gone.
+    virtual void ServiceFeed() = 0;
 
     // Why the flight log cannot be written now ("<path>: <cause>"); empty while it can.
     virtual wxString FlightLogWriteProblem() const = 0;

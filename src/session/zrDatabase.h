@@ -69,6 +69,7 @@ public:
     int CountNetworkAircraft() const override;
     std::optional<wxString> FindRegistration(const wxString& hex) const override;
     void SendFeedLine(const wxString& line) override;
+    void ServiceFeed() override;
     // Closes the port and deletes the lists (closing every open flight) and the rows.
     void Shutdown();
 

@@ -117,3 +117,9 @@ void zrDatabase::SendFeedLine(const wxString& line)
     if (m_serverBackEnd != nullptr)
         m_serverBackEnd->SendToAll(line);
 }
+
+void zrDatabase::ServiceFeed()
+{
+    if (m_serverBackEnd != nullptr)
+        m_serverBackEnd->Service();
+}

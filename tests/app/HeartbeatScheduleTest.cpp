@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -129,6 +130,7 @@ public:
         m_feedSent.push_back(line);
         Record("SendFeedLine");
     }
+    void ServiceFeed() override { Record("ServiceFeed"); }
     void UploadSharedPositions() override { Record("UploadSharedPositions"); }
     void StartFtpUpload(const FtpUploadRequest& request) override
     {
@@ -195,6 +197,7 @@ TEST_F(HeartbeatScheduleTest, CyclesRunOnTheirTicksOverThousandsOfTicks)
     EXPECT_EQ(m_actions.Ticks("ExpireModeAC"), Every(104, 101, 4000));
     EXPECT_EQ(m_actions.Ticks("UploadSharedPositions"), Every(99, 101, 4000));
     EXPECT_EQ(m_actions.Ticks("SaveAllAircraft"), Every(589, 601, 4000));
+    EXPECT_EQ(m_actions.Ticks("ServiceFeed"), Every(1, 1, 4000));
     // Maintenance runs in every fast cycle and again in every refresh cycle.
     EXPECT_EQ(m_actions.Ticks("MaintainLiveList").size(), Every(9, 6, 4000).size() + Every(104, 101, 4000).size());
     EXPECT_EQ(m_schedule.m_startupTicks, HeartbeatSchedule::kStartupDone);
@@ -205,12 +208,12 @@ TEST_F(HeartbeatScheduleTest, StartUpTicksRunOnlyFlagsAndTheFourthFinishesStartU
     Config().FirstRun = true;
     g_logChanged = 1;
     Config().m_refreshAircraftGrid = true;
-    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ResyncAircraftGrid"});
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ResyncAircraftGrid", "ServiceFeed"}));
     g_logChanged = 1;
-    EXPECT_TRUE(NextTickCalls().empty());
-    EXPECT_TRUE(NextTickCalls().empty());
-    EXPECT_EQ(NextTickCalls(),
-              (std::vector<std::string>{"RefreshAircraftGrid", "RunFirstRunSetup", "RefreshLogPane", "DestroySplash"}));
+    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ServiceFeed"});
+    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ServiceFeed"});
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"RefreshAircraftGrid", "RunFirstRunSetup", "RefreshLogPane",
+                                                         "DestroySplash", "ServiceFeed"}));
     EXPECT_TRUE(m_schedule.IsInMainPhase());
     RunTo(2000);
     EXPECT_EQ(m_actions.Ticks("RunFirstRunSetup"), std::vector<int>{4});
@@ -238,17 +241,18 @@ TEST_F(HeartbeatScheduleTest, FastCycleRunsItsStepsInOrder)
                                                          "SetStatusText",      "SetStatusText",
                                                          "SetStatusText",      "ClearAircraftList",
                                                          "ResyncAircraftGrid", "RefreshAircraftGrid",
-                                                         "ReloadColumnOrder",  "RestoreColumnWidths"}));
+                                                         "ReloadColumnOrder",  "RestoreColumnWidths",
+                                                         "ServiceFeed"}));
     EXPECT_FALSE(Config().m_columnsChanged);
     EXPECT_FALSE(Config().m_networkRecordsReady);
     // Without the flags and with the Mode-A/C pane hidden the cycle is shorter.
     m_actions.m_modeACShown = false;
     m_actions.m_registration.reset();
     RunTo(14);
-    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ReconnectReceiver", "FillNetworkFromHexDatabase",
-                                                         "PollReceiver", "MaintainLiveList", "MaintainNetworkList",
-                                                         "ResyncAircraftGrid", "ResyncNetworkGrid", "UpdatePicture",
-                                                         "SetStatusText", "SetStatusText", "SetStatusText"}));
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{
+                                   "ReconnectReceiver", "FillNetworkFromHexDatabase", "PollReceiver",
+                                   "MaintainLiveList", "MaintainNetworkList", "ResyncAircraftGrid", "ResyncNetworkGrid",
+                                   "UpdatePicture", "SetStatusText", "SetStatusText", "SetStatusText", "ServiceFeed"}));
 }
 
 TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)
@@ -257,14 +261,16 @@ TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)
     m_actions.m_networkShown = true;
     RunTo(98);
     // Tick 99 is also a fast-cycle tick; the sharing cycle comes after it.
-    EXPECT_EQ(NextTickCalls().back(), "UploadSharedPositions");
+    const std::vector<std::string> tick99 = NextTickCalls();
+    EXPECT_EQ(std::vector<std::string>(tick99.end() - 2, tick99.end()),
+              (std::vector<std::string>{"UploadSharedPositions", "ServiceFeed"}));
     RunTo(103);
     EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"ResyncNetworkGrid", "MaintainLiveList", "MaintainNetworkList",
-                                                         "ExpireModeAC", "ResyncAircraftGrid"}));
+                                                         "ExpireModeAC", "ResyncAircraftGrid", "ServiceFeed"}));
     // The refresh cycle asks for a log repaint on the next tick.
     EXPECT_EQ(NextTickCalls().front(), "RefreshLogPane");
     RunTo(588);
-    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"SaveAllAircraft"});
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"SaveAllAircraft", "ServiceFeed"}));
     EXPECT_EQ(g_logChanged.load(), 1);
 }
 
@@ -289,10 +295,10 @@ TEST_F(HeartbeatScheduleTest, EveryRequestFlagIsClearedBeforeItsWorkInTheTickOrd
     EXPECT_EQ(NextTickCalls(),
               (std::vector<std::string>{"OpenAircraftViewer:4CA3F1", "SetWaypointChoices", "ResyncAircraftGrid",
                                         "ApplyListColours", "SendHomePosition", "ClearAircraftList",
-                                        "ResyncAircraftGrid", "RefreshAircraftGrid"}));
+                                        "ResyncAircraftGrid", "RefreshAircraftGrid", "ServiceFeed"}));
     EXPECT_TRUE(seenSet.empty());
     EXPECT_FALSE(config.m_refreshAircraftGrid);
-    EXPECT_TRUE(NextTickCalls().empty());
+    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ServiceFeed"});
 }
 
 TEST_F(HeartbeatScheduleTest, WaypointEntriesNumberLocationsAndSkipHiddenOnes)
@@ -482,6 +488,33 @@ TEST_F(HeartbeatScheduleTest, FeedLinesGoOutInOrderAndLinesQueuedByThePollWaitFo
     EXPECT_EQ(Config().m_feedLines.size(), 1u);
     RunTo(15);
     EXPECT_EQ(m_actions.m_feedSent, (std::vector<wxString>{"MSG,a", "MSG,b", "MSG,c"}));
+}
+
+TEST_F(HeartbeatScheduleTest, TheFeedIsServicedOnceAtTheEndOfEveryTickNestedTicksToo)
+{
+    // Ticks nested in the first-run setup and in the first reconnection service the
+    // feed as well: clients are accepted and written to meanwhile.
+    Config().FirstRun = true;
+    std::map<int, int> nestedAt;
+    for (const auto& [name, count] : {std::pair<std::string, int>{"RunFirstRunSetup", 2}, {"ReconnectReceiver", 3}})
+        m_actions.m_hooks[name] = [this, &nestedAt, name = name, count = count] {
+            if (m_actions.Ticks(name).size() != 1)
+                return;
+            nestedAt[m_actions.m_tick] += count;
+            for (int i = 0; i < count; ++i)
+                m_schedule.OnTick();
+        };
+    for (int tick = 1; tick <= 20; ++tick)
+    {
+        SCOPED_TRACE(tick);
+        const std::vector<std::string> calls = NextTickCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), "ServiceFeed");
+        const auto nested = nestedAt.find(tick);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ServiceFeed"),
+                  1 + (nested != nestedAt.end() ? nested->second : 0));
+    }
+    EXPECT_EQ(nestedAt.size(), 2u) << "both hooks nested their ticks";
 }
 
 TEST_F(HeartbeatScheduleTest, PhotoSearchStartsOnlyWhenTheRegistrationChanges)

@@ -305,9 +305,6 @@ void Frame::RestoreLayout()
 void Frame::OnTimer(wxTimerEvent&)
 {
     m_heartbeat.OnTick();
-    // Accepts feed clients, reads what they send and writes out their queues.
-    if (m_serverBackEnd)
-        m_serverBackEnd->Service();
 }
 
 void Frame::OnExit(wxCommandEvent&)
