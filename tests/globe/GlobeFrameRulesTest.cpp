@@ -62,9 +62,9 @@ class RecordingLayer : public GlobeLayer
 public:
     RecordingLayer(std::string name, std::vector<std::string>& calls) : m_name(std::move(name)), m_calls(calls) {}
     ~RecordingLayer() override { m_calls.push_back("~" + m_name); }
-    void SetUp(const GlobeLayerContext&) override { m_calls.push_back("setup " + m_name); }
-    void Update(const GlobeLayerContext&) override { m_calls.push_back("update " + m_name); }
-    void Draw(const GlobeLayerContext&) override { m_calls.push_back("draw " + m_name); }
+    void SetUp(const GlobeFrameContext&) override { m_calls.push_back("setup " + m_name); }
+    void Update(const GlobeFrameContext&) override { m_calls.push_back("update " + m_name); }
+    void Draw(const GlobeFrameContext&) override { m_calls.push_back("draw " + m_name); }
 
 private:
     std::string m_name;
@@ -73,18 +73,17 @@ private:
 
 } // namespace
 
-TEST(GlobeLayerStackTest, SetUpInRegistrationOrderAndDrawStageByStage)
+TEST(GlobeLayerStackTest, SetUpFirstLayersFirstThenDrawInRegistrationOrder)
 {
     std::vector<std::string> calls;
     GlobeLayerStack stack;
-    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass", calls));
-    stack.Add(GlobeStage::Sky, std::make_unique<RecordingLayer>("sky", calls));
-    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass2", calls));
-    const GlobeLayerContext context;
-    stack.SetUp(context);
-    stack.Update(context);
-    for (GlobeStage stage : kGlobeStages)
-        stack.Draw(stage, context);
+    stack.Add(std::make_unique<RecordingLayer>("sky", calls));
+    stack.Add(std::make_unique<RecordingLayer>("compass", calls), GlobeSetUpOrder::First);
+    stack.Add(std::make_unique<RecordingLayer>("compass2", calls));
+    const GlobeFrameContext frame;
+    stack.SetUp(frame);
+    stack.Update(frame);
+    stack.Draw(frame);
     stack.Clear();
     EXPECT_EQ(calls, (std::vector<std::string>{"setup compass", "setup sky", "setup compass2", "update sky",
                                                "update compass", "update compass2", "draw sky", "draw compass",
