@@ -9,6 +9,7 @@
 #include "globe/FollowSelected.h"
 #include "globe/FramePacing.h"
 #include "globe/GlExtensionList.h"
+#include "globe/GlobeFrameStep.h"
 #include "globe/GlobeLayerStack.h"
 #include "globe/PixelRows.h"
 #include "globe/ScreenshotStamp.h"
@@ -89,6 +90,26 @@ TEST(GlobeLayerStackTest, SetUpFirstLayersFirstThenDrawInRegistrationOrder)
                                                "update compass", "update compass2", "draw sky", "draw compass",
                                                "draw compass2", "~compass2", "~sky", "~compass"}));
     EXPECT_EQ(stack.Count(), 0u);
+}
+
+TEST(GlobeLayerStackTest, AStepRunsAtItsPlaceAndALayerAddedWhileDrawingDrawsFromThenOn)
+{
+    std::vector<std::string> calls;
+    GlobeLayerStack stack;
+    stack.Add(std::make_unique<RecordingLayer>("surface", calls));
+    bool added = false;
+    stack.Add(std::make_unique<GlobeFrameStep>([&](const GlobeFrameContext&) {
+        calls.push_back("step");
+        if (!added)
+        {
+            added = true;
+            stack.Add(std::make_unique<RecordingLayer>("probe", calls));
+        }
+    }));
+    stack.Add(std::make_unique<RecordingLayer>("labels", calls));
+    stack.Draw(GlobeFrameContext());
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw surface", "step", "draw labels", "draw probe"}));
+    EXPECT_EQ(stack.Count(), 4u);
 }
 
 TEST(ScreenshotStampTest, ThreeLinesWithTheLastNearTheBottom)
