@@ -1,35 +1,49 @@
-// GlobeLayerStack: the globe's layers, registered once, set up in registration order and drawn stage by stage.
+// GlobeLayerStack: the globe's layers in drawing order, registered once, set up, updated and drawn by one loop each.
 #include "globe/GlobeLayerStack.h"
 
-GlobeLayer& GlobeLayerStack::Add(GlobeStage stage, std::unique_ptr<GlobeLayer> layer)
+#include <algorithm>
+
+GlobeLayer& GlobeLayerStack::Add(std::unique_ptr<GlobeLayer> layer, GlobeSetUpOrder setUp)
 {
-    m_layers.push_back(Entry{stage, std::move(layer)});
-    return *m_layers.back().layer;
+    GlobeLayer* added = layer.get();
+    m_drawing.push_back(std::move(layer));
+    if (setUp == GlobeSetUpOrder::First)
+        m_setUp.insert(m_setUp.begin() + static_cast<std::ptrdiff_t>(m_firstCount++), added);
+    else
+        m_setUp.push_back(added);
+    return *added;
 }
 
-void GlobeLayerStack::SetUp(const GlobeLayerContext& context)
+void GlobeLayerStack::SetUp(const GlobeFrameContext& frame)
 {
-    for (Entry& entry : m_layers)
-        entry.layer->SetUp(context);
+    for (size_t i = 0; i < m_setUp.size(); ++i)
+        m_setUp[i]->SetUp(frame);
 }
 
-void GlobeLayerStack::Update(const GlobeLayerContext& context)
+void GlobeLayerStack::Update(const GlobeFrameContext& frame)
 {
-    for (GlobeStage stage : kGlobeStages)
-        for (Entry& entry : m_layers)
-            if (entry.stage == stage)
-                entry.layer->Update(context);
+    for (size_t i = 0; i < m_drawing.size(); ++i)
+        m_drawing[i]->Update(frame);
 }
 
-void GlobeLayerStack::Draw(GlobeStage stage, const GlobeLayerContext& context)
+void GlobeLayerStack::Draw(const GlobeFrameContext& frame)
 {
-    for (Entry& entry : m_layers)
-        if (entry.stage == stage)
-            entry.layer->Draw(context);
+    for (size_t i = 0; i < m_drawing.size(); ++i)
+        m_drawing[i]->Draw(frame);
 }
 
 void GlobeLayerStack::Clear()
 {
-    while (!m_layers.empty())
-        m_layers.pop_back();
+    while (!m_setUp.empty())
+    {
+        GlobeLayer* last = m_setUp.back();
+        m_setUp.pop_back();
+        const auto owner =
+            std::find_if(m_drawing.begin(), m_drawing.end(),
+                         [last](const std::unique_ptr<GlobeLayer>& layer) { return layer.get() == last; });
+        std::unique_ptr<GlobeLayer> doomed = std::move(*owner);
+        m_drawing.erase(owner);
+        doomed.reset();
+    }
+    m_firstCount = 0;
 }

@@ -1,32 +1,40 @@
-// GlobeLayerStack: the globe's layers, registered once, set up in registration order and drawn stage by stage.
+// GlobeLayerStack: the globe's layers in drawing order, registered once, set up, updated and drawn by one loop each.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "globe/GlobeLayer.h"
-#include "globe/GlobeStage.h"
+
+// When a layer is set up in the first frame.
+enum class GlobeSetUpOrder
+{
+    InDrawingOrder,
+    // Before every layer set up in drawing order, in the order these were added:
+    // quick loads that may end the program, ahead of slow ones.
+    First,
+};
 
 class GlobeLayerStack
 {
 public:
-    // Takes the layer; within a stage, layers draw in the order they were added.
-    // Returns the layer, for the owner's own use.
-    GlobeLayer& Add(GlobeStage stage, std::unique_ptr<GlobeLayer> layer);
+    // Takes the layer and draws it after every layer added before it. Returns the
+    // layer, for the owner's own use.
+    GlobeLayer& Add(std::unique_ptr<GlobeLayer> layer, GlobeSetUpOrder setUp = GlobeSetUpOrder::InDrawingOrder);
 
-    void SetUp(const GlobeLayerContext& context);
-    void Update(const GlobeLayerContext& context);
-    void Draw(GlobeStage stage, const GlobeLayerContext& context);
+    void SetUp(const GlobeFrameContext& frame);
+    void Update(const GlobeFrameContext& frame);
+    void Draw(const GlobeFrameContext& frame);
 
-    size_t Count() const { return m_layers.size(); }
-    // Destroys the layers, last registered first.
+    size_t Count() const { return m_drawing.size(); }
+    // Destroys the layers, the last set up first.
     void Clear();
     ~GlobeLayerStack() { Clear(); }
 
 private:
-    struct Entry
-    {
-        GlobeStage stage;
-        std::unique_ptr<GlobeLayer> layer;
-    };
-    std::vector<Entry> m_layers;
+    // The loops go by index: a layer may add another while it draws (from a nested
+    // event loop), and the new one runs from then on.
+    std::vector<std::unique_ptr<GlobeLayer>> m_drawing; // owned, in drawing order
+    std::vector<GlobeLayer*> m_setUp;                   // the same layers, in set-up order
+    size_t m_firstCount = 0;                            // the leading entries of m_setUp added as First
 };

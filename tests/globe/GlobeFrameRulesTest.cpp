@@ -9,6 +9,7 @@
 #include "globe/FollowSelected.h"
 #include "globe/FramePacing.h"
 #include "globe/GlExtensionList.h"
+#include "globe/GlobeFrameStep.h"
 #include "globe/GlobeLayerStack.h"
 #include "globe/PixelRows.h"
 #include "globe/ScreenshotStamp.h"
@@ -62,9 +63,9 @@ class RecordingLayer : public GlobeLayer
 public:
     RecordingLayer(std::string name, std::vector<std::string>& calls) : m_name(std::move(name)), m_calls(calls) {}
     ~RecordingLayer() override { m_calls.push_back("~" + m_name); }
-    void SetUp(const GlobeLayerContext&) override { m_calls.push_back("setup " + m_name); }
-    void Update(const GlobeLayerContext&) override { m_calls.push_back("update " + m_name); }
-    void Draw(const GlobeLayerContext&) override { m_calls.push_back("draw " + m_name); }
+    void SetUp(const GlobeFrameContext&) override { m_calls.push_back("setup " + m_name); }
+    void Update(const GlobeFrameContext&) override { m_calls.push_back("update " + m_name); }
+    void Draw(const GlobeFrameContext&) override { m_calls.push_back("draw " + m_name); }
 
 private:
     std::string m_name;
@@ -73,23 +74,42 @@ private:
 
 } // namespace
 
-TEST(GlobeLayerStackTest, SetUpInRegistrationOrderAndDrawStageByStage)
+TEST(GlobeLayerStackTest, SetUpFirstLayersFirstThenDrawInRegistrationOrder)
 {
     std::vector<std::string> calls;
     GlobeLayerStack stack;
-    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass", calls));
-    stack.Add(GlobeStage::Sky, std::make_unique<RecordingLayer>("sky", calls));
-    stack.Add(GlobeStage::Compass, std::make_unique<RecordingLayer>("compass2", calls));
-    const GlobeLayerContext context;
-    stack.SetUp(context);
-    stack.Update(context);
-    for (GlobeStage stage : kGlobeStages)
-        stack.Draw(stage, context);
+    stack.Add(std::make_unique<RecordingLayer>("sky", calls));
+    stack.Add(std::make_unique<RecordingLayer>("compass", calls), GlobeSetUpOrder::First);
+    stack.Add(std::make_unique<RecordingLayer>("compass2", calls));
+    const GlobeFrameContext frame;
+    stack.SetUp(frame);
+    stack.Update(frame);
+    stack.Draw(frame);
     stack.Clear();
     EXPECT_EQ(calls, (std::vector<std::string>{"setup compass", "setup sky", "setup compass2", "update sky",
                                                "update compass", "update compass2", "draw sky", "draw compass",
                                                "draw compass2", "~compass2", "~sky", "~compass"}));
     EXPECT_EQ(stack.Count(), 0u);
+}
+
+TEST(GlobeLayerStackTest, AStepRunsAtItsPlaceAndALayerAddedWhileDrawingDrawsFromThenOn)
+{
+    std::vector<std::string> calls;
+    GlobeLayerStack stack;
+    stack.Add(std::make_unique<RecordingLayer>("surface", calls));
+    bool added = false;
+    stack.Add(std::make_unique<GlobeFrameStep>([&](const GlobeFrameContext&) {
+        calls.push_back("step");
+        if (!added)
+        {
+            added = true;
+            stack.Add(std::make_unique<RecordingLayer>("probe", calls));
+        }
+    }));
+    stack.Add(std::make_unique<RecordingLayer>("labels", calls));
+    stack.Draw(GlobeFrameContext());
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw surface", "step", "draw labels", "draw probe"}));
+    EXPECT_EQ(stack.Count(), 4u);
 }
 
 TEST(ScreenshotStampTest, ThreeLinesWithTheLastNearTheBottom)

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "globe/CompassPlacement.h"
-#include "globe/GlobeGrid.h"
+#include "globe/EarthTileGrid.h"
 #include "globe/SphereGeometry.h"
 #include "globe/TextureBuffer.h"
 #include "globe/TileConfig.h"
@@ -62,15 +62,15 @@ TEST(TileConfigTest, TilesLoadFromTheSouthernBandWithNamesCountedFromTheNorth)
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
 }
 
-TEST(GlobeGridTest, EveryCellHasNineQuadsWithItsWholeTile)
+TEST(EarthTileGridTest, EveryCellHasNineQuadsWithItsWholeTile)
 {
     auto all = [](int, int) { return true; };
-    EXPECT_EQ(BuildGlobeQuads(GlobeGridSizeFor(false), 6371, all).size(), 42u * 84u * 9u);
-    EXPECT_EQ(BuildGlobeQuads(GlobeGridSizeFor(true), 6371, all).size(), 11u * 21u * 9u);
+    EXPECT_EQ(BuildGlobeQuads(EarthTileGridSizeFor(false), 6371, all).size(), 42u * 84u * 9u);
+    EXPECT_EQ(BuildGlobeQuads(EarthTileGridSizeFor(true), 6371, all).size(), 11u * 21u * 9u);
 
     // A tile grid smaller than the globe's leaves the other cells out.
-    const auto few =
-        BuildGlobeQuads(GlobeGridSizeFor(false), 6371, [](int band, int column) { return band <= 10 && column <= 20; });
+    const auto few = BuildGlobeQuads(EarthTileGridSizeFor(false), 6371,
+                                     [](int band, int column) { return band <= 10 && column <= 20; });
     EXPECT_EQ(few.size(), 11u * 21u * 9u);
 
     // The first ninth of the first cell: south-west corner of the globe, texture
@@ -89,12 +89,12 @@ TEST(GlobeGridTest, EveryCellHasNineQuadsWithItsWholeTile)
     EXPECT_NEAR(northEast.longitude, -180 + 360.0 / 84 / 3, 1e-6);
 }
 
-TEST(GlobeGridTest, CellOfAPosition)
+TEST(EarthTileGridTest, CellOfAPosition)
 {
-    const GlobeCell london = GlobeCellAt(GlobeGridSizeFor(false), 51.5, -0.1);
+    const GlobeCell london = GlobeCellAt(EarthTileGridSizeFor(false), 51.5, -0.1);
     EXPECT_EQ(london.band, 33);
     EXPECT_EQ(london.column, 41);
-    const GlobeCell sydney = GlobeCellAt(GlobeGridSizeFor(true), -33.9, 151.2);
+    const GlobeCell sydney = GlobeCellAt(EarthTileGridSizeFor(true), -33.9, 151.2);
     EXPECT_EQ(sydney.band, 3);
     EXPECT_EQ(sydney.column, 19);
 }

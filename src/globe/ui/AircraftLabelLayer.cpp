@@ -5,7 +5,6 @@
 #include "globe/AircraftLabelRules.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
-#include "globe/ui/GLScreen.h"
 #include "globe/ui/LabelRenderer.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
@@ -55,7 +54,8 @@ void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels
                   context, now, labels);
 }
 
-void AircraftLabelLayer::Draw(const GlobeLayerContext& context)
+void AircraftLabelLayer::Draw(const GlobeFrameContext& frame)
 {
-    QueueAircraftLabels(context, *m_view.m_labels);
+    if (frame.m_labels)
+        QueueAircraftLabels(frame, *frame.m_labels);
 }

@@ -2,7 +2,6 @@
 #pragma once
 #include "globe/GlobeLayer.h"
 
-class GLScreen;
 class LabelRenderer;
 
 // The live list's aircraft (labels toggle "LabelsOn") then the network list's
@@ -11,12 +10,9 @@ class LabelRenderer;
 // last distance when there is none to measure.
 void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels);
 
+// Queues into the frame's label queue.
 class AircraftLabelLayer : public GlobeLayer
 {
 public:
-    explicit AircraftLabelLayer(GLScreen& view) : m_view(view) {}
-    void Draw(const GlobeLayerContext& context) override;
-
-private:
-    GLScreen& m_view;
+    void Draw(const GlobeFrameContext& frame) override;
 };

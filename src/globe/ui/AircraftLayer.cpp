@@ -10,6 +10,7 @@
 #include "globe/GlobeSphere.h"
 #include "globe/SphereArcs.h"
 #include "globe/ui/GlMatrices.h"
+#include "globe/ui/GlobeProjection.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -21,6 +22,15 @@ namespace
 constexpr double kDistanceLineStep = 20.0;
 
 } // namespace
+
+void AircraftLayer::Draw(const GlobeFrameContext& frame)
+{
+    glPushMatrix();
+    if (frame.m_projection)
+        frame.m_projection->LoadPerspective();
+    DrawAircraft(frame);
+    glPopMatrix();
+}
 
 void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
 {

@@ -9,8 +9,8 @@
 class AircraftRecord;
 class zrAircraftListIDManager;
 
-// Drawn after the labels, with the perspective projection loaded afresh and the
-// camera's model-view; leaves texturing off, blending and line smoothing on and the
+// Drawn after the labels, with the frame's perspective loaded afresh and the camera's
+// model-view; leaves texturing off, blending and line smoothing on and the
 // line width at 2. Reads the lists and the settings afresh every frame and changes
 // neither. Everything of a frame is gathered first and drawn in one batch: the
 // points of the point markers, then every line in the order of the aircraft (each
@@ -18,7 +18,8 @@ class zrAircraftListIDManager;
 class AircraftLayer : public GlobeLayer
 {
 public:
-    void Draw(const GlobeLayerContext& context) override { DrawAircraft(context); }
+    // Loads the frame's perspective afresh, then DrawAircraft.
+    void Draw(const GlobeFrameContext& frame) override;
 
     // The live list first, with the trail toggle "Trails", then the network list with
     // "m_networkTrails".

@@ -14,9 +14,9 @@ namespace
 constexpr float kPointSize = 4.0f;
 }
 
-void AirportLayer::Draw(const GlobeLayerContext& context)
+void AirportLayer::Draw(const GlobeFrameContext& frame)
 {
-    if (!g_globalConfig || !g_globalConfig->DrawAirports || !AirportsShownFrom(*context.m_camera))
+    if (!g_globalConfig || !g_globalConfig->DrawAirports || !AirportsShownFrom(*frame.m_camera))
         return;
     glPushMatrix();
     // The marks are hidden behind the globe but leave the depth alone: their labels,
@@ -32,10 +32,10 @@ void AirportLayer::Draw(const GlobeLayerContext& context)
     const wxColour mark = g_globalConfig->AirportsColour.ToWx();
     const wxColour text = g_globalConfig->AirportsTextColour.ToWx();
     for (const PlaceLabel& airport :
-         PlaceAirports(g_globalConfig->m_airports, context.m_globe->m_radius, context.m_camera->Height()))
+         PlaceAirports(g_globalConfig->m_airports, frame.m_globe->m_radius, frame.m_camera->Height()))
     {
-        QueuePlaceLabel(m_view, airport, text);
-        DrawPlacePoint(context.m_camera, mark, kPointSize, airport.anchor);
+        QueuePlaceLabel(frame.m_labels, airport, text);
+        DrawPlacePoint(frame.m_camera, mark, kPointSize, airport.anchor);
     }
     glPopAttrib();
     glPopMatrix();

@@ -2,14 +2,8 @@
 #pragma once
 #include "globe/GlobeLayer.h"
 
-class GLScreen;
-
 class AirportLayer : public GlobeLayer
 {
 public:
-    explicit AirportLayer(GLScreen& view) : m_view(view) {}
-    void Draw(const GlobeLayerContext& context) override;
-
-private:
-    GLScreen& m_view;
+    void Draw(const GlobeFrameContext& frame) override;
 };

@@ -2,17 +2,19 @@
 #include "globe/ui/CompassLayer.h"
 
 #include "globe/CompassPlacement.h"
-#include "globe/ui/GLScreen.h"
+#include "globe/ui/GlobeProjection.h"
 
-void CompassLayer::SetUp(const GlobeLayerContext&)
+void CompassLayer::SetUp(const GlobeFrameContext&)
 {
     LoadTextureImage(m_compassTexture, kPicture);
 }
 
-void CompassLayer::Draw(const GlobeLayerContext&)
+void CompassLayer::Draw(const GlobeFrameContext& frame)
 {
+    if (!frame.m_projection)
+        return;
     glPushMatrix();
-    m_view.BeginOverlay2D();
+    frame.m_projection->BeginOverlay2D();
     glLoadIdentity();
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -20,7 +22,7 @@ void CompassLayer::Draw(const GlobeLayerContext&)
     const float s = compass.halfSize;
     glColor3f(1.0f, 1.0f, 1.0f);
     glTranslatef(compass.centreX, compass.centreY, 0.0f);
-    glRotatef(m_view.m_heading, 0.0f, 0.0f, 1.0f);
+    glRotatef(frame.m_heading ? *frame.m_heading : 0.0f, 0.0f, 0.0f, 1.0f);
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -36,7 +38,5 @@ void CompassLayer::Draw(const GlobeLayerContext&)
     glVertex2f(-s, s);
     glEnd();
     glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    frame.m_projection->EndOverlay2D();
 }

@@ -3,21 +3,14 @@
 #include "globe/GlobeLayer.h"
 #include "globe/ui/TextureImage.h"
 
-class GLScreen;
-
 class CompassLayer : public GlobeLayer
 {
 public:
     static constexpr const char* kPicture = "textures/compass.png";
 
-    explicit CompassLayer(GLScreen& view) : m_view(view) {}
-
-    void SetUp(const GlobeLayerContext& context) override;
-    // Leaves blending on.
-    void Draw(const GlobeLayerContext& context) override;
+    void SetUp(const GlobeFrameContext& frame) override;
+    // In the frame's 2-D overlay; leaves blending on.
+    void Draw(const GlobeFrameContext& frame) override;
 
     TextureImage m_compassTexture;
-
-private:
-    GLScreen& m_view;
 };

@@ -25,6 +25,7 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeLayers.h"
+#include "globe/ui/GlobeProjection.h"
 #include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
@@ -32,15 +33,6 @@
 #include "model/zrAircraftList.h"
 #include "log/ScopeCount.h"
 #include "session/zrDatabase.h"
-
-namespace
-{
-
-constexpr double kFieldOfView = 45.0;
-constexpr double kNearPlane = 0.6;
-constexpr double kFarPlane = 4000000.0;
-
-} // namespace
 
 wxBEGIN_EVENT_TABLE(GLScreen, wxGLCanvas)
     EVT_PAINT(GLScreen::SkipEvent)
@@ -75,7 +67,7 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
     m_labels = new LabelRenderer;
-    RegisterGlobeLayers(*this);
+    RegisterGlobeLayers(m_layers);
 }
 
 GLScreen::~GLScreen()
@@ -104,15 +96,19 @@ bool GLScreen::MakeCurrent()
     return SetCurrent(*m_context);
 }
 
-GlobeLayerContext GLScreen::MakeLayerContext()
+GlobeFrameContext GLScreen::MakeFrameContext()
 {
-    GlobeLayerContext context;
-    context.m_session = m_session;
-    context.m_aircraftList = m_session ? m_session->m_aircraftList : nullptr;
-    context.m_networkList = m_session ? m_session->m_networkList : nullptr;
-    context.m_globe = m_globe;
-    context.m_camera = m_camera;
-    return context;
+    GlobeFrameContext frame;
+    frame.m_session = m_session;
+    frame.m_aircraftList = m_session ? m_session->m_aircraftList : nullptr;
+    frame.m_networkList = m_session ? m_session->m_networkList : nullptr;
+    frame.m_globe = m_globe;
+    frame.m_camera = m_camera;
+    frame.m_labels = m_labels;
+    frame.m_heading = &m_heading;
+    frame.m_rebuildGlobe = &m_rebuildGlobe;
+    frame.m_applyInput = [this] { ApplyInput(); };
+    return frame;
 }
 
 GlobeVisibility GLScreen::Visibility() const
@@ -161,12 +157,12 @@ bool GLScreen::Render()
     if (!MakeCurrent())
         return false;
     ScopeCount inFrame(m_inFrame);
-    const GlobeLayerContext context = MakeLayerContext();
+    GlobeFrameContext frame = MakeFrameContext();
 
     if (!m_initialised)
     {
         m_initialised = true;
-        RunFirstFrameSetUp();
+        RunFirstFrameSetUp(frame);
     }
     FollowSelectedAircraft();
     m_stopwatch.Restart();
@@ -175,7 +171,9 @@ bool GLScreen::Render()
     glCullFace(GL_BACK);
     const wxSize size = GetClientSize() * GetContentScaleFactor();
     glViewport(0, 0, size.x, size.y);
-    LoadPerspective();
+    const GlobeProjection projection(size.x, size.y);
+    frame.m_projection = &projection;
+    projection.LoadPerspective();
     glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
@@ -183,42 +181,11 @@ bool GLScreen::Render()
 
     glPushMatrix();
     glLoadIdentity();
-    if (g_globalConfig)
-    {
-        // Published before the pitch is clamped: a stored view's pitch shows for one frame.
-        g_globalConfig->CameraLatitude = static_cast<float>(m_camera->m_latitude);
-        g_globalConfig->CameraLongitude = static_cast<float>(m_camera->m_longitude);
-        g_globalConfig->CameraAltitude = static_cast<float>(m_camera->m_distance);
-        g_globalConfig->CameraHeading = m_heading;
-        g_globalConfig->CameraPitch = m_pitch;
-    }
+    PublishCamera();
     ApplyCameraTransform();
-    m_layers.Update(context);
-
+    m_layers.Update(frame);
     glColor3f(1.0f, 1.0f, 1.0f);
-    m_layers.Draw(GlobeStage::Sky, context);
-    m_layers.Draw(GlobeStage::Surface, context);
-
-    // The mouse, against the depth of the globe just drawn.
-    if (m_doubleClickPending)
-        SelectAircraftAt(-1, -1);
-    ApplyPanDrag();
-    ApplyRotateDrag();
-    ApplyWheel();
-    ApplyMenuRequests();
-
-    m_layers.Draw(GlobeStage::AircraftLabels, context);
-    m_layers.Draw(GlobeStage::Airports, context);
-    m_layers.Draw(GlobeStage::Locations, context);
-    m_layers.Draw(GlobeStage::Outlines, context);
-    m_layers.Draw(GlobeStage::Labels, context);
-
-    glPushMatrix();
-    LoadPerspective();
-    m_layers.Draw(GlobeStage::Aircraft, context);
-    glPopMatrix();
-
-    m_layers.Draw(GlobeStage::Compass, context);
+    m_layers.Draw(frame);
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
 
@@ -232,7 +199,7 @@ bool GLScreen::Render()
     return true;
 }
 
-void GLScreen::RunFirstFrameSetUp()
+void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)
 {
     LoadArbOcclusionExtensions();
     LoadNvOcclusionExtensions();
@@ -242,7 +209,7 @@ void GLScreen::RunFirstFrameSetUp()
     SwapBuffers();
 
     // Pictures and tiles: the star box, the compass, then the globe's tiles.
-    m_layers.SetUp(MakeLayerContext());
+    m_layers.SetUp(frame);
 
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
@@ -278,13 +245,16 @@ void GLScreen::FollowSelectedAircraft()
         g_globalConfig->m_trackSelected = false;
 }
 
-void GLScreen::LoadPerspective()
+void GLScreen::PublishCamera()
 {
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(kFieldOfView, static_cast<double>(size.x) / std::max(size.y, 1), kNearPlane, kFarPlane);
-    glMatrixMode(GL_MODELVIEW);
+    if (!g_globalConfig)
+        return;
+    // Published before the pitch is clamped: a stored view's pitch shows for one frame.
+    g_globalConfig->CameraLatitude = static_cast<float>(m_camera->m_latitude);
+    g_globalConfig->CameraLongitude = static_cast<float>(m_camera->m_longitude);
+    g_globalConfig->CameraAltitude = static_cast<float>(m_camera->m_distance);
+    g_globalConfig->CameraHeading = m_heading;
+    g_globalConfig->CameraPitch = m_pitch;
 }
 
 void GLScreen::ApplyCameraTransform()
@@ -293,19 +263,6 @@ void GLScreen::ApplyCameraTransform()
     const CameraLookAt view = MakeCameraLookAt(*m_camera, m_pitch, m_heading, m_globe->m_radius);
     gluLookAt(view.eye.x, view.eye.y, view.eye.z, view.target.x, view.target.y, view.target.z, view.up.x, view.up.y,
               view.up.z);
-}
-
-void GLScreen::BeginOverlay2D()
-{
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int width = std::max(viewport[2], 1);
-    const int height = std::max(viewport[3], 1);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
 }
 
 GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
@@ -322,6 +279,16 @@ GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
     if (!matrices.Unproject(x, winY, depth, point))
         return GlobePoint{};
     return point;
+}
+
+void GLScreen::ApplyInput()
+{
+    if (m_doubleClickPending)
+        SelectAircraftAt(-1, -1);
+    ApplyPanDrag();
+    ApplyRotateDrag();
+    ApplyWheel();
+    ApplyMenuRequests();
 }
 
 void GLScreen::ApplyPanDrag()

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "globe/FramePacing.h"
-#include "globe/GlobeLayerContext.h"
+#include "globe/GlobeFrameContext.h"
 #include "globe/GlobeLayerStack.h"
 #include "globe/GlobePoint.h"
 
@@ -16,9 +16,10 @@ class LabelRenderer;
 struct GlobeSphere;
 
 // Handlers only record what happened; the next frame applies it after the globe has
-// been drawn, so that the pan drag reads the depth of that frame. Layers
-// (globe/ui/GlobeLayers.cpp) draw everything; the view owns the camera, the input
-// state and the frame's order.
+// been drawn, so that the pan drag reads the depth of that frame. The registered
+// layers (globe/ui/GlobeLayers.cpp) draw everything, in their order, from the frame
+// context the view hands them; the view owns the camera, the input state and the
+// frame's start and end.
 class GLScreen : public wxGLCanvas
 {
 public:
@@ -43,11 +44,6 @@ public:
     // The model point under a window pixel, from the depth drawn so far in this frame;
     // the origin for a pixel outside the limits.
     GlobePoint UnprojectScreenPoint(int x, int y);
-    // Pushes the projection and loads a 2-D one over the viewport (origin bottom
-    // left), then selects the model-view again; the caller pops the projection.
-    void BeginOverlay2D();
-    // Identity, then the frame's perspective projection; selects the model-view.
-    void LoadPerspective();
 
     // The Hex text of the aircraft nearest the globe point under the pixel (the last
     // mouse position for -1, -1); empty when none qualifies. Reads the depth drawn so
@@ -66,8 +62,8 @@ public:
 
     // Whether the first frame has been drawn.
     bool HasDrawnFrame() const { return m_frameDrawn; }
+    // The layers and steps of a frame, in drawing order.
     GlobeLayerStack& Layers() { return m_layers; }
-    GlobeLayerContext MakeLayerContext();
 
     GlobeCamera* m_camera = nullptr; // owned
     GlobeSphere* m_globe = nullptr;  // owned
@@ -127,9 +123,15 @@ private:
     // True when the canvas's context is current.
     bool MakeCurrent();
     GlobeVisibility Visibility() const;
-    void RunFirstFrameSetUp();
+    // The frame's context, without the projection (set once the viewport is).
+    GlobeFrameContext MakeFrameContext();
+    void RunFirstFrameSetUp(const GlobeFrameContext& frame);
     void FollowSelectedAircraft();
+    void PublishCamera();
     void ApplyCameraTransform();
+    // The input step of a frame: the double click's pick, the drags, the wheel and
+    // the menu's requests, in this order.
+    void ApplyInput();
     void ApplyPanDrag();
     void ApplyRotateDrag();
     void ApplyWheel();

@@ -1,26 +1,45 @@
-// GlobeLayers: the one list of the layers the globe view draws, registered when the view is built.
+// GlobeLayers: the one list of what a globe frame draws and does, in its order, registered when the view is built.
+#include "globe/ui/GlobeLayers.h"
+
+#include "globe/GlobeFrameStep.h"
+#include "globe/GlobeLayerStack.h"
 #include "globe/ui/AircraftLabelLayer.h"
 #include "globe/ui/AircraftLayer.h"
 #include "globe/ui/AirportLayer.h"
 #include "globe/ui/CompassLayer.h"
-#include "globe/ui/GLScreen.h"
-#include "globe/ui/GlobeLayers.h"
 #include "globe/ui/LabelLayer.h"
 #include "globe/ui/LocationLayer.h"
 #include "globe/ui/OutlineLayer.h"
 #include "globe/ui/SkyLayer.h"
 #include "globe/ui/SurfaceLayer.h"
 
-void RegisterGlobeLayers(GLScreen& view)
+namespace
 {
-    GlobeLayerStack& layers = view.Layers();
-    layers.Add(GlobeStage::Sky, std::make_unique<SkyLayer>());
-    layers.Add(GlobeStage::Compass, std::make_unique<CompassLayer>(view));
-    layers.Add(GlobeStage::Surface, std::make_unique<SurfaceLayer>(view));
-    layers.Add(GlobeStage::Airports, std::make_unique<AirportLayer>(view));
-    layers.Add(GlobeStage::Locations, std::make_unique<LocationLayer>(view));
-    layers.Add(GlobeStage::Outlines, std::make_unique<OutlineLayer>());
-    layers.Add(GlobeStage::AircraftLabels, std::make_unique<AircraftLabelLayer>(view));
-    layers.Add(GlobeStage::Labels, std::make_unique<LabelLayer>(view));
-    layers.Add(GlobeStage::Aircraft, std::make_unique<AircraftLayer>());
+
+void ApplyInput(const GlobeFrameContext& frame)
+{
+    if (frame.m_applyInput)
+        frame.m_applyInput();
+}
+
+} // namespace
+
+void RegisterGlobeLayers(GlobeLayerStack& layers)
+{
+    // The star and compass pictures are set up before the tiles: a missing one ends
+    // the program before the slow part of the set-up.
+    layers.Add(std::make_unique<SkyLayer>(), GlobeSetUpOrder::First);
+    layers.Add(std::make_unique<SurfaceLayer>());
+    // The mouse and the pop-up menu's requests, against the depth of the globe just
+    // drawn: picks and pan drags read the globe under the pointer, and nothing else
+    // covers it yet.
+    layers.Add(std::make_unique<GlobeFrameStep>(&ApplyInput));
+    layers.Add(std::make_unique<AircraftLabelLayer>());
+    layers.Add(std::make_unique<AirportLayer>());
+    layers.Add(std::make_unique<LocationLayer>());
+    layers.Add(std::make_unique<OutlineLayer>());
+    // After everything the labels are tested against, before the aircraft that cover them.
+    layers.Add(std::make_unique<LabelLayer>());
+    layers.Add(std::make_unique<AircraftLayer>());
+    layers.Add(std::make_unique<CompassLayer>(), GlobeSetUpOrder::First);
 }

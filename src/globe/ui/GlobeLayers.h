@@ -1,8 +1,7 @@
-// GlobeLayers: the one list of the layers the globe view draws, registered when the view is built.
+// GlobeLayers: the one list of what a globe frame draws and does, in its order, registered when the view is built.
 #pragma once
 
-class GLScreen;
+class GlobeLayerStack;
 
-// Adds every layer to the view's stack. Set-up runs in this registration order (the
-// star and compass pictures before the tiles); drawing follows the stages.
-void RegisterGlobeLayers(GLScreen& view);
+// Adds every layer and step of a frame to the view's stack, in drawing order.
+void RegisterGlobeLayers(GlobeLayerStack& layers);

@@ -4,22 +4,22 @@
 #include <GL/gl.h>
 
 #include "globe/GlobeCamera.h"
-#include "globe/ui/GLScreen.h"
+#include "globe/ui/GlobeProjection.h"
 #include "globe/ui/LabelRenderer.h"
 
-void LabelLayer::Draw(const GlobeLayerContext& context)
+void LabelLayer::Draw(const GlobeFrameContext& frame)
 {
-    LabelRenderer& labels = *m_view.m_labels;
+    if (!frame.m_labels || !frame.m_projection)
+        return;
+    LabelRenderer& labels = *frame.m_labels;
     glLineWidth(1.0f);
     glPushMatrix();
-    if (context.m_camera)
-        labels.ProjectLabels(*context.m_camera);
-    m_view.BeginOverlay2D();
+    if (frame.m_camera)
+        labels.ProjectLabels(*frame.m_camera);
+    frame.m_projection->BeginOverlay2D();
     glLoadIdentity();
     labels.DrawLabels();
     labels.ClearLabels();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    frame.m_projection->EndOverlay2D();
     glPopMatrix();
 }

@@ -2,16 +2,10 @@
 #pragma once
 #include "globe/GlobeLayer.h"
 
-class GLScreen;
-
 // Runs after everything the labels are tested against (globe, airports, rings,
 // outlines) and before the aircraft, whose markers and trails cover the labels.
 class LabelLayer : public GlobeLayer
 {
 public:
-    explicit LabelLayer(GLScreen& view) : m_view(view) {}
-    void Draw(const GlobeLayerContext& context) override;
-
-private:
-    GLScreen& m_view;
+    void Draw(const GlobeFrameContext& frame) override;
 };

@@ -18,13 +18,13 @@ void SetColour(const wxColour& colour)
 }
 } // namespace
 
-void LocationLayer::Draw(const GlobeLayerContext& context)
+void LocationLayer::Draw(const GlobeFrameContext& frame)
 {
     if (!g_globalConfig || !g_globalConfig->RadarRings)
         return;
     const GlobalConfig& config = *g_globalConfig;
-    const double radius = context.m_globe->m_radius;
-    const double height = context.m_camera->Height();
+    const double radius = frame.m_globe->m_radius;
+    const double height = frame.m_camera->Height();
     const wxColour colour = config.RadarRingColour.ToWx();
     const wxColour textColour = config.RadarRingTextColour.ToWx();
     const RingMarking marking{config.RingTickInterval, config.RingAngleLabels, config.RingRangeLabels,
@@ -43,17 +43,18 @@ void LocationLayer::Draw(const GlobeLayerContext& context)
         if (!location || !location->m_visible)
             continue;
         const GlobePoint point = LocationPoint(*location, radius, height);
-        DrawPlacePoint(context.m_camera, colour, kPointSize, point);
-        QueuePlaceLabel(m_view, PlaceLabel{location->GetName(), point}, textColour);
+        DrawPlacePoint(frame.m_camera, colour, kPointSize, point);
+        QueuePlaceLabel(frame.m_labels, PlaceLabel{location->GetName(), point}, textColour);
         const LatLon centre{location->m_latitude, location->m_longitude, location->m_altitude};
         for (double range : location->m_ranges)
-            DrawRing(BuildRangeRing(range, centre, radius, height, marking), colour, textColour);
+            DrawRing(BuildRangeRing(range, centre, radius, height, marking), colour, textColour, frame.m_labels);
     }
     glPopAttrib();
     glPopMatrix();
 }
 
-void LocationLayer::DrawRing(const RangeRing& ring, const wxColour& colour, const wxColour& textColour)
+void LocationLayer::DrawRing(const RangeRing& ring, const wxColour& colour, const wxColour& textColour,
+                             LabelRenderer* labels)
 {
     SetColour(colour);
     glBegin(GL_LINE_STRIP);
@@ -68,5 +69,5 @@ void LocationLayer::DrawRing(const RangeRing& ring, const wxColour& colour, cons
     }
     glEnd();
     for (const PlaceLabel& label : ring.labels)
-        QueuePlaceLabel(m_view, label, textColour);
+        QueuePlaceLabel(labels, label, textColour);
 }

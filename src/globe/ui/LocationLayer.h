@@ -5,17 +5,13 @@
 #include "globe/GlobeLayer.h"
 #include "globe/RangeRing.h"
 
-class GLScreen;
-
 class LocationLayer : public GlobeLayer
 {
 public:
-    explicit LocationLayer(GLScreen& view) : m_view(view) {}
-    void Draw(const GlobeLayerContext& context) override;
+    void Draw(const GlobeFrameContext& frame) override;
 
 private:
     // One ring: the circle and the ticks in the ring colour, the labels queued.
-    void DrawRing(const RangeRing& ring, const wxColour& colour, const wxColour& textColour);
-
-    GLScreen& m_view;
+    static void DrawRing(const RangeRing& ring, const wxColour& colour, const wxColour& textColour,
+                         LabelRenderer* labels);
 };

@@ -35,12 +35,12 @@ OutlineLayer::~OutlineLayer()
         glDeleteLists(m_outlineList, 1);
 }
 
-void OutlineLayer::SetUp(const GlobeLayerContext&)
+void OutlineLayer::SetUp(const GlobeFrameContext&)
 {
     m_outlineList = glGenLists(1);
 }
 
-void OutlineLayer::Update(const GlobeLayerContext&)
+void OutlineLayer::Update(const GlobeFrameContext&)
 {
     if (g_globalConfig && g_globalConfig->m_reloadOutlines)
     {
@@ -92,16 +92,16 @@ void OutlineLayer::Compile(double radius)
     m_listStale = false;
 }
 
-void OutlineLayer::Draw(const GlobeLayerContext& context)
+void OutlineLayer::Draw(const GlobeFrameContext& frame)
 {
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
     if (g_globalConfig && g_globalConfig->Outlines && m_outlineList != 0)
     {
-        const int level = OutlineLevel(context.m_camera->Height());
+        const int level = OutlineLevel(frame.m_camera->Height());
         if (level != m_outlineLevel || m_listStale)
         {
-            Compile(context.m_globe->m_radius + level);
+            Compile(frame.m_globe->m_radius + level);
             m_outlineLevel = level;
         }
         glCallList(m_outlineList);

@@ -18,10 +18,10 @@ public:
     OutlineLayer();
     ~OutlineLayer() override;
 
-    void SetUp(const GlobeLayerContext& context) override;
+    void SetUp(const GlobeFrameContext& frame) override;
     // Reloads the files when asked to.
-    void Update(const GlobeLayerContext& context) override;
-    void Draw(const GlobeLayerContext& context) override;
+    void Update(const GlobeFrameContext& frame) override;
+    void Draw(const GlobeFrameContext& frame) override;
 
     OutlineSet m_outlineSet;
     unsigned int m_outlineList = 0;

@@ -1,7 +1,6 @@
 // PlaceDrawing: how the airport and location layers draw a point mark and queue a name.
 #include "globe/ui/PlaceDrawing.h"
 
-#include "globe/ui/GLScreen.h"
 #include "globe/ui/GlobeMarker.h"
 #include "globe/ui/LabelRenderer.h"
 
@@ -16,8 +15,8 @@ void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float siz
     DrawMarker(marker);
 }
 
-void QueuePlaceLabel(GLScreen& view, const PlaceLabel& label, const wxColour& colour)
+void QueuePlaceLabel(LabelRenderer* labels, const PlaceLabel& label, const wxColour& colour)
 {
-    if (view.m_labels && !label.text.empty())
-        view.m_labels->AddLabel(label.text, label.anchor.x, label.anchor.y, label.anchor.z, colour);
+    if (labels && !label.text.empty())
+        labels->AddLabel(label.text, label.anchor.x, label.anchor.y, label.anchor.z, colour);
 }

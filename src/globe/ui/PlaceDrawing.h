@@ -4,11 +4,11 @@
 
 #include "globe/PlaceLabel.h"
 
-class GLScreen;
 class GlobeCamera;
+class LabelRenderer;
 
 // A round point marker of the size (pixels) in the colour at the model point.
 void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at);
-// Queues the label's text at its anchor for this frame's label pass, which tests it
-// against the globe and draws it with the label font.
-void QueuePlaceLabel(GLScreen& view, const PlaceLabel& label, const wxColour& colour);
+// Queues the label's text at its anchor into the frame's label queue (none: nothing),
+// whose pass tests it against the globe and draws it with the label font.
+void QueuePlaceLabel(LabelRenderer* labels, const PlaceLabel& label, const wxColour& colour);

@@ -31,12 +31,12 @@ void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat)
     glEnd();
 }
 
-void SkyLayer::SetUp(const GlobeLayerContext&)
+void SkyLayer::SetUp(const GlobeFrameContext&)
 {
     LoadTextureImage(m_starsTexture, kPicture);
 }
 
-void SkyLayer::Draw(const GlobeLayerContext&)
+void SkyLayer::Draw(const GlobeFrameContext&)
 {
     glColor3f(1.0f, 1.0f, 1.0f);
     DrawSkyBox(m_starsTexture, 1000000.0, 5.0);

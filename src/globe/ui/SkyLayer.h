@@ -12,8 +12,8 @@ class SkyLayer : public GlobeLayer
 public:
     static constexpr const char* kPicture = "textures/stars.jpg";
 
-    void SetUp(const GlobeLayerContext& context) override;
-    void Draw(const GlobeLayerContext& context) override;
+    void SetUp(const GlobeFrameContext& frame) override;
+    void Draw(const GlobeFrameContext& frame) override;
 
     TextureImage m_starsTexture;
 };

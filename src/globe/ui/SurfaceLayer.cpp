@@ -2,9 +2,8 @@
 #include "globe/ui/SurfaceLayer.h"
 
 #include "config/GlobalConfig.h"
-#include "globe/GlobeGrid.h"
+#include "globe/EarthTileGrid.h"
 #include "globe/GlobeSphere.h"
-#include "globe/ui/GLScreen.h"
 
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
@@ -26,7 +25,7 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
     glColor3f(1.0f, 1.0f, 1.0f);
     glPolygonMode(GL_FRONT, GL_FILL);
     const std::vector<GlobeQuad> quads =
-        BuildGlobeQuads(GlobeGridSizeFor(lowSpec), radius,
+        BuildGlobeQuads(EarthTileGridSizeFor(lowSpec), radius,
                         [&texturer](int band, int column) { return texturer.TileAt(band, column) != nullptr; });
     GLuint bound = 0;
     bool open = false;
@@ -61,16 +60,17 @@ SurfaceLayer::~SurfaceLayer()
         glDeleteLists(m_globeList, 1);
 }
 
-void SurfaceLayer::SetUp(const GlobeLayerContext&)
+void SurfaceLayer::SetUp(const GlobeFrameContext&)
 {
     m_texturer.LoadTextureTiles(LowSpec() ? "textures/blank" : "textures/tiles");
     m_globeList = glGenLists(1);
 }
 
-void SurfaceLayer::Draw(const GlobeLayerContext& context)
+void SurfaceLayer::Draw(const GlobeFrameContext& frame)
 {
-    GlobeSphere& globe = *context.m_globe;
-    if (globe.m_listBuilt && !m_view.m_rebuildGlobe)
+    GlobeSphere& globe = *frame.m_globe;
+    const bool rebuild = frame.m_rebuildGlobe && *frame.m_rebuildGlobe;
+    if (globe.m_listBuilt && !rebuild)
     {
         glCallList(m_globeList);
     }
@@ -82,5 +82,6 @@ void SurfaceLayer::Draw(const GlobeLayerContext& context)
         glCallList(m_globeList);
         globe.m_listBuilt = true;
     }
-    m_view.m_rebuildGlobe = false;
+    if (frame.m_rebuildGlobe)
+        *frame.m_rebuildGlobe = false;
 }

@@ -3,8 +3,6 @@
 #include "globe/GlobeLayer.h"
 #include "globe/ui/zrSphereTexturer.h"
 
-class GLScreen;
-
 // Emits the globe's cells at the radius, each with its tile; cells without a tile are
 // not drawn.
 void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec);
@@ -12,16 +10,14 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
 class SurfaceLayer : public GlobeLayer
 {
 public:
-    explicit SurfaceLayer(GLScreen& view) : m_view(view) {}
     ~SurfaceLayer() override;
 
     // Tiles from "textures/tiles", or "textures/blank" in low-spec mode.
-    void SetUp(const GlobeLayerContext& context) override;
-    void Draw(const GlobeLayerContext& context) override;
+    void SetUp(const GlobeFrameContext& frame) override;
+    // Calls the compiled globe, or compiles it first in the first frame and when the
+    // frame asks for it again.
+    void Draw(const GlobeFrameContext& frame) override;
 
     zrSphereTexturer m_texturer;
     unsigned int m_globeList = 0;
-
-private:
-    GLScreen& m_view;
 };

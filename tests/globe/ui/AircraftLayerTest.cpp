@@ -41,11 +41,12 @@ namespace
 constexpr double kRadius = 6371.0;
 
 // Where model points land in the window (origin top left), as the frame that drew
-// the aircraft projects them; also counts the frames.
+// the aircraft projects them (drawn after the view's layers, which leave the
+// aircraft's projection and the camera's model-view in force); also counts the frames.
 class ProjectionProbe : public GlobeLayer
 {
 public:
-    void Draw(const GlobeLayerContext&) override
+    void Draw(const GlobeFrameContext&) override
     {
         const GlMatrices matrices = GlMatrices::Current();
         m_windowPoints.clear();
@@ -144,8 +145,7 @@ protected:
     void OpenView()
     {
         m_view = OpenGlobeView(m_frame, m_session.get());
-        m_probe = &static_cast<ProjectionProbe&>(
-            m_view->Layers().Add(GlobeStage::Aircraft, std::make_unique<ProjectionProbe>()));
+        m_probe = &static_cast<ProjectionProbe&>(m_view->Layers().Add(std::make_unique<ProjectionProbe>()));
     }
     void CloseView()
     {

@@ -17,7 +17,7 @@
 
 #include "config/GlobalConfig.h"
 #include "globe/GlobeCamera.h"
-#include "globe/GlobeGrid.h"
+#include "globe/EarthTileGrid.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GLScreen.h"
 #include "receiver/ReceiverHooks.h"
@@ -73,7 +73,7 @@ TEST_F(GLScreenTest, StarBoxAroundTheGlobeAndTheCompassInTheTopRightCorner)
     const wxImage shot = m_view->TakeScreenshot();
     ASSERT_TRUE(shot.IsOk());
     // Four cells meet at 0 N 0 E, in the middle; just north-east of it lies theirs.
-    const GlobeCell cell = GlobeCellAt(GlobeGridSizeFor(false), 0.5, 0.5);
+    const GlobeCell cell = GlobeCellAt(EarthTileGridSizeFor(false), 0.5, 0.5);
     EXPECT_EQ(CentreOf(shot, 3, -3).Red(), GlobeTestTextures::TileRed(cell.band));
     EXPECT_EQ(CentreOf(shot, 3, -3).Green(), GlobeTestTextures::TileGreen(cell.column));
     const wxColour sky(shot.GetRed(100, 300), shot.GetGreen(100, 300), shot.GetBlue(100, 300));
@@ -183,7 +183,7 @@ TEST_F(GLScreenTest, StoredPitchIsPublishedBeforeItIsClampedAndNoNumberThatIsNot
     ASSERT_TRUE(DrawFrames(1));
     const wxImage shot = m_view->TakeScreenshot();
     ASSERT_TRUE(shot.IsOk());
-    const GlobeCell pole = GlobeCellAt(GlobeGridSizeFor(false), 89.9, 0);
+    const GlobeCell pole = GlobeCellAt(EarthTileGridSizeFor(false), 89.9, 0);
     EXPECT_EQ(CentreOf(shot).Red(), GlobeTestTextures::TileRed(pole.band));
 }
 
@@ -243,7 +243,7 @@ public:
     NestedLoopLayer(GLScreen*& view, int& nestedRenders, int& idleEvents)
         : m_view(view), m_nestedRenders(nestedRenders), m_idleEvents(idleEvents)
     {}
-    void Draw(const GlobeLayerContext&) override
+    void Draw(const GlobeFrameContext&) override
     {
         if (m_done)
             return;
@@ -279,7 +279,7 @@ TEST_F(GLScreenTest, NoFrameStartsInsideAnotherAndNestedLoopsStayQuiet)
     OpenView();
     int nestedRenders = 0;
     int idleEvents = 0;
-    m_view->Layers().Add(GlobeStage::Surface, std::make_unique<NestedLoopLayer>(m_view, nestedRenders, idleEvents));
+    m_view->Layers().Add(std::make_unique<NestedLoopLayer>(m_view, nestedRenders, idleEvents));
     const int before = m_frames;
     ASSERT_TRUE(DrawFrames(2));
     EXPECT_EQ(nestedRenders, 0);

@@ -17,7 +17,7 @@
 
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
-#include "globe/GlobeGrid.h"
+#include "globe/EarthTileGrid.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GLScreen.h"
@@ -54,7 +54,8 @@ public:
 };
 
 // An 800 x 600 frame at the top left, shown, holding a globe view over the session
-// (none: no aircraft). Layers a test adds before it runs events draw from the first frame.
+// (none: no aircraft). Layers a test adds before it runs events draw from the first
+// frame, after the view's own.
 inline GLScreen* OpenGlobeView(wxFrame*& frame, zrDatabase* session)
 {
     frame = new wxFrame(nullptr, wxID_ANY, "globe", wxPoint(0, 0), wxDefaultSize);
@@ -78,7 +79,7 @@ class FrameCounter : public GlobeLayer
 {
 public:
     explicit FrameCounter(int& frames) : m_frames(frames) {}
-    void Draw(const GlobeLayerContext&) override { ++m_frames; }
+    void Draw(const GlobeFrameContext&) override { ++m_frames; }
 
 private:
     int& m_frames;
@@ -93,7 +94,7 @@ inline const std::string& SharedTextures()
 // The cell at the middle of a cell's band and column.
 inline LatLon CellCentre(bool lowSpec, int band, int column)
 {
-    const GlobeGridSize size = GlobeGridSizeFor(lowSpec);
+    const EarthTileGridSize size = EarthTileGridSizeFor(lowSpec);
     return LatLon{-90 + (band + 0.5) * 180.0 / (size.bandSteps + 1),
                   -180 + (column + 0.5) * 360.0 / (size.columnSteps + 1), 0};
 }
@@ -149,7 +150,7 @@ protected:
     void OpenView()
     {
         m_view = OpenGlobeView(m_frame, m_session.get());
-        m_view->Layers().Add(GlobeStage::Compass, std::make_unique<FrameCounter>(m_frames));
+        m_view->Layers().Add(std::make_unique<FrameCounter>(m_frames));
     }
     void CloseView() { CloseGlobeView(m_frame, m_view); }
     // Runs events until the view has drawn the given number of further frames.

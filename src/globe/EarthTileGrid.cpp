@@ -1,5 +1,5 @@
-// GlobeGrid: the globe's cells (bands from the south pole, columns from 180 degrees west) and the textured quads they are drawn with.
-#include "globe/GlobeGrid.h"
+// EarthTileGrid: the tile grid of the textured Earth: its cells (bands from the south pole, columns from 180 degrees west), one tile each, and the quads they are drawn with.
+#include "globe/EarthTileGrid.h"
 
 #include <cmath>
 
@@ -12,12 +12,12 @@ constexpr int kBandLimit = 180;
 constexpr int kColumnLimit = 360;
 } // namespace
 
-GlobeGridSize GlobeGridSizeFor(bool lowSpec)
+EarthTileGridSize EarthTileGridSizeFor(bool lowSpec)
 {
-    return lowSpec ? GlobeGridSize{10, 20} : GlobeGridSize{41, 83};
+    return lowSpec ? EarthTileGridSize{10, 20} : EarthTileGridSize{41, 83};
 }
 
-std::vector<GlobeQuad> BuildGlobeQuads(const GlobeGridSize& size, double radius,
+std::vector<GlobeQuad> BuildGlobeQuads(const EarthTileGridSize& size, double radius,
                                        const std::function<bool(int band, int column)>& hasTile)
 {
     const double bandHeight = 180.0 / (size.bandSteps + 1);
@@ -50,7 +50,7 @@ std::vector<GlobeQuad> BuildGlobeQuads(const GlobeGridSize& size, double radius,
     return quads;
 }
 
-GlobeCell GlobeCellAt(const GlobeGridSize& size, double latitude, double longitude)
+GlobeCell GlobeCellAt(const EarthTileGridSize& size, double latitude, double longitude)
 {
     const double bandHeight = 180.0 / (size.bandSteps + 1);
     const double columnWidth = 360.0 / (size.columnSteps + 1);

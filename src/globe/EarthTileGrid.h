@@ -1,4 +1,4 @@
-// GlobeGrid: the globe's cells (bands from the south pole, columns from 180 degrees west) and the textured quads they are drawn with.
+// EarthTileGrid: the tile grid of the textured Earth: its cells (bands from the south pole, columns from 180 degrees west), one tile each, and the quads they are drawn with.
 #pragma once
 #include <functional>
 #include <vector>
@@ -6,12 +6,12 @@
 #include "globe/GlobePoint.h"
 
 // 42 x 84 cells, or 11 x 21 in low-spec mode.
-struct GlobeGridSize
+struct EarthTileGridSize
 {
     int bandSteps;   // highest band number
     int columnSteps; // highest column number
 };
-GlobeGridSize GlobeGridSizeFor(bool lowSpec);
+EarthTileGridSize EarthTileGridSizeFor(bool lowSpec);
 
 struct GlobeVertex
 {
@@ -31,7 +31,7 @@ struct GlobeQuad
 // Every drawn ninth of every cell in drawing order (bands northwards, columns
 // eastwards, then longitude and latitude thirds). Cells whose tile is missing (the
 // predicate says no, or the band or column lies past 179 or 359) are left out.
-std::vector<GlobeQuad> BuildGlobeQuads(const GlobeGridSize& size, double radius,
+std::vector<GlobeQuad> BuildGlobeQuads(const EarthTileGridSize& size, double radius,
                                        const std::function<bool(int band, int column)>& hasTile);
 
 // The cell a position falls in, for a grid size.
@@ -40,4 +40,4 @@ struct GlobeCell
     int band;
     int column;
 };
-GlobeCell GlobeCellAt(const GlobeGridSize& size, double latitude, double longitude);
+GlobeCell GlobeCellAt(const EarthTileGridSize& size, double latitude, double longitude);
