@@ -246,7 +246,10 @@ void zrAircraftList::CloseFlight(AircraftRecord record)
     if (!log)
         return;
     const zrAircraftAttribute* flightCell = record.Cell(GetColumnPosition(colFlightID));
-    log->CloseFlight(flightCell ? flightCell->GetAsLongLong() : -1, CellText(record, colHex), FlightValuesOf(record),
+    // A flight whose row was never inserted has nothing to close: no values are gathered.
+    if (!flightCell || flightCell->GetAsLongLong() <= 0)
+        return;
+    log->CloseFlight(flightCell->GetAsLongLong(), CellText(record, colHex), FlightValuesOf(record),
                      Clock::FormatLocal(Clock::Now()));
 }
 
