@@ -5,7 +5,6 @@
 
 #include "BenchWorld.h"
 #include "app/AircraftRowSource.h"
-#include "app/ListGridSource.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
 #include "receiver/ReceiverMessage.h"
@@ -19,7 +18,7 @@ const GridPalette kPalette{ConfigColour(0, 0, 0), ConfigColour(40, 40, 40), Conf
 void BM_GridRefreshVisibleRows(benchmark::State& state)
 {
     LiveListFixture f;
-    const AircraftRowSource rows(std::make_unique<LiveListGridSource>(*f.list), [] { return kPalette; });
+    const AircraftRowSource rows(*f.list, [] { return kPalette; });
     f.config->m_selectedHex = "400007";
     for (auto _ : state)
     {
@@ -80,7 +79,7 @@ void BM_FastCycle(benchmark::State& state)
         for (int kind = 0; kind < 3; ++kind)
             list.UpdateFromMessage(line(i, kind));
     g_database->Execute("END TRANSACTION;");
-    const AircraftRowSource grid(std::make_unique<LiveListGridSource>(list), [] { return kPalette; });
+    const AircraftRowSource grid(list, [] { return kPalette; });
     wxArrayString keys;
     keys.Add("2_4CA3F1");
     world->m_alertKeys = &keys;

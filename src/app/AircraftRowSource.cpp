@@ -3,13 +3,14 @@
 
 #include "config/GlobalConfig.h"
 
-AircraftRowSource::AircraftRowSource(std::unique_ptr<GridRecordSource> records, PaletteSource palette)
-    : m_records(std::move(records)), m_palette(std::move(palette))
+AircraftRowSource::AircraftRowSource(zrAircraftRecordList& list, PaletteSource palette)
+    : m_list(list), m_palette(std::move(palette))
 {}
 
 wxString AircraftRowSource::GetCellText(size_t row, size_t col) const
 {
-    return m_records->GetCell(row, static_cast<int>(col)).GetAsString();
+    const zrAircraftAttribute* cell = m_list.FindCell(row, static_cast<int>(col));
+    return cell ? cell->GetAsString() : wxString();
 }
 
 std::optional<GridCellStyle> AircraftRowSource::GetCellStyle(int shownRows, int row, int col) const
@@ -17,7 +18,7 @@ std::optional<GridCellStyle> AircraftRowSource::GetCellStyle(int shownRows, int 
     // Asked for every visible cell at every repaint: the address is not copied.
     static const wxString noSelection;
     const wxString& selectedHex = g_globalConfig ? g_globalConfig->m_selectedHex : noSelection;
-    return GridCellRules::CellStyle(*m_records, m_palette ? m_palette() : GridPalette{},
+    return GridCellRules::CellStyle(m_list, m_palette ? m_palette() : GridPalette{},
                                     g_globalConfig ? g_globalConfig->m_alertKeys : nullptr, selectedHex, shownRows, row,
                                     col);
 }

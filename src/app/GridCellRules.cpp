@@ -1,8 +1,9 @@
 // The rules of an aircraft grid's cells: the colours and picture of each cell, and the alert keys.
 #include "app/GridCellRules.h"
 
-#include "app/GridRecordSource.h"
+#include "model/CountryRange.h"
 #include "model/zrAircraftAttribute.h"
+#include "model/zrAircraftRecordList.h"
 
 const ConfigColour GridCellRules::kAlertBackground(255, 255, 255);
 const ConfigColour GridCellRules::kAlertText(0, 0, 255);
@@ -21,7 +22,7 @@ GridAlertKey GridCellRules::ParseAlertKey(const wxString& key)
     return parsed;
 }
 
-GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const GridPalette& palette,
+GridCellStyle GridCellRules::CellStyle(const zrAircraftRecordList& list, const GridPalette& palette,
                                        const wxArrayString* alertKeys, const wxString& selectedHex, int rowCount,
                                        int row, int col)
 {
@@ -31,30 +32,36 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
         style.m_background = palette.m_background;
         return style;
     }
-    const size_t r = row < 0 ? source.GetRecordCount() : static_cast<size_t>(row);
-    auto text = [&](AircraftColumnId id) { return source.GetCell(r, source.GetColumnPosition(id)).GetAsString(); };
+    // A row the list no longer has (it shrank before the grid was told) reads as
+    // empty cells.
+    const size_t r = row < 0 ? list.GetCount() : static_cast<size_t>(row);
+    auto text = [&](AircraftColumnId id) {
+        const zrAircraftAttribute* cell = list.FindCell(r, list.GetColumnPosition(id));
+        return cell ? cell->GetAsString() : wxString();
+    };
 
-    if (col == source.GetColumnPosition(colStatus))
+    if (col == list.GetColumnPosition(colStatus))
     {
-        const int code = source.GetCell(r, source.GetColumnPosition(colStatusText)).GetAsLong();
-        style.m_picture = source.GetStatusPicture(code);
+        const zrAircraftAttribute* status = list.FindCell(r, list.GetColumnPosition(colStatusText));
+        style.m_picture = list.GetStatus().GetStatusBitmap(status ? status->GetAsLong() : 0);
         style.m_maskWhite = style.m_picture != nullptr;
     }
-    else if (col == source.GetColumnPosition(colFlag))
+    else if (col == list.GetColumnPosition(colFlag))
     {
-        style.m_picture = source.GetFlagPicture(text(colHex));
+        const CountryRange* country = list.GetHexInfo().GetCountry(text(colHex));
+        style.m_picture = country ? country->m_flag : nullptr;
     }
-    else if (col == source.GetColumnPosition(colOperator))
+    else if (col == list.GetColumnPosition(colOperator))
     {
         const wxString callsign = text(colCallsign);
         if (!callsign.empty())
-            style.m_picture = source.GetLogoPicture(callsign);
+            style.m_picture = list.GetAirlinerInfo().GetAirliner(callsign).m_logo;
     }
-    else if (col == source.GetColumnPosition(colTypeImage))
+    else if (col == list.GetColumnPosition(colTypeImage))
     {
-        const zrAircraftAttribute cell = source.GetCell(r, col);
-        if (cell.GetType() == tAcObject)
-            style.m_pictureObject = cell.GetObject();
+        const zrAircraftAttribute* cell = list.FindCell(r, col);
+        if (cell && cell->GetType() == tAcObject)
+            style.m_pictureObject = cell->GetObject();
     }
 
     style.m_hasTextColour = true;
@@ -70,9 +77,9 @@ GridCellStyle GridCellRules::CellStyle(const GridRecordSource& source, const Gri
             // position outside the record matches nothing; read as they stand,
             // they would match every row's empty cell.
             if (parsed.m_text.empty() || parsed.m_position < 0 ||
-                static_cast<size_t>(parsed.m_position) >= source.GetCellCount(r))
+                static_cast<size_t>(parsed.m_position) >= list.GetCellCount(r))
                 continue;
-            if (source.GetCell(r, parsed.m_position).GetAsString() == parsed.m_text)
+            if (list.FindCell(r, parsed.m_position)->GetAsString() == parsed.m_text)
             {
                 style.m_background = kAlertBackground;
                 style.m_textColour = kAlertText;

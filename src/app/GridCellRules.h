@@ -6,7 +6,7 @@
 #include "config/ConfigColour.h"
 #include "grid/GridCellStyle.h"
 
-class GridRecordSource;
+class zrAircraftRecordList;
 
 // The three colours of a grid's rows.
 struct GridPalette
@@ -32,7 +32,7 @@ public:
     // nothing) are blue on white; other rows alternate background and alternate
     // colour; the selected aircraft (its Hex text equals selectedHex) is drawn with
     // text and background colours swapped, whatever else applies.
-    static GridCellStyle CellStyle(const GridRecordSource& source, const GridPalette& palette,
+    static GridCellStyle CellStyle(const zrAircraftRecordList& list, const GridPalette& palette,
                                    const wxArrayString* alertKeys, const wxString& selectedHex, int rowCount, int row,
                                    int col);
 

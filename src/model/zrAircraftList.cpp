@@ -14,22 +14,15 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 namespace
 {
-
-wxString AlertSoundPath()
-{
-    return g_globalConfig ? g_globalConfig->AlertsSoundFilePath : wxString();
-}
 
 wxString* ColumnOrderText()
 {
     return g_globalConfig ? &g_globalConfig->AircraftListColumnOrder : nullptr;
 }
-
-// Aircraft rows are found by their address text, letter case aside.
-const char* const kModeSMatches = "ModeS LIKE ? ESCAPE '\\'";
 
 // The letters of the first values of a flight still to be logged: altitude, ground
 // speed, track, longitude, latitude, vertical rate, callsign, squawk.
@@ -66,6 +59,37 @@ double ReadDouble(const wxString& text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+using FirstValue = FlightLogRecorder::FirstValue;
+
+// How a taken field is written into its cell: as the text received, or read as a
+// whole number.
+enum class FieldCell
+{
+    Text,
+    Integer
+};
+
+// Whether a field's value (stripped, not empty) is taken, given the message's
+// transmission type.
+using AcceptRule = bool (*)(const wxString& value, const wxString& transmissionType);
+
+bool AnyValue(const wxString&, const wxString&)
+{
+    return true;
+}
+
+// An altitude of 0 means none was decoded, except in a surface report (type 2).
+bool KnownAltitude(const wxString& value, const wxString& transmissionType)
+{
+    return zrAircraftAttribute::ParseLong(value, 10) != 0 || transmissionType == "2";
+}
+
+// A ground speed of (nearly) 0 is not shown.
+bool Moving(const wxString& value, const wxString&)
+{
+    return std::fabs(ReadDouble(value)) > 0.01;
+}
+
 int32_t ClampToInt32(int64_t v)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -100,12 +124,7 @@ wxString FormatUtc(int64_t seconds, const char* format)
 
 } // namespace
 
-zrAircraftList::zrAircraftList(wxWindow* parent)
-    : m_hexInfo("hex/"),
-      m_airlinerInfo("airliners/"),
-      m_status(),
-      m_alerts(parent, "alerts/HexAlerts.txt", AlertSoundPath()),
-      m_columns(ColumnOrderText())
+zrAircraftList::zrAircraftList(wxWindow* parent) : zrAircraftRecordList(parent, ColumnOrderText())
 {
     if (g_globalConfig)
     {
@@ -154,143 +173,84 @@ void zrAircraftList::FreeOwnedObjects(AircraftRecord& record)
     }
 }
 
-bool zrAircraftList::SetAttributeById(size_t row, AircraftColumnId id, const zrAircraftAttribute& value)
+std::optional<FlightLogRecorder> zrAircraftList::FlightLog()
 {
-    if (row >= m_records.size())
-        return false;
-    zrAircraftAttribute* cell = m_records[row]->Cell(GetColumnPosition(id));
-    if (!cell)
-        return false;
-    *cell = value;
-    return true;
+    if (!g_database)
+        return std::nullopt;
+    return FlightLogRecorder(*g_database);
 }
 
-wxString zrAircraftList::CellText(const AircraftRecord& record, AircraftColumnId id) const
+FlightLogRecorder::FlightValues zrAircraftList::FlightValuesOf(const AircraftRecord& record) const
 {
-    const zrAircraftAttribute* cell = record.Cell(GetColumnPosition(id));
-    return cell ? cell->GetAsString() : wxString();
+    return {CellText(record, colCallsign),    CellText(record, colLatitude), CellText(record, colLongitude),
+            CellText(record, colGroundSpeed), CellText(record, colAltitude), CellText(record, colVerticalRate),
+            CellText(record, colTrack),       CellText(record, colSquawk)};
 }
 
 void zrAircraftList::InsertSession()
 {
-    if (!g_database)
-    {
-        m_sessionId = -1;
-        return;
-    }
-    int64_t id = g_database->Insert("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL,'',?,'');",
-                                    {Clock::FormatLocal(Clock::Now())});
-    m_sessionId = id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1;
+    std::optional<FlightLogRecorder> log = FlightLog();
+    m_sessionId = log ? log->InsertSession(Clock::FormatLocal(Clock::Now())) : -1;
 }
 
 void zrAircraftList::CloseSession()
 {
-    // No session row was made: there is nothing to close, and no row to write through -1.
-    if (!g_database || m_sessionId < 0)
-        return;
-    g_database->Execute("UPDATE Sessions SET EndTime=? WHERE SessionID=?;",
-                        {Clock::FormatLocal(Clock::Now()), SqlValue(m_sessionId)});
+    if (std::optional<FlightLogRecorder> log = FlightLog())
+        log->CloseSession(m_sessionId, Clock::FormatLocal(Clock::Now()));
 }
 
 void zrAircraftList::UpsertAircraft(AircraftRecord record)
 {
-    if (!g_database)
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
         return;
     const int hexPosition = GetColumnPosition(colHex);
     const zrAircraftAttribute* hexCell = record.Cell(hexPosition);
     if (!hexCell)
         return;
     const zrAircraftAttribute hexKey = *hexCell;
-    const wxString hex = hexKey.GetAsString();
-    const wxString match = SQLiteDatabase::EscapeLike(hex);
-    const wxString now = Clock::FormatLocal(Clock::Now());
+    const FlightLogRecorder::UpsertResult row =
+        log->UpsertAircraft(hexKey.GetAsString(),
+                            {CellText(record, colCountry), CellText(record, colRegistration),
+                             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType)},
+                            Clock::FormatLocal(Clock::Now()));
     zrAircraftAttribute* idCell = record.Cell(GetColumnPosition(colAircraftID));
-
-    SQLiteRows rows = g_database->Query(wxString("SELECT * FROM Aircraft WHERE ") + kModeSMatches + ";", {match});
-    if (rows.empty())
+    switch (row.m_kind)
     {
-        int64_t id = g_database->Insert(
-            "INSERT INTO Aircraft (AircraftID, FirstCreated, LastModified, ModeS, Country, Registration, "
-            "Manufacturer, ICAOTypeCode, Type, Interested) VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, '0');",
-            {now, now, hex, CellText(record, colCountry), CellText(record, colRegistration),
-             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType)});
+    case FlightLogRecorder::UpsertResult::Kind::Inserted:
         if (idCell)
-            idCell->SetLong(id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1);
-    }
-    else
-    {
-        g_database->Execute(wxString("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
-                                     "ICAOTypeCode=?, Type=? WHERE ") +
-                                kModeSMatches + ";",
-                            {now, CellText(record, colCountry), CellText(record, colRegistration),
-                             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType),
-                             match});
-        SQLiteRows again = g_database->Query(wxString("SELECT * FROM Aircraft WHERE ") + kModeSMatches + ";", {match});
-        if (again.empty() || again[0].empty())
-            return;
+            idCell->SetLong(row.m_insertedId);
+        break;
+    case FlightLogRecorder::UpsertResult::Kind::Updated:
+        // The id of a row found again is kept as the text it was read as.
         if (idCell)
-            idCell->SetString(again[0][0]);
+            idCell->SetString(row.m_storedId);
+        break;
+    case FlightLogRecorder::UpsertResult::Kind::NotFound: return;
     }
     SetRecordByAttribute(hexPosition, hexKey, record);
 }
 
 int32_t zrAircraftList::InsertFlight(AircraftRecord record)
 {
-    if (!g_database)
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
         return -1;
-    const wxString hex = CellText(record, colHex);
-    SQLiteRows rows = g_database->Query(wxString("SELECT AircraftID FROM Aircraft WHERE ") + kModeSMatches + ";",
-                                        {SQLiteDatabase::EscapeLike(hex)});
-    const wxString aircraftId = !rows.empty() && !rows[0].empty() ? rows[0][0] : wxString();
-    const wxString empty;
-    int64_t id = g_database->Insert(
-        "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {wxString::Format("%d", m_sessionId),
-         aircraftId,
-         Clock::FormatLocal(Clock::Now()),
-         empty,
-         CellText(record, colCallsign),
-         empty,
-         empty,
-         CellText(record, colLatitude),
-         empty,
-         CellText(record, colLongitude),
-         empty,
-         CellText(record, colGroundSpeed),
-         empty,
-         CellText(record, colAltitude),
-         empty,
-         CellText(record, colVerticalRate),
-         empty,
-         CellText(record, colTrack),
-         empty,
-         CellText(record, colSquawk),
-         empty,
-         empty,
-         empty,
-         empty,
-         empty});
-    return id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1;
+    return log->InsertFlight(m_sessionId, CellText(record, colHex), FlightValuesOf(record),
+                             Clock::FormatLocal(Clock::Now()));
 }
 
 void zrAircraftList::CloseFlight(AircraftRecord record)
 {
-    if (!g_database)
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
         return;
     const zrAircraftAttribute* flightCell = record.Cell(GetColumnPosition(colFlightID));
-    // A flight whose row was never inserted (id -1 or none) has nothing to close.
+    // A flight whose row was never inserted has nothing to close: no values are gathered.
     if (!flightCell || flightCell->GetAsLongLong() <= 0)
         return;
-    SQLiteRows rows = g_database->Query(wxString("SELECT * FROM Aircraft WHERE ") + kModeSMatches + ";",
-                                        {SQLiteDatabase::EscapeLike(CellText(record, colHex))});
-    if (rows.empty())
-        return;
-    g_database->Execute("UPDATE Flights SET End=?, LastLat=?, LastLon=?, LastGroundSpeed=?, LastAltitude=?, "
-                        "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;",
-                        {Clock::FormatLocal(Clock::Now()), CellText(record, colLatitude),
-                         CellText(record, colLongitude), CellText(record, colGroundSpeed),
-                         CellText(record, colAltitude), CellText(record, colVerticalRate), CellText(record, colTrack),
-                         CellText(record, colSquawk), SqlValue(static_cast<long long>(flightCell->GetAsLongLong()))});
+    log->CloseFlight(flightCell->GetAsLongLong(), CellText(record, colHex), FlightValuesOf(record),
+                     Clock::FormatLocal(Clock::Now()));
 }
 
 void zrAircraftList::SaveAllAircraft()
@@ -331,7 +291,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     AircraftRecord& r = *record;
     // A first value is logged by this message only for a flight whose row exists
     // already; a new aircraft's row is inserted below with what the record holds.
-    auto firstValue = [&](wxChar letter, const char* column, AircraftColumnId id) {
+    auto firstValue = [&](wxChar letter, FlightLogRecorder::FirstValue column, AircraftColumnId id) {
         if (!isNew)
             LogFirstValue(r, letter, column, id);
     };
@@ -346,67 +306,45 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         if (zrAircraftAttribute* cell = CellOf(r, colLastSeen))
             cell->SetString(Stripped(generatedTime));
 
-    const wxString& callsign = MessageField(fields, MsgField::Callsign);
-    if (!callsign.empty())
-    {
-        if (zrAircraftAttribute* cell = CellOf(r, colCallsign))
-        {
-            cell->SetString(Stripped(callsign));
-            if (zrAircraftAttribute* airline = CellOf(r, colOperatorName))
-                airline->SetString(m_airlinerInfo.GetAirliner(cell->GetAsString()).m_name);
-            firstValue('c', "Callsign", colCallsign);
-        }
-    }
-
-    const wxString& transmissionType = MessageField(fields, MsgField::TransmissionType);
-    const wxString& altitudeText = MessageField(fields, MsgField::Altitude);
-    if (!altitudeText.empty())
-    {
-        const int32_t altitude = zrAircraftAttribute::ParseLong(Stripped(altitudeText), 10);
-        if (altitude != 0 || transmissionType == "2")
-        {
-            if (zrAircraftAttribute* cell = CellOf(r, colAltitude))
-            {
-                cell->SetInt(altitude);
-                firstValue('a', "FirstAltitude", colAltitude);
-            }
-        }
-    }
-
-    const wxString& speedText = MessageField(fields, MsgField::GroundSpeed);
-    if (!speedText.empty())
-    {
-        const wxString speed = Stripped(speedText);
-        if (std::fabs(ReadDouble(speed)) > 0.01)
-        {
-            if (zrAircraftAttribute* cell = CellOf(r, colGroundSpeed))
-            {
-                cell->SetString(speed);
-                firstValue('g', "FirstGroundSpeed", colGroundSpeed);
-            }
-        }
-    }
-
-    // Texts kept as received: track, vertical rate and squawk.
-    const struct
+    // The fields taken as they come, in this order; each one that is taken writes its
+    // first value into the flight's row.
+    static constexpr struct
     {
         MsgField field;
         AircraftColumnId id;
+        FieldCell cell;
+        AcceptRule accept;
         wxChar letter;
-        const char* column;
-    } texts[] = {{MsgField::Track, colTrack, 't', "FirstTrack"},
-                 {MsgField::VerticalRate, colVerticalRate, 'v', "FirstVerticalRate"},
-                 {MsgField::Squawk, colSquawk, 's', "FirstSquawk"}};
-    for (const auto& text : texts)
+        FlightLogRecorder::FirstValue column;
+        // The cell that follows from this one, set right after it (null: none).
+        void (zrAircraftList::*then)(AircraftRecord&);
+    } kFields[] = {
+        {MsgField::Callsign, colCallsign, FieldCell::Text, AnyValue, 'c', FirstValue::Callsign,
+         &zrAircraftList::NameAirline},
+        {MsgField::Altitude, colAltitude, FieldCell::Integer, KnownAltitude, 'a', FirstValue::Altitude, nullptr},
+        {MsgField::GroundSpeed, colGroundSpeed, FieldCell::Text, Moving, 'g', FirstValue::GroundSpeed, nullptr},
+        {MsgField::Track, colTrack, FieldCell::Text, AnyValue, 't', FirstValue::Track, nullptr},
+        {MsgField::VerticalRate, colVerticalRate, FieldCell::Text, AnyValue, 'v', FirstValue::VerticalRate, nullptr},
+        {MsgField::Squawk, colSquawk, FieldCell::Text, AnyValue, 's', FirstValue::Squawk, nullptr}};
+    const wxString& transmissionType = MessageField(fields, MsgField::TransmissionType);
+    for (const auto& row : kFields)
     {
-        const wxString& value = MessageField(fields, text.field);
-        if (value.empty())
+        const wxString& received = MessageField(fields, row.field);
+        if (received.empty())
             continue;
-        if (zrAircraftAttribute* cell = CellOf(r, text.id))
-        {
-            cell->SetString(Stripped(value));
-            firstValue(text.letter, text.column, text.id);
-        }
+        const wxString value = Stripped(received);
+        if (!row.accept(value, transmissionType))
+            continue;
+        zrAircraftAttribute* cell = CellOf(r, row.id);
+        if (!cell)
+            continue;
+        if (row.cell == FieldCell::Integer)
+            cell->SetInt(zrAircraftAttribute::ParseLong(value, 10));
+        else
+            cell->SetString(value);
+        if (row.then)
+            (this->*row.then)(r);
+        firstValue(row.letter, row.column, row.id);
     }
 
     const bool accepted = ExtendTrail(r, fields);
@@ -428,7 +366,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
             if (zrAircraftAttribute* cell = CellOf(r, colLatitude))
             {
                 cell->SetDouble(latitude);
-                firstValue('y', "FirstLat", colLatitude);
+                firstValue('y', FirstValue::Latitude, colLatitude);
             }
         }
     }
@@ -440,7 +378,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
             if (zrAircraftAttribute* cell = CellOf(r, colLongitude))
             {
                 cell->SetDouble(longitude);
-                firstValue('x', "FirstLon", colLongitude);
+                firstValue('x', FirstValue::Longitude, colLongitude);
             }
         }
     }
@@ -525,7 +463,15 @@ void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMess
                           CellText(record, colRegistration) + " " + MessageField(fields, MsgField::Callsign));
 }
 
-void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, const char* column, AircraftColumnId id)
+void zrAircraftList::NameAirline(AircraftRecord& record)
+{
+    const zrAircraftAttribute* callsign = CellOf(record, colCallsign);
+    if (zrAircraftAttribute* airline = CellOf(record, colOperatorName))
+        airline->SetString(m_airlinerInfo.GetAirliner(callsign ? callsign->GetAsString() : wxString()).m_name);
+}
+
+void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, FlightLogRecorder::FirstValue column,
+                                   AircraftColumnId id)
 {
     zrAircraftAttribute* lettersCell = CellOf(record, colSQLFlightInitilised);
     if (!lettersCell)
@@ -536,13 +482,11 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, const 
         return;
     letters.erase(static_cast<size_t>(index), 1);
     lettersCell->SetString(letters);
-    if (!g_database)
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
         return;
     const zrAircraftAttribute* flight = CellOf(record, colFlightID);
-    const long long flightId = flight ? flight->GetAsLong() : -1;
-    // The column name is one of this file's constants; the value and the id are bound.
-    g_database->Execute(wxString("UPDATE Flights SET ") + column + "=? WHERE FlightID=?;",
-                        {CellText(record, id), SqlValue(flightId)});
+    log->WriteFirstValue(flight ? flight->GetAsLong() : -1, column, CellText(record, id));
 }
 
 bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields)

@@ -2,16 +2,12 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include <optional>
 
-#include "model/AircraftAlerts.h"
+#include "db/FlightLogRecorder.h"
 #include "model/AircraftColumnId.h"
 #include "model/AircraftRecord.h"
-#include "model/zrAcHexInfo.h"
-#include "model/zrAcStatus.h"
 #include "model/zrAircraftRecordList.h"
-#include "model/zrAircraftAttribute.h"
-#include "model/zrAircraftListIDManager.h"
-#include "model/zrAirlinerInfo.h"
 #include "receiver/ReceiverMessage.h"
 
 class wxWindow;
@@ -26,15 +22,6 @@ public:
     // Closes every open flight, frees the records with their trails and pictures,
     // then saves the column order (and the configuration) and the alert list.
     virtual ~zrAircraftList();
-
-    // The same through the column manager, by column id.
-    int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
-    zrAircraftAttribute GetAttributeById(size_t row, AircraftColumnId id) const
-    {
-        return GetAttributeByColumn(row, GetColumnPosition(id));
-    }
-    // Overwrites one cell by value; false when the row or cell does not exist.
-    bool SetAttributeById(size_t row, AircraftColumnId id, const zrAircraftAttribute& value);
 
     // Applies one receiver message: finds or creates the aircraft by its address,
     // writes the message's values, extends the trail when the position is plausible,
@@ -67,40 +54,26 @@ public:
     // end), frees the trails and pictures the list owns and removes every record.
     void RemoveAllClosingFlights();
 
-    zrAcHexInfo& GetHexInfo() { return m_hexInfo; }
-    zrAirlinerInfo& GetAirlinerInfo() { return m_airlinerInfo; }
-    zrAcStatus& GetStatus() { return m_status; }
-    AircraftAlerts& GetAlerts() { return m_alerts; }
-    zrAircraftListIDManager& GetColumns() { return m_columns; }
-    const zrAircraftListIDManager& GetColumns() const { return m_columns; }
-
     // The Sessions row of this run; -1 when none was inserted.
     int32_t m_sessionId = -1;
 
 protected:
-    // The display text of a cell by column id; empty when the record lacks it.
-    wxString CellText(const AircraftRecord& record, AircraftColumnId id) const;
     // Deletes the trail and the pictures a record points to (the list owns them).
     void FreeOwnedObjects(AircraftRecord& record);
-    // The cell of a column id in a record of this list; null when the record lacks it.
-    zrAircraftAttribute* CellOf(AircraftRecord& record, AircraftColumnId id) const
-    {
-        return record.Cell(GetColumnPosition(id));
-    }
     // Gives a new record its cells and reference data, and raises its alert.
     void InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address,
                           int32_t addressValue);
+    // The Operator Name: the airline that the Callsign cell names (empty for none).
+    void NameAirline(AircraftRecord& record);
     // Removes the letter of a first value still to be logged and writes the cell's
     // text into that column of the aircraft's Flights row.
-    void LogFirstValue(AircraftRecord& record, wxChar letter, const char* column, AircraftColumnId id);
+    void LogFirstValue(AircraftRecord& record, wxChar letter, FlightLogRecorder::FirstValue column,
+                       AircraftColumnId id);
     // Appends a point for the message's position when it is plausible; false when a
     // point was made and refused.
     bool ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields);
-
-    // Built in this order after the records, destroyed in the reverse order.
-    zrAcHexInfo m_hexInfo;
-    zrAirlinerInfo m_airlinerInfo;
-    zrAcStatus m_status;
-    AircraftAlerts m_alerts;
-    zrAircraftListIDManager m_columns;
+    // The flight log's recording statements; none while the program has no database.
+    static std::optional<FlightLogRecorder> FlightLog();
+    // The values of a record that a Flights row takes when it opens or closes.
+    FlightLogRecorder::FlightValues FlightValuesOf(const AircraftRecord& record) const;
 };

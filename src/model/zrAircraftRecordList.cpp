@@ -1,5 +1,27 @@
-// The record array with the record access that both aircraft lists share.
+// The base of both aircraft lists: the records with their access, the reference lookups, status pictures, alerts and column manager.
 #include "model/zrAircraftRecordList.h"
+
+#include "config/GlobalConfig.h"
+
+namespace
+{
+
+wxString AlertSoundPath()
+{
+    return g_globalConfig ? g_globalConfig->AlertsSoundFilePath : wxString();
+}
+
+} // namespace
+
+zrAircraftRecordList::zrAircraftRecordList(wxWindow* parent, wxString* columnOrderText)
+    : m_hexInfo("hex/"),
+      m_airlinerInfo("airliners/"),
+      m_status(),
+      m_alerts(parent, "alerts/HexAlerts.txt", AlertSoundPath()),
+      m_columns(columnOrderText)
+{}
+
+zrAircraftRecordList::~zrAircraftRecordList() = default;
 
 AircraftRecord* zrAircraftRecordList::NewRecord()
 {
@@ -27,6 +49,11 @@ AircraftRecord* zrAircraftRecordList::GetSingleRecordByAttribute(int column, con
             return record;
     }
     return nullptr;
+}
+
+AircraftRecord* zrAircraftRecordList::FindByHex(const wxString& hex)
+{
+    return GetSingleRecordByAttribute(GetColumnPosition(colHex), zrAircraftAttribute(hex, true));
 }
 
 bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
@@ -64,9 +91,7 @@ void zrAircraftRecordList::SetRecord(size_t index, const AircraftRecord& row)
 
 zrAircraftAttribute zrAircraftRecordList::GetAttributeByColumn(size_t row, int column) const
 {
-    if (row >= m_records.size())
-        return zrAircraftAttribute();
-    const zrAircraftAttribute* cell = m_records[row]->Cell(column);
+    const zrAircraftAttribute* cell = FindCell(row, column);
     return cell ? *cell : zrAircraftAttribute();
 }
 
@@ -80,4 +105,21 @@ int zrAircraftRecordList::CountNonEmpty(int column) const
             ++count;
     }
     return count;
+}
+
+bool zrAircraftRecordList::SetAttributeById(size_t row, AircraftColumnId id, const zrAircraftAttribute& value)
+{
+    if (row >= m_records.size())
+        return false;
+    zrAircraftAttribute* cell = m_records[row]->Cell(GetColumnPosition(id));
+    if (!cell)
+        return false;
+    *cell = value;
+    return true;
+}
+
+wxString zrAircraftRecordList::CellText(const AircraftRecord& record, AircraftColumnId id) const
+{
+    const zrAircraftAttribute* cell = record.Cell(GetColumnPosition(id));
+    return cell ? cell->GetAsString() : wxString();
 }

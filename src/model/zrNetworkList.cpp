@@ -18,11 +18,6 @@ namespace
 {
 constexpr int32_t kNetworkTrailDrawLimit = 50;
 
-wxString AlertSoundPath()
-{
-    return g_globalConfig ? g_globalConfig->AlertsSoundFilePath : wxString();
-}
-
 wxString* ColumnOrderText()
 {
     return g_globalConfig ? &g_globalConfig->m_networkColumnOrder : nullptr;
@@ -39,12 +34,7 @@ void SortByTime(Trail& trail)
 } // namespace
 
 zrNetworkList::zrNetworkList(wxWindow* parent, zrAircraftList* liveList)
-    : m_hexInfo("hex/"),
-      m_airlinerInfo("airliners/"),
-      m_status(),
-      m_alerts(parent, "alerts/HexAlerts.txt", AlertSoundPath()),
-      m_columns(ColumnOrderText()),
-      m_liveList(liveList)
+    : zrAircraftRecordList(parent, ColumnOrderText()), m_liveList(liveList)
 {}
 
 zrNetworkList::~zrNetworkList()

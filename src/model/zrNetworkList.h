@@ -2,15 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "model/AircraftAlerts.h"
-#include "model/AircraftColumnId.h"
 #include "model/AircraftRecord.h"
-#include "model/zrAcHexInfo.h"
-#include "model/zrAcStatus.h"
-#include "model/zrAircraftAttribute.h"
-#include "model/zrAircraftListIDManager.h"
 #include "model/zrAircraftRecordList.h"
-#include "model/zrAirlinerInfo.h"
 
 class wxWindow;
 class zrAircraftList;
@@ -49,32 +42,9 @@ public:
     // Deletes every row with its trail and type picture.
     void RemoveAllRows();
 
-    int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
-    zrAircraftAttribute GetAttributeById(size_t row, AircraftColumnId id) const
-    {
-        return GetAttributeByColumn(row, GetColumnPosition(id));
-    }
-
-    zrAcHexInfo& GetHexInfo() { return m_hexInfo; }
-    zrAirlinerInfo& GetAirlinerInfo() { return m_airlinerInfo; }
-    zrAcStatus& GetStatus() { return m_status; }
-    AircraftAlerts& GetAlerts() { return m_alerts; }
-    zrAircraftListIDManager& GetColumns() { return m_columns; }
-    const zrAircraftListIDManager& GetColumns() const { return m_columns; }
-
 private:
-    zrAircraftAttribute* CellOf(AircraftRecord& record, AircraftColumnId id) const
-    {
-        return record.Cell(GetColumnPosition(id));
-    }
     // Deletes the trail and the type picture a row points to.
     void FreeOwnedObjects(AircraftRecord& record);
 
-    // Built in this order after the rows, destroyed in the reverse order.
-    zrAcHexInfo m_hexInfo;
-    zrAirlinerInfo m_airlinerInfo;
-    zrAcStatus m_status;
-    AircraftAlerts m_alerts;
-    zrAircraftListIDManager m_columns;
     zrAircraftList* m_liveList;
 };

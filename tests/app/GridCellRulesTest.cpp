@@ -8,67 +8,14 @@
 #include "app/GridCellRules.h"
 #include "app/GridClipboardText.h"
 #include "app/GridColumnRules.h"
-#include "app/ListGridSource.h"
 #include "app/ModeACRowSource.h"
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
+#include "../model/FakePictureLoader.h"
 
 namespace
 {
-
-// Pictures are compared by identity only; they are never drawn here.
-wxBitmap* FakePicture(int n)
-{
-    return reinterpret_cast<wxBitmap*>(static_cast<uintptr_t>(0x1000 + n * 16));
-}
-
-// Records of 29 text cells in the default order, with fake picture lookups.
-class FakeSource : public GridRecordSource
-{
-public:
-    std::vector<std::vector<zrAircraftAttribute>> m_rows;
-    std::map<wxString, wxBitmap*> m_flags, m_logos;
-    int m_sorts = 0;
-
-    std::vector<zrAircraftAttribute>& AddRow(const wxString& hex)
-    {
-        m_rows.emplace_back(kAircraftColumnCount);
-        m_rows.back()[colHex].SetString(hex);
-        return m_rows.back();
-    }
-    size_t GetRecordCount() const override { return m_rows.size(); }
-    size_t GetCellCount(size_t row) const override { return row < m_rows.size() ? m_rows[row].size() : 0; }
-    zrAircraftAttribute GetCell(size_t row, int position) const override
-    {
-        if (row >= m_rows.size() || position < 0 || static_cast<size_t>(position) >= m_rows[row].size())
-            return {};
-        return m_rows[row][position];
-    }
-    int GetColumnPosition(AircraftColumnId id) const override { return id; }
-    wxString GetColumnName(int position) const override { return AircraftColumnName(position); }
-    int GetVisibleColumnCount() const override { return kVisibleAircraftColumns; }
-    zrAircraftListIDManager& GetColumnManager() override { std::abort(); }
-    wxBitmap* GetStatusPicture(int code) const override
-    {
-        return code >= 1 && code <= 12 ? FakePicture(code) : nullptr;
-    }
-    wxBitmap* GetFlagPicture(const wxString& hex) const override
-    {
-        auto it = m_flags.find(hex);
-        return it == m_flags.end() ? nullptr : it->second;
-    }
-    wxBitmap* GetLogoPicture(const wxString& callsign) const override
-    {
-        auto it = m_logos.find(callsign);
-        return it == m_logos.end() ? nullptr : it->second;
-    }
-    const AircraftRecord* FindByHex(const wxString&) override { return nullptr; }
-    void SortRecords() override { ++m_sorts; }
-    bool HasAlert(int, const wxString&) const override { return false; }
-    void AddAlert(int, const wxString&) override {}
-    void RemoveAlert(int, const wxString&) override {}
-};
 
 const GridPalette kPalette{ConfigColour(10, 20, 30), ConfigColour(40, 50, 60), ConfigColour(200, 210, 220)};
 
@@ -89,7 +36,7 @@ protected:
 TEST_F(GridCellRulesTest, CellTextsOfTheLiveListAndItsOutOfRangeAnswers)
 {
     zrAircraftList list(nullptr);
-    AircraftRowSource rows(std::make_unique<LiveListGridSource>(list), {});
+    AircraftRowSource rows(list, {});
     for (int i = 0; i < 10; ++i)
         AddAircraft(list, 0x4ca3f0 + i, wxString::Format("RYR%d", i));
     EXPECT_EQ(rows.ShownCellText(10, 0, list.GetColumnPosition(colHex)), "4CA3F0");
@@ -109,25 +56,58 @@ TEST_F(GridCellRulesTest, CustomColumnOrderMovesTextsLabelsAndPictures)
 {
     Config().AircraftListColumnOrder = "Callsign:50,Flag:40,Hex:60,Registration:80,?:22";
     zrAircraftList list(nullptr);
-    AircraftRowSource rows(std::make_unique<LiveListGridSource>(list), {});
-    GridRecordSource& source = rows.GetRecords();
+    AircraftRowSource rows(list, {});
     AddAircraft(list, 0x4ca3f1, "EIN123");
     EXPECT_EQ(rows.GetColumnLabel(0), "Callsign");
     EXPECT_EQ(rows.GetColumnLabel(4), "?");
     EXPECT_EQ(rows.GetColumnCount(), 21);
     EXPECT_EQ(rows.ShownCellText(1, 0, 0), "EIN123");
     EXPECT_EQ(rows.ShownCellText(1, 0, 2), "4CA3F1");
-    EXPECT_EQ(source.FindByHex("4ca3f1"), &list[0]);
-    EXPECT_EQ(source.FindByHex("4CA3F2"), nullptr);
+    EXPECT_EQ(&rows.GetList(), &list);
+    EXPECT_EQ(list.FindByHex("4ca3f1"), &list[0]);
+    EXPECT_EQ(list.FindByHex("4CA3F2"), nullptr);
 }
 
-TEST(AircraftRowSource, StylesFollowThePaletteAskedForAtEachCell)
+// A live list over reference files with pictures: a country block with its flag, an
+// airline with its logo and the twelve status pictures.
+class GridCellStyleTest : public GridCellRulesTest
 {
-    auto fake = std::make_unique<FakeSource>();
-    fake->AddRow("400001");
-    fake->AddRow("400002");
+protected:
+    void SetUp() override
+    {
+        const TempDir& dir = m_scopedConfig.Dir();
+        dir.Write("hex/Countries.csv", "4CA000,4CAFFF,Ireland,ie.bmp\n");
+        dir.Write("hex/ie.bmp", "BM");
+        dir.Write("airliners/Airliners.csv", "EIN,Aer Lingus\n");
+        dir.Write("airliners/EIN.bmp", "BM");
+        for (int code = 1; code <= zrAcStatus::kPictureCount; ++code)
+            dir.Write(std::string("images/") + zrAcStatus::PictureFileName(code), "BM");
+        m_list = std::make_unique<zrAircraftList>(nullptr);
+    }
+    void TearDown() override { m_list.reset(); }
+
+    // Records with their Hex cells only (the "?" and Callsign cells empty).
+    void AddRows(std::initializer_list<int32_t> addresses)
+    {
+        for (int32_t address : addresses)
+            AddAircraft(*m_list, address, "");
+    }
+    zrAircraftAttribute& Cell(size_t row, AircraftColumnId id) { return (*m_list)[row][m_list->GetColumnPosition(id)]; }
+    GridCellStyle Style(const wxArrayString* keys, const wxString& selected, int rowCount, int row, int col)
+    {
+        return GridCellRules::CellStyle(*m_list, kPalette, keys, selected, rowCount, row, col);
+    }
+    static wxString PictureFile(wxBitmap* picture) { return FakePictureLoader::PathOf(picture); }
+
+    FakePictureLoader m_pictures; // outlives the list, which frees its pictures
+    std::unique_ptr<zrAircraftList> m_list;
+};
+
+TEST_F(GridCellStyleTest, StylesFollowThePaletteAskedForAtEachCell)
+{
+    AddRows({0x400001, 0x400002});
     GridPalette palette = kPalette;
-    AircraftRowSource rows(std::move(fake), [&palette] { return palette; });
+    AircraftRowSource rows(*m_list, [&palette] { return palette; });
     ASSERT_TRUE(rows.GetCellStyle(2, 1, 8).has_value());
     EXPECT_EQ(rows.GetCellStyle(2, 1, 8)->m_background, kPalette.m_alternate);
     // A colour change shows at the next repaint without a new table.
@@ -140,18 +120,14 @@ TEST(AircraftRowSource, StylesFollowThePaletteAskedForAtEachCell)
     EXPECT_EQ(rows.ShownCellText(2, 0, colHex), "400001");
 }
 
-TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
+TEST_F(GridCellStyleTest, RowColoursAlertRowsAndTheSelectedAircraft)
 {
-    FakeSource source;
-    source.AddRow("400001");
-    source.AddRow("4CA3F1");
-    source.AddRow("400003");
-    source.AddRow("400004");
+    AddRows({0x400001, 0x4CA3F1, 0x400003, 0x400004});
     wxArrayString keys;
     keys.Add("2_4ca3f1"); // differs from row 1's Hex text only in letter case: no match
     keys.Add("2_400003");
     auto style = [&](int row, const wxString& selected, const wxArrayString* k) {
-        return GridCellRules::CellStyle(source, kPalette, k, selected, 4, row, 8);
+        return Style(k, selected, 4, row, 8);
     };
     EXPECT_EQ(style(0, "", &keys).m_background, kPalette.m_background);
     EXPECT_EQ(style(1, "", &keys).m_background, kPalette.m_alternate);
@@ -163,29 +139,33 @@ TEST(GridCellRules, RowColoursAlertRowsAndTheSelectedAircraft)
     // The selected aircraft swaps text and background, alert or not.
     for (int row : {1, 2})
     {
-        const GridCellStyle selected = style(row, source.m_rows[row][colHex].GetAsString(), &keys);
+        const GridCellStyle selected = style(row, Cell(row, colHex).GetAsString(), &keys);
         EXPECT_EQ(selected.m_background, kPalette.m_text);
         EXPECT_EQ(selected.m_textColour, kPalette.m_background);
     }
     // Rows the grid has not been told of get only the plain background.
-    const GridCellStyle past = GridCellRules::CellStyle(source, kPalette, &keys, "", 2, 3, 8);
+    const GridCellStyle past = Style(&keys, "", 2, 3, 8);
     EXPECT_EQ(past.m_background, kPalette.m_background);
     EXPECT_FALSE(past.m_hasTextColour);
     EXPECT_FALSE(past.HasPicture());
+    // A row the list no longer has reads as empty cells: no alert, no picture.
+    m_list->RemoveAt(3);
+    const GridCellStyle gone = Style(&keys, "400001", 4, 3, 8);
+    EXPECT_EQ(gone.m_background, kPalette.m_alternate);
+    EXPECT_EQ(gone.m_textColour, kPalette.m_text);
+    EXPECT_FALSE(Style(&keys, "400001", 4, 3, colStatus).HasPicture());
 }
 
-TEST(GridCellRules, EmptyOrOutOfRangeAlertKeysMarkNoRow)
+TEST_F(GridCellStyleTest, EmptyOrOutOfRangeAlertKeysMarkNoRow)
 {
-    FakeSource source;
-    for (const char* hex : {"400001", "400002", "400003", "400004"})
-        source.AddRow(hex); // "?" and Callsign cells empty
+    AddRows({0x400001, 0x400002, 0x400003, 0x400004}); // "?" and Callsign cells empty
     wxArrayString keys;
     for (const char* key : {"", "2_", "99_ABC", "99_", "4_", "-1_", "2_400003"})
         keys.Add(key);
     for (int row = 0; row < 4; ++row)
     {
         SCOPED_TRACE(row);
-        const GridCellStyle style = GridCellRules::CellStyle(source, kPalette, &keys, "", 4, row, 8);
+        const GridCellStyle style = Style(&keys, "", 4, row, 8);
         if (row == 2)
         {
             EXPECT_EQ(style.m_background, ConfigColour(255, 255, 255));
@@ -199,36 +179,34 @@ TEST(GridCellRules, EmptyOrOutOfRangeAlertKeysMarkNoRow)
     }
 }
 
-TEST(GridCellRules, PicturesByColumn)
+TEST_F(GridCellStyleTest, PicturesByColumn)
 {
-    FakeSource source;
-    auto& row = source.AddRow("4CA3F1");
-    source.m_flags["4CA3F1"] = FakePicture(20);
-    source.m_logos["EIN123"] = FakePicture(21);
-    auto style = [&](int col) { return GridCellRules::CellStyle(source, kPalette, nullptr, "", 1, 0, col); };
+    AddRows({0x4CA3F1});
+    auto style = [&](int col) { return Style(nullptr, "", 1, 0, col); };
     struct Case
     {
         int code;
-        wxBitmap* picture;
+        const char* picture;
     };
-    for (const Case& c : {Case{0, nullptr}, Case{1, FakePicture(1)}, Case{12, FakePicture(12)}, Case{13, nullptr}})
+    for (const Case& c :
+         {Case{0, ""}, Case{1, "images/ActiveLevel.bmp"}, Case{12, "images/NetworkGround.bmp"}, Case{13, ""}})
     {
-        row[colStatusText].SetInt(c.code);
-        EXPECT_EQ(style(colStatus).m_picture, c.picture) << c.code;
-        EXPECT_EQ(style(colStatus).m_maskWhite, c.picture != nullptr);
+        Cell(0, colStatusText).SetInt(c.code);
+        EXPECT_EQ(PictureFile(style(colStatus).m_picture), c.picture) << c.code;
+        EXPECT_EQ(style(colStatus).m_maskWhite, *c.picture != 0);
     }
-    EXPECT_EQ(style(colFlag).m_picture, FakePicture(20));
+    EXPECT_EQ(PictureFile(style(colFlag).m_picture), "hex/ie.bmp");
     EXPECT_FALSE(style(colFlag).m_maskWhite);
     EXPECT_EQ(style(colOperator).m_picture, nullptr); // no callsign, no logo
-    row[colCallsign].SetString("EIN123");
-    EXPECT_EQ(style(colOperator).m_picture, FakePicture(21));
+    Cell(0, colCallsign).SetString("EIN123");
+    EXPECT_EQ(PictureFile(style(colOperator).m_picture), "airliners/EIN.bmp");
     EXPECT_FALSE(style(colTypeImage).HasPicture());
-    wxObject typePicture;
-    row[colTypeImage].SetObject(&typePicture);
-    EXPECT_EQ(style(colTypeImage).m_pictureObject, &typePicture);
+    wxObject* typePicture = new wxObject(); // the list owns it
+    Cell(0, colTypeImage).SetObject(typePicture);
+    EXPECT_EQ(style(colTypeImage).m_pictureObject, typePicture);
     EXPECT_FALSE(style(colTypeImage).m_maskWhite);
     EXPECT_FALSE(style(colAltitude).HasPicture());
-    source.m_rows[0][colHex].SetString("FFFFFF"); // in no country range
+    Cell(0, colHex).SetLong(0xFFFFFF); // in no country range
     EXPECT_FALSE(style(colFlag).HasPicture());
 }
 

@@ -1,11 +1,11 @@
 // The aircraft grid's table: the live aircraft list in the display settings' colours.
 #include "app/ui/ADSBGridDB.h"
 
-#include "app/ListGridSource.h"
 #include "app/ui/FlagCellRenderer.h"
 #include "config/GlobalConfig.h"
+#include "model/zrAircraftList.h"
 
-ADSBGridDB::ADSBGridDB(zrAircraftList* list) : AircraftGridTable(std::make_unique<LiveListGridSource>(*list)) {}
+ADSBGridDB::ADSBGridDB(zrAircraftList* list) : AircraftGridTable(*list) {}
 
 GridPalette ADSBGridDB::GetPalette() const
 {

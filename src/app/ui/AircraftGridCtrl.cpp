@@ -6,12 +6,13 @@
 
 #include "app/GridClipboardText.h"
 #include "app/GridColumnRules.h"
-#include "app/GridRecordSource.h"
 #include "app/ui/AircraftGridTable.h"
 #include "config/GlobalConfig.h"
 #include "grid/ui/ColumnLabelWidths.h"
 #include "log/ProgramLog.h"
+#include "model/CompareAircraftRecords.h"
 #include "model/ui/AlertToggleQuestion.h"
+#include "model/zrAircraftRecordList.h"
 
 wxBEGIN_EVENT_TABLE(AircraftGridCtrl, wxGrid)
     EVT_GRID_CELL_RIGHT_CLICK(AircraftGridCtrl::OnCellRightClick)
@@ -61,7 +62,7 @@ void AircraftGridCtrl::SetDefaultWidths(std::initializer_list<std::pair<int, int
 
 wxString AircraftGridCtrl::HexTextOfRow(int row)
 {
-    return GetCellValue(row, m_table->GetSource().GetColumnPosition(colHex));
+    return GetCellValue(row, m_table->GetList().GetColumnPosition(colHex));
 }
 
 void AircraftGridCtrl::ShowOptionsMenu(const wxPoint& position)
@@ -89,7 +90,7 @@ void AircraftGridCtrl::OnCellLeftDClick(wxGridEvent& event)
 void AircraftGridCtrl::OnLabelLeftClick(wxGridEvent& event)
 {
     if (GridColumnRules::ApplySortClick(*g_globalConfig, event.GetCol()))
-        m_table->GetSource().SortRecords();
+        m_table->GetList().Sort(CompareAircraftRecords);
     m_table->Resync();
 }
 
@@ -102,15 +103,16 @@ void AircraftGridCtrl::OnTrack(wxCommandEvent&)
 
 void AircraftGridCtrl::OnToggleAlert(wxCommandEvent&)
 {
-    GridRecordSource& source = m_table->GetSource();
-    const int position = source.GetColumnPosition(colHex);
-    const bool has = source.HasAlert(position, m_clickedHex);
+    zrAircraftRecordList& list = m_table->GetList();
+    const int position = list.GetColumnPosition(colHex);
+    AircraftAlerts& alerts = list.GetAlerts();
+    const bool has = alerts.HasAlert(position, m_clickedHex);
     if (AskAlertToggle(this, has, m_clickedHex))
     {
         if (has)
-            source.RemoveAlert(position, m_clickedHex);
+            alerts.RemoveAlert(position, m_clickedHex);
         else
-            source.AddAlert(position, m_clickedHex);
+            alerts.AddAlert(position, m_clickedHex);
     }
     // Repainted with or without a change.
     m_table->Resync();
@@ -121,8 +123,8 @@ void AircraftGridCtrl::OnCopyAircraft(wxCommandEvent&)
     if (!wxTheClipboard->Open())
         return;
     wxTheClipboard->Clear();
-    GridRecordSource& source = m_table->GetSource();
-    const wxString text = GridClipboardText::Record(source.FindByHex(m_clickedHex), source.GetVisibleColumnCount());
+    zrAircraftRecordList& list = m_table->GetList();
+    const wxString text = GridClipboardText::Record(list.FindByHex(m_clickedHex), list.GetColumns().GetVisibleCount());
     if (!text.empty())
         wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();

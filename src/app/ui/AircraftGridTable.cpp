@@ -1,16 +1,18 @@
 // The pull table both aircraft grids share: an aircraft list's rows in the grid's palette, with picture renderers.
 #include "app/ui/AircraftGridTable.h"
 
+#include <memory>
+
 #include "app/AircraftRowSource.h"
 
-AircraftGridTable::AircraftGridTable(std::unique_ptr<GridRecordSource> source)
-    : PullGridTable(std::make_unique<AircraftRowSource>(std::move(source), [this] { return GetPalette(); }))
+AircraftGridTable::AircraftGridTable(zrAircraftRecordList& list)
+    : PullGridTable(std::make_unique<AircraftRowSource>(list, [this] { return GetPalette(); }))
 {}
 
 AircraftGridTable::~AircraftGridTable() = default;
 
-GridRecordSource& AircraftGridTable::GetSource()
+zrAircraftRecordList& AircraftGridTable::GetList()
 {
     // The constructor made the row source.
-    return static_cast<AircraftRowSource&>(GetRowSource()).GetRecords();
+    return static_cast<AircraftRowSource&>(GetRowSource()).GetList();
 }

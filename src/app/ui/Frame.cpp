@@ -20,7 +20,6 @@
 
 #include "app/CommandIds.h"
 #include "app/ModeACRowSource.h"
-#include "app/ListGridSource.h"
 #include "app/MainPanes.h"
 #include "log/ProgramLog.h"
 #include "log/ScopeCount.h"
@@ -253,8 +252,7 @@ void Frame::CreatePanes()
             break;
         case PaneKind::NetworkGrid:
             if (m_networkList)
-                window = m_networkGrid =
-                    new NetworkListCtrl(this, std::make_unique<NetworkListGridSource>(*m_networkList));
+                window = m_networkGrid = new NetworkListCtrl(this, m_networkList);
             else
                 window = CreateEmptyPane(this, entry.name);
             break;

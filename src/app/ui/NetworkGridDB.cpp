@@ -2,10 +2,11 @@
 #include "app/ui/NetworkGridDB.h"
 
 #include "app/ui/NetworkFlagCellRenderer.h"
+#include "model/zrNetworkList.h"
 
 const ConfigColour NetworkGridDB::kTextColour(0, 255, 0);
 
-NetworkGridDB::NetworkGridDB(std::unique_ptr<GridRecordSource> source) : AircraftGridTable(std::move(source)) {}
+NetworkGridDB::NetworkGridDB(zrNetworkList* list) : AircraftGridTable(*list) {}
 
 GridPalette NetworkGridDB::GetPalette() const
 {

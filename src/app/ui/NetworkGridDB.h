@@ -1,15 +1,14 @@
 // The network grid's table: the shared aircraft, green on black whatever the display settings say.
 #pragma once
-#include <memory>
-
 #include "app/ui/AircraftGridTable.h"
 #include "config/ConfigColour.h"
+
+class zrNetworkList;
 
 class NetworkGridDB : public AircraftGridTable
 {
 public:
-    // source reads the network list (an adapter over it).
-    explicit NetworkGridDB(std::unique_ptr<GridRecordSource> source);
+    explicit NetworkGridDB(zrNetworkList* list);
     ~NetworkGridDB() override = default;
 
     static const ConfigColour kTextColour; // green

@@ -1,7 +1,6 @@
 // The network grid: the aircraft other stations share, with sorting, tracking, alerts and copying.
 #include "app/ui/NetworkListCtrl.h"
 
-#include "app/GridRecordSource.h"
 #include "app/ui/NetworkGridDB.h"
 #include "log/ProgramLog.h"
 
@@ -12,8 +11,8 @@ wxBEGIN_EVENT_TABLE(NetworkListCtrl, AircraftGridCtrl)
     EVT_MENU(NetworkListCtrl::kIdCopySelected, AircraftGridCtrl::OnCopySelected)
 wxEND_EVENT_TABLE()
 
-NetworkListCtrl::NetworkListCtrl(wxWindow* parent, std::unique_ptr<GridRecordSource> source)
-    : AircraftGridCtrl(parent, std::make_unique<NetworkGridDB>(std::move(source)), kIdTrack,
+NetworkListCtrl::NetworkListCtrl(wxWindow* parent, zrNetworkList* list)
+    : AircraftGridCtrl(parent, std::make_unique<NetworkGridDB>(list), kIdTrack,
                        {"Track", "Toggle Alert", "Copy Aircraft", "Copy Selected"})
 {
     SetGridColours(wxColour(0, 0, 0), NetworkGridDB::kTextColour.ToWx());

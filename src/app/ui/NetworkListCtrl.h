@@ -1,10 +1,8 @@
 // The network grid: the aircraft other stations share, with sorting, tracking, alerts and copying.
 #pragma once
-#include <memory>
-
 #include "app/ui/AircraftGridCtrl.h"
 
-class GridRecordSource;
+class zrNetworkList;
 
 // Green on black whatever the display settings say; no stored widths and no "Edit".
 class NetworkListCtrl : public AircraftGridCtrl
@@ -18,8 +16,7 @@ public:
         kIdCopySelected
     };
 
-    // source reads the network list (an adapter over it).
-    NetworkListCtrl(wxWindow* parent, std::unique_ptr<GridRecordSource> source);
+    NetworkListCtrl(wxWindow* parent, zrNetworkList* list);
     ~NetworkListCtrl() override = default;
 
 protected:
