@@ -81,7 +81,6 @@ public:
     // them). Every end of the program after the session started runs this first.
     void CloseFlightLog();
 
-
     zrAircraftList* m_aircraftList = nullptr;
     zrNetworkList* m_networkList = nullptr;
     ModeACRowArray* m_modeACRows = nullptr;

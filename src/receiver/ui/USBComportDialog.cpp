@@ -85,6 +85,5 @@ void USBComportDialog::OnTimer(wxTimerEvent&) {}
 
 void InstallPortDialog()
 {
-    SetPortQuestion(
-        [](wxWindow* parent, zrUsbReader& reader) { return USBComportDialog::AskForPort(parent, reader); });
+    SetPortQuestion([](wxWindow* parent, zrUsbReader& reader) { return USBComportDialog::AskForPort(parent, reader); });
 }
