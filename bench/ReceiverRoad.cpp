@@ -12,8 +12,7 @@
 //
 // Prints the messages handed on, the process's CPU per message (user and system,
 // getrusage), and the polls' and fast cycles' median, 99th percentile and longest
-// wall times. Run it in a network namespace of its own when port 30003 may be taken
-// (--feed-port picks another).
+// wall times. The feed server listens on any free port unless --feed-port names one.
 #include <wx/init.h>
 
 #include <algorithm>
@@ -51,7 +50,7 @@ struct Options
     long noise = 0;
     double seconds = 30;
     double warmup = 10;
-    int feedPort = 30003;
+    int feedPort = 0; // any free port
     std::string sim;
 };
 

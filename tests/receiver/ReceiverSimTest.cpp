@@ -525,10 +525,18 @@ TEST_F(ReceiverSim, StaleLinesInThePortDoNotHideTheBanner)
         SimProcess sim(Link(com), Log("stale" + std::to_string(com)), arguments);
         if (c.programEndsUnread)
         {
+            // It reads the banner and the first traffic, then stops reading and ends.
             const int fd = open(Link(com).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(fd, 0);
-            ASSERT_TRUE(sim.WaitForLog("TRAFFIC", 2000));
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            ASSERT_TRUE(sim.WaitForLog("BANNER", 2000));
+            char buffer[4096];
+            for (int i = 0; i < 40; ++i)
+            {
+                while (read(fd, buffer, sizeof buffer) > 0)
+                {}
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             close(fd);
         }
         else
