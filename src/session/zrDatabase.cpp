@@ -21,9 +21,13 @@
 namespace
 {
 // Messages handed on by one poll at most, and the longest a poll hands them on
-// for; anything beyond waits for the next poll. The time bound keeps the window
-// answering when the port is flooded: a busy site's poll takes a few milliseconds.
+// for once it has handed on its first few; anything beyond waits for the next
+// poll. The time bound keeps the window answering when the port is flooded or
+// the machine cannot keep up: what the receiver sends beyond it waits in the
+// port (the reader reads only when the queue is empty), which drops what it
+// cannot hold.
 constexpr int kMaxMessagesPerPoll = 1000000;
+constexpr int kMessagesBeforeTimeBound = 16;
 constexpr std::chrono::milliseconds kPollHandBudget(40);
 
 // Lets the framework run pending events. The core has no windows to disable;
@@ -166,7 +170,7 @@ void zrDatabase::PollReceiver()
         if (m_statusHandler != nullptr)
             m_statusHandler->ReceiverModeCheck(message);
     } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
-             std::chrono::steady_clock::now() < deadline);
+             (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;
