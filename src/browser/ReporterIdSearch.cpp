@@ -78,6 +78,7 @@ void ReporterIdSearch::Start(const wxString& table, const wxString& key, const R
     const bool known = FindKeyRange();
     const long long span = m_last - m_after;
     const bool indexed = !m_query.IsAll() && known && SearchesAnIndex(Select(wxString()), With({}));
+    m_indexed = indexed;
     if (!sort)
         m_phase = indexed ? Phase::Indexed : Phase::Scan;
     else if (m_query.IsAll() && WalksAnIndexInOrder())
@@ -336,6 +337,14 @@ void ReporterIdSearch::StepSorted(Clock::time_point deadline, std::vector<wxStri
     }
     else if (end == SQLiteDatabase::QueryEnd::OutOfTime)
     {
+        if (m_indexed && FewIndexedRows())
+        {
+            // Few rows, found through an index: their sort is bounded work, done at once
+            // rather than over every range of the table.
+            Publish(FirstColumn(m_db.Query(Select(wxString()) + OrderBy() + " LIMIT ?;", values)), ids);
+            m_phase = Phase::Done;
+            return;
+        }
         StartScan(m_integerKeys ? Phase::SortScan : Phase::Sorted);
         if (!m_integerKeys)
         {
@@ -344,6 +353,16 @@ void ReporterIdSearch::StepSorted(Clock::time_point deadline, std::vector<wxStri
             m_phase = Phase::Done;
         }
     }
+}
+
+bool ReporterIdSearch::FewIndexedRows()
+{
+    // Read from the index alone; a moment longer than a step at most.
+    SqlValues values = With({});
+    values.push_back(SqlValue(static_cast<long long>(kIndexedRowsLimit + 1)));
+    const SQLiteRows count = m_db.Query("SELECT count(*) FROM (" + Select(wxString()) + " LIMIT ?);", values);
+    long long rows = 0;
+    return count.size() == 1 && !count[0].empty() && count[0][0].ToLongLong(&rows) && rows <= kIndexedRowsLimit;
 }
 
 void ReporterIdSearch::StepSortScan(Clock::time_point deadline, std::vector<wxString>& ids)

@@ -67,6 +67,8 @@ private:
     // True when SQLite answers the statement through an index of the table.
     bool SearchesAnIndex(const wxString& sql, const SqlValues& values);
     bool WalksAnIndexInOrder();
+    // True when the condition's index gives no more than kIndexedRowsLimit rows.
+    bool FewIndexedRows();
     bool FindKeyRange();
     void StartScan(Phase phase);
     // The next range's span from how long the last one took.
@@ -101,6 +103,7 @@ private:
     long long m_after = 0; // ids up to here have been looked at
     long long m_last = 0;  // the largest id when the scan started
     bool m_integerKeys = true;
+    bool m_indexed = false; // the condition is read through an index
 
     // IndexOrder: the statements of the parts in order, the part, the rows it gave.
     std::vector<wxString> m_parts;
