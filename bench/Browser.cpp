@@ -1,158 +1,35 @@
-// Benchmark of the flight-log browser on a generated log of 1,000,000 flights: the first page of a
-// filter, a linked selection and a sort, and how long a recording connection waits while it browses.
-// SKYLOOM_BENCH_LOG=<file> keeps the generated log for later runs; SKYLOOM_BENCH_NO_INDEXES=1
-// generates it without the flight log's indexes, to show what they are for.
+// Benchmark of the flight-log browser on a generated log of 1,000,000 flights: how soon a filter, a sort or a
+// linked selection shows its first row, its first page or "no rows", the longest single step it holds the window,
+// and how long a recording connection waits while it browses.
+// SKYLOOM_BENCH_LOG=<file> keeps the generated log for later runs; SKYLOOM_BENCH_NO_INDEXES=1 generates it
+// without the flight log's indexes, to show what they are for. The aircraft viewer is timed by bench_BrowserViewer.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "BrowserFlightLog.h"
 #include "browser/ReporterFilter.h"
 #include "browser/ReporterLinks.h"
 #include "browser/ReporterRowSource.h"
-#include "db/SQLiteDatabase.h"
 
 namespace
 {
 
-constexpr int kFlights = 1000000;
-constexpr int kAircraft = 50000;
-constexpr int kSessions = 2000;
+using browser_bench::Log;
+using Clock = std::chrono::steady_clock;
 
-const char* const kAirlines[] = {"BAW", "EZY", "RYR", "DLH", "AFR", "KLM", "UAE", "SAS", "TAP", "IBE"};
+// As the grid reads on: a step of this length, then a pause in which the window handles its events.
+constexpr int kStepMilliseconds = 20;
+constexpr int kPauseMilliseconds = 5;
 
-// Runs one INSERT per row with the values the binder gives row n.
-template <typename Binder>
-void InsertRows(sqlite3* db, const char* sql, int rows, Binder bind)
+double Since(Clock::time_point start)
 {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    for (int n = 0; n < rows; ++n)
-    {
-        bind(stmt, n);
-        sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-    }
-    sqlite3_finalize(stmt);
-}
-
-void BindText(sqlite3_stmt* stmt, int index, const char* text)
-{
-    sqlite3_bind_text(stmt, index, text, -1, SQLITE_TRANSIENT);
-}
-
-// Fills a new flight log with sessions, aircraft and flights in one transaction, as
-// years of recording would: each session's flights are recorded together.
-void Generate(const std::string& path)
-{
-    {
-        SQLiteDatabase db;
-        db.ConnectToFile(wxString::FromUTF8(path));
-        db.CreateTables(); // with the flight log's indexes
-        if (std::getenv("SKYLOOM_BENCH_NO_INDEXES"))
-            for (const wxArrayString& row :
-                 db.Query("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL;"))
-                db.Execute("DROP INDEX " + SQLiteDatabase::QuoteIdentifier(row[0]) + ";");
-    }
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;", nullptr, nullptr, nullptr);
-    InsertRows(db, "INSERT INTO Sessions VALUES(?, NULL, ?, ?);", kSessions, [](sqlite3_stmt* stmt, int s) {
-        char day[16], start[32], end[32];
-        snprintf(day, sizeof day, "20%02d-%02d-%02d", 10 + s / 365 % 10, 1 + s % 12, 1 + s % 28);
-        snprintf(start, sizeof start, "%s 08:00:00", day);
-        snprintf(end, sizeof end, "%s 20:00:00", day);
-        BindText(stmt, 1, s % 7 == 0 ? "windy" : "");
-        BindText(stmt, 2, start);
-        BindText(stmt, 3, end);
-    });
-    InsertRows(db,
-               "INSERT INTO Aircraft VALUES(NULL, '2012-01-01 10:00:00', '2012-01-01 10:00:00', ?, "
-               "'United Kingdom', ?, 'Airbus', 'A320', 'A320-214', '0');",
-               kAircraft, [](sqlite3_stmt* stmt, int a) {
-                   char hex[8], reg[16];
-                   snprintf(hex, sizeof hex, "%06X", 0x400000 + a * 7);
-                   snprintf(reg, sizeof reg, "G-%c%c%c%c", 'A' + a % 26, 'A' + a / 26 % 26, 'A' + a / 676 % 26,
-                            'A' + a / 17576 % 26);
-                   BindText(stmt, 1, hex);
-                   BindText(stmt, 2, reg);
-               });
-    InsertRows(db,
-               "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, '', '', 51.5, 51.6, -0.1, -0.2, 420, 430, "
-               "?, 35000, 0, 0, 90, 91, 7000, 7000, '', '', '', '');",
-               kFlights, [](sqlite3_stmt* stmt, int f) {
-                   const int session = 1 + f / (kFlights / kSessions);
-                   const int aircraft = 1 + static_cast<int>((f * 2654435761u) % kAircraft);
-                   char callsign[16], start[32];
-                   snprintf(callsign, sizeof callsign, "%s%d", kAirlines[aircraft % 10], 1 + aircraft % 9000);
-                   snprintf(start, sizeof start, "2012-%02d-%02d %02d:%02d:00", 1 + session % 12, 1 + session % 28,
-                            f % 24, f % 60);
-                   sqlite3_bind_int(stmt, 1, session);
-                   sqlite3_bind_int(stmt, 2, aircraft);
-                   BindText(stmt, 3, start);
-                   BindText(stmt, 4, start);
-                   BindText(stmt, 5, callsign);
-                   sqlite3_bind_int(stmt, 6, 1000 + f % 40000);
-               });
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-// One generated log for the whole run, in a temporary folder removed at the end.
-// SKYLOOM_BENCH_LOG=<file> keeps the log in that file and uses it again on later runs.
-struct GeneratedLog
-{
-    GeneratedLog()
-    {
-        if (const char* kept = std::getenv("SKYLOOM_BENCH_LOG"))
-        {
-            path = kept;
-            if (!std::filesystem::exists(path))
-                Generate(path);
-        }
-        else
-        {
-            char pattern[] = "/tmp/skyloom-bench-browser-XXXXXX";
-            dir = mkdtemp(pattern);
-            path = (dir / "Qelx.sqb").string();
-            Generate(path);
-        }
-        db.ConnectToFile(wxString::FromUTF8(path));
-        if (!std::getenv("SKYLOOM_BENCH_NO_INDEXES"))
-            db.CreateTables(); // a kept log made before an index was added gets it here
-    }
-    ~GeneratedLog()
-    {
-        if (!dir.empty())
-            std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-    std::string path;
-    SQLiteDatabase db;
-};
-
-GeneratedLog& Log()
-{
-    static GeneratedLog log;
-    return log;
-}
-
-// What a grid does when it shows a query: the ids, then the cells of its first page.
-void ReadFirstPage(ReporterRowSource& rows, benchmark::State& state)
-{
-    const size_t shown = std::min(rows.GetRowCount(), static_cast<size_t>(ReporterRowSource::kPageRows));
-    size_t bytes = 0;
-    for (size_t r = 0; r < shown; ++r)
-        for (size_t c = 0; c < rows.GetCellCount(r); ++c)
-            bytes += rows.GetCellText(r, c).length();
-    benchmark::DoNotOptimize(bytes);
-    state.counters["rows"] = rows.GetRowCount();
-    state.counters["still_reading"] = rows.IsReading() ? 1 : 0;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 int ColumnOf(ReporterRowSource& rows, const char* name)
@@ -160,40 +37,60 @@ int ColumnOf(ReporterRowSource& rows, const char* name)
     return rows.GetColumns().GetSqlNames().Index(name, false);
 }
 
+// What the grid does with a query: the first step (Show or Sort), then steps with pauses between them until
+// the search ends; after each step the grid draws the rows of its first page. The counters: when the first row
+// (or "no rows") showed, when the first page (kPageRows rows, or all when fewer) showed, when the search ended,
+// and the longest step the window was held for, a step's drawing included.
+void Search(benchmark::State& state, ReporterRowSource& rows, const std::function<void()>& start)
+{
+    double firstRow = 0, firstPage = 0, done = 0, longest = 0, found = 0;
+    for (auto _ : state)
+    {
+        const Clock::time_point begin = Clock::now();
+        double answered = -1, paged = -1;
+        bool drawn = false;
+        auto step = [&](const std::function<void()>& work) {
+            const Clock::time_point stepStart = Clock::now();
+            work();
+            if (!drawn && rows.GetRowCount() > 0)
+            {
+                // The grid draws the first page's cells once they are there.
+                const size_t shown = std::min(rows.GetRowCount(), static_cast<size_t>(ReporterRowSource::kPageRows));
+                for (size_t r = 0; r < shown; ++r)
+                    benchmark::DoNotOptimize(rows.GetCellText(r, 0));
+                drawn = shown == static_cast<size_t>(ReporterRowSource::kPageRows);
+            }
+            longest = std::max(longest, Since(stepStart));
+            const bool reading = rows.IsReading();
+            if (answered < 0 && (rows.GetRowCount() > 0 || !reading))
+                answered = Since(begin);
+            if (paged < 0 && (rows.GetRowCount() >= static_cast<size_t>(ReporterRowSource::kPageRows) || !reading))
+                paged = Since(begin);
+        };
+        step(start);
+        for (int n = 0; n < 100000 && rows.IsReading(); ++n)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+            step([&] { rows.ReadMore(kStepMilliseconds); });
+        }
+        firstRow += answered;
+        firstPage += paged;
+        done += Since(begin);
+        found = static_cast<double>(rows.GetRowCount());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_row_ms"] = firstRow / n;
+    state.counters["first_page_ms"] = firstPage / n;
+    state.counters["done_ms"] = done / n;
+    state.counters["longest_step_ms"] = longest;
+    state.counters["rows"] = found;
+}
+
 void BM_Filter(benchmark::State& state, ReporterTable table, const char* column, const char* op, const char* value)
 {
     ReporterRowSource rows(Log().db, table);
     const int col = ColumnOf(rows, column);
-    for (auto _ : state)
-    {
-        rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
-        ReadFirstPage(rows, state);
-    }
-}
-
-// The whole search of a filter that needs a scan: the first read, then the steps the grid
-// takes while the window stays responsive; the counter is the longest single step.
-void BM_FilterAllRows(benchmark::State& state, const char* column, const char* op, const char* value)
-{
-    ReporterRowSource rows(Log().db, ReporterTable::Flights);
-    const int col = ColumnOf(rows, column);
-    double longest = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
-        for (int step = 0; step < 10000 && rows.IsReading(); ++step)
-        {
-            longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            start = std::chrono::steady_clock::now();
-            rows.ReadMore(30);
-        }
-        longest = std::max(longest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        ReadFirstPage(rows, state);
-    }
-    state.counters["longest_step_ms"] = longest;
+    Search(state, rows, [&] { rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames())); });
 }
 
 void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (ReporterLinks::*link)(long long) const,
@@ -201,25 +98,19 @@ void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (Repo
 {
     ReporterRowSource rows(Log().db, table);
     const ReporterLinks links(FlightLogKeys::Find(Log().db));
-    for (auto _ : state)
-    {
-        rows.Show((links.*link)(id));
-        ReadFirstPage(rows, state);
-    }
+    Search(state, rows, [&] { rows.Show((links.*link)(id)); });
 }
 
-void BM_Sort(benchmark::State& state, const char* op, const char* value)
+// A label click on a grid that shows the whole table, or a filtered set.
+void BM_Sort(benchmark::State& state, const char* column, bool ascending, const char* op, const char* value)
 {
     ReporterRowSource rows(Log().db, ReporterTable::Flights);
-    const int col = ColumnOf(rows, "Callsign");
-    rows.Show(ReporterFilter::Build(op, col, value, rows.GetColumns().GetSqlNames()));
-    bool ascending = true;
-    for (auto _ : state)
-    {
-        rows.Sort(col, ascending);
-        ascending = !ascending;
-        ReadFirstPage(rows, state);
-    }
+    const int filterCol = ColumnOf(rows, "Callsign");
+    rows.Show(ReporterFilter::Build(op, filterCol, value, rows.GetColumns().GetSqlNames()));
+    for (int n = 0; n < 100000 && rows.IsReading(); ++n)
+        rows.ReadMore(kStepMilliseconds);
+    const int col = ColumnOf(rows, column);
+    Search(state, rows, [&] { rows.Sort(col, ascending); });
 }
 
 // A second connection records flights in short transactions, as the receiver's poll
@@ -236,7 +127,7 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
         sqlite3_busy_timeout(db, 5000);
         for (int n = 0; n < 100000 && !stop; ++n)
         {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Clock::now();
             int rc = sqlite3_exec(db,
                                   "BEGIN; INSERT INTO Flights (SessionID, AircraftID, Start, Callsign) "
                                   "VALUES(2000, 7, '2013-01-01 10:00:00', 'BAW99'); COMMIT;",
@@ -251,7 +142,7 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
                 ++commits;
             }
             const long long micros =
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
             long long seen = longestMicros;
             while (micros > seen && !longestMicros.compare_exchange_weak(seen, micros))
             {}
@@ -261,12 +152,19 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
     });
     sqlite3_busy_timeout(Log().db.GetHandle(), 5000);
     ReporterRowSource rows(Log().db, ReporterTable::Flights);
-    const int col = ColumnOf(rows, "Callsign");
+    const int col = ColumnOf(rows, "FirstAltitude");
     for (auto _ : state)
     {
-        rows.Show(ReporterFilter::Build("Begins with", col, "EZY12", rows.GetColumns().GetSqlNames()));
-        ReadFirstPage(rows, state);
-        for (size_t r = 0; r < rows.GetRowCount(); r += 7) // scrolls through every page
+        // A search of the whole table in steps, then a scroll through every page.
+        rows.Show(ReporterFilter::Build("Less than", col, "1000", rows.GetColumns().GetSqlNames()));
+        for (int n = 0; n < 100000 && rows.IsReading(); ++n)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+            rows.ReadMore(kStepMilliseconds);
+        }
+        rows.Show(
+            ReporterFilter::Build("Begins with", ColumnOf(rows, "Callsign"), "EZY12", rows.GetColumns().GetSqlNames()));
+        for (size_t r = 0; r < rows.GetRowCount(); r += 7)
             benchmark::DoNotOptimize(rows.GetCellText(r, 0));
     }
     stop = true;
@@ -280,47 +178,56 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Filter, FlightsWholeTable, ReporterTable::Flights, "Callsign", "Match Anything", "")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsCallsignBeginsWith, ReporterTable::Flights, "Callsign", "Begins with", "ezy12")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsCallsignSimilarTo, ReporterTable::Flights, "Callsign", "Similar to", "ezy12")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsCallsignEqualTo, ReporterTable::Flights, "Callsign", "Equal to", "EZY12")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsCallsignNoMatch, ReporterTable::Flights, "Callsign", "Equal to", "XYZ1")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsAltitudeMoreThan, ReporterTable::Flights, "FirstAltitude", "More than", "40990")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsStartBeginsWith, ReporterTable::Flights, "Start", "Begins with", "2012-03-05")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, FlightsNotesNoMatch, ReporterTable::Flights, "Notes", "Similar to", "go-around")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, AircraftRegistrationBeginsWith, ReporterTable::Aircraft, "Registration", "Begins with",
-                  "g-ab")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, AircraftModeSEqualTo, ReporterTable::Aircraft, "ModeS", "Equal to", "40A2B1")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FilterAllRows, FlightsCallsignEqualTo, "Callsign", "Equal to", "EZY12")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FilterAllRows, FlightsAltitudeMoreThan, "FirstAltitude", "More than", "40990")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FilterAllRows, FlightsNotesNoMatch, "Notes", "Similar to", "go-around")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, FlightsOfAircraft, ReporterTable::Flights, &ReporterLinks::FlightsOfAircraft, 4242)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, SessionsOfAircraft, ReporterTable::Sessions, &ReporterLinks::SessionsOfAircraft, 4242)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, AircraftOfFlight, ReporterTable::Aircraft, &ReporterLinks::AircraftOfFlight, 777777)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, SessionOfFlight, ReporterTable::Sessions, &ReporterLinks::SessionOfFlight, 777777)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, FlightsOfSession, ReporterTable::Flights, &ReporterLinks::FlightsOfSession, 1500)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Linked, AircraftOfSession, ReporterTable::Aircraft, &ReporterLinks::AircraftOfSession, 1500)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Sort, FlightsWholeTableByCallsign, "Match Anything", "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Sort, FlightsFilteredByCallsign, "Begins with", "EZY12")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordingWhileBrowsing)->Unit(benchmark::kMillisecond)->Iterations(50);
+#define FILTER(name, table, column, op, value)                                                                         \
+    BENCHMARK_CAPTURE(BM_Filter, name, ReporterTable::table, column, op, value)                                        \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(3)
+
+// Every operator on an indexed column (Callsign) and on an unindexed one (FirstAltitude): many rows, a few, none.
+FILTER(FlightsWholeTable, Flights, "Callsign", "Match Anything", "");
+FILTER(CallsignEqualTo, Flights, "Callsign", "Equal to", "EZY12");
+FILTER(CallsignEqualToNone, Flights, "Callsign", "Equal to", "XYZ1");
+FILTER(CallsignNotEqualTo, Flights, "Callsign", "Not Equal to", "EZY12");
+FILTER(CallsignSimilarTo, Flights, "Callsign", "Similar to", "ezy12");
+FILTER(CallsignSimilarToWildcard, Flights, "Callsign", "Similar to", "%y12_");
+FILTER(CallsignLessThanNone, Flights, "Callsign", "Less than", "AAA");
+FILTER(CallsignMoreThan, Flights, "Callsign", "More than", "UAE9");
+FILTER(CallsignMoreThanNone, Flights, "Callsign", "More than", "ZZZ");
+FILTER(CallsignBeginsWith, Flights, "Callsign", "Begins with", "ezy12");
+FILTER(AltitudeEqualTo, Flights, "FirstAltitude", "Equal to", "40990");
+FILTER(AltitudeNotEqualTo, Flights, "FirstAltitude", "Not Equal to", "1000");
+FILTER(AltitudeSimilarTo, Flights, "FirstAltitude", "Similar to", "4099_");
+FILTER(AltitudeLessThanNone, Flights, "FirstAltitude", "Less than", "1000");
+FILTER(AltitudeMoreThan, Flights, "FirstAltitude", "More than", "40990");
+FILTER(AltitudeBeginsWith, Flights, "FirstAltitude", "Begins with", "4099");
+FILTER(StartBeginsWith, Flights, "Start", "Begins with", "2012-03-05");
+FILTER(NotesSimilarToNone, Flights, "Notes", "Similar to", "go-around");
+FILTER(AircraftRegistrationBeginsWith, Aircraft, "Registration", "Begins with", "g-ab");
+FILTER(AircraftModeSEqualTo, Aircraft, "ModeS", "Equal to", "40A2B1");
+
+#define LINKED(name, table, link, id)                                                                                  \
+    BENCHMARK_CAPTURE(BM_Linked, name, ReporterTable::table, &ReporterLinks::link, id)                                 \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(3)
+
+LINKED(FlightsOfBusiestAircraft, Flights, FlightsOfAircraft, browser_bench::kBusyAircraft);
+LINKED(SessionsOfBusiestAircraft, Sessions, SessionsOfAircraft, browser_bench::kBusyAircraft);
+LINKED(SessionsOfAircraft, Sessions, SessionsOfAircraft, 4243);
+LINKED(AircraftOfFlight, Aircraft, AircraftOfFlight, 777777);
+LINKED(SessionOfFlight, Sessions, SessionOfFlight, 777777);
+LINKED(FlightsOfSession, Flights, FlightsOfSession, 1500);
+LINKED(AircraftOfSession, Aircraft, AircraftOfSession, 1500);
+
+#define SORT(name, column, ascending, op, value)                                                                       \
+    BENCHMARK_CAPTURE(BM_Sort, name, column, ascending, op, value)->Unit(benchmark::kMillisecond)->Iterations(2)
+
+SORT(WholeTableByCallsign, "Callsign", true, "Match Anything", "");
+SORT(WholeTableByCallsignDescending, "Callsign", false, "Match Anything", "");
+SORT(WholeTableByFirstAltitude, "FirstAltitude", true, "Match Anything", "");
+SORT(WholeTableByFirstAltitudeDescending, "FirstAltitude", false, "Match Anything", "");
+SORT(FilteredByFirstAltitude, "FirstAltitude", true, "Begins with", "EZY12");
+SORT(FilteredWideByFirstAltitude, "FirstAltitude", true, "Not Equal to", "EZY12");
+
+BENCHMARK(BM_RecordingWhileBrowsing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

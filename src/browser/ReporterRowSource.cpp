@@ -16,44 +16,48 @@ wxString Q(const wxString& name)
 } // namespace
 
 ReporterRowSource::ReporterRowSource(SQLiteDatabase& db, ReporterTable table)
-    : m_db(db), m_table(table), m_columns(ReporterColumns::Load(db, table))
+    : m_db(db), m_table(table), m_columns(ReporterColumns::Load(db, table)), m_search(db)
 {}
 
 void ReporterRowSource::Show(const ReporterQuery& query)
 {
-    m_columns = ReporterColumns::Load(m_db, m_table);
     m_query = query;
-    Clear();
-    SQLiteRows rows;
-    const wxString sql =
-        SelectIds(wxString()) + " ORDER BY " + Q(m_columns.GetKeySqlName()) + wxString::Format(" LIMIT %d;", kRowLimit);
-    const SQLiteDatabase::QueryEnd end = m_db.QueryWithin(sql, m_query.m_values, m_firstReadMilliseconds, rows);
-    AppendIds(rows);
-    if (end == SQLiteDatabase::QueryEnd::OutOfTime)
-        StartScan();
+    m_sort.reset();
+    Begin(true);
 }
 
-void ReporterRowSource::SetReadLimits(int firstReadMilliseconds, long long scanSpan)
+void ReporterRowSource::SetReadLimits(int firstStepMilliseconds, long long firstSpan)
 {
-    m_firstReadMilliseconds = firstReadMilliseconds;
-    m_scanSpan = std::max(1LL, scanSpan);
+    m_firstStepMilliseconds = firstStepMilliseconds;
+    m_search.SetFirstSpan(firstSpan);
 }
 
 void ReporterRowSource::Sort(int col, bool ascending)
 {
+    m_sort = std::make_pair(col, ascending);
+    Begin(false);
+}
+
+void ReporterRowSource::Reload()
+{
+    Begin(true);
+}
+
+void ReporterRowSource::Begin(bool readColumns)
+{
+    if (readColumns)
+        m_columns = ReporterColumns::Load(m_db, m_table);
     Clear();
-    const wxString column = m_columns.GetSqlName(col);
-    if (column.empty())
-        return;
-    const wxString c = Q(column);
-    wxString orderBy;
-    // The key is an integer key: never empty, never NULL, and its order needs no sort.
-    if (col == m_columns.GetKeyIndex())
-        orderBy = c + (ascending ? " ASC" : " DESC");
-    else
-        orderBy = "length(" + c + ")=0 ASC, " + c + (ascending ? " ASC, " : " DESC, ") + Q(m_columns.GetKeySqlName());
-    AppendIds(m_db.Query(SelectIds(wxString()) + " ORDER BY " + orderBy + wxString::Format(" LIMIT %d;", kRowLimit),
-                         m_query.m_values));
+    std::optional<ReporterSortOrder> order;
+    int limit = kRowLimit;
+    if (m_sort)
+    {
+        order = ReporterSortOrder{m_columns.GetSqlName(m_sort->first), m_sort->second};
+        if (order->m_column.empty())
+            limit = 0; // a column the table lacks: no rows
+    }
+    m_search.Start(GetReporterTableInfo(m_table).m_name, m_columns.GetKeySqlName(), m_query, limit, order);
+    Step(m_firstStepMilliseconds);
 }
 
 void ReporterRowSource::Clear()
@@ -61,80 +65,31 @@ void ReporterRowSource::Clear()
     m_ids.clear();
     m_pages.clear();
     m_retryAfter.clear();
-    m_scanning = false;
 }
 
-wxString ReporterRowSource::SelectIds(const wxString& range) const
+bool ReporterRowSource::ReadMore(int milliseconds)
 {
-    wxString sql = "SELECT " + Q(m_columns.GetKeySqlName()) + " FROM " + Q(GetReporterTableInfo(m_table).m_name);
-    if (!range.empty())
-        sql += " WHERE " + range + (m_query.IsAll() ? wxString() : " AND (" + m_query.m_condition + ")");
-    else if (!m_query.IsAll())
-        sql += " WHERE " + m_query.m_condition;
-    return sql;
+    return Step(milliseconds);
 }
 
-void ReporterRowSource::AppendIds(const SQLiteRows& rows)
-{
-    // The last page may have been read while it was short: it is read again.
-    if (!m_pages.empty() && m_ids.size() % kPageRows != 0)
-        m_pages.back().reset();
-    for (const wxArrayString& row : rows)
-        if (!row.empty() && m_ids.size() < static_cast<size_t>(kRowLimit))
-            m_ids.push_back(row[0]);
-    m_pages.resize((m_ids.size() + kPageRows - 1) / kPageRows);
-    m_retryAfter.resize(m_pages.size());
-}
-
-void ReporterRowSource::StartScan()
-{
-    // The scan goes on in ranges of record ids after the last id found; ids are
-    // integer keys, so a range is a quick search of the table's own order.
-    const wxString key = Q(m_columns.GetKeySqlName());
-    const wxString table = Q(GetReporterTableInfo(m_table).m_name);
-    // Two statements: min() and max() alone are looked up at the ends of the table.
-    SQLiteRows low = m_db.Query("SELECT min(" + key + ") FROM " + table + ";");
-    SQLiteRows high = m_db.Query("SELECT max(" + key + ") FROM " + table + ";");
-    long long first = 0, last = 0;
-    if (low.size() != 1 || low[0].empty() || !low[0][0].ToLongLong(&first) || high.size() != 1 || high[0].empty() ||
-        !high[0][0].ToLongLong(&last))
-    {
-        // No integer ids to range over: read the rest in one go.
-        SQLiteRows rows = m_db.Query(
-            SelectIds(wxString()) + " ORDER BY " + key + wxString::Format(" LIMIT %d;", kRowLimit), m_query.m_values);
-        Clear();
-        AppendIds(rows);
-        return;
-    }
-    m_scanAfter = first - 1;
-    if (!m_ids.empty())
-        m_ids.back().ToLongLong(&m_scanAfter);
-    m_scanLast = last;
-    m_scanning = m_scanAfter < m_scanLast && m_ids.size() < static_cast<size_t>(kRowLimit);
-}
-
-int ReporterRowSource::ReadMore(int milliseconds)
+bool ReporterRowSource::Step(int milliseconds)
 {
     const size_t before = m_ids.size();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    const wxString key = Q(m_columns.GetKeySqlName());
-    const wxString sql = SelectIds(key + " > ? AND " + key + " <= ?") + " ORDER BY " + key + " LIMIT ?;";
-    // At least one statement per call; bounded by the id range, as every turn moves
-    // the start by the span.
-    for (bool first = true; m_scanning && (first || std::chrono::steady_clock::now() < deadline); first = false)
+    const bool restarted = m_search.Step(milliseconds, m_ids);
+    if (restarted)
     {
-        const long long to = std::min(m_scanLast, m_scanAfter + m_scanSpan);
-        SqlValues values{SqlValue(m_scanAfter), SqlValue(to)};
-        values.insert(values.end(), m_query.m_values.begin(), m_query.m_values.end());
-        values.push_back(SqlValue(static_cast<long long>(kRowLimit - m_ids.size())));
-        SQLiteRows rows;
-        if (!m_db.Query(sql, values, rows))
-            break; // tried again on the next call
-        AppendIds(rows);
-        m_scanAfter = to;
-        m_scanning = m_scanAfter < m_scanLast && m_ids.size() < static_cast<size_t>(kRowLimit);
+        // The search started over: its rows so far are gone.
+        m_pages.clear();
+        m_retryAfter.clear();
     }
-    return static_cast<int>(m_ids.size() - before);
+    else if (m_ids.size() > before && !m_pages.empty() && before % kPageRows != 0)
+    {
+        // The last page may have been read while it was short: it is read again.
+        m_pages.back().reset();
+    }
+    m_pages.resize((m_ids.size() + kPageRows - 1) / kPageRows);
+    m_retryAfter.resize(m_pages.size());
+    return restarted || m_ids.size() != before;
 }
 
 bool ReporterRowSource::FetchPage(size_t page) const
@@ -262,4 +217,10 @@ wxString ReporterRowSource::DescribeWrite(const wxString& id, int col, const wxS
     const ReporterTableInfo& info = GetReporterTableInfo(m_table);
     return "update " + info.m_name + " set " + SqlTextLiteral(m_columns.GetSqlName(col)) + "=" + SqlTextLiteral(text) +
            " where " + info.m_keyName + "=" + SqlTextLiteral(id) + ";";
+}
+
+wxString ReporterRowSource::DescribeRefusal(const wxString& id, int col, const wxString& text,
+                                            const wxString& reason) const
+{
+    return "Not written (" + reason + "): " + DescribeWrite(id, col, text);
 }

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "browser/ReporterColumns.h"
+#include "browser/ReporterIdSearch.h"
 #include "browser/ReporterQuery.h"
 #include "db/SQLiteDatabase.h"
 #include "grid/GridRowSource.h"
 
-// A query first reads the record ids of its rows (at most kRowLimit, in record order)
-// for at most kFirstReadMilliseconds; a query that needs longer (a scan of a large table
-// for a column without an index) goes on in ReadMore, range by range of ids, so the
-// window shows what was found and stays responsive. The cells of kPageRows rows are
-// read by id when the grid first asks for one of them. No statement stays open between
-// calls, so a program that records into the same file is never held up for long.
+// A query's record ids (at most kRowLimit, in record order or in the order of a sort)
+// are looked for in steps of about kStepMilliseconds (ReporterIdSearch): the first in
+// Show or Sort, the others in ReadMore, so the window shows what was found and stays
+// responsive however large the table. The cells of kPageRows rows are read by id when
+// the grid first asks for one of them. No statement stays open between calls, so a
+// program that records into the same file is never held up for long.
 // Every record has a cell in each of the table's columns; a record that could not be
 // read shows them empty. Empty cells let a neighbour's long text run on into them.
 class ReporterRowSource : public GridRowSource
@@ -23,24 +24,29 @@ class ReporterRowSource : public GridRowSource
 public:
     static constexpr int kRowLimit = 1000;
     static constexpr int kPageRows = 100;
-    static constexpr int kFirstReadMilliseconds = 40;
-    static constexpr long long kScanSpan = 50000; // ids per statement of a continued scan
+    static constexpr int kStepMilliseconds = 20;
 
     ReporterRowSource(SQLiteDatabase& db, ReporterTable table);
 
-    // Shows the query's rows in record order, with the table's columns read afresh.
+    // Shows the query's rows in record order, with the table's columns read afresh;
+    // the first step of the search.
     void Show(const ReporterQuery& query);
-    // How long the first read of a query may take, and how many ids one statement of
-    // a continued scan covers.
-    void SetReadLimits(int firstReadMilliseconds, long long scanSpan);
+    // How long the first step of a search may take, and how many ids the first range
+    // of a scan covers.
+    void SetReadLimits(int firstStepMilliseconds, long long firstSpan);
     // True while the rows of the query are still being looked for.
-    bool IsReading() const { return m_scanning; }
-    // Goes on looking for about the given time; the number of rows added at the end.
-    int ReadMore(int milliseconds);
+    bool IsReading() const { return !m_search.IsDone(); }
+    // True when the rows follow a sort rather than the record order.
+    bool IsSorted() const { return m_sort.has_value(); }
+    // Goes on looking for about the given time; true when the rows changed (rows were
+    // added, or a sort started over and has none yet).
+    bool ReadMore(int milliseconds);
     // Shows the current query's rows ordered by the column: rows whose cell is an empty
     // text come last in both directions, NULL cells first; equal cells in record order.
-    // A column the table lacks shows no rows.
+    // A column the table lacks shows no rows. The rows come when the order is known.
     void Sort(int col, bool ascending);
+    // Reads the columns and the rows of the last query afresh, in the last order asked for.
+    void Reload();
 
     const ReporterQuery& GetQuery() const { return m_query; }
     const ReporterColumns& GetColumns() const { return m_columns; }
@@ -55,6 +61,8 @@ public:
     bool WriteRecord(const wxString& id, int col, const wxString& text, wxString& refusal);
     // The write as the log shows it: update T set 'C'='text' where TID='id';
     wxString DescribeWrite(const wxString& id, int col, const wxString& text) const;
+    // A write that was refused, as the log shows it: the write and the reason.
+    wxString DescribeRefusal(const wxString& id, int col, const wxString& text, const wxString& reason) const;
     // True when the row's cells have been read (and are not waiting to be read again).
     bool IsRowFetched(int row) const;
 
@@ -75,10 +83,10 @@ private:
     using Page = std::vector<wxArrayString>;
 
     void Clear();
-    // "SELECT key FROM table" with the query's condition and, when given, a range of ids.
-    wxString SelectIds(const wxString& range) const;
-    void AppendIds(const SQLiteRows& rows);
-    void StartScan();
+    // Starts the search of the query in the order asked for, and its first step.
+    void Begin(bool readColumns);
+    // A step of the search; the pages follow the ids it found.
+    bool Step(int milliseconds);
     bool FetchPage(size_t page) const;
 
     SQLiteDatabase& m_db;
@@ -91,9 +99,8 @@ private:
     // A page whose read failed is not read again before this time, so that one
     // drawing of the grid makes one attempt, not one per cell.
     mutable std::vector<std::chrono::steady_clock::time_point> m_retryAfter;
-    int m_firstReadMilliseconds = kFirstReadMilliseconds;
-    long long m_scanSpan = kScanSpan;
-    bool m_scanning = false;
-    long long m_scanAfter = 0; // ids up to here have been looked at
-    long long m_scanLast = 0;  // the largest id when the scan started
+    ReporterIdSearch m_search;
+    // The sort the rows follow: its column and direction; none, record order.
+    std::optional<std::pair<int, bool>> m_sort;
+    int m_firstStepMilliseconds = kStepMilliseconds;
 };

@@ -31,12 +31,16 @@ const FlightLogTable kFlightLogTables[6] = {
 };
 
 // Flights of an aircraft and of a session are what a selection in the browser asks
-// for; callsigns are what its users filter flights by (LIKE ignores letter case, so
-// only an index without case serves it).
-const FlightLogIndex kFlightLogIndexes[3] = {
-    {"FlightsAircraftID", "Flights", {"AircraftID", "AircraftIdx"}, nullptr},
-    {"FlightsSessionID", "Flights", {"SessionID", nullptr}, nullptr},
-    {"FlightsCallsign", "Flights", {"Callsign", nullptr}, "NOCASE"},
+// for; the sessions of an aircraft are read from the index alone. Callsigns are what
+// its users filter and sort flights by: LIKE ignores letter case, so only an index
+// without case serves it, while =, <, > and the order of a sort compare exactly.
+const FlightLogIndex kFlightLogIndexes[4] = {
+    {"FlightsAircraftSession",
+     "Flights",
+     {{{"AircraftID", "AircraftIdx"}, nullptr}, {{"SessionID", nullptr}, nullptr}}},
+    {"FlightsSessionID", "Flights", {{{"SessionID", nullptr}, nullptr}, {{nullptr, nullptr}, nullptr}}},
+    {"FlightsCallsign", "Flights", {{{"Callsign", nullptr}, "NOCASE"}, {{nullptr, nullptr}, nullptr}}},
+    {"FlightsCallsignExact", "Flights", {{{"Callsign", nullptr}, nullptr}, {{nullptr, nullptr}, nullptr}}},
 };
 
 int FlightLogColumnType(const wxString& declaredType, bool isKey)

@@ -17,15 +17,21 @@ extern const FlightLogTable kFlightLogTables[6];
 // Display-name Type of a column: 1 the key, 2 a date-time column, 0 any other.
 int FlightLogColumnType(const wxString& declaredType, bool isKey);
 
-// An index that keeps the browser's filters and linked selections quick on a large log.
+// An index that keeps the browser's filters, sorts and linked selections quick on a large log.
 struct FlightLogIndex
 {
+    // One column of the index: the names it may have in a flight log (earlier versions
+    // spelled some differently), the first one the table has is indexed; and its
+    // collation, null for the column's own.
+    struct Column
+    {
+        const char* m_names[2];
+        const char* m_collation;
+    };
     const char* m_name;
     const char* m_table;
-    // The names the column may have in a flight log (earlier versions spelled some
-    // differently); the first one the table has is indexed, none found: no index.
-    const char* m_columns[2];
-    const char* m_collation; // null: the column's own
+    // A column with no names ends the list; a column the table lacks: no index.
+    Column m_columns[2];
 };
 
-extern const FlightLogIndex kFlightLogIndexes[3];
+extern const FlightLogIndex kFlightLogIndexes[4];

@@ -486,16 +486,27 @@ void SQLiteDatabase::CreateIndexes()
     for (const FlightLogIndex& index : kFlightLogIndexes)
     {
         const wxArrayString columns = GetTableInfoNames(index.m_table);
-        for (const char* name : index.m_columns)
+        wxString list;
+        bool complete = true;
+        for (const FlightLogIndex::Column& column : index.m_columns)
         {
-            if (!name || columns.Index(name, false) == wxNOT_FOUND)
-                continue;
-            wxString column = QuoteIdentifier(name);
-            if (index.m_collation)
-                column += wxString(" COLLATE ") + index.m_collation;
-            Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.m_name) + " ON " +
-                    QuoteIdentifier(index.m_table) + " (" + column + ");");
-            break;
+            if (!column.m_names[0])
+                break;
+            wxString found;
+            for (const char* name : column.m_names)
+                if (name && found.empty() && columns.Index(name, false) != wxNOT_FOUND)
+                    found = name;
+            if (found.empty())
+            {
+                complete = false;
+                break;
+            }
+            list += (list.empty() ? "" : ", ") + QuoteIdentifier(found);
+            if (column.m_collation)
+                list += wxString(" COLLATE ") + column.m_collation;
         }
+        if (complete && !list.empty())
+            Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.m_name) + " ON " +
+                    QuoteIdentifier(index.m_table) + " (" + list + ");");
     }
 }

@@ -176,8 +176,23 @@ void LocationsPage::Apply()
     }
     Location* location = m_store.m_locations[static_cast<size_t>(m_editedLocation)];
     m_editor.Attach(LocationManager::LocationRows(*location));
+    const std::vector<wxString> refused = m_editor.Validate();
     m_editor.ReadBack(m_host);
     location->m_altitude = 0;
+    if (!refused.empty())
+    {
+        // A position that is no finite number or lies off the globe keeps the one the
+        // location had: the user is told, and the boxes show what is stored.
+        wxString message;
+        for (const wxString& line : refused)
+        {
+            wxString reason = line;
+            reason.StartsWith(kLogPrefix, &reason);
+            message += (message.empty() ? "" : "\n") + reason;
+        }
+        m_host.ShowMessage(message);
+        m_editor.Fill();
+    }
     if (m_controls.m_receiver.GetText() != "0")
         m_store.m_receiverLocationId = m_editedLocation;
     m_store.m_locationsChanged = true;

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kSelectFirst = "Please select a location first";
     static constexpr const char* kNotARange = "Please enter a number into range box";
     static constexpr const char* kReceiverMark = " (Reciever)";
+    // What a refused setting's log line starts with; the message to the user leaves it out.
+    static constexpr const char* kLogPrefix = "Settings: ";
 
     // The page's controls, from the window side.
     struct Controls
@@ -70,8 +72,9 @@ public:
     void DeleteLocation();
     // Name, comment and position from the editor (a position takes the number its text
     // starts with; one that is no finite number or lies off the globe keeps the old
-    // value); the receiver mark when ticked. The "select a location" message shows at
-    // most once per showing of the dialog.
+    // value, the user is told why and its box shows the old value again); the receiver
+    // mark when ticked. The "select a location" message shows at most once per showing
+    // of the dialog.
     void Apply();
     // A ring with the typed range (an optional sign and digits only; empty is 0).
     void AddRing();

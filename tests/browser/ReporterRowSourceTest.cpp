@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "browser/ReporterFilter.h"
+#include "browser/ReporterIdSearch.h"
 #include "browser/ReporterLinks.h"
 #include "browser/ReporterRowSource.h"
 #include "support/SqliteFileRows.h"
@@ -45,7 +46,14 @@ protected:
         ReporterRowSource rows(m_db, table);
         rows.Show(ReporterFilter::Build(op, Column(rows, column), wxString::FromUTF8(value),
                                         rows.GetColumns().GetSqlNames()));
+        Finish(rows);
         return rows;
+    }
+    // Lets the search go on, as the grid's timer does, until it has found every row.
+    static void Finish(ReporterRowSource& rows)
+    {
+        for (int step = 0; step < 100000 && rows.IsReading(); ++step)
+            rows.ReadMore(ReporterRowSource::kStepMilliseconds);
     }
     // True when no statement of the connection is left open (no lock is held by it).
     bool NoOpenStatement() { return sqlite3_next_stmt(m_db.GetHandle(), nullptr) == nullptr; }
@@ -250,6 +258,7 @@ TEST_F(ReporterRowSourceTest, PagesAreReadWhenTheGridFirstAsksForThem)
     m_db.Commit();
     ReporterRowSource aircraft(m_db, ReporterTable::Aircraft);
     aircraft.Show(ReporterQuery::All());
+    Finish(aircraft);
     ASSERT_EQ(aircraft.GetRowCount(), static_cast<size_t>(ReporterRowSource::kRowLimit));
     EXPECT_FALSE(aircraft.IsRowFetched(0));
     EXPECT_EQ(aircraft.GetCellText(0, 5), "G-ABCD");
@@ -263,27 +272,109 @@ TEST_F(ReporterRowSourceTest, ALongSearchGoesOnInStepsAndFindsTheSameRows)
 {
     m_db.Begin();
     for (int i = 0; i < 3000; ++i)
-        m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(1, 1, ?);",
-                     {i % 7 == 3 ? wxString("NEEDLE") : wxString::Format("X%d", i)});
+        m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign, FirstAltitude) VALUES(1, 1, ?, ?);",
+                     {i % 7 == 3 ? wxString("NEEDLE") : wxString::Format("X%d", i), i % 7 == 3 ? 99999 : i});
     m_db.Commit();
-    ReporterRowSource whole = Filtered(ReporterTable::Flights, "Callsign", "Equal to", "NEEDLE");
+    ReporterRowSource whole = Filtered(ReporterTable::Flights, "FirstAltitude", "Equal to", "99999");
     ASSERT_FALSE(whole.IsReading());
     ASSERT_EQ(whole.GetRowCount(), 429u);
 
+    // An unindexed column is looked for in ranges of ids, each step adding what it found.
     ReporterRowSource stepped(m_db, ReporterTable::Flights);
-    stepped.SetReadLimits(0, 250); // out of time at once; then 250 ids per statement
-    stepped.Show(
-        ReporterFilter::Build("Equal to", Column(stepped, "Callsign"), "NEEDLE", stepped.GetColumns().GetSqlNames()));
+    stepped.SetReadLimits(0, 250); // a step of one statement; 250 ids in the first range
+    stepped.Show(ReporterFilter::Build("Equal to", Column(stepped, "FirstAltitude"), "99999",
+                                       stepped.GetColumns().GetSqlNames()));
     ASSERT_TRUE(stepped.IsReading());
-    const int first = static_cast<int>(stepped.GetRowCount());
-    EXPECT_LT(first, 429);
-    int added = 0;
-    for (int step = 0; step < 100 && stepped.IsReading(); ++step)
-        added += stepped.ReadMore(0); // one statement per step
+    const size_t first = stepped.GetRowCount();
+    EXPECT_LT(first, 429u);
+    int steps = 0;
+    for (; steps < 1000 && stepped.IsReading(); ++steps)
+    {
+        const size_t before = stepped.GetRowCount();
+        const bool changed = stepped.ReadMore(0);
+        EXPECT_EQ(changed, stepped.GetRowCount() != before);
+        EXPECT_GE(stepped.GetRowCount(), before); // rows are only added, in their final order
+    }
+    EXPECT_GT(steps, 1);
     EXPECT_FALSE(stepped.IsReading());
-    EXPECT_EQ(first + added, 429);
     EXPECT_EQ(Ids(stepped), Ids(whole));
     EXPECT_EQ(stepped.GetCellText(428, Column(stepped, "Callsign")), "NEEDLE");
+    EXPECT_TRUE(NoOpenStatement());
+
+    // An indexed column finds the same rows, in record order.
+    EXPECT_EQ(Ids(Filtered(ReporterTable::Flights, "Callsign", "Equal to", "NEEDLE")), Ids(whole));
+
+    // A search that finds nothing says so when it has looked at every range.
+    ReporterRowSource none(m_db, ReporterTable::Flights);
+    none.SetReadLimits(0, 250);
+    none.Show(ReporterFilter::Build("Similar to", Column(none, "Notes"), "go-around", none.GetColumns().GetSqlNames()));
+    for (int step = 0; step < 1000 && none.IsReading(); ++step)
+        none.ReadMore(0);
+    EXPECT_FALSE(none.IsReading());
+    EXPECT_EQ(none.GetRowCount(), 0u);
+}
+
+// Every way a sort can go (the column's index in order, one statement, the best of each
+// range of ids) gives the order SQLite gives the sort's own statement.
+TEST_F(ReporterRowSourceTest, EveryWayOfSortingGivesTheSortsOrder)
+{
+    m_db.Begin();
+    // Ids far apart, so that the table's ids span more than a small table's; values of
+    // every kind: NULL, empty texts and blobs, numbers, texts, ties.
+    for (int i = 0; i < 400; ++i)
+    {
+        const SqlValue callsign = i % 11 == 0   ? SqlValue()
+                                  : i % 13 == 0 ? SqlValue("")
+                                  : i % 17 == 0 ? SqlValue(static_cast<long long>(i))
+                                                : SqlValue(wxString::Format("%c%03d", 'A' + i % 5, i % 37));
+        const SqlValue altitude = i % 19 == 0 ? SqlValue("") : i % 23 == 0 ? SqlValue("high") : SqlValue(i % 50 * 100);
+        m_db.Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign, FirstAltitude, Notes) "
+                     "VALUES(?, 1, 1, ?, ?, ?);",
+                     {SqlValue(1000 + i * 97LL), callsign, altitude, i % 29 == 0 ? SqlValue() : SqlValue("")});
+    }
+    m_db.Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign, FirstAltitude) "
+                 "VALUES(90000, 2, 2, X'', X'');");
+    m_db.Commit();
+    struct Case
+    {
+        const char* column; // sorted by
+        const char* filtered;
+        const char* op;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Callsign", "Callsign", "Match Anything", ""},
+        {"FirstAltitude", "Callsign", "Match Anything", ""},
+        {"FlightID", "Callsign", "Match Anything", ""},
+        {"Notes", "Callsign", "Match Anything", ""},
+        {"FirstAltitude", "Callsign", "Begins with", "b"},
+        {"Callsign", "FirstAltitude", "More than", "2000"},
+        {"FirstAltitude", "FirstAltitude", "Not Equal to", "100"},
+    };
+    for (const Case& c : cases)
+        for (bool ascending : {true, false})
+            for (long long span : {ReporterIdSearch::kFirstSpan, 500LL})
+            {
+                ReporterRowSource rows(m_db, ReporterTable::Flights);
+                rows.SetReadLimits(span == 500 ? 0 : ReporterRowSource::kStepMilliseconds, span);
+                rows.Show(
+                    ReporterFilter::Build(c.op, Column(rows, c.filtered), c.value, rows.GetColumns().GetSqlNames()));
+                for (int step = 0; step < 10000 && rows.IsReading(); ++step)
+                    rows.ReadMore(0);
+                rows.Sort(Column(rows, c.column), ascending);
+                for (int step = 0; step < 10000 && rows.IsReading(); ++step)
+                    rows.ReadMore(0);
+                const ReporterQuery query =
+                    ReporterFilter::Build(c.op, Column(rows, c.filtered), c.value, rows.GetColumns().GetSqlNames());
+                const wxString sql = "SELECT FlightID FROM Flights" +
+                                     (query.IsAll() ? wxString() : " WHERE " + query.m_condition) +
+                                     " ORDER BY length(" + c.column + ")=0 ASC, " + c.column +
+                                     (ascending ? " ASC" : " DESC") + ", FlightID ASC LIMIT 1000;";
+                std::vector<std::string> expected;
+                for (const wxArrayString& row : m_db.Query(sql, query.m_values))
+                    expected.push_back(row[0].ToStdString());
+                EXPECT_EQ(Ids(rows), expected) << c.column << " " << c.op << " " << ascending << " " << span;
+            }
     EXPECT_TRUE(NoOpenStatement());
 }
 
@@ -326,7 +417,8 @@ TEST(ReporterOlderFlightLogTest, KeysAndLinksAreFoundByTheirNames)
                "(8, 3, 4, 'DLH9', '2011-02-05 15:00:00', '');");
     EXPECT_EQ(
         db.Query(
-            "SELECT count(*) FROM sqlite_master WHERE name = 'FlightsAircraftID' AND sql LIKE '%AircraftIdx%';")[0][0],
+            "SELECT count(*) FROM sqlite_master WHERE name = 'FlightsAircraftSession' AND sql LIKE '%AircraftIdx%';")
+            [0][0],
         "1");
 
     ReporterRowSource flights(db, ReporterTable::Flights);

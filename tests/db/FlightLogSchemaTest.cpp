@@ -126,16 +126,23 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
         return out;
     };
     m_db.CreateTables();
-    EXPECT_EQ(indexes(m_db),
-              "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftID\")\n"
-              "FlightsCallsign Flights CREATE INDEX \"FlightsCallsign\" ON \"Flights\" (\"Callsign\" COLLATE NOCASE)\n"
-              "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
+    const std::string all =
+        "FlightsAircraftSession Flights CREATE INDEX \"FlightsAircraftSession\" ON \"Flights\" (\"AircraftID\", "
+        "\"SessionID\")\n"
+        "FlightsCallsign Flights CREATE INDEX \"FlightsCallsign\" ON \"Flights\" (\"Callsign\" COLLATE NOCASE)\n"
+        "FlightsCallsignExact Flights CREATE INDEX \"FlightsCallsignExact\" ON \"Flights\" (\"Callsign\")\n"
+        "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n";
+    EXPECT_EQ(indexes(m_db), all);
 
-    // A file made before the indexes existed gets them, its rows unchanged.
+    // A file made before the indexes existed gets them, its rows unchanged; one made
+    // with an earlier set keeps the indexes it has.
     ASSERT_TRUE(m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(1, 2, 'BAW1');"
-                             "DROP INDEX FlightsAircraftID; DROP INDEX FlightsCallsign; DROP INDEX FlightsSessionID;"));
+                             "DROP INDEX FlightsAircraftSession; DROP INDEX FlightsCallsign; "
+                             "DROP INDEX FlightsCallsignExact; DROP INDEX FlightsSessionID;"
+                             "CREATE INDEX FlightsAircraftID ON Flights (AircraftID);"));
     m_db.CreateTables();
-    EXPECT_EQ(m_db.Query("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;")[0][0], "3");
+    EXPECT_EQ(indexes(m_db),
+              "FlightsAircraftID Flights CREATE INDEX FlightsAircraftID ON Flights (AircraftID)\n" + all);
     EXPECT_EQ(m_db.Query("SELECT Callsign FROM Flights WHERE Callsign LIKE 'baw%';")[0][0], "BAW1");
 
     // An earlier version's Flights: its aircraft column is indexed under its own name,
@@ -149,7 +156,8 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     old.CreateTables();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(indexes(old),
-              "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftIdx\")\n"
+              "FlightsAircraftSession Flights CREATE INDEX \"FlightsAircraftSession\" ON \"Flights\" "
+              "(\"AircraftIdx\", \"SessionID\")\n"
               "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
 }
 

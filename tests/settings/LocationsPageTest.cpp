@@ -171,23 +171,33 @@ TEST_F(LocationsPageTest, ApplyStoresTheLeadingNumberOfEachCoordinate)
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, c.stored) << c.typed;
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, c.stored) << c.typed;
     }
+    EXPECT_TRUE(Messages().empty());
     // A text that reads as no finite number, or a place off the globe, keeps the
-    // position it had.
+    // position it had: the user is told which text was not taken, and the box shows
+    // the stored position again.
     ApplyPosition("7", "8");
     for (const char* typed : {"nan", "inf", "1e999", "-infinity", "181", "-180.5"})
     {
         ApplyPosition(typed, typed);
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, 7) << typed;
         EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, 8) << typed;
+        EXPECT_EQ(m_latitude.m_text, "7.000000") << typed;
+        EXPECT_EQ(m_longitude.m_text, "8.000000") << typed;
+        const std::vector<wxString> told = Messages();
+        ASSERT_EQ(told.size(), 1u) << typed;
+        EXPECT_EQ(told[0], wxString::Format("Latitude must be a number from -90 to 90. \"%s\" was not taken.\n"
+                                            "Longitude must be a number from -180 to 180. \"%s\" was not taken.",
+                                            typed, typed));
     }
     ApplyPosition("90.5", "180");
     EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_latitude, 7);
     EXPECT_DOUBLE_EQ(Config().m_locations[2]->m_longitude, 180);
+    EXPECT_EQ(Messages(), (std::vector<wxString>{"Latitude must be a number from -90 to 90. \"90.5\" was not taken."}));
+    EXPECT_EQ(m_latitude.m_text, "7.000000");
     EXPECT_EQ(Config().m_locations[2]->m_name, "Home");
     EXPECT_EQ(Config().m_locations[2]->m_comment, "comment");
     EXPECT_EQ(m_locations.m_rows[2], "Home");
     EXPECT_TRUE(Config().m_locationsChanged);
-    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(LocationsPageTest, CoordinatesAreReadAndShownInTheCLocaleUnderAGermanDesktop)

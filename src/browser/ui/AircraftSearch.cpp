@@ -2,6 +2,7 @@
 #include "browser/ui/AircraftSearch.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/srchctrl.h>
@@ -21,8 +22,13 @@ AircraftSearch::AircraftSearch(zrAircraftList* list, wxWindow* parent)
     m_resultGrid->SetColLabelValue(0, "Hex");
     m_resultGrid->SetColLabelValue(1, "Registration");
     m_resultGrid->SetColLabelValue(2, "ICAO");
+    // Wide enough for a hex code before the first search; each search sizes the
+    // columns to what it found.
     for (int col = 0; col < 3; ++col)
         m_resultGrid->AutoSizeColLabelSize(col);
+    wxClientDC dc(m_resultGrid->GetGridWindow());
+    dc.SetFont(m_resultGrid->GetDefaultCellFont());
+    m_resultGrid->SetColSize(0, std::max(m_resultGrid->GetColSize(0), dc.GetTextExtent("DDDDDD").x + 12));
     m_cancelButton->SetLabel("Close");
 }
 
@@ -38,6 +44,9 @@ void AircraftSearch::DoSearch(const wxString& text)
         for (int c = 0; c < 3 && static_cast<size_t>(c + 1) < row.size(); ++c)
             m_resultGrid->SetCellValue(r, c, row[c + 1]);
     }
+    // Each column as wide as its label and its texts (a hex code is six digits).
+    for (int col = 0; col < m_resultGrid->GetNumberCols(); ++col)
+        m_resultGrid->AutoSizeColumn(col, false);
 }
 
 void AircraftSearch::OnSearch(wxCommandEvent&)

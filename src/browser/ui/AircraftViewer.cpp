@@ -18,6 +18,8 @@ namespace
 {
 
 const wxString kNoteMark = "*";
+// The widest text of a time field: date, blank, time.
+const char* const kDateTimeSample = "0000-00-00 00:00:00";
 
 void ShowPicture(wxStaticBitmap* control, const wxBitmap* picture)
 {
@@ -64,6 +66,7 @@ AircraftViewer::AircraftViewer(wxWindow* parent, const AircraftRecord* record, z
     if (m_aircraftId != -1)
         ShowFlights();
     HideKeyColumns();
+    FitFieldsToTexts();
     Refresh();
     SetSize(wxSize(size.x + 1, size.y + 1));
     SetSize(size);
@@ -112,11 +115,17 @@ void AircraftViewer::ShowPictures()
 void AircraftViewer::ShowFlights()
 {
     const std::vector<AircraftViewerData::FlightEntry> flights = m_data.Flights(m_aircraftId);
+    wxArrayString items;
+    items.reserve(flights.size());
+    m_flightIds.reserve(flights.size());
     for (const AircraftViewerData::FlightEntry& flight : flights)
     {
         m_flightIds.Add(flight.m_flightId);
-        m_flightChoice->Append(flight.m_notes.empty() ? flight.m_start : kNoteMark + flight.m_start);
+        items.Add(flight.m_notes.empty() ? flight.m_start : kNoteMark + flight.m_start);
     }
+    // One call: the toolkit counts its items at every append, so a busy aircraft's
+    // thousands of flights would take the square of their number.
+    m_flightChoice->Append(items);
     if (!flights.empty())
     {
         m_notesText->ChangeValue(flights.front().m_notes);
@@ -137,12 +146,38 @@ void AircraftViewer::HideKeyColumns()
     {
         for (int col : entry.keys)
             entry.grid->HideColumn(col);
-        entry.grid->AutoSize();
+        entry.grid->SizeColumnsToContents();
         entry.grid->SetColMinimalAcceptableWidth(0);
         for (int col : entry.keys)
             entry.grid->SetColSize(col, 0);
         entry.grid->ForceRefresh();
     }
+}
+
+void AircraftViewer::FitFieldsToTexts()
+{
+    // A field shows its text whole; the times need room for a date and a time even
+    // before they hold one.
+    const wxString dateTime = kDateTimeSample;
+    for (wxTextCtrl* field : {m_hexText, m_registrationText, m_callsignText, m_firstSeenText, m_lastSeenText,
+                              m_squawkText, m_countryText, m_operatorText, m_icaoText})
+    {
+        const bool isTime = field == m_firstSeenText || field == m_lastSeenText;
+        const int text =
+            std::max(field->GetTextExtent(field->GetValue()).x, isTime ? field->GetTextExtent(dateTime).x : 0);
+        const wxSize needed = field->GetSizeFromTextSize(text);
+        if (needed.x > field->GetMinSize().x && needed.x > field->GetBestSize().x)
+        {
+            field->SetMinSize(wxSize(needed.x, -1));
+            field->InvalidateBestSize(); // and its panel's
+        }
+    }
+    // The choice is as wide as an item with its note mark; its thousands of items
+    // are not measured one by one.
+    const wxSize choice = m_flightChoice->GetSizeFromTextSize(m_flightChoice->GetTextExtent(kNoteMark + dateTime).x);
+    m_flightChoice->SetMinSize(wxSize(std::max(choice.x, m_flightChoice->GetMinSize().x), choice.y));
+    m_flightChoice->InvalidateBestSize();
+    Layout();
 }
 
 void AircraftViewer::OfferNoteForSaving()

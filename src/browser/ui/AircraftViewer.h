@@ -48,6 +48,8 @@ private:
     void ShowPictures();
     void ShowFlights();
     void HideKeyColumns();
+    // Widens the fields and the flight choice to show their texts whole.
+    void FitFieldsToTexts();
     // Offers the note of the current flight for saving when it differs from the stored one.
     void OfferNoteForSaving();
     void SetCorrections(const AircraftViewerData::Corrections& texts);

@@ -1,6 +1,9 @@
 // AircraftViewerGrid: the base of the aircraft viewer's two grids, a pull table over rows of the flight log.
 #include "browser/ui/AircraftViewerGrid.h"
 
+#include <wx/dcclient.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "browser/AircraftViewerRows.h"
@@ -32,6 +35,23 @@ void AircraftViewerGrid::HideColumn(int col)
 {
     m_rows->SetColumnLabel(col, wxString());
     SetColSize(col, 0);
+}
+
+void AircraftViewerGrid::SizeColumnsToContents()
+{
+    constexpr int kMeasuredRows = 100;
+    constexpr int kMargin = 12;
+    wxClientDC dc(GetGridWindow());
+    const int rows = std::min(GetNumberRows(), kMeasuredRows);
+    for (int c = 0; c < GetNumberCols(); ++c)
+    {
+        dc.SetFont(GetLabelFont());
+        int width = dc.GetTextExtent(GetColLabelValue(c)).x;
+        dc.SetFont(GetDefaultCellFont());
+        for (int r = 0; r < rows; ++r)
+            width = std::max(width, dc.GetTextExtent(GetCellValue(r, c)).x);
+        SetColSize(c, width + kMargin);
+    }
 }
 
 void AircraftViewerGrid::Sort(int, bool) {}

@@ -22,6 +22,9 @@ public:
     void Load(int32_t aircraftId);
     // Hides a key column: no label, no width.
     void HideColumn(int col);
+    // Sizes every column to its label and the texts of the first rows (the rows of a
+    // busy aircraft run into the thousands, and are alike).
+    void SizeColumnsToContents();
 
     virtual void Sort(int col, bool ascending);
     virtual void OnCellChange(wxGridEvent& event);

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "browser/ReporterColumnWidths.h"
+#include "browser/ReporterColumns.h"
 #include "browser/ReporterFilter.h"
 #include "browser/ReporterLinks.h"
 #include "browser/ui/ReporterAircraftGrid.h"
@@ -92,6 +93,7 @@ ReporterGrid* MakeGrid(ReporterTable table, wxPanel* panel, int top)
 
 wxBEGIN_EVENT_TABLE(ReporterCtrl, wxWindow)
     EVT_SIZE(ReporterCtrl::OnResize)
+    EVT_SHOW(ReporterCtrl::OnShow)
     EVT_MOVE(ReporterCtrl::OnMove)
     EVT_AUINOTEBOOK_PAGE_CHANGED(ReporterCtrl::kNotebookId, ReporterCtrl::OnNotebookChange)
     EVT_AUINOTEBOOK_DRAG_MOTION(ReporterCtrl::kNotebookId, ReporterCtrl::OnNotebookChange)
@@ -145,7 +147,10 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
         page.m_panel->Bind(wxEVT_SIZE, &ReporterCtrl::OnResize, this);
     }
 
-    const wxArrayString names = g_database ? g_database->GetColumnNames(title) : wxArrayString();
+    // The names the grid shows its columns by: the display names, or the table's own
+    // when its display-name table is empty.
+    const wxArrayString names =
+        g_database ? ReporterColumns::Load(*g_database, table).GetDisplayNames() : wxArrayString();
     page.m_column = new wxChoice(page.m_panel, wxID_ANY, wxPoint(10, 10), wxSize(150, 20), names, 0, wxDefaultValidator,
                                  "Operator Choice");
     page.m_column->SetFont(ReporterFont());
@@ -166,6 +171,25 @@ void ReporterCtrl::BuildPage(ReporterTable table, int operatorId, int valueId, i
     page.m_grid->Populate(ReporterQuery::All());
     if (const wxString* widths = WidthText(table))
         page.m_grid->SetColumnWidths(ReporterColumnWidths::Parse(*widths));
+}
+
+void ReporterCtrl::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown() || !m_initialised)
+        return;
+    // The flight log has gone on growing while the Reporter was hidden.
+    for (Page& page : m_pages)
+    {
+        page.m_grid->Reload();
+        const wxArrayString names = page.m_grid->GetRows().GetColumns().GetDisplayNames();
+        if (names == page.m_column->GetStrings())
+            continue;
+        const int selected = page.m_column->GetSelection();
+        page.m_column->Set(names);
+        page.m_column->SetSelection(names.empty() ? wxNOT_FOUND
+                                                  : std::clamp(selected, 0, static_cast<int>(names.size()) - 1));
+    }
 }
 
 void ReporterCtrl::DoLayout()

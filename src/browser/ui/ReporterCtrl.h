@@ -44,6 +44,8 @@ private:
     void BuildPage(ReporterTable table, int operatorId, int valueId, int goId);
     void DoLayout();
     void OnResize(wxSizeEvent& event);
+    // Shown again: every grid reads its rows afresh.
+    void OnShow(wxShowEvent& event);
     void OnMove(wxMoveEvent& event);
     void OnNotebookChange(wxAuiNotebookEvent& event);
     // The paint handler: brings the other grids to the record a grid published.

@@ -9,6 +9,7 @@
 #include "browser/ReporterRowSource.h"
 
 class PullGridTable;
+class wxFrame;
 
 class ReporterGrid : public wxGrid
 {
@@ -16,9 +17,13 @@ public:
     ReporterGrid(wxWindow* parent, ReporterTable table, const wxPoint& pos, const wxSize& size, const wxString& name);
     ~ReporterGrid() override;
 
-    // Shows the query's rows in record order; a sort re-runs this query.
+    // Shows the query's rows in record order (the arrow on the key column, ascending);
+    // a sort re-runs this query.
     void Populate(const ReporterQuery& query);
-    // Shows the rows of the last query ordered by the column.
+    // Reads the rows of the last query afresh, in the order they were shown in.
+    void Reload();
+    // Shows the rows of the last query ordered by the column. While the order is being
+    // found a notice says "Sorting..." over the grid.
     virtual void Sort(int col, bool ascending);
     // An edit of a cell has been written back (or refused and reported).
     virtual void OnCellChange(wxGridEvent& event);
@@ -26,8 +31,8 @@ public:
     virtual void OnCellSelected(wxGridEvent& event);
 
     // Writes one cell of a record found by its key. A refusal leaves the stored text in
-    // the cell and tells the user; false then.
-    bool WriteRecord(const wxString& id, int col, const wxString& text);
+    // the cell and tells the user; false then, with the reason.
+    bool WriteRecord(const wxString& id, int col, const wxString& text, wxString* refusal = nullptr);
 
     ReporterRowSource& GetRows() { return *m_rows; }
     // The rows the grid shows, as the last filter or linked selection asked for them.
@@ -36,8 +41,11 @@ public:
     bool IsSortAscending() const { return m_sortAscending; }
 
     std::vector<int> GetColumnWidths() const;
-    // Sets the widths of as many leading columns as are given and the grid has.
+    // Sets the widths of as many leading columns as are given and the grid has; a
+    // column stays wide enough for its label (and a date-time column for a date).
     void SetColumnWidths(const std::vector<int>& widths);
+    // The font of the column labels.
+    static wxFont LabelFont();
 
 protected:
     // Stores the selected record's id and its flag for the Reporter to follow.
@@ -47,6 +55,8 @@ protected:
     void DrawColLabels(wxDC& dc, const wxArrayInt& cols) override;
     // The last edit written from the grid's own editor.
     wxString GetLastEditText() const;
+    // Why that edit was refused; empty when it was written.
+    const wxString& GetLastEditRefusal() const { return m_lastEditRefusal; }
 
 private:
     void OnLabelLeftClick(wxGridEvent& event);
@@ -57,8 +67,17 @@ private:
     // Brings the grid to the rows of its source; the grid's own selection events meanwhile
     // publish nothing.
     void ShowRows();
+    // Every column as wide as its label, a date-time column's dates and the texts of the
+    // first page need.
     void SizeColumnsToShownRows();
+    // Widens columns that would cut their label or a date-time.
+    void KeepColumnsReadable();
+    int MinimumColumnWidth(wxDC& dc, int col) const;
     void ReportRefusal(const wxString& reason);
+    // The key column, where the arrow of rows in record order stands.
+    int KeyColumn() const;
+    void ShowSortNotice();
+    void EndSortNotice();
 
     ReporterRowSource* m_rows = nullptr; // owned by the table
     PullGridTable* m_table = nullptr;    // owned by the grid
@@ -66,6 +85,8 @@ private:
     bool m_sortAscending = true;
     bool m_filling = false;
     wxTimer m_readTimer;
+    wxFrame* m_sortNotice = nullptr;
+    wxString m_lastEditRefusal;
 
     wxDECLARE_EVENT_TABLE();
 };

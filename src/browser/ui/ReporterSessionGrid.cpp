@@ -1,4 +1,4 @@
-// ReporterSessionGrid: the Reporter's grid of the Sessions table; it logs every edit it writes back.
+// ReporterSessionGrid: the Reporter's grid of the Sessions table; it logs every edit, written or refused.
 #include "browser/ui/ReporterSessionGrid.h"
 
 #include "config/GlobalConfig.h"
@@ -11,7 +11,11 @@ ReporterSessionGrid::ReporterSessionGrid(wxWindow* parent, const wxPoint& pos, c
 void ReporterSessionGrid::OnCellChange(wxGridEvent& event)
 {
     ReporterGrid::OnCellChange(event);
-    LogMessage(GetRows().DescribeWrite(GetRows().GetRecordId(event.GetRow()), event.GetCol(), GetLastEditText()));
+    const wxString id = GetRows().GetRecordId(event.GetRow());
+    if (GetLastEditRefusal().empty())
+        LogMessage(GetRows().DescribeWrite(id, event.GetCol(), GetLastEditText()));
+    else
+        LogMessage(GetRows().DescribeRefusal(id, event.GetCol(), GetLastEditText(), GetLastEditRefusal()));
 }
 
 void ReporterSessionGrid::Publish(int32_t id)

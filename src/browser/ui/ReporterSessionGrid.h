@@ -1,4 +1,4 @@
-// ReporterSessionGrid: the Reporter's grid of the Sessions table; it logs every edit it writes back.
+// ReporterSessionGrid: the Reporter's grid of the Sessions table; it logs every edit, written or refused.
 #pragma once
 #include "browser/ui/ReporterGrid.h"
 

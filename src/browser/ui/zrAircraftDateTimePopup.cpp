@@ -19,6 +19,9 @@ void zrAircraftDateTimePopup::Commit()
     if (TimeOfDayText::FormatCell(chosen) == TimeOfDayText::FormatCell(m_shown))
         return;
     const wxString text = TimeOfDayText::FormatCell(chosen);
-    m_grid->WriteRecord(m_recordId, m_col, text);
-    LogMessage(m_grid->GetRows().DescribeWrite(m_recordId, m_col, text));
+    wxString refusal;
+    if (m_grid->WriteRecord(m_recordId, m_col, text, &refusal))
+        LogMessage(m_grid->GetRows().DescribeWrite(m_recordId, m_col, text));
+    else
+        LogMessage(m_grid->GetRows().DescribeRefusal(m_recordId, m_col, text, refusal));
 }

@@ -18,6 +18,7 @@ zrDateTimePopup::zrDateTimePopup(wxWindow* parent, const wxPoint& position, cons
                                     wxCAL_SHOW_HOLIDAYS | wxWANTS_CHARS, "CalendarCtrl");
     m_timeCtrl = new TimeCtrl(this, TimeCtrl::FormatTime(m_shown), wxDefaultSize, wxPoint(50, 130));
     FitToControls();
+    KeepOnScreen();
     Show();
     SetFocus();
 }

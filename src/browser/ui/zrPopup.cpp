@@ -1,7 +1,10 @@
 // zrPopup: a small frame without caption that commits and closes once the keyboard focus leaves it.
 #include "browser/ui/zrPopup.h"
 
+#include <wx/display.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 wxBEGIN_EVENT_TABLE(zrPopup, wxFrame)
     EVT_IDLE(zrPopup::OnIdle)
@@ -23,6 +26,20 @@ bool zrPopup::HasFocusInside() const
         if (w == this)
             return true;
     return false;
+}
+
+void zrPopup::KeepOnScreen()
+{
+    const wxRect wanted(GetPosition(), GetSize());
+    int display = wxDisplay::GetFromPoint(wanted.GetTopLeft());
+    if (display == wxNOT_FOUND)
+        display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    wxPoint at = wanted.GetTopLeft();
+    at.x = std::max(area.x, std::min(at.x, area.GetRight() + 1 - wanted.width));
+    at.y = std::max(area.y, std::min(at.y, area.GetBottom() + 1 - wanted.height));
+    if (at != wanted.GetTopLeft())
+        Move(at);
 }
 
 void zrPopup::OnIdle(wxIdleEvent& event)

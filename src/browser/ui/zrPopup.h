@@ -14,6 +14,9 @@ protected:
     void OnIdle(wxIdleEvent& event);
     // True when the focus is on the popup or a window inside it.
     bool HasFocusInside() const;
+    // Moves the popup, at its present size, into the work area of the display it
+    // opened on: beside a cell near the screen's bottom it opens upwards.
+    void KeepOnScreen();
 
 private:
     bool m_committed = false;

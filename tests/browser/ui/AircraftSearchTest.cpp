@@ -10,6 +10,7 @@
 #include "browser/ui/AircraftSearch.h"
 #include "browser/ui/AircraftViewer.h"
 #include "browser/ui/BrowserDialogTest.h"
+#include "browser/ui/TextsFit.h"
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"
 #include "support/TestLog.h"
@@ -168,4 +169,27 @@ TEST_F(AircraftSearchTest, DoubleClickOpensTheViewerAndShowsItsChangesAfterwards
     EXPECT_EQ(result, 0) << "closed with Close";
     EXPECT_EQ(viewed, (std::vector<wxString>{"400A1B"}));
     EXPECT_TRUE(log.Contains("DoubleLClick"));
+}
+
+TEST_F(AircraftSearchTest, ShowsHexCodesRegistrationsAndTypesWhole)
+{
+    m_search->Show();
+    {
+        // Before the first search the hex column has room for a code.
+        wxClientDC dc(Grid()->GetGridWindow());
+        dc.SetFont(Grid()->GetDefaultCellFont());
+        EXPECT_GE(Grid()->GetColSize(0), dc.GetTextExtent("415727").x + 4);
+    }
+    Type("4");
+    ASSERT_EQ(Grid()->GetNumberRows(), 4);
+    for (int c = 0; c < Grid()->GetNumberCols(); ++c)
+    {
+        wxClientDC dc(Grid()->GetGridColLabelWindow());
+        dc.SetFont(Grid()->GetLabelFont());
+        EXPECT_GE(Grid()->GetColSize(c), dc.GetTextExtent(Grid()->GetColLabelValue(c)).x) << c;
+        for (int r = 0; r < Grid()->GetNumberRows(); ++r)
+            EXPECT_GE(Grid()->GetColSize(c), CellNeeds(Grid(), r, c)) << Grid()->GetCellValue(r, c);
+    }
+    ExpectLabelsWhole(m_search, "search");
+    SaveShot(m_search, "browser_ui_aircraft_search.png");
 }

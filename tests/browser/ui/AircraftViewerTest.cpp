@@ -14,6 +14,7 @@
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
 #include "browser/ui/BrowserDialogTest.h"
+#include "browser/ui/TextsFit.h"
 #include "browser/ui/OpenAircraftViewer.h"
 #include "model/Clock.h"
 #include "model/ui/BitmapPictureLoader.h"
@@ -346,4 +347,26 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
     OpenAircraftViewer(m_list.get(), nullptr, "406B73");
     EXPECT_EQ(shown.back(), "406B73|United Kingdom|4");
     Clock::Reset();
+}
+
+TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
+{
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    viewer->Show();
+    ProcessEventsFor(200);
+    // The flight choice shows a start time with its note mark.
+    wxChoice* choice = viewer->m_flightChoice;
+    EXPECT_GE(choice->GetSize().x, choice->GetSizeFromTextSize(choice->GetTextExtent("*2011-02-03 16:00:00").x).x);
+    // The flights grid's columns show their labels and texts whole.
+    AircraftViewerFlightsGrid* flights = viewer->m_flightsGrid;
+    for (int c = 2; c < flights->GetNumberCols(); ++c)
+    {
+        wxClientDC dc(flights->GetGridColLabelWindow());
+        dc.SetFont(flights->GetLabelFont());
+        EXPECT_GE(flights->GetColSize(c), dc.GetTextExtent(flights->GetColLabelValue(c)).x) << c;
+        for (int r = 0; r < flights->GetNumberRows(); ++r)
+            EXPECT_GE(flights->GetColSize(c), CellNeeds(flights, r, c)) << flights->GetCellValue(r, c);
+    }
+    SaveShot(viewer, "browser_ui_aircraft_viewer.png");
+    viewer->Destroy();
 }

@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 
 #include <wx/calctrl.h>
+#include <wx/display.h>
 
 #include "browser/ui/ReporterFixture.h"
+#include "browser/ui/TextsFit.h"
 #include "browser/ui/TextCtrl.h"
 #include "browser/ui/TimeCtrl.h"
 #include "browser/ui/zrAircraftDateTimePopup.h"
@@ -164,3 +166,23 @@ TEST_F(DateTimePopupTest, AWriteTheFileRefusesKeepsTheCellAndTellsTheUser)
 }
 
 } // namespace
+
+TEST_F(DateTimePopupTest, APopupBesideACellNearTheScreensBottomStaysOnTheScreen)
+{
+    // The Reporter docked at the bottom of the screen.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    m_frame->Move(screen.x, screen.GetBottom() - 220);
+    ProcessEventsFor(200);
+    ShowPage(ReporterTable::Sessions);
+    ReporterGrid* sessions = Grid(ReporterTable::Sessions);
+    zrAircraftDateTimePopup* popup = Open(sessions, 2, Column(sessions, "EndTime"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(screen.Contains(popup->GetScreenRect()))
+        << popup->GetScreenRect().y << " + " << popup->GetScreenRect().height << " below " << screen.GetBottom();
+    // Still beside the cell: its left edge at the cell's right edge.
+    const wxRect cell = sessions->CellToRect(2, Column(sessions, "EndTime"));
+    EXPECT_EQ(popup->GetScreenPosition().x,
+              sessions->GetGridWindow()->ClientToScreen(sessions->CalcScrolledPosition(cell.GetTopRight())).x + 1);
+    SaveShot(m_frame, "browser_ui_date_time_popup_frame.png");
+    Leave(sessions);
+}

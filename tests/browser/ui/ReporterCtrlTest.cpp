@@ -4,8 +4,12 @@
 #include <sqlite3.h>
 
 #include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
 
 #include "browser/ui/ReporterFixture.h"
+#include "browser/ui/TextsFit.h"
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
 
@@ -96,14 +100,123 @@ TEST_F(ReporterCtrlTest, ALabelClickSortsWithAnArrowAndKeepsTheFilteredRows)
     EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"5", "2", "3", "1", "4"}));
     EXPECT_GT(PixelsOf(LabelPixels(aircraft, registration), kUpArrow), 20);
 
+    // A filter shows its rows in record order, and the arrow says so again.
     ChooseOperator(ReporterTable::Aircraft, "Equal to");
     Page(ReporterTable::Aircraft).m_column->SetSelection(Column(aircraft, "Country"));
     Page(ReporterTable::Aircraft).m_value->SetValue("United Kingdom");
+    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(aircraft->GetSortColumn(), 0);
+    EXPECT_TRUE(aircraft->IsSortAscending());
+    EXPECT_GT(PixelsOf(LabelPixels(aircraft, 0), kDownArrow), 20);
+    EXPECT_EQ(PixelsOf(LabelPixels(aircraft, registration), kUpArrow), 0);
     wxGridEvent first(aircraft->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, aircraft, -1, 0);
     Send(aircraft, first);
-    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2"}));
-    Send(aircraft, first);
     EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"2", "1"}));
+    Send(aircraft, first);
+    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2"}));
+
+    // So does clearing the filter after a sort.
+    Send(aircraft, click);
+    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2"}));
+    Page(ReporterTable::Aircraft).m_value->SetValue("");
+    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_GT(PixelsOf(LabelPixels(aircraft, 0), kDownArrow), 20);
+    EXPECT_EQ(PixelsOf(LabelPixels(aircraft, registration), kDownArrow), 0);
+}
+
+TEST_F(ReporterCtrlTest, KeyCellsKeepTheCursorFromRealKeysAndClicks)
+{
+    ShowPage(ReporterTable::Flights);
+    ReporterGrid* flights = Grid(ReporterTable::Flights);
+    m_frame->Raise();
+    flights->SetGridCursor(0, 2); // AircraftID: an ordinary column
+    flights->GetGridWindow()->SetFocus();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return flights->GetGridWindow()->HasFocus(); }));
+    wxUIActionSimulator user;
+    user.Char(WXK_LEFT); // to SessionID, an ordinary column
+    ASSERT_TRUE(ProcessEventsUntil([&] { return flights->GetGridCursorCol() == 1; }));
+    user.Char(WXK_LEFT); // to FlightID, the key
+    ProcessEventsFor(300);
+    EXPECT_EQ(flights->GetGridCursorRow(), 0);
+    EXPECT_EQ(flights->GetGridCursorCol(), 1);
+    EXPECT_EQ(m_config->m_reporterFlightId, 1); // the row is still published
+
+    // A click on another row's key cell selects that row, the cursor stays.
+    const wxRect cell = flights->CellToRect(2, 0);
+    user.MouseMove(flights->GetGridWindow()->ClientToScreen(flights->CalcScrolledPosition(cell.GetPosition()) +
+                                                            wxPoint(cell.width / 2, cell.height / 2)));
+    ProcessEventsFor(100);
+    user.MouseClick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return m_config->m_reporterFlightId == 3; }));
+    ProcessEventsFor(100);
+    EXPECT_EQ(flights->GetGridCursorRow(), 0);
+    EXPECT_EQ(flights->GetGridCursorCol(), 1);
+    EXPECT_TRUE(flights->IsInSelection(2, 5));
+}
+
+TEST_F(ReporterCtrlTest, ShownAgainTheReporterReadsTheFlightLogAsItIsNow)
+{
+    ShowPage(ReporterTable::Flights);
+    ReporterGrid* flights = Grid(ReporterTable::Flights);
+    const int callsign = Column(flights, "Callsign");
+    wxGridEvent click(flights->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, flights, -1, callsign);
+    Send(flights, click);
+    EXPECT_EQ(Ids(flights), (std::vector<std::string>{"5", "1", "2", "6", "3", "4"}));
+    m_reporter->Hide();
+    ProcessEventsFor(50);
+    // Recorded while the pane was hidden.
+    g_database->Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign) VALUES(7, 3, 5, 'AAL1');");
+    g_database->Execute("INSERT INTO Sessions (SessionId, StartTime) VALUES(4, '2011-02-06 08:00:00');");
+    EXPECT_EQ(flights->GetNumberRows(), 6);
+    m_reporter->Show();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !flights->GetRows().IsReading(); }));
+    EXPECT_EQ(Ids(flights), (std::vector<std::string>{"5", "7", "1", "2", "6", "3", "4"})); // still sorted
+    EXPECT_EQ(Ids(Grid(ReporterTable::Sessions)), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(ReporterCtrlTest, ALongSearchAndASortFillTheGridInStepsInTheirOrder)
+{
+    // Flights far apart in their ids and a column without an index: the search goes
+    // range by range, and so does the sort, under its notice.
+    g_database->Begin();
+    for (int i = 0; i < 600; ++i)
+        g_database->Execute("INSERT INTO Flights (FlightID, SessionID, AircraftID, Callsign, FirstAltitude) "
+                            "VALUES(?, 1, 1, 'X', ?);",
+                            {SqlValue(100 + i * 101LL), SqlValue(i % 3 == 0 ? 39000 - i : i)});
+    g_database->Commit();
+    ShowPage(ReporterTable::Flights);
+    ReporterGrid* flights = Grid(ReporterTable::Flights);
+    const int altitude = Column(flights, "FirstAltitude");
+    flights->GetRows().SetReadLimits(0, 300);
+    ChooseOperator(ReporterTable::Flights, "More than");
+    Page(ReporterTable::Flights).m_column->SetSelection(altitude);
+    Page(ReporterTable::Flights).m_value->SetValue("30000");
+    EXPECT_TRUE(flights->GetRows().IsReading());
+    EXPECT_LT(flights->GetNumberRows(), 200);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !flights->GetRows().IsReading(); }, 10000));
+    EXPECT_EQ(flights->GetNumberRows(), 200);
+    const std::vector<std::string> found = Ids(flights);
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+        return std::stoll(a) < std::stoll(b);
+    }));
+
+    auto notice = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->GetLabel() == "Sort Layer" && window->IsShown())
+                return true;
+        return false;
+    };
+    wxGridEvent click(flights->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, flights, -1, altitude);
+    Send(flights, click);
+    EXPECT_TRUE(flights->GetRows().IsReading());
+    EXPECT_TRUE(notice());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !flights->GetRows().IsReading(); }, 10000));
+    EXPECT_FALSE(notice());
+    std::vector<std::string> expected;
+    for (const wxArrayString& row : g_database->Query("SELECT FlightID FROM Flights WHERE FirstAltitude > '30000' "
+                                                      "ORDER BY FirstAltitude, FlightID;"))
+        expected.push_back(row[0].ToStdString());
+    EXPECT_EQ(Ids(flights), expected);
 }
 
 TEST_F(ReporterCtrlTest, ASelectedRowBringsTheOtherGridsToItsLinkedRecords)
@@ -144,6 +257,29 @@ TEST_F(ReporterCtrlTest, ASelectedRowBringsTheOtherGridsToItsLinkedRecords)
     EXPECT_EQ(m_config->m_reporterSessionId, 2);
     EXPECT_EQ(sessions->GetGridCursorRow(), 0);
     EXPECT_EQ(sessions->GetGridCursorCol(), 0);
+}
+
+TEST_F(ReporterCtrlTest, ARefusedEditIsLoggedAsRefused)
+{
+    ShowPage(ReporterTable::Sessions);
+    ReporterGrid* sessions = Grid(ReporterTable::Sessions);
+    sqlite3* recorder = nullptr;
+    sqlite3_open(m_path.c_str(), &recorder);
+    ASSERT_EQ(
+        sqlite3_exec(recorder, "BEGIN IMMEDIATE; INSERT INTO Aircraft (ModeS) VALUES('x');", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    LogCapture log;
+    {
+        CollectMessages messages;
+        Edit(sessions, 0, 0, "locked out");
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !messages.m_messages.empty(); }));
+    }
+    sqlite3_exec(recorder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(recorder);
+    EXPECT_TRUE(log.ContainsSubstring(
+        "Not written (database is locked): update Sessions set 'Notes'='locked out' where SessionID='1';"));
+    EXPECT_FALSE(log.Contains("update Sessions set 'Notes'='locked out' where SessionID='1';"));
+    EXPECT_EQ(sessions->GetCellValue(0, 0), "first run");
 }
 
 TEST_F(ReporterCtrlTest, EditsAreWrittenBackAndAFreshQueryReadsThem)
@@ -207,25 +343,109 @@ TEST_F(ReporterCtrlTest, AnEditTheFileRefusesPutsTheOldValueBackAndTellsTheUser)
 class ReporterWidthsTest : public ReporterFixture
 {
 protected:
-    ReporterWidthsTest() : ReporterFixture("ReporterAircraftColumnWidths=80,120\nReporterSessionsColumnWidths=70,x\n")
+    ReporterWidthsTest() : ReporterFixture("ReporterAircraftColumnWidths=180,190\nReporterSessionsColumnWidths=70,x\n")
     {}
 };
 
 TEST_F(ReporterWidthsTest, ColumnWidthsComeFromTheConfigurationAndGoBackToIt)
 {
     ReporterGrid* aircraft = Grid(ReporterTable::Aircraft);
-    EXPECT_EQ(aircraft->GetColSize(0), 80);
-    EXPECT_EQ(aircraft->GetColSize(1), 120);
-    aircraft->SetColSize(2, 77);
+    EXPECT_EQ(aircraft->GetColSize(0), 180);
+    EXPECT_EQ(aircraft->GetColSize(1), 190);
+    aircraft->SetColSize(2, 177);
     const std::vector<int> flights = Grid(ReporterTable::Flights)->GetColumnWidths();
     delete m_frame;
     m_frame = nullptr;
-    EXPECT_TRUE(m_config->ReporterAircraftColumnWidths.StartsWith("80,120,77,"));
+    EXPECT_TRUE(m_config->ReporterAircraftColumnWidths.StartsWith("180,190,177,"));
     EXPECT_EQ(
         std::count(m_config->ReporterAircraftColumnWidths.begin(), m_config->ReporterAircraftColumnWidths.end(), ','),
         9);
     EXPECT_FALSE(m_config->ReporterFlightsColumnWidths.EndsWith(","));
     EXPECT_TRUE(m_config->ReporterFlightsColumnWidths.StartsWith(wxString::Format("%d,", flights[0])));
+}
+
+} // namespace
+
+namespace
+{
+
+// A flight log whose display-name tables were emptied: the grids and the column
+// choices show the tables' own column names, and the filters work on them.
+class ReporterWithoutDisplayNamesTest : public ReporterFixture
+{
+protected:
+    ReporterWithoutDisplayNamesTest()
+        : ReporterFixture("", [](SQLiteDatabase& db) {
+              db.Execute("DELETE FROM AircraftColumns; DELETE FROM FlightsColumns; DELETE FROM SessionsColumns;");
+          })
+    {}
+};
+
+TEST_F(ReporterWithoutDisplayNamesTest, TheColumnChoiceListsTheColumnsTheGridShows)
+{
+    for (ReporterTable table : {ReporterTable::Aircraft, ReporterTable::Flights, ReporterTable::Sessions})
+    {
+        ReporterGrid* grid = Grid(table);
+        ASSERT_GT(grid->GetNumberCols(), 0);
+        ASSERT_EQ(Page(table).m_column->GetCount(), static_cast<unsigned>(grid->GetNumberCols()));
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            EXPECT_EQ(Page(table).m_column->GetString(c), grid->GetColLabelValue(c));
+    }
+    ReporterGrid* aircraft = Grid(ReporterTable::Aircraft);
+    EXPECT_EQ(aircraft->GetColLabelValue(5), "Registration");
+    ChooseOperator(ReporterTable::Aircraft, "Begins with");
+    Page(ReporterTable::Aircraft).m_column->SetStringSelection("Registration");
+    Page(ReporterTable::Aircraft).m_value->SetValue("g-ab");
+    EXPECT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2"}));
+}
+
+} // namespace
+
+namespace
+{
+
+// Every column of the three grids shows its label as the grid draws it, a date-time
+// column a whole date and time, and the grids that size to their rows those rows' texts.
+void ExpectColumnsReadable(ReporterGrid* grid, bool sizedToRows)
+{
+    wxClientDC dc(grid->GetGridColLabelWindow());
+    for (int c = 0; c < grid->GetNumberCols(); ++c)
+    {
+        dc.SetFont(ReporterGrid::LabelFont());
+        EXPECT_GE(grid->GetColSize(c), 2 + dc.GetTextExtent(grid->GetColLabelValue(c)).x) << grid->GetColLabelValue(c);
+        dc.SetFont(grid->GetDefaultCellFont());
+        if (grid->GetRows().GetColumns().GetKind(c) == ReporterColumnKind::DateTime)
+        {
+            EXPECT_GE(grid->GetColSize(c), dc.GetTextExtent("2011-02-03 18:00:00").x + 4) << grid->GetColLabelValue(c);
+        }
+        for (int r = 0; sizedToRows && r < grid->GetNumberRows(); ++r)
+            EXPECT_GE(grid->GetColSize(c), CellNeeds(grid, r, c)) << grid->GetCellValue(r, c);
+    }
+}
+
+class ReporterNarrowWidthsTest : public ReporterFixture
+{
+protected:
+    ReporterNarrowWidthsTest() : ReporterFixture("ReporterAircraftColumnWidths=5,5,5,5,5,5,5,5,5,5\n") {}
+};
+
+TEST_F(ReporterNarrowWidthsTest, HeadersAndDatesAreShownWhole)
+{
+    const struct
+    {
+        ReporterTable table;
+        bool sizedToRows;
+        const char* shot;
+    } pages[] = {{ReporterTable::Aircraft, false, "browser_ui_reporter_aircraft.png"},
+                 {ReporterTable::Flights, true, "browser_ui_reporter_flights.png"},
+                 {ReporterTable::Sessions, true, "browser_ui_reporter_sessions.png"}};
+    for (const auto& page : pages)
+    {
+        ShowPage(page.table);
+        ExpectColumnsReadable(Grid(page.table), page.sizedToRows);
+        ExpectLabelsWhole(Page(page.table).m_panel, page.shot);
+        SaveShot(m_frame, page.shot);
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
 #include "browser/FlightLogFixture.h"
 #include "browser/ui/ReporterCtrl.h"
 #include "browser/ui/ReporterGrid.h"
@@ -51,7 +53,9 @@ inline const wxColour kUpArrow(0, 0, 250);
 class ReporterFixture : public ::testing::Test
 {
 protected:
-    explicit ReporterFixture(const std::string& configIni = "")
+    // prepare changes the flight log before the Reporter is made.
+    explicit ReporterFixture(const std::string& configIni = "",
+                             const std::function<void(SQLiteDatabase&)>& prepare = nullptr)
         : m_config(configIni.empty() ? std::nullopt : std::optional<std::string>(configIni))
     {
         wxInitAllImageHandlers();
@@ -62,6 +66,8 @@ protected:
         g_database->ConnectToFile("Qelx.sqb");
         g_database->CreateTables();
         FillFlightLog(*g_database);
+        if (prepare)
+            prepare(*g_database);
         m_frame = new wxFrame(nullptr, wxID_ANY, "Reporter", wxPoint(0, 0), wxSize(1100, 700));
         m_reporter = new ReporterCtrl(m_frame, nullptr, wxSize(1080, 660));
         m_frame->Show();
@@ -102,13 +108,9 @@ protected:
         chosen.SetString(op);
         Send(Page(table).m_operator, chosen);
     }
-    // A click on a cell, as the grid reports it.
-    void Select(ReporterGrid* grid, int row, int col)
-    {
-        wxGridEvent event(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, row, col);
-        if (Send(grid, event), event.GetSkipped())
-            grid->SetGridCursor(row, col);
-    }
+    // The grid asked to move its cursor to a cell, as a click does: its handlers are
+    // asked first, and the cursor moves unless one of them vetoes it.
+    void Select(ReporterGrid* grid, int row, int col) { grid->SetGridCursor(row, col); }
     // Types a text into a cell through the grid's own editor.
     void Edit(ReporterGrid* grid, int row, int col, const wxString& text)
     {
