@@ -24,14 +24,15 @@ namespace
 // Accepts per Service() call: a flood of connections cannot hold the timer up.
 constexpr int kMaxAcceptsPerService = 64;
 
+const char* const kSocketLostText = "zrDatabaseServerBackEnd: Socket Lost";
+
 // Once this much queue memory has been freed, it is handed back to the system:
 // the allocator would otherwise keep what a crowd of stalled clients held.
 constexpr size_t kGiveBackAfterFreedBytes = 1024 * 1024;
 
 int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -52,8 +53,7 @@ void LogErrno(const char* what, int error)
 
 } // namespace
 
-zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port)
-    : m_clientLimit(ClientLimitForDescriptors(kMaxClients))
+zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port) : m_clientLimit(ClientLimitForDescriptors(kMaxClients))
 {
     int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0)
@@ -250,8 +250,8 @@ void zrDatabaseServerBackEnd::AcceptPending()
                 return;
             // Out of descriptors, the connection stays pending and fails again on
             // every call: said once for the run, with a count at its end.
-            m_acceptFailures.Failure(wxString::Format("zrDatabaseServerBackEnd: Error: New Client (accept failed: %s)",
-                                                      strerror(error)));
+            m_acceptFailures.Failure(
+                wxString::Format("zrDatabaseServerBackEnd: Error: New Client (accept failed: %s)", strerror(error)));
             // A peer that reset before the accept leaves others waiting; anything
             // else (out of descriptors) is retried on the next call.
             if (error == ECONNABORTED)
@@ -285,12 +285,12 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
     {
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return;
-        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        DropClient(client, kSocketLostText);
         return;
     }
     if (got == 0)
     {
-        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        DropClient(client, kSocketLostText);
         return;
     }
     // Clients are never answered; what they send is only logged, escaped so
@@ -316,7 +316,7 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 break;
-            DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+            DropClient(client, kSocketLostText);
             return;
         }
         client.queueOffset += static_cast<size_t>(sent);
@@ -343,7 +343,12 @@ void zrDatabaseServerBackEnd::DropClient(ClientEntry& client, const char* why)
 {
     if (client.lost)
         return;
-    LogClientLine(why);
+    // A client's leaving is its own doing and shares the clients' allowance; a
+    // drop is the server's, and takes a full queue, which no client can make fast.
+    if (strcmp(why, kSocketLostText) == 0)
+        LogClientLine(why);
+    else
+        LogMessage(why);
     close(client.socket);
     client.socket = -1;
     client.lost = true;

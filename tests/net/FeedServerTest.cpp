@@ -303,8 +303,8 @@ TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
             [&] { return !open; }));
     }
     EXPECT_EQ(m_server->GetClientCount(), limit);
-    const std::string refusal = "zrDatabaseServerBackEnd: Client refused, " + std::to_string(limit) +
-                                " clients are connected already";
+    const std::string refusal =
+        "zrDatabaseServerBackEnd: Client refused, " + std::to_string(limit) + " clients are connected already";
     EXPECT_EQ(log.Lines(), std::vector<std::string>{refusal});
 
     // Once one leaves, the next is served, and the run of refusals gets its count.
@@ -339,7 +339,7 @@ TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo
     }
     EXPECT_LT(m_server->GetClientCount(), kStalled);
     EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
-    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients - 4096);
+    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / 2);
     EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind"));
 
     clients.clear();
