@@ -225,8 +225,8 @@ void SharingCycle::ParseFile(const std::string& name)
         ParseSharedFileText(unpacked.text, Clock::Now(), m_options.maxFileLines, room, &cut);
     std::string().swap(unpacked.text);
     if (cut)
-        LogMessage(wxString::Format("Pelorix: File holds more than %zu records or %zu lines, the rest is dropped",
-                                    room, m_options.maxFileLines));
+        LogMessage(wxString::Format("Pelorix: File holds more than %zu records or %zu lines, the rest is dropped", room,
+                                    m_options.maxFileLines));
     m_handedRecords += records.size();
     SharingHandOver(m_settings).Append(std::move(records));
     Log("Pelorix: End Splitting String");

@@ -359,16 +359,18 @@ TEST_F(SharingCycleTest, ACycleStaysSmallWhateverTheServerSends)
     std::string ones;
     for (int i = 0; i < (1 << 19); ++i)
         ones += "1\n";
-    std::string stationLines; // 1,500 distinct aircraft, CR LF ended as uploads are
-    for (int i = 0; i < 1500; ++i)
-        stationLines += wxString::Format("%06X,2023-11-14,22:13:10,,1000,100,51.0,1.0,0,,0,\r\n", 0x400000 + i)
-                            .ToStdString();
+    std::string stationLines; // 400 distinct aircraft, CR LF ended as uploads are
+    for (int i = 0; i < 400; ++i)
+        stationLines +=
+            wxString::Format("%06X,2023-11-14,22:13:10,,1000,100,51.0,1.0,0,,0,\r\n", 0x400000 + i).ToStdString();
     std::string manyNames;
     for (int i = 0; i < 300; ++i)
         manyNames += "n" + std::to_string(i) + ".gz<br>";
-    Scenario("caps", "", {{"ones.gz", PackShared(ones, wxZLIB_GZIP)}, {"s1.gz", PackShared(stationLines, wxZLIB_GZIP)},
-                          {"s2.gz", PackShared(stationLines, wxZLIB_GZIP)},
-                          {"s3.gz", PackShared(stationLines, wxZLIB_GZIP)}});
+    Scenario("caps", "",
+             {{"ones.gz", PackShared(ones, wxZLIB_GZIP)},
+              {"s1.gz", PackShared(stationLines, wxZLIB_GZIP)},
+              {"s2.gz", PackShared(stationLines, wxZLIB_GZIP)},
+              {"s3.gz", PackShared(stationLines, wxZLIB_GZIP)}});
     const SharingCycleOptions defaults;
 
     struct Case
@@ -381,13 +383,12 @@ TEST_F(SharingCycleTest, ACycleStaysSmallWhateverTheServerSends)
     };
     const std::vector<Case> cases{
         {"a file of half a million lines", "ones.gz<br>", defaults.maxCycleFileBytes, defaults.maxFileRecords,
-         "Pelorix: File holds more than 2000 records or 4000 lines, the rest is dropped"},
+         "Pelorix: File holds more than 500 records or 1000 lines, the rest is dropped"},
         {"more records than a cycle takes", "s1.gz<br>s2.gz<br>s3.gz<br>ones.gz<br>", defaults.maxCycleFileBytes,
-         defaults.maxCycleRecords, "Pelorix: This cycle has handed over 4000 records, the other files are not read"},
+         defaults.maxCycleRecords, "Pelorix: This cycle has handed over 1000 records, the other files are not read"},
         {"more names than a cycle takes", manyNames, defaults.maxCycleFileBytes, 0,
          "Pelorix: The list names 300 files, only the first 256 are taken"},
-        {"more bytes than a cycle holds", "s1.gz<br>s2.gz<br>s3.gz<br>", 1, 1500,
-         "Pelorix: This cycle's files hold "},
+        {"more bytes than a cycle holds", "s1.gz<br>s2.gz<br>s3.gz<br>", 1, 400, "Pelorix: This cycle's files hold "},
     };
     for (const Case& c : cases)
     {
@@ -408,7 +409,7 @@ TEST_F(SharingCycleTest, ACycleStaysSmallWhateverTheServerSends)
     SharingCycleOptions options = Options("caps");
     options.maxCycleFileBytes = 1;
     RunCycle(options);
-    EXPECT_EQ(TakeRecords().size(), 1500u) << "s2.gz in the cycle after s1.gz";
+    EXPECT_EQ(TakeRecords().size(), 400u) << "s2.gz in the cycle after s1.gz";
 }
 
 TEST_F(SharingCycleTest, AnUploadFileThatCannotBeRewrittenStartsNoCycle)
@@ -437,4 +438,35 @@ TEST_F(SharingCycleTest, AnUploadFileThatCannotBeRewrittenStartsNoCycle)
     EXPECT_TRUE(log.Contains("Pelorix: The upload file could not be written, nothing is shared this cycle"));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Read(folder, "uploaded.bin"), "") << "nothing was posted";
+}
+
+TEST_F(SharingCycleTest, ALargeCycleIsTakenInSlicesInOrderAndTheNextWaitsForItsLast)
+{
+    constexpr size_t kSlice = 100;
+    std::vector<AircraftRecord> records;
+    for (int i = 0; i < 250; ++i)
+    {
+        AircraftRecord record;
+        zrAircraftAttribute cell;
+        cell.SetLong(i);
+        record.Add(cell);
+        records.push_back(std::move(record));
+    }
+    m_handOver->BeginCycle();
+    m_handOver->Append(std::move(records));
+    std::vector<std::shared_ptr<AircraftRecord>> slice;
+    EXPECT_FALSE(m_handOver->TakeRecords(slice, kSlice)) << "taken while the cycle still runs";
+    m_handOver->FinishCycle();
+
+    std::vector<size_t> sizes;
+    int next = 0;
+    for (int n = 0; n < 10 && m_handOver->TakeRecords(slice, kSlice); ++n)
+    {
+        sizes.push_back(slice.size());
+        for (const auto& record : slice)
+            EXPECT_EQ((*record)[0].GetAsLong(), next++);
+        m_handOver->MergeDone();
+        EXPECT_EQ(m_handOver->AwaitingMerge(), next < 250) << "a new cycle may start only after the last slice";
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{100, 100, 50}));
 }

@@ -175,12 +175,12 @@ TEST(SharedFileRecordsTest, LinesEndInLfOrCrLfAndAnEmptyLineEndsTheFile)
         std::vector<std::string> addresses;
     };
     const std::vector<Case> cases{
-        {"4CA001,a\n4CA002,b\n\n4CA003,c\n", {"4ca001", "4ca002"}},
-        {"4CA001,a\r\n4CA002,b\r\n4CA003,c\r\n", {"4ca001", "4ca002", "4ca003"}},
-        {"4CA001,a\r\n4CA002,b\r\n\r\n4CA003,c\r\n", {"4ca001", "4ca002"}},
-        {"4CA001,a\r4CA002,b\n4CA003", {"4ca001", "4ca002", "4ca003"}},
-        {"4CA001,a\n\r\n4CA002", {"4ca001"}},
-        {"4CA001\r\nnot hex\r\n4CA002", {"4ca001", "4ca002"}},
+        {"4CA001,a\n4CA002,b\n\n4CA003,c\n", {"4CA001", "4CA002"}},
+        {"4CA001,a\r\n4CA002,b\r\n4CA003,c\r\n", {"4CA001", "4CA002", "4CA003"}},
+        {"4CA001,a\r\n4CA002,b\r\n\r\n4CA003,c\r\n", {"4CA001", "4CA002"}},
+        {"4CA001,a\r4CA002,b\n4CA003", {"4CA001", "4CA002", "4CA003"}},
+        {"4CA001,a\n\r\n4CA002", {"4CA001"}},
+        {"4CA001\r\nnot hex\r\n4CA002", {"4CA001", "4CA002"}},
         {"\n4CA001", {}},
         {"\r\n4CA001", {}},
         {"", {}},
