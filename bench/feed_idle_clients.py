@@ -93,7 +93,8 @@ def main():
     env = dict(os.environ, SKYLOOM_COM_PATTERN=os.path.join(work, "ttyQELX%d"),
                SKYLOOM_UPDATE_URL="http://127.0.0.1:9", SKYLOOM_SHARING_URL="http://127.0.0.1:9",
                SKYLOOM_PHOTO_URL="http://127.0.0.1:9")
-    skyloom = subprocess.Popen([program, "--LowSpec"], cwd=work, env=env)
+    # Not in low-spec mode: its warning waits for an answer before the timer runs.
+    skyloom = subprocess.Popen([program], cwd=work, env=env)
     clients = []
     try:
         # The first frame of the globe is drawn once the GL extensions are looked up.
