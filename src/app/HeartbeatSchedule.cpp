@@ -221,12 +221,14 @@ void HeartbeatSchedule::RunFastCycle()
 void HeartbeatSchedule::MergeNetworkRecords()
 {
     // The records and both flags change under the hand-over's one lock: the worker
-    // clears busy and sets ready last, and no new cycle starts before MergeDone.
+    // clears busy and sets ready last, and no new cycle starts before the last of
+    // its records is merged. A large cycle is merged over several fast cycles, so
+    // the window never waits long for it.
     if (!m_config.SharingEnabled)
         return;
     SharingHandOver handOver(m_config);
     std::vector<std::shared_ptr<AircraftRecord>> records;
-    if (!handOver.TakeRecords(records))
+    if (!handOver.TakeRecords(records, SharingHandOver::kMergedRecordsPerFastCycle))
         return;
     for (const std::shared_ptr<AircraftRecord>& incoming : records)
     {

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,10 +15,53 @@
 namespace
 {
 
-// Another connection writing to the source makes a step report busy; it is tried
-// again for at most this many times, this far apart.
-constexpr int kBusyAttempts = 50;
-constexpr int kBusyWaitMs = 100;
+// Pages copied per step. Between steps the source is not locked, so a writer
+// (the program's own recording, or another connection) gets in instead of
+// waiting for the whole copy.
+constexpr int kPagesPerStep = 256;
+// A source locked by a writer is tried again this often...
+constexpr int kBusyWaitMs = 10;
+// ...until the copy has taken this long in all; then it fails with the lock's message.
+constexpr int kGiveUpAfterMs = 30000;
+// A write through another connection makes the copy start over at its next
+// step. After this many restarts the rest is copied in one step, under one read
+// lock, so a steady writer cannot starve the copy: it waits for that one step.
+constexpr int kRestartsBeforeOneStep = 3;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the backup to its end: SQLITE_DONE, the error of a failed step, or
+// SQLITE_BUSY when the source stayed locked until the time ran out.
+int CopyInSteps(sqlite3_backup* backup)
+{
+    const int64_t giveUpAt = NowMs() + kGiveUpAfterMs;
+    int pages = kPagesPerStep;
+    int restarts = 0;
+    int lastRemaining = -1;
+    for (;;)
+    {
+        const int result = sqlite3_backup_step(backup, pages);
+        if (result == SQLITE_DONE)
+            return result;
+        if (result != SQLITE_OK && result != SQLITE_BUSY && result != SQLITE_LOCKED)
+            return result;
+        if (NowMs() >= giveUpAt)
+            return result == SQLITE_OK ? SQLITE_BUSY : result;
+        if (result != SQLITE_OK)
+        {
+            sqlite3_sleep(kBusyWaitMs);
+            continue;
+        }
+        const int remaining = sqlite3_backup_remaining(backup);
+        if (lastRemaining >= 0 && remaining >= lastRemaining && ++restarts >= kRestartsBeforeOneStep)
+            pages = -1;
+        lastRemaining = remaining;
+    }
+}
 
 wxString Utf8(const char* text)
 {
@@ -43,13 +88,7 @@ bool DatabaseBackup::Copy(SQLiteDatabase& source, const wxString& path, wxString
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source.GetHandle(), "main");
         if (backup)
         {
-            for (int attempt = 0; attempt < kBusyAttempts; ++attempt)
-            {
-                result = sqlite3_backup_step(backup, -1);
-                if (result != SQLITE_BUSY && result != SQLITE_LOCKED)
-                    break;
-                sqlite3_sleep(kBusyWaitMs);
-            }
+            result = CopyInSteps(backup);
             // The error of a failed step is left on the copy's connection.
             sqlite3_backup_finish(backup);
         }

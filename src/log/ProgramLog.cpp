@@ -15,6 +15,12 @@ std::mutex g_logMutex;
 namespace
 {
 
+// The log file, open from OpenLogFileAt for the rest of the run (guarded by
+// g_logMutex). Opening it for every line would lose lines whenever the process
+// is out of descriptors, just when the log matters most; each line is flushed,
+// so a crash loses none.
+FILE* g_logFile = nullptr;
+
 // The directory of the running executable, without a trailing separator.
 std::string ExecutableDirectory()
 {
@@ -63,12 +69,15 @@ void OpenLogFileAt(const std::string& path)
     for (auto& line : g_logLines)
         line[0] = '\0';
     snprintf(g_logFilePath, sizeof(g_logFilePath), "%s", path.c_str());
-    if (FILE* f = fopen(g_logFilePath, "w"))
+    if (g_logFile)
+        fclose(g_logFile);
+    g_logFile = fopen(g_logFilePath, "we");
+    if (g_logFile)
     {
-        fputs("***************************\n", f);
-        fputs("*   Log File              *\n", f);
-        fputs("***************************\n", f);
-        fclose(f);
+        fputs("***************************\n", g_logFile);
+        fputs("*   Log File              *\n", g_logFile);
+        fputs("***************************\n", g_logFile);
+        fflush(g_logFile);
     }
 }
 
@@ -104,11 +113,10 @@ void LogMessage(const char* text)
         g_logLines[0][end] = '\0';
     }
 
-    if (FILE* f = fopen(g_logFilePath, "a"))
+    if (g_logFile)
     {
-        fprintf(f, "%s %s\n", static_cast<const char*>(stamp.utf8_str()), text);
-        fflush(f);
-        fclose(f);
+        fprintf(g_logFile, "%s %s\n", stampText.data(), text);
+        fflush(g_logFile);
     }
     g_logChanged.store(1);
 }

@@ -4,6 +4,8 @@
 #include <wx/sckaddr.h>
 #include <wx/socket.h>
 
+#include <sys/socket.h>
+
 namespace
 {
 
@@ -39,11 +41,34 @@ FtpClient::FtpClient(int timeoutSeconds)
 FtpClient::~FtpClient()
 {
     m_out.reset();
+    std::lock_guard<std::mutex> lock(m_cancelMutex);
+    m_cancelled = true;
     m_ftp.Close();
+}
+
+void FtpClient::Cancel()
+{
+    std::lock_guard<std::mutex> lock(m_cancelMutex);
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
+    // Shutting the socket down (never closing it) leaves the descriptor to its
+    // owner, the waiting thread, which then closes it as after any lost connection.
+    const int socket = static_cast<int>(m_ftp.GetSocket());
+    if (socket >= 0)
+        shutdown(socket, SHUT_RDWR);
 }
 
 bool FtpClient::Connect(const wxString& server, const wxString& user, const wxString& password)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_cancelMutex);
+        if (m_cancelled)
+        {
+            m_lastError = wxPROTO_CONNERR;
+            return false;
+        }
+    }
     m_ftp.SetUser(user);
     m_ftp.SetPassword(password);
     wxString host;

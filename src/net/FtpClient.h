@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // One connection, used from one thread (blocking sockets, so it works off the GUI
@@ -36,7 +37,15 @@ public:
     // never a credential).
     StoreResult WriteAndClose(const std::string& bytes, const std::atomic<bool>& stop, wxString& failure);
 
+    // From any thread: ends a wait on the server at once instead of after the
+    // time-out (a stalled server must not hold the program's close up). The
+    // control connection is shut down, so the blocked wait sees its end; every
+    // later call fails.
+    void Cancel();
+
 private:
+    std::mutex m_cancelMutex; // Cancel() against the connection's close
+    bool m_cancelled = false;
     wxFTP m_ftp;
     std::unique_ptr<wxOutputStream> m_out;
     int m_lastError = wxPROTO_NOERR;

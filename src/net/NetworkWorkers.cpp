@@ -30,11 +30,15 @@ bool NetworkWorkers::RunSharingStep(const zrAircraftList* liveList, GlobalConfig
     }
     // The cycle started last has ended (it ran no longer than its flag said); join it.
     m_sharing.reset();
-    WriteSharingUploadFile(options.uploadPath,
-                           BuildSharingUploadText(config.m_sharingReceiverId, config.SharingReviecerLatitude,
-                                                  config.SharingReviecerLongitude, liveList->BuildUploadText()));
-    // Started even when the file could not be written: the cycle then finds no file,
-    // logs so and hands over nothing.
+    if (!WriteSharingUploadFile(options.uploadPath,
+                                BuildSharingUploadText(config.m_sharingReceiverId, config.SharingReviecerLatitude,
+                                                       config.SharingReviecerLongitude, liveList->BuildUploadText())))
+    {
+        // An older file may still lie there: posting it would share stale positions
+        // as current ones.
+        LogMessage("Pelorix: The upload file could not be written, nothing is shared this cycle");
+        return false;
+    }
     auto worker = std::make_unique<PelorixThread>(config, std::move(options));
     if (!worker->Started())
         return false;

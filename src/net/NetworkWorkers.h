@@ -27,7 +27,8 @@ public:
 
     // The sharing step: with aircraft in the live list and no cycle running (nor its
     // records waiting to be merged), writes the upload file and starts a cycle; else
-    // logs kCannotShareText and leaves the file alone. True when a cycle started.
+    // logs kCannotShareText and leaves the file alone. When the file cannot be
+    // written, no cycle starts (with a log line). True when a cycle started.
     bool RunSharingStep(const zrAircraftList* liveList, GlobalConfig& config,
                         SharingCycleOptions options = SharingCycleOptions::Defaults());
 

@@ -110,20 +110,30 @@ std::optional<AircraftRecord> ParseSharedLine(const std::string& line, int64_t n
     return record;
 }
 
-std::vector<AircraftRecord> ParseSharedFileText(const std::string& text, int64_t now)
+std::vector<AircraftRecord> ParseSharedFileText(const std::string& text, int64_t now, size_t maxLines,
+                                                size_t maxRecords, bool* cut)
 {
     std::vector<AircraftRecord> records;
+    if (cut)
+        *cut = false;
     size_t start = 0;
-    while (start < text.size())
+    for (size_t lines = 0; start < text.size(); ++lines)
     {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
         if (end == start)
             break; // an empty line ends the file
+        if (lines == maxLines || records.size() == maxRecords)
+        {
+            if (cut)
+                *cut = true;
+            break;
+        }
         if (std::optional<AircraftRecord> record = ParseSharedLine(text.substr(start, end - start), now))
             records.push_back(std::move(*record));
-        start = end + 1;
+        // CR LF is one line end, as the upload file itself is written.
+        start = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     }
     return records;
 }

@@ -3,6 +3,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "config/SharingSettings.h"
@@ -68,7 +70,13 @@ void SharingCycle::Run()
 
     Log("Pelorix: Upload Settings");
     Log("Pelorix: Requesting file list");
-    const std::vector<std::string> names = UploadPositions();
+    std::vector<std::string> names = UploadPositions();
+    if (names.size() > m_options.maxListedNames)
+    {
+        LogMessage(wxString::Format("Pelorix: The list names %zu files, only the first %zu are taken", names.size(),
+                                    m_options.maxListedNames));
+        names.resize(m_options.maxListedNames);
+    }
 
     Log("Pelorix: Cleaning up already downloaded list");
     m_fetched.DropExpired(Clock::Now());
@@ -86,6 +94,14 @@ void SharingCycle::Run()
         Log(name);
         if (m_fetched.Contains(name))
             continue;
+        if (m_fetchedBytes >= m_options.maxCycleFileBytes)
+        {
+            // Not marked as fetched: a later cycle takes them.
+            LogMessage(wxString::Format("Pelorix: This cycle's files hold %zu bytes, the other names wait for a "
+                                        "later cycle",
+                                        m_fetchedBytes));
+            break;
+        }
         // Counts as fetched from here on, whether the download works or not.
         m_fetched.Add(name, Clock::Now());
         m_newFiles.push_back(name);
@@ -108,6 +124,13 @@ void SharingCycle::Run()
         {
             if (m_stop)
                 break;
+            if (m_handedRecords >= m_options.maxCycleRecords)
+            {
+                LogMessage(wxString::Format("Pelorix: This cycle has handed over %zu records, the other files are "
+                                            "not read",
+                                            m_handedRecords));
+                break;
+            }
             ParseFile(name);
         }
     }
@@ -150,7 +173,7 @@ void SharingCycle::DownloadFile(const std::string& name)
     Log("Pelorix: Download");
     // Only names that passed IsAcceptableSharedFileName get here; escaping keeps
     // every other byte of them from changing the request.
-    const HttpResult result = client.Get(m_options.serverAddress + "/down/" + HttpClient::Escape(name));
+    HttpResult result = client.Get(m_options.serverAddress + "/down/" + HttpClient::Escape(name));
     Log("Pelorix: Download");
     if (!result.Ok())
         Log("Pelorix: Download failed: " + result.error);
@@ -159,7 +182,10 @@ void SharingCycle::DownloadFile(const std::string& name)
     if (m_files.erase(name) != 0)
         Log("Downloader Cleaned up virtual file system");
     Log("Pelorix: Add to memory fs");
-    m_files[name] = result.Ok() ? result.body : std::string();
+    std::string& stored = m_files[name];
+    if (result.Ok())
+        stored = std::move(result.body);
+    m_fetchedBytes += stored.size();
     Log("Pelorix: delete httpbuilder");
 }
 
@@ -174,6 +200,8 @@ void SharingCycle::ParseFile(const std::string& name)
     Log("Pelorix: Creating Zlib Stream");
     Log("Pelorix: Creating Memory Stream");
     UnpackedSharedFile unpacked = UnpackSharedFile(file->second, m_options.maxUnpackedBytes);
+    // The packed bytes are of no more use: their memory goes now, not at the cycle's end.
+    std::string().swap(file->second);
     if (unpacked.status == UnpackedSharedFile::Status::Corrupt)
     {
         Log("Pelorix: Input/Output Stream Error");
@@ -191,7 +219,16 @@ void SharingCycle::ParseFile(const std::string& name)
     Log("Pelorix: Creating working string");
     Log("Pelorix: String ok");
     Log("Pelorix: Splitting String");
-    SharingHandOver(m_settings).Append(ParseSharedFileText(unpacked.text, Clock::Now()));
+    const size_t room = std::min(m_options.maxFileRecords, m_options.maxCycleRecords - m_handedRecords);
+    bool cut = false;
+    std::vector<AircraftRecord> records =
+        ParseSharedFileText(unpacked.text, Clock::Now(), m_options.maxFileLines, room, &cut);
+    std::string().swap(unpacked.text);
+    if (cut)
+        LogMessage(wxString::Format("Pelorix: File holds more than %zu records or %zu lines, the rest is dropped", room,
+                                    m_options.maxFileLines));
+    m_handedRecords += records.size();
+    SharingHandOver(m_settings).Append(std::move(records));
     Log("Pelorix: End Splitting String");
     Log("Pelorix: Closing");
     Log("Pelorix: Deleting GZIP");

@@ -26,6 +26,8 @@ public:
     void Stop()
     {
         m_stop = true;
+        if (m_thread.joinable() && !m_finished)
+            OnStopRequested();
         if (m_thread.joinable())
             m_thread.join();
     }
@@ -48,6 +50,10 @@ protected:
             running = false;
         });
     }
+
+    // Called by Stop() on the owner's thread while the job may still run: a job
+    // blocked in a wait that cannot watch the stop flag ends the wait here.
+    virtual void OnStopRequested() {}
 
     // Set by Stop(); the job tests it between its steps and hands it to its waits.
     const std::atomic<bool>& StopFlag() const { return m_stop; }

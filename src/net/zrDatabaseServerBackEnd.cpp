@@ -4,7 +4,12 @@
 #include "log/ProgramLog.h"
 
 #include <arpa/inet.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +24,26 @@ namespace
 // Accepts per Service() call: a flood of connections cannot hold the timer up.
 constexpr int kMaxAcceptsPerService = 64;
 
+const char* const kSocketLostText = "zrDatabaseServerBackEnd: Socket Lost";
+
+// Once this much queue memory has been freed, it is handed back to the system:
+// the allocator would otherwise keep what a crowd of stalled clients held.
+constexpr size_t kGiveBackAfterFreedBytes = 1024 * 1024;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+size_t ClientLimitForDescriptors(size_t wanted)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    return std::min(wanted, static_cast<size_t>(limit.rlim_cur / 4));
+}
+
 void LogErrno(const char* what, int error)
 {
     char text[256];
@@ -28,7 +53,7 @@ void LogErrno(const char* what, int error)
 
 } // namespace
 
-zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port)
+zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port) : m_clientLimit(ClientLimitForDescriptors(kMaxClients))
 {
     int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0)
@@ -62,6 +87,7 @@ zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port)
 
 zrDatabaseServerBackEnd::~zrDatabaseServerBackEnd()
 {
+    ReportDroppedClientLines(true);
     for (ClientEntry& client : m_clients)
         if (client.socket >= 0)
             close(client.socket);
@@ -131,15 +157,40 @@ void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
                 continue;
             }
         }
-        if (client.queueOffset > 0 && client.queueOffset == client.queue.size())
-        {
-            client.queue.clear();
-            client.queueOffset = 0;
-        }
-        client.queue.append(bytes.data(), length);
+        // All queues together are bounded too: the client furthest behind goes
+        // first (perhaps this one).
+        while (m_queuedBytes + length > kMaxQueuedBytesAllClients && DropFurthestBehind())
+            dropped = true;
+        if (client.lost)
+            continue;
+        Append(client, bytes.data(), length);
     }
     if (dropped)
         RemoveLostClients();
+}
+
+void zrDatabaseServerBackEnd::Append(ClientEntry& client, const char* bytes, size_t length)
+{
+    if (client.queueOffset > 0 && client.queueOffset == client.queue.size())
+    {
+        client.queue.clear();
+        client.queueOffset = 0;
+    }
+    client.queue.append(bytes, length);
+    m_queuedBytes += length;
+}
+
+bool zrDatabaseServerBackEnd::DropFurthestBehind()
+{
+    ClientEntry* furthest = nullptr;
+    for (ClientEntry& client : m_clients)
+        if (!client.lost && client.Pending() > 0 && (!furthest || client.Pending() > furthest->Pending()))
+            furthest = &client;
+    if (!furthest)
+        return false;
+    DropClient(*furthest, "zrDatabaseServerBackEnd: Client dropped, it is furthest behind and the clients' queues "
+                          "are full");
+    return true;
 }
 
 void zrDatabaseServerBackEnd::Service()
@@ -170,6 +221,21 @@ void zrDatabaseServerBackEnd::Service()
 
     if (fds[0].revents & POLLIN)
         AcceptPending();
+    ReportDroppedClientLines(false);
+}
+
+void zrDatabaseServerBackEnd::LogClientLine(const char* text)
+{
+    ReportDroppedClientLines(false);
+    if (m_logAllowance.Take(strlen(text), NowMs()))
+        LogMessage(text);
+}
+
+void zrDatabaseServerBackEnd::ReportDroppedClientLines(bool force)
+{
+    const std::string report = m_logAllowance.TakeDroppedReport(NowMs(), force);
+    if (!report.empty())
+        LogMessage(report.c_str());
 }
 
 void zrDatabaseServerBackEnd::AcceptPending()
@@ -182,24 +248,32 @@ void zrDatabaseServerBackEnd::AcceptPending()
             int error = errno;
             if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
                 return;
-            LogMessage("zrDatabaseServerBackEnd: New Connection");
-            LogMessage("Starting Accept");
-            LogMessage("Ending Accept");
-            LogMessage("zrDatabaseServerBackEnd: Error: New Client");
-            LogErrno("accept failed", error);
+            // Out of descriptors, the connection stays pending and fails again on
+            // every call: said once for the run, with a count at its end.
+            m_acceptFailures.Failure(
+                wxString::Format("zrDatabaseServerBackEnd: Error: New Client (accept failed: %s)", strerror(error)));
             // A peer that reset before the accept leaves others waiting; anything
             // else (out of descriptors) is retried on the next call.
             if (error == ECONNABORTED)
                 continue;
             return;
         }
-        LogMessage("zrDatabaseServerBackEnd: New Connection");
-        LogMessage("Starting Accept");
-        LogMessage("Ending Accept");
+        m_acceptFailures.EndRun();
+        if (m_clients.size() >= m_clientLimit)
+        {
+            close(s);
+            m_refusals.Failure(wxString::Format(
+                "zrDatabaseServerBackEnd: Client refused, %zu clients are connected already", m_clientLimit));
+            continue;
+        }
+        m_refusals.EndRun();
+        LogClientLine("zrDatabaseServerBackEnd: New Connection");
+        LogClientLine("Starting Accept");
+        LogClientLine("Ending Accept");
         ClientEntry client;
         client.socket = s;
         m_clients.push_back(std::move(client));
-        LogMessage("zrDatabaseServerBackEnd: New client");
+        LogClientLine("zrDatabaseServerBackEnd: New client");
     }
 }
 
@@ -211,28 +285,23 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
     {
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return;
-        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        DropClient(client, kSocketLostText);
         return;
     }
     if (got == 0)
     {
-        DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+        DropClient(client, kSocketLostText);
         return;
     }
     // Clients are never answered; what they send is only logged, escaped so
-    // that control bytes cannot forge or break log lines, and only up to a cap.
-    if (client.loggedInput >= kMaxLoggedInputPerClient)
-        return;
-    const size_t logged = std::min(static_cast<size_t>(got), kMaxLoggedInputPerClient - client.loggedInput);
-    LogMessage("zrDatabaseServerBackEnd: Socket Input");
-    for (size_t start = 0; start < logged; start += kLoggedBytesPerLine)
+    // that control bytes cannot forge or break log lines, and only within the
+    // clients' shared allowance.
+    LogClientLine("zrDatabaseServerBackEnd: Socket Input");
+    for (size_t start = 0; start < static_cast<size_t>(got); start += kLoggedBytesPerLine)
     {
-        size_t count = std::min(kLoggedBytesPerLine, logged - start);
-        LogMessage(EscapeForLog(buffer + start, count).c_str());
+        size_t count = std::min(kLoggedBytesPerLine, static_cast<size_t>(got) - start);
+        LogClientLine(EscapeForLog(buffer + start, count));
     }
-    client.loggedInput += logged;
-    if (client.loggedInput >= kMaxLoggedInputPerClient)
-        LogMessage("zrDatabaseServerBackEnd: Further input from this client is not logged");
 }
 
 void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
@@ -247,15 +316,21 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 break;
-            DropClient(client, "zrDatabaseServerBackEnd: Socket Lost");
+            DropClient(client, kSocketLostText);
             return;
         }
         client.queueOffset += static_cast<size_t>(sent);
+        m_queuedBytes -= static_cast<size_t>(sent);
     }
     if (client.queueOffset == client.queue.size())
     {
         client.queue.clear();
         client.queueOffset = 0;
+        if (client.queue.capacity() > kKeptQueueCapacity)
+        {
+            m_freedQueueBytes += client.queue.capacity();
+            std::string().swap(client.queue);
+        }
     }
     else if (client.queueOffset > kMaxQueuedBytes / 2)
     {
@@ -268,15 +343,29 @@ void zrDatabaseServerBackEnd::DropClient(ClientEntry& client, const char* why)
 {
     if (client.lost)
         return;
-    LogMessage(why);
+    // A client's leaving is its own doing and shares the clients' allowance; a
+    // drop is the server's, and takes a full queue, which no client can make fast.
+    if (strcmp(why, kSocketLostText) == 0)
+        LogClientLine(why);
+    else
+        LogMessage(why);
     close(client.socket);
     client.socket = -1;
     client.lost = true;
-    client.queue.clear();
+    m_queuedBytes -= client.Pending();
+    m_freedQueueBytes += client.queue.capacity();
+    std::string().swap(client.queue);
     client.queueOffset = 0;
 }
 
 void zrDatabaseServerBackEnd::RemoveLostClients()
 {
     std::erase_if(m_clients, [](const ClientEntry& c) { return c.lost; });
+    if (m_clients.empty())
+        m_clients.shrink_to_fit();
+    if (m_freedQueueBytes >= kGiveBackAfterFreedBytes)
+    {
+        malloc_trim(0);
+        m_freedQueueBytes = 0;
+    }
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "log/RepeatedFailureLog.h"
+#include "net/FeedClientLogAllowance.h"
+
 // The port that feed clients (plotting and logging programs) expect.
 constexpr uint16_t kFeedServerPort = 30003;
 
@@ -16,16 +19,30 @@ constexpr uint16_t kFeedServerPort = 30003;
 class zrDatabaseServerBackEnd
 {
 public:
+    // Clients served at once. A station's feed has a handful of readers; every
+    // client holds a descriptor, and the flight log, the receiver's port and the
+    // program log need theirs, so the rest are refused (accepted and closed at
+    // once, so they do not wait in the kernel's queue). Lower when the process may
+    // open few descriptors: at most a quarter of them go to clients.
+    static constexpr size_t kMaxClients = 100;
     // Bytes a client may have waiting for it before it is dropped.
     static constexpr size_t kMaxQueuedBytes = 256 * 1024;
+    // Bytes waiting for all clients together. Clients that read keep about one
+    // fast cycle's lines each (2,000 lines a second give some 150 kB); beyond
+    // this the client furthest behind is dropped, so clients that never read
+    // cannot hold the memory of a hundred full queues.
+    static constexpr size_t kMaxQueuedBytesAllClients = 16 * 1024 * 1024;
+    // A queue that has emptied keeps at most this much memory for the next lines.
+    static constexpr size_t kKeptQueueCapacity = 64 * 1024;
     // Bytes read from one client per Service() call; more waits in the kernel.
     static constexpr size_t kMaxReadPerService = 4096;
     // Client bytes shown on one log line (escaped, at most four characters each).
     static constexpr size_t kLoggedBytesPerLine = 100;
-    // Client bytes logged per client in all: any host that reaches the port must
-    // not be able to grow the log file without end. What a client sends beyond
-    // this is read and dropped, with one log line saying so.
-    static constexpr size_t kMaxLoggedInputPerClient = 4096;
+    // Log text that all clients together may cause per minute (their input and
+    // their coming and going): any host that reaches the port, reconnecting as
+    // often as it likes, must not be able to grow the log file without end. What
+    // goes beyond it is read and dropped, and one line says how much.
+    static constexpr size_t kLoggedClientBytesPerMinute = 8192;
 
     // Listens on every IPv4 interface. Port 0 takes a free port (tests).
     // A port that cannot be opened is logged; the object then simply has no clients.
@@ -46,6 +63,10 @@ public:
     // The port actually listened on (0 when not listening).
     uint16_t GetPort() const { return m_port; }
     size_t GetClientCount() const { return m_clients.size(); }
+    // Clients served at once: kMaxClients, or fewer when descriptors are scarce.
+    size_t GetClientLimit() const { return m_clientLimit; }
+    // Bytes waiting for all clients together.
+    size_t GetQueuedBytes() const { return m_queuedBytes; }
 
     // Client bytes as log text: printable ASCII as it is, everything else escaped.
     static std::string EscapeForLog(const char* bytes, size_t count);
@@ -56,12 +77,18 @@ private:
         int socket = -1;
         std::string queue;      // bytes not yet sent
         size_t queueOffset = 0; // bytes of queue already sent
-        size_t loggedInput = 0; // bytes of the client's input logged so far
         bool lost = false;
         size_t Pending() const { return queue.size() - queueOffset; }
     };
 
     void AcceptPending();
+    // Logs a line that a client caused, within the clients' shared allowance.
+    void LogClientLine(const char* text);
+    void LogClientLine(const std::string& text) { LogClientLine(text.c_str()); }
+    void ReportDroppedClientLines(bool force);
+    // Drops the client with the most bytes waiting; false when none has any.
+    bool DropFurthestBehind();
+    void Append(ClientEntry& client, const char* bytes, size_t length);
     void ReadInput(ClientEntry& client);
     void Flush(ClientEntry& client);
     void DropClient(ClientEntry& client, const char* why);
@@ -69,5 +96,11 @@ private:
 
     int m_listenSocket = -1;
     uint16_t m_port = 0;
+    size_t m_clientLimit = kMaxClients;
     std::vector<ClientEntry> m_clients; // in the order they connected
+    size_t m_queuedBytes = 0;           // Pending() of every client together
+    size_t m_freedQueueBytes = 0;       // queue memory freed since it was last given back
+    FeedClientLogAllowance m_logAllowance{kLoggedClientBytesPerMinute};
+    RepeatedFailureLog m_refusals;
+    RepeatedFailureLog m_acceptFailures;
 };

@@ -89,18 +89,41 @@ void zrFTPUploader::Entry()
         return;
     }
     FtpClient client(m_timeoutSeconds);
+    {
+        std::lock_guard<std::mutex> lock(m_clientMutex);
+        m_client = &client;
+    }
+    // Gone from m_client before the client itself goes.
+    struct Forget
+    {
+        zrFTPUploader& uploader;
+        ~Forget()
+        {
+            std::lock_guard<std::mutex> lock(uploader.m_clientMutex);
+            uploader.m_client = nullptr;
+        }
+    } forget{*this};
+    if (StopFlag())
+        client.Cancel();
     LogMessage("FTP: Creating connection");
     const bool connected = Connect(client);
     LogMessage("FTP: Connection Created");
     if (!connected)
     {
-        LogMessage("FTP: Could not connect");
+        LogMessage(StopFlag() ? "FTP: Upload stopped, the program is closing" : "FTP: Could not connect");
         return;
     }
     if (StopFlag())
         return;
     LogMessage("FTP: Uploading");
     Upload(client, picture);
+}
+
+void zrFTPUploader::OnStopRequested()
+{
+    std::lock_guard<std::mutex> lock(m_clientMutex);
+    if (m_client)
+        m_client->Cancel();
 }
 
 bool zrFTPUploader::Connect(FtpClient& client)

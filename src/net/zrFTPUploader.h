@@ -1,6 +1,7 @@
 // zrFTPUploader: one screenshot upload by FTP on its own thread; at most one runs, and its owner stops and joins it.
 #pragma once
 #include <atomic>
+#include <mutex>
 
 #include "net/FtpUploadTarget.h"
 #include "net/WorkerThread.h"
@@ -28,10 +29,14 @@ public:
 
 private:
     void Entry();
+    // Cancels the running connection, so a stalled server cannot hold the close up.
+    void OnStopRequested() override;
     bool Connect(class FtpClient& client);
     void Upload(class FtpClient& client, const std::string& picture);
 
     FtpUploadTarget m_target;
     PictureEncoder m_encode;
     int m_timeoutSeconds;
+    std::mutex m_clientMutex;
+    class FtpClient* m_client = nullptr; // the running upload's connection, while it lives
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -47,19 +48,33 @@ TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWr
     FillLog(program, 20000);
 
     // A second writer commits ten rows at a time for as long as the backups run.
-    std::atomic<bool> stop{false};
-    std::atomic<int> commits{0};
-    std::thread writer([&] {
+    // It is stopped and joined however the test ends: a failed assertion must not
+    // leave a joinable thread behind, which would abort every test of the binary.
+    struct Writer
+    {
+        std::atomic<bool> stop{false};
+        std::atomic<int> commits{0};
+        std::thread thread;
+        ~Writer()
+        {
+            stop = true;
+            if (thread.joinable())
+                thread.join();
+        }
+    } writer;
+    writer.thread = std::thread([&live, &writer] {
         sqlite3* db = nullptr;
         sqlite3_open(live.c_str(), &db);
         sqlite3_busy_timeout(db, 2000);
-        for (int round = 0; round < 100000 && !stop; ++round)
+        // Bounded in count and time, whatever the copies do.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        for (int round = 0; round < 100000 && !writer.stop && std::chrono::steady_clock::now() < end; ++round)
         {
             if (sqlite3_exec(db,
                              "BEGIN IMMEDIATE; INSERT INTO Flights (Callsign, Notes) SELECT 'W', Notes FROM Flights "
                              "LIMIT 10; COMMIT;",
                              nullptr, nullptr, nullptr) == SQLITE_OK)
-                ++commits;
+                ++writer.commits;
             else
                 sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
@@ -76,9 +91,9 @@ TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWr
         EXPECT_EQ((rows - 20000) % 10, 0) << rows;
         EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
     }
-    stop = true;
-    writer.join();
-    EXPECT_GT(commits.load(), 0);
+    writer.stop = true;
+    writer.thread.join();
+    EXPECT_GT(writer.commits.load(), 0);
     // The program's own connection goes on recording.
     EXPECT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('AFTER');"));
 }

@@ -8,7 +8,12 @@
 #include "log/ProgramLog.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace
 {
@@ -159,15 +164,40 @@ TEST_F(ProgramLogTest, LongLineIsCutInTheRingOnlyAndNeverMidCharacter)
 TEST_F(ProgramLogTest, UnwritableFileLosesNoRingLine)
 {
     TempDir dir;
-    std::string saved = g_logFilePath;
-    snprintf(g_logFilePath, sizeof(g_logFilePath), "%s/missing-folder/SkyloomLog.txt", dir.Path().c_str());
+    OpenLogFileAt(dir.Path() + "/missing-folder/SkyloomLog.txt");
     LogMessage("kept in the ring");
     LogMessage("and this one");
     EXPECT_EQ(Text(Ring(0)), "and this one");
     EXPECT_EQ(Text(Ring(1)), "kept in the ring");
-    snprintf(g_logFilePath, sizeof(g_logFilePath), "%s", saved.c_str());
+    OpenLogFileAt(m_path);
     LogMessage("file again");
     EXPECT_EQ(Text(ReadLines(m_path).back()), "file again");
+}
+
+TEST_F(ProgramLogTest, LinesStillReachTheFileWhenTheProcessIsOutOfDescriptors)
+{
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+    // A small limit keeps the loop that uses up the descriptors short.
+    rlimit small = old;
+    small.rlim_cur = std::min<rlim_t>(old.rlim_cur, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    std::vector<int> held;
+    for (int i = 0; i < 300; ++i)
+    {
+        const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        held.push_back(fd);
+    }
+    const bool exhausted = open("/dev/null", O_RDONLY | O_CLOEXEC) < 0 && errno == EMFILE;
+    LogMessage("written while no descriptor is free");
+    for (int fd : held)
+        close(fd);
+    setrlimit(RLIMIT_NOFILE, &old);
+
+    ASSERT_TRUE(exhausted);
+    EXPECT_EQ(Text(ReadLines(m_path).back()), "written while no descriptor is free");
 }
 
 TEST_F(ProgramLogTest, LinesFromSeveralThreadsNeverInterleave)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LoopbackTcp.h"
+#include "net/FeedClientLogAllowance.h"
 #include "net/zrDatabaseServer.h"
 #include "support/TestLog.h"
 
@@ -226,50 +227,124 @@ TEST_F(FeedServerTest, ClientInputIsLoggedEscapedAndNeverAnswered)
     }
 }
 
-TEST_F(FeedServerTest, WhatOneClientMayHaveLoggedIsCapped)
+TEST_F(FeedServerTest, WhatClientsMayHaveLoggedIsCappedAcrossReconnects)
 {
-    auto flooding = Connect();
-    auto other = Connect();
     LogCapture log;
-    const std::string notice = "zrDatabaseServerBackEnd: Further input from this client is not logged";
-    // 40 KiB in bursts, as a host that keeps sending would.
-    for (int burst = 0; burst < 10; ++burst)
+    // A host that reconnects for every burst, as a flooding script would.
+    size_t sentBytes = 0;
+    for (int connection = 0; connection < 30; ++connection)
     {
+        auto flooding = Connect();
         ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
+        sentBytes += 4096;
         for (int i = 0; i < 20; ++i)
             m_server->Service();
+        flooding->Close();
+        ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == 0; }));
     }
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return log.Contains(notice); }));
-    // Whatever still arrives from it is read and dropped, and logs nothing more.
-    ASSERT_TRUE(flooding->Send(std::string(4096, 'q')));
-    for (int i = 0; i < 50; ++i)
-    {
-        m_server->Service();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    size_t loggedBytes = 0, notices = 0, inputs = 0;
+    size_t loggedBytes = 0;
     for (const std::string& line : log.Lines())
-    {
-        if (line == notice)
-            ++notices;
-        else if (line == "zrDatabaseServerBackEnd: Socket Input")
-            ++inputs;
-        else if (line.find_first_not_of('q') == std::string::npos)
-            loggedBytes += line.size();
-        else
-            ADD_FAILURE() << "unexpected log line: " << line;
-    }
-    EXPECT_EQ(loggedBytes, 4096u) << "4 KiB of one client's input in all";
-    EXPECT_EQ(notices, 1u);
-    EXPECT_GE(inputs, 1u);
-    EXPECT_LE(inputs, 4096u / zrDatabaseServerBackEnd::kLoggedBytesPerLine + 1);
-    EXPECT_EQ(m_server->GetClientCount(), 2u) << "the client stays connected";
+        loggedBytes += line.size() + 1;
+    EXPECT_LE(loggedBytes, zrDatabaseServerBackEnd::kLoggedClientBytesPerMinute + 30 * 18)
+        << "the allowance (plus the time stamps) is shared by every connection";
+    EXPECT_GT(loggedBytes, 4096u) << "input within the allowance is still logged";
 
-    // The cap is per client: another client's input is still logged.
-    LogCapture later;
-    ASSERT_TRUE(other->Send("AB"));
-    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return later.Contains("AB"); }));
-    EXPECT_TRUE(later.Contains("zrDatabaseServerBackEnd: Socket Input"));
+    // The end of the server (or of the minute) says once what was left out.
+    m_server.reset();
+    std::vector<std::string> reports;
+    for (const std::string& line : log.Lines())
+        if (line.find("about feed clients were not logged") != std::string::npos)
+            reports.push_back(line);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("zrDatabaseServerBackEnd: ", 0), 0u) << reports[0];
+}
+
+TEST(FeedClientLogAllowanceTest, SharedByAllLinesAndRenewedEachMinute)
+{
+    FeedClientLogAllowance allowance(100);
+    const int64_t t0 = 1000;
+    EXPECT_TRUE(allowance.Take(60, t0));
+    EXPECT_TRUE(allowance.Take(40, t0 + 10));
+    EXPECT_EQ(allowance.TakeDroppedReport(t0 + 20), "");
+    EXPECT_FALSE(allowance.Take(1, t0 + 20));
+    EXPECT_FALSE(allowance.Take(9, t0 + 59999));
+    // Within the minute nothing is reported unless forced; after it, once.
+    EXPECT_EQ(allowance.TakeDroppedReport(t0 + 59999), "");
+    EXPECT_EQ(allowance.TakeDroppedReport(t0 + 60000),
+              "zrDatabaseServerBackEnd: 2 lines (10 bytes) about feed clients were not logged: their log allowance "
+              "was used up");
+    EXPECT_EQ(allowance.TakeDroppedReport(t0 + 60001), "");
+    EXPECT_TRUE(allowance.Take(100, t0 + 60001));
+    EXPECT_FALSE(allowance.Take(1, t0 + 60002));
+    EXPECT_NE(allowance.TakeDroppedReport(t0 + 60003, true), "");
+}
+
+TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
+{
+    const size_t limit = m_server->GetClientLimit();
+    ASSERT_GT(limit, 10u);
+    ASSERT_LE(limit, zrDatabaseServerBackEnd::kMaxClients);
+    std::vector<std::unique_ptr<LoopbackClient>> clients;
+    for (size_t i = 0; i < limit; ++i)
+        clients.push_back(Connect());
+    LogCapture log;
+    std::vector<std::unique_ptr<LoopbackClient>> refused;
+    for (int i = 0; i < 5; ++i)
+        refused.push_back(std::make_unique<LoopbackClient>(m_port));
+    // Each refused client sees its connection closed at once.
+    for (auto& client : refused)
+    {
+        bool open = true;
+        ASSERT_TRUE(RepeatUntil(
+            [&] {
+                m_server->Service();
+                open = client->Drain();
+            },
+            [&] { return !open; }));
+    }
+    EXPECT_EQ(m_server->GetClientCount(), limit);
+    const std::string refusal =
+        "zrDatabaseServerBackEnd: Client refused, " + std::to_string(limit) + " clients are connected already";
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{refusal});
+
+    // Once one leaves, the next is served, and the run of refusals gets its count.
+    clients.front()->Close();
+    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == limit - 1; }));
+    auto next = Connect();
+    EXPECT_TRUE(log.Contains(refusal + " (4 more times)"));
+    m_server->SendToAll("MSG,after\r\n");
+    ASSERT_TRUE(RepeatUntil(
+        [&] {
+            m_server->Service();
+            next->Drain();
+        },
+        [&] { return !next->Received().empty(); }));
+    EXPECT_EQ(next->Received(), "MSG,after\r\n");
+}
+
+TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo)
+{
+    // Clients that never read; no Service() after the accepts, so nothing leaves
+    // the queues and only the caps keep them in check.
+    constexpr size_t kStalled = 90;
+    std::vector<std::unique_ptr<LoopbackClient>> clients;
+    for (size_t i = 0; i < kStalled; ++i)
+        clients.push_back(Connect());
+    LogCapture log;
+    size_t most = 0;
+    for (int n = 0; n < 200000 && m_server->GetClientCount() == kStalled; ++n)
+    {
+        m_server->SendToAll(FeedLine(n));
+        most = std::max(most, m_server->GetQueuedBytes());
+    }
+    EXPECT_LT(m_server->GetClientCount(), kStalled);
+    EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
+    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / 2);
+    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind"));
+
+    clients.clear();
+    ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == 0; }));
+    EXPECT_EQ(m_server->GetQueuedBytes(), 0u);
 }
 
 TEST(FeedServerPortTest, PortInUseIsLoggedAndTheSessionGoesOn)

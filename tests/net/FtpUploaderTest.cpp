@@ -183,25 +183,44 @@ TEST_F(FtpUploaderTest, PictureThatDoesNotEncodeLeavesTheServerFileAlone)
     }
 }
 
-TEST_F(FtpUploaderTest, OneUploadAtATimeAndStopJoinsIt)
+TEST_F(FtpUploaderTest, OneUploadAtATimeAndStopEndsAStalledOneAtOnce)
 {
-    NetworkWorkers workers;
-    workers.SetFtpTimeout(3);
-    ASSERT_TRUE(workers.StartFtpUpload(Target("stall", "first.png"), Bytes("1")));
-    LogCapture log;
-    EXPECT_FALSE(workers.StartFtpUpload(Target("tester", "second.png"), Bytes("2")));
-    EXPECT_TRUE(log.Contains("Already Uploading"));
-    EXPECT_TRUE(zrFTPUploader::IsUploadRunning());
+    // Both with the full time-out: the stop cancels the wait instead of sitting it out.
+    SilentListener silent;
+    ASSERT_NE(silent.Port(), 0);
+    FtpUploadTarget silentPeer = Target("tester", "never.png");
+    silentPeer.server = wxString::Format("127.0.0.1:%u", static_cast<unsigned>(silent.Port()));
+    struct Case
+    {
+        const char* what;
+        FtpUploadTarget target;
+    };
+    const std::vector<Case> cases{
+        {"server that never answers the store", Target("stall", "first.png")},
+        {"peer that never says a word", silentPeer},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        NetworkWorkers workers;
+        ASSERT_TRUE(workers.StartFtpUpload(c.target, Bytes("1")));
+        LogCapture log;
+        EXPECT_FALSE(workers.StartFtpUpload(Target("tester", "second.png"), Bytes("2")));
+        EXPECT_TRUE(log.Contains("Already Uploading"));
+        EXPECT_TRUE(zrFTPUploader::IsUploadRunning());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // now waiting for the server
-    const auto start = std::chrono::steady_clock::now();
-    workers.StopAll();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)); // one time-out at most
-    EXPECT_TRUE(workers.IsFtpFinished());
-    EXPECT_FALSE(zrFTPUploader::IsUploadRunning());
-    EXPECT_FALSE(log.Contains("FTP: Uploading Completed"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // now waiting for the server
+        const auto start = std::chrono::steady_clock::now();
+        workers.StopAll();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(workers.IsFtpFinished());
+        EXPECT_FALSE(zrFTPUploader::IsUploadRunning());
+        EXPECT_TRUE(log.Contains("FTP: Upload stopped, the program is closing"));
+        EXPECT_FALSE(log.Contains("FTP: Uploading Completed"));
+    }
 
     // The next request starts a new upload.
+    NetworkWorkers workers;
     ASSERT_TRUE(workers.StartFtpUpload(Target("tester", "third.png"), Bytes("3")));
     for (int i = 0; i < 250 && !workers.IsFtpFinished(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -6,7 +6,10 @@
 #include <wx/zstream.h>
 
 #include <chrono>
+#include <csignal>
 #include <map>
+
+#include <sys/resource.h>
 
 #include <wx/tokenzr.h>
 #include <thread>
@@ -346,4 +349,124 @@ TEST_F(SharingCycleTest, OneCycleAtATimeAndNoneBeforeTheMerge)
     EXPECT_TRUE(workers.RunSharingStep(m_live.get(), Config(), Options("slowlist-one")));
     workers.StopAll();
     EXPECT_FALSE(PelorixThread::IsCycleRunning());
+}
+
+// A server can list and send far more than any station shares: the cycle stops at
+// its caps, says so, and hands over only what fits.
+TEST_F(SharingCycleTest, ACycleStaysSmallWhateverTheServerSends)
+{
+    // One small file of "1" lines: half a million addresses once unpacked.
+    std::string ones;
+    for (int i = 0; i < (1 << 19); ++i)
+        ones += "1\n";
+    std::string stationLines; // 400 distinct aircraft, CR LF ended as uploads are
+    for (int i = 0; i < 400; ++i)
+        stationLines +=
+            wxString::Format("%06X,2023-11-14,22:13:10,,1000,100,51.0,1.0,0,,0,\r\n", 0x400000 + i).ToStdString();
+    std::string manyNames;
+    for (int i = 0; i < 300; ++i)
+        manyNames += "n" + std::to_string(i) + ".gz<br>";
+    Scenario("caps", "",
+             {{"ones.gz", PackShared(ones, wxZLIB_GZIP)},
+              {"s1.gz", PackShared(stationLines, wxZLIB_GZIP)},
+              {"s2.gz", PackShared(stationLines, wxZLIB_GZIP)},
+              {"s3.gz", PackShared(stationLines, wxZLIB_GZIP)}});
+    const SharingCycleOptions defaults;
+
+    struct Case
+    {
+        const char* what;
+        std::string list;
+        size_t maxCycleFileBytes;
+        size_t records;
+        std::string logLine;
+    };
+    const std::vector<Case> cases{
+        {"a file of half a million lines", "ones.gz<br>", defaults.maxCycleFileBytes, defaults.maxFileRecords,
+         "Pelorix: File holds more than 500 records or 1000 lines, the rest is dropped"},
+        {"more records than a cycle takes", "s1.gz<br>s2.gz<br>s3.gz<br>ones.gz<br>", defaults.maxCycleFileBytes,
+         defaults.maxCycleRecords, "Pelorix: This cycle has handed over 1000 records, the other files are not read"},
+        {"more names than a cycle takes", manyNames, defaults.maxCycleFileBytes, 0,
+         "Pelorix: The list names 300 files, only the first 256 are taken"},
+        {"more bytes than a cycle holds", "s1.gz<br>s2.gz<br>s3.gz<br>", 1, 400, "Pelorix: This cycle's files hold "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_fetched.Clear();
+        s_root->Write("caps/list", c.list);
+        WriteUploadFile();
+        SharingCycleOptions options = Options("caps");
+        options.maxCycleFileBytes = c.maxCycleFileBytes;
+        LogCapture log;
+        RunCycle(options);
+        EXPECT_TRUE(log.ContainsSubstring(c.logLine)) << c.logLine;
+        EXPECT_EQ(TakeRecords().size(), c.records);
+    }
+    // Names left over for want of room are fetched by the next cycle.
+    s_root->Write("caps/list", "s1.gz<br>s2.gz<br>s3.gz<br>");
+    WriteUploadFile();
+    SharingCycleOptions options = Options("caps");
+    options.maxCycleFileBytes = 1;
+    RunCycle(options);
+    EXPECT_EQ(TakeRecords().size(), 400u) << "s2.gz in the cycle after s1.gz";
+}
+
+TEST_F(SharingCycleTest, AnUploadFileThatCannotBeRewrittenStartsNoCycle)
+{
+    MakeLists();
+    m_live->UpdateFromMessage(Message("MSG,3,406B90,,,,,,3000,,,53.35,-2.27"));
+    const std::string folder = Scenario("unwritable", "");
+    // An older file lies there; the new one is larger than the file size limit lets
+    // the process write, as on a full disk.
+    ASSERT_TRUE(WriteSharingUploadFile(kSharingUploadPath, "old\r\n1.000000,2.000000\r\n"));
+    Config().m_sharingReceiverId = wxString('S', 4096);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    NetworkWorkers workers;
+    LogCapture log;
+    const bool started = workers.RunSharingStep(m_live.get(), Config(), Options("unwritable"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(PelorixThread::IsCycleRunning());
+    EXPECT_TRUE(log.Contains("Pelorix: The upload file could not be written, nothing is shared this cycle"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Read(folder, "uploaded.bin"), "") << "nothing was posted";
+}
+
+TEST_F(SharingCycleTest, ALargeCycleIsTakenInSlicesInOrderAndTheNextWaitsForItsLast)
+{
+    constexpr size_t kSlice = 100;
+    std::vector<AircraftRecord> records;
+    for (int i = 0; i < 250; ++i)
+    {
+        AircraftRecord record;
+        zrAircraftAttribute cell;
+        cell.SetLong(i);
+        record.Add(cell);
+        records.push_back(std::move(record));
+    }
+    m_handOver->BeginCycle();
+    m_handOver->Append(std::move(records));
+    std::vector<std::shared_ptr<AircraftRecord>> slice;
+    EXPECT_FALSE(m_handOver->TakeRecords(slice, kSlice)) << "taken while the cycle still runs";
+    m_handOver->FinishCycle();
+
+    std::vector<size_t> sizes;
+    int next = 0;
+    for (int n = 0; n < 10 && m_handOver->TakeRecords(slice, kSlice); ++n)
+    {
+        sizes.push_back(slice.size());
+        for (const auto& record : slice)
+            EXPECT_EQ((*record)[0].GetAsLong(), next++);
+        m_handOver->MergeDone();
+        EXPECT_EQ(m_handOver->AwaitingMerge(), next < 250) << "a new cycle may start only after the last slice";
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{100, 100, 50}));
 }

@@ -167,13 +167,57 @@ TEST(SharedFileRecordsTest, TimesReadAsUtcInAnyZone)
     EXPECT_EQ(ReadSharedTime(std::string("2023-11-14 22:13:20\0junk", 24), 42), 42);
 }
 
-TEST(SharedFileRecordsTest, FileEndsAtTheFirstEmptyLine)
+TEST(SharedFileRecordsTest, LinesEndInLfOrCrLfAndAnEmptyLineEndsTheFile)
 {
-    EXPECT_EQ(ParseSharedFileText("4CA001,a\n4CA002,b\n\n4CA003,c\n", kNow).size(), 2u);
-    EXPECT_EQ(ParseSharedFileText("4CA001,a\r\n4CA002,b\r\n", kNow).size(), 1u);
-    EXPECT_EQ(ParseSharedFileText("4CA001\nnot hex\n4CA002", kNow).size(), 2u);
-    EXPECT_TRUE(ParseSharedFileText("\n4CA001", kNow).empty());
-    EXPECT_TRUE(ParseSharedFileText("", kNow).empty());
+    struct Case
+    {
+        std::string text;
+        std::vector<std::string> addresses;
+    };
+    const std::vector<Case> cases{
+        {"4CA001,a\n4CA002,b\n\n4CA003,c\n", {"4CA001", "4CA002"}},
+        {"4CA001,a\r\n4CA002,b\r\n4CA003,c\r\n", {"4CA001", "4CA002", "4CA003"}},
+        {"4CA001,a\r\n4CA002,b\r\n\r\n4CA003,c\r\n", {"4CA001", "4CA002"}},
+        {"4CA001,a\r4CA002,b\n4CA003", {"4CA001", "4CA002", "4CA003"}},
+        {"4CA001,a\n\r\n4CA002", {"4CA001"}},
+        {"4CA001\r\nnot hex\r\n4CA002", {"4CA001", "4CA002"}},
+        {"\n4CA001", {}},
+        {"\r\n4CA001", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> addresses;
+        for (const AircraftRecord& record : ParseSharedFileText(c.text, kNow))
+            addresses.push_back(record[0].GetAsString().ToStdString());
+        EXPECT_EQ(addresses, c.addresses);
+    }
+}
+
+TEST(SharedFileRecordsTest, LinesAndRecordsReadFromAFileAreCapped)
+{
+    struct Case
+    {
+        std::string text;
+        size_t maxLines, maxRecords, records;
+        bool cut;
+    };
+    const std::string threeGood = "4CA001\n4CA002\n4CA003\n";
+    const std::vector<Case> cases{
+        {threeGood, 3, 3, 3, false},
+        {threeGood, 10, 2, 2, true},
+        {threeGood, 2, 10, 2, true},
+        {"junk\njunk\njunk\n4CA001\n", 3, 10, 0, true},
+        {threeGood + "\n4CA004\n", 3, 3, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        bool cut = !c.cut;
+        EXPECT_EQ(ParseSharedFileText(c.text, kNow, c.maxLines, c.maxRecords, &cut).size(), c.records);
+        EXPECT_EQ(cut, c.cut);
+    }
 }
 
 TEST(SharedFileUnpackerTest, ZlibAndGzipUnpackOtherBytesDoNot)
