@@ -26,6 +26,8 @@ Usage: bench/globe_memory.py [options]
   --low-spec          start the program with --LowSpec
   --smaps             print the 12 largest mappings by resident size before the end
   --csv FILE          write every sample (aircraft, seconds, resident kB) to FILE
+  --screenshot FILE   save the screen (ImageMagick's import) just before the end of each
+                      run, as FILE with the aircraft count before its extension
   --wrap COMMAND      run the program under COMMAND (for example "heaptrack -o /tmp/h");
                       the memory is then read from the program's own process
 
@@ -65,6 +67,7 @@ def parse(argv):
     parser.add_argument("--low-spec", action="store_true")
     parser.add_argument("--smaps", action="store_true")
     parser.add_argument("--csv", default="")
+    parser.add_argument("--screenshot", default="")
     parser.add_argument("--wrap", default="")
     return parser.parse_args(argv)
 
@@ -217,13 +220,15 @@ def measure(count, args, display, out):
                    SKYLOOM_UPDATE_URL="http://127.0.0.1:9", NO_AT_BRIDGE="1")
         command = shlex.split(args.wrap) + [os.path.abspath(args.program)] + (["--LowSpec"] if args.low_spec else [])
         log_path = os.path.join(os.path.dirname(os.path.abspath(args.program)), "SkyloomLog.txt")
-        started_at = time.time()
+        # The program starts its log afresh; an old one would say its window was up.
+        if os.path.exists(log_path):
+            os.remove(log_path)
         launched = subprocess.Popen(command, cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         def window_up():
             try:
-                return (os.path.getmtime(log_path) >= started_at - 1 and
-                        "Frame End" in open(log_path, encoding="utf-8", errors="replace").read())
+                with open(log_path, encoding="utf-8", errors="replace") as log:
+                    return "Frame End" in log.read()
             except OSError:
                 return False
         if not wait_for(window_up, 600 if args.wrap else 180, 0.5):
@@ -244,6 +249,10 @@ def measure(count, args, display, out):
             time.sleep(min(args.interval, max(0.0, end - time.monotonic())))
         if args.smaps:
             mappings = largest_mappings(pid)
+        if args.screenshot:
+            stem, extension = os.path.splitext(args.screenshot)
+            subprocess.run(["import", "-window", "root", "%s-%d%s" % (stem, count, extension or ".png")], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
         if launched.poll() is not None:
             raise RuntimeError("the program ended by itself after %.0f s" % (time.monotonic() - began))
         closed = close_program(launched, env)
