@@ -16,7 +16,7 @@ PACKAGES=(
   # The Help menu opens web pages and documents with the desktop's xdg-open.
   xdg-utils
   # The run-time data set (data/make_data.py): label font, flags, Earth imagery.
-  fonts-dejavu-core famfamfam-flag-png xplanet-images
+  fonts-dejavu-core famfamfam-flag-png marble-qt-data
 )
 
 # npm fetches the data set's npm packages; the machine's own Node.js serves when present.

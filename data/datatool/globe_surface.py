@@ -6,12 +6,19 @@ one picture per tile named "%03d-%03d.EXT": the band counted from the north pole
 then the column counted eastwards from 180 degrees west. The globe shows one whole
 tile per cell, north up. Tiles are square with a power-of-two edge, so the globe
 uses them as textures without padding.
+
+The Earth tiles are cut from one resampling of the whole picture, so the pixels on
+either side of a tile edge are neighbours of the picture as much as any two pixels
+inside a tile; the globe lays the tiles side by side again and filters across the
+edges, so no seam shows.
 """
 from datatool import sources
 from datatool.piece import Piece
 
-IMAGERY = "/usr/share/xplanet/images/earth.jpg"   # equirectangular, 180 W at the left edge
-IMAGERY_PACKAGE = "xplanet-images"
+# NASA's Blue Marble, 2700 x 1350, equirectangular with 180 W at the left edge: the
+# largest Earth picture of the Debian archive (xplanet-images has 2048 x 1024).
+IMAGERY = "/usr/share/marble/data/maps/earth/bluemarble/bluemarble.jpg"
+IMAGERY_PACKAGE = "marble-qt-data"
 
 OCEAN = (18, 42, 86)
 
@@ -55,23 +62,24 @@ class TileFolder(Piece):
 
 class EarthTiles(TileFolder):
     name = "earthtiles"
+    version = 2
     summary = "Earth tiles"
     folder = "textures/tiles"
+    # 84 x 32 = 2688 pixels around the equator: the picture's own 2700, nearly one to one.
     grid = (42, 84, 32)
     extension = "jpg"
-    save_options = {"format": "JPEG", "quality": 90}
+    # Full colour resolution (no chroma subsampling) and little loss, so that tile edges
+    # carry no more compression error than the inside of a tile.
+    save_options = {"format": "JPEG", "quality": 95, "subsampling": 0}
 
     def tiles(self):
         from PIL import Image
         bands, columns, edge = self.grid
         with Image.open(sources.debian_file(IMAGERY, IMAGERY_PACKAGE)) as picture:
-            earth = picture.convert("RGB")
-        width, height = earth.size
+            earth = picture.convert("RGB").resize((columns * edge, bands * edge), Image.LANCZOS)
 
         def tile(band, column):
-            box = (column * width / columns, band * height / bands,
-                   (column + 1) * width / columns, (band + 1) * height / bands)
-            return earth.resize((edge, edge), Image.LANCZOS, box=box)
+            return earth.crop((column * edge, band * edge, (column + 1) * edge, (band + 1) * edge))
         return tile
 
 

@@ -217,15 +217,48 @@ class MadeDataTest(unittest.TestCase):
             with Image.open(self.path("textures/tiles/" + name)) as tile:
                 pixels = list(tile.convert("RGB").getdata())
             return [sum(p[i] for p in pixels) / len(pixels) for i in range(3)]
-        # Band 0 is the north pole's (Arctic ice, nearly white at the top of the picture);
-        # band 21 column 37 lies on the equator west of Africa (ocean: blue over red);
-        # band 9 column 44 holds southern Germany and Austria (land: no deep blue).
+        # Band 41 is the south pole's (Antarctic ice, nearly white), band 0 the north
+        # pole's (the Arctic Ocean: blue); band 21 column 37 lies on the equator west of
+        # Africa (ocean: blue over red); band 9 column 44 holds southern Germany and
+        # Austria (land: no deep blue).
+        self.assertGreater(min(mean("041-042.jpg")), 200)
         north = mean("000-042.jpg")
-        self.assertGreater(min(north), 150)
+        self.assertGreater(north[2], north[0] + 20)
         ocean = mean("021-037.jpg")
         self.assertGreater(ocean[2], ocean[0] + 20)
         land = mean("009-044.jpg")
         self.assertLess(land[2], land[0] + 20)
+
+    def test_earth_tiles_continue_across_their_edges(self):
+        # Around London, where a band edge (51.43 N) and a column edge (0 E) meet: the
+        # pixels either side of a tile edge differ no more than neighbours inside a tile,
+        # so laying the tiles side by side again shows no seam.
+        def tile(band, column):
+            with Image.open(self.path("textures/tiles/%03d-%03d.jpg" % (band, column))) as picture:
+                return picture.convert("RGB")
+
+        def step(a, b):
+            return sum(abs(x - y) for p, q in zip(a, b) for x, y in zip(p, q)) / (3 * len(a))
+
+        def column_of(picture, x):
+            return [picture.getpixel((x, y)) for y in range(picture.size[1])]
+
+        def row_of(picture, y):
+            return [picture.getpixel((x, y)) for x in range(picture.size[0])]
+
+        across, inside = [], []
+        for band in range(7, 11):
+            west, east = tile(band, 41), tile(band, 42)
+            edge = west.size[0]
+            across.append(step(column_of(west, edge - 1), column_of(east, 0)))
+            inside += [step(column_of(west, x), column_of(west, x + 1)) for x in range(edge - 1)]
+        for column in range(39, 44):
+            north, south = tile(8, column), tile(9, column)
+            edge = north.size[1]
+            across.append(step(row_of(north, edge - 1), row_of(south, 0)))
+            inside += [step(row_of(north, y), row_of(north, y + 1)) for y in range(edge - 1)]
+        self.assertLessEqual(sum(across) / len(across), 1.5 * sum(inside) / len(inside))
+        self.assertLessEqual(max(across), max(inside))
 
     def test_release_notes_are_the_ones_of_the_repository(self):
         with open(os.path.join(SOURCE_DIR, "data", "ReleaseNotes.txt"), encoding="utf-8") as notes:

@@ -5,6 +5,7 @@
 #include "globe/EarthTileGrid.h"
 #include "globe/SphereGeometry.h"
 #include "globe/TextureBuffer.h"
+#include "globe/TileAtlasLayout.h"
 #include "globe/TileConfig.h"
 
 namespace
@@ -136,6 +137,112 @@ TEST(TextureBufferTest, PictureOfAnySizeBecomesAPowerOfTwoTextureBottomRowFirst)
         EXPECT_EQ(NextPowerOfTwo(size), size);
     EXPECT_EQ(NextPowerOfTwo(8193), 16384);
     EXPECT_TRUE(MakeTextureBuffer(0, 0, nullptr, nullptr).pixels.empty());
+}
+
+TEST(TileAtlasLayoutTest, TheEarthsTilesShareAsFewTexturesAsTheLargestSideAllows)
+{
+    struct Case
+    {
+        int largestSide;
+        bool anySize;
+        size_t blocks;
+        int width; // of the first block
+        int height;
+    };
+    const Case cases[] = {
+        {4096, true, 1, 84 * 32 + 2, 42 * 32 + 2}, // the whole Earth in one texture
+        {4096, false, 1, 4096, 2048},              // rounded up to powers of two
+        {2048, true, 2, 42 * 32 + 2, 42 * 32 + 2}, // the columns shared evenly
+        {1024, true, 6, 28 * 32 + 2, 21 * 32 + 2},
+        {1024, false, 6, 1024, 1024},
+        {33, true, 0, 0, 0}, // not one tile with its border fits
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.largestSide << (c.anySize ? " any size" : " powers of two"));
+        const TileAtlasLayout layout(42, 84, 32, 32, c.largestSide, c.anySize);
+        ASSERT_EQ(layout.Blocks().size(), c.blocks);
+        EXPECT_EQ(layout.Fits(), c.blocks > 0);
+        if (c.blocks == 0)
+        {
+            EXPECT_EQ(layout.PlacementOf(0, 0).block, -1);
+            continue;
+        }
+        EXPECT_EQ(layout.Blocks()[0].width, c.width);
+        EXPECT_EQ(layout.Blocks()[0].height, c.height);
+        int tiles = 0;
+        for (const TileAtlasBlock& block : layout.Blocks())
+        {
+            EXPECT_LE(std::max(block.width, block.height), c.largestSide);
+            tiles += block.bands * block.columns;
+        }
+        EXPECT_EQ(tiles, 42 * 84);
+    }
+
+    // London's tile (band 33, column 41) in the one texture: its corners one texel in
+    // from the block's corner plus the tiles before it, the tile's size in texels.
+    const TileAtlasLayout one(42, 84, 32, 32, 4096, true);
+    const TilePlacement london = one.PlacementOf(33, 41);
+    EXPECT_EQ(london.block, 0);
+    EXPECT_FLOAT_EQ(london.s0, (1 + 41 * 32) / 2690.0f);
+    EXPECT_FLOAT_EQ(london.t0, (1 + 33 * 32) / 1346.0f);
+    EXPECT_FLOAT_EQ(london.sScale, 32 / 2690.0f);
+    EXPECT_FLOAT_EQ(london.tScale, 32 / 1346.0f);
+    EXPECT_EQ(one.PlacementOf(42, 0).block, -1);
+    const TileAtlasLayout six(42, 84, 32, 32, 1024, true);
+    EXPECT_EQ(six.PlacementOf(33, 41).block, 4); // the upper row of blocks, the middle one
+    EXPECT_FLOAT_EQ(six.PlacementOf(33, 41).s0, (1 + 13 * 32) / 898.0f);
+}
+
+TEST(TileAtlasLayoutTest, EveryTexelOfEveryBlockShowsThePictureAtItsPlace)
+{
+    // 3 x 4 tiles of 2 x 2 texels; each texel holds its place in the whole picture
+    // (x, y from the lower left), so a block's texels tell where they came from.
+    constexpr int kBands = 3, kColumns = 4, kEdge = 2;
+    auto tileTexels = [](int band, int column) {
+        std::vector<unsigned char> texels;
+        for (int y = 0; y < kEdge; ++y)
+            for (int x = 0; x < kEdge; ++x)
+            {
+                texels.push_back(static_cast<unsigned char>(column * kEdge + x));
+                texels.push_back(static_cast<unsigned char>(band * kEdge + y));
+                texels.push_back(200);
+            }
+        return texels;
+    };
+    for (const bool anySize : {true, false})
+        for (const int side : {6, 8, 64})
+        {
+            SCOPED_TRACE(testing::Message() << side << (anySize ? " any size" : " powers of two"));
+            const TileAtlasLayout layout(kBands, kColumns, kEdge, kEdge, side, anySize);
+            ASSERT_TRUE(layout.Fits());
+            std::vector<std::vector<unsigned char>> blocks;
+            for (const TileAtlasBlock& block : layout.Blocks())
+                blocks.emplace_back(static_cast<size_t>(block.width) * block.height * 3, 0);
+            for (int band = 0; band < kBands; ++band)
+                for (int column = 0; column < kColumns; ++column)
+                    layout.CopyTile(band, column, tileTexels(band, column).data(), 3, blocks);
+            for (size_t k = 0; k < blocks.size(); ++k)
+            {
+                const TileAtlasBlock& block = layout.Blocks()[k];
+                int wrong = 0;
+                for (int y = 0; y < block.height; ++y)
+                    for (int x = 0; x < block.width; ++x)
+                    {
+                        // One texel in from the block's corner, held to the picture.
+                        const int px = std::clamp(block.firstColumn * kEdge + x - 1, 0, kColumns * kEdge - 1);
+                        const int py = std::clamp(block.firstBand * kEdge + y - 1, 0, kBands * kEdge - 1);
+                        const unsigned char* texel = &blocks[k][(static_cast<size_t>(y) * block.width + x) * 3];
+                        wrong += texel[0] != px || texel[1] != py || texel[2] != 200;
+                    }
+                EXPECT_EQ(wrong, 0) << "block " << k;
+            }
+            // A tile's texture coordinates 0 and 1 fall on its outer texels' outer edges.
+            const TilePlacement at = layout.PlacementOf(2, 3);
+            const TileAtlasBlock& block = layout.Blocks()[at.block];
+            EXPECT_FLOAT_EQ(at.s0 * block.width, 1 + (3 - block.firstColumn) * kEdge);
+            EXPECT_FLOAT_EQ((at.t0 + at.tScale) * block.height, 1 + (3 - block.firstBand) * kEdge);
+        }
 }
 
 TEST(CompassPlacementTest, TopRightCornerScaledWithTheView)

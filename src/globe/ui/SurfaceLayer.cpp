@@ -31,13 +31,15 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
     bool open = false;
     for (const GlobeQuad& quad : quads)
     {
-        const GLuint texture = texturer.TileAt(quad.band, quad.column)->m_ids[0];
-        if (texture != bound || !open)
+        // A tile in a shared texture takes its own part of it.
+        const TileTexture texture = texturer.TextureOf(quad.band, quad.column);
+        const TilePlacement& at = texture.placement;
+        if (texture.name != bound || !open)
         {
             if (open)
                 glEnd();
-            glBindTexture(GL_TEXTURE_2D, texture);
-            bound = texture;
+            glBindTexture(GL_TEXTURE_2D, texture.name);
+            bound = texture.name;
             glBegin(GL_QUADS);
             open = true;
         }
@@ -45,7 +47,7 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
         for (int k : {0, 1, 3, 2})
         {
             const GlobeVertex& v = quad.vertices[k];
-            glTexCoord2f(v.s, v.t);
+            glTexCoord2f(at.s0 + v.s * at.sScale, at.t0 + v.t * at.tScale);
             glVertex3f(static_cast<float>(v.point.x), static_cast<float>(v.point.y), static_cast<float>(v.point.z));
         }
     }

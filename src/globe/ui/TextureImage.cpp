@@ -6,12 +6,14 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
-#include "globe/TextureBuffer.h"
 #include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
+#endif
+#ifndef GL_GENERATE_MIPMAP
+#define GL_GENERATE_MIPMAP 0x8191
 #endif
 
 void TextureImage::Release()
@@ -25,12 +27,8 @@ void TextureImage::Release()
     m_loaded = false;
 }
 
-GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureWidth, int& textureHeight)
+bool ReadTexturePicture(const wxString& path, TextureBuffer& buffer, int& width, int& height)
 {
-    auto* ids = new GLuint[1];
-    glGenTextures(1, ids);
-    glBindTexture(GL_TEXTURE_2D, ids[0]);
-
     static bool handlersAdded = false;
     if (!handlersAdded)
     {
@@ -46,9 +44,7 @@ GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureW
         wxMessageBox(text, "Message", wxOK | wxCENTRE, nullptr);
         // Closes the flight log first; returns only where a test stands in for the end.
         EndProgram(1);
-        glDeleteTextures(1, ids);
-        delete[] ids;
-        return nullptr;
+        return false;
     }
 
     wxImage picture;
@@ -60,19 +56,42 @@ GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureW
     height = picture.IsOk() ? picture.GetHeight() : 0;
     if (!picture.IsOk())
         LogMessage("Could not read the picture " + path);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    buffer = MakeTextureBuffer(width, height, picture.IsOk() ? picture.GetData() : nullptr,
+                               picture.IsOk() && picture.HasAlpha() ? picture.GetAlpha() : nullptr);
+    return true;
+}
 
-    const TextureBuffer buffer = MakeTextureBuffer(width, height, picture.IsOk() ? picture.GetData() : nullptr,
-                                                   picture.IsOk() && picture.HasAlpha() ? picture.GetAlpha() : nullptr);
-    textureWidth = buffer.textureWidth;
-    textureHeight = buffer.textureHeight;
+void SetBoundTexture(const TextureBuffer& buffer, bool mipmapped)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Asked for before the upload, so that the driver makes the smaller levels from it.
+    if (mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
     if (!buffer.pixels.empty())
         glTexImage2D(GL_TEXTURE_2D, 0, buffer.bytesPerPixel, buffer.textureWidth, buffer.textureHeight, 0,
                      buffer.bytesPerPixel == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, buffer.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GLuint* LoadTexture(const wxString& path, int& width, int& height, int& textureWidth, int& textureHeight)
+{
+    auto* ids = new GLuint[1];
+    glGenTextures(1, ids);
+    glBindTexture(GL_TEXTURE_2D, ids[0]);
+
+    TextureBuffer buffer;
+    if (!ReadTexturePicture(path, buffer, width, height))
+    {
+        glDeleteTextures(1, ids);
+        delete[] ids;
+        return nullptr;
+    }
+    textureWidth = buffer.textureWidth;
+    textureHeight = buffer.textureHeight;
+    SetBoundTexture(buffer, false);
     return ids;
 }
 

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include "globe/TextureBuffer.h"
+
 struct TextureImage
 {
     TextureImage() = default;
@@ -23,6 +25,17 @@ struct TextureImage
     float m_vScale = 1.0f;
     bool m_loaded = false;
 };
+
+// Reads a picture file, any format the framework reads, into a texture buffer and
+// gives its size. A missing file shows "Failed to load resource image: " with the path
+// and ends the program with exit code 1; the result is then false. A file that cannot
+// be decoded gives a 0 x 0 picture and an empty buffer.
+bool ReadTexturePicture(const wxString& path, TextureBuffer& buffer, int& width, int& height);
+
+// Uploads the buffer to the bound texture (nothing for an empty one), filtered linearly
+// and clamped to its edges; with mipmaps, the driver makes the smaller levels and
+// minification blends them.
+void SetBoundTexture(const TextureBuffer& buffer, bool mipmapped);
 
 // Makes a texture of the picture file, any format the framework reads, and returns a
 // new array of its one name. A missing file shows "Failed to load resource image: "
