@@ -32,11 +32,14 @@ const FlightLogTable kFlightLogTables[6] = {
 
 // Flights of an aircraft and of a session are what a selection in the browser asks
 // for; callsigns are what its users filter flights by (LIKE ignores letter case, so
-// only an index without case serves it).
-const FlightLogIndex kFlightLogIndexes[3] = {
+// only an index without case serves it). The recording finds an aircraft's row by its
+// address with LIKE for every new and every closed flight: without its index each
+// lookup reads the whole table, and closing 10,000 flights took seconds.
+const FlightLogIndex kFlightLogIndexes[4] = {
     {"FlightsAircraftID", "Flights", {"AircraftID", "AircraftIdx"}, nullptr},
     {"FlightsSessionID", "Flights", {"SessionID", nullptr}, nullptr},
     {"FlightsCallsign", "Flights", {"Callsign", nullptr}, "NOCASE"},
+    {"AircraftModeS", "Aircraft", {"ModeS", nullptr}, "NOCASE"},
 };
 
 int FlightLogColumnType(const wxString& declaredType, bool isKey)

@@ -28,4 +28,4 @@ struct FlightLogIndex
     const char* m_collation; // null: the column's own
 };
 
-extern const FlightLogIndex kFlightLogIndexes[3];
+extern const FlightLogIndex kFlightLogIndexes[4];

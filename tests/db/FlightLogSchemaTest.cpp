@@ -127,16 +127,25 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     };
     m_db.CreateTables();
     EXPECT_EQ(indexes(m_db),
+              "AircraftModeS Aircraft CREATE INDEX \"AircraftModeS\" ON \"Aircraft\" (\"ModeS\" COLLATE NOCASE)\n"
               "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftID\")\n"
               "FlightsCallsign Flights CREATE INDEX \"FlightsCallsign\" ON \"Flights\" (\"Callsign\" COLLATE NOCASE)\n"
               "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
 
     // A file made before the indexes existed gets them, its rows unchanged.
     ASSERT_TRUE(m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(1, 2, 'BAW1');"
-                             "DROP INDEX FlightsAircraftID; DROP INDEX FlightsCallsign; DROP INDEX FlightsSessionID;"));
+                             "DROP INDEX FlightsAircraftID; DROP INDEX FlightsCallsign; DROP INDEX FlightsSessionID;"
+                             "DROP INDEX AircraftModeS;"));
     m_db.CreateTables();
-    EXPECT_EQ(m_db.Query("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;")[0][0], "3");
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL;")[0][0], "4");
     EXPECT_EQ(m_db.Query("SELECT Callsign FROM Flights WHERE Callsign LIKE 'baw%';")[0][0], "BAW1");
+    // The recording's address lookup (LIKE with an escape, either letter case) reads
+    // the index, not the whole table.
+    const wxString plan =
+        m_db.Query("EXPLAIN QUERY PLAN SELECT AircraftID FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';", {"4ca3f1"})
+            .at(0)
+            .Last();
+    EXPECT_NE(plan.Find("INDEX AircraftModeS"), wxNOT_FOUND) << plan;
 
     // An earlier version's Flights: its aircraft column is indexed under its own name,
     // and a column it lacks is no index and no error.
@@ -149,6 +158,7 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     old.CreateTables();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(indexes(old),
+              "AircraftModeS Aircraft CREATE INDEX \"AircraftModeS\" ON \"Aircraft\" (\"ModeS\" COLLATE NOCASE)\n"
               "FlightsAircraftID Flights CREATE INDEX \"FlightsAircraftID\" ON \"Flights\" (\"AircraftIdx\")\n"
               "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");
 }
