@@ -195,8 +195,11 @@ struct Session
     std::unique_ptr<SQLiteDatabase> database;
     std::unique_ptr<zrAircraftList> list;
     zrUsbReader reader;
-    // The longest commit of a poll, on the thread that polls.
+    // The longest commit of a poll, on the thread that polls, and how many took
+    // longer than a frame (16 ms).
     double longestCommitMs = 0.0;
+    int64_t commitsOverAFrame = 0;
+    int64_t commits = 0;
 };
 
 // state.range(0): polls per maintenance run (the timer's fast cycle runs it once per poll);
@@ -224,6 +227,8 @@ void BM_MessagePath(benchmark::State& state)
         session.database->UseWriteAheadLog();
 #endif
     session.longestCommitMs = 0.0;
+    session.commitsOverAFrame = 0;
+    session.commits = 0;
 
     int64_t messages = 0;
     int poll = 0;
@@ -243,6 +248,9 @@ void BM_MessagePath(benchmark::State& state)
     }
     state.SetItemsProcessed(messages);
     state.counters["longest_commit_ms"] = session.longestCommitMs;
+    state.counters["commits_over_16ms_pct"] =
+        session.commits ? 100.0 * static_cast<double>(session.commitsOverAFrame) / static_cast<double>(session.commits)
+                        : 0.0;
     state.counters["aircraft"] = static_cast<double>(session.list->GetCount());
     state.counters["positioned"] =
         static_cast<double>(session.list->CountNonEmpty(session.list->GetColumnPosition(colLongitude)));
