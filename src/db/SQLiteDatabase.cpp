@@ -462,17 +462,17 @@ int64_t SQLiteDatabase::GetLastInsertId()
 
 bool SQLiteDatabase::Begin()
 {
-    return Execute("BEGIN TRANSACTION;", {}, Preparation::Kept);
+    return Execute("BEGIN TRANSACTION;");
 }
 
 bool SQLiteDatabase::Commit()
 {
-    return Execute("COMMIT;", {}, Preparation::Kept);
+    return Execute("COMMIT;");
 }
 
 bool SQLiteDatabase::Rollback()
 {
-    return Execute("ROLLBACK;", {}, Preparation::Kept);
+    return Execute("ROLLBACK;");
 }
 
 bool SQLiteDatabase::InTransaction() const
