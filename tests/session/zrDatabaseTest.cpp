@@ -341,7 +341,9 @@ TEST_F(zrDatabaseTest, TheSessionEndsWithEveryFlightClosedInAPlainFile)
         reader.m_lines.push_back(wxString::Format(
             "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n", 0x400000 + i,
             i));
-    m_session->PollReceiver();
+    // A poll hands on what its time allows; a few polls take them all.
+    for (int poll = 0; poll < 300 && !reader.m_lines.empty(); ++poll)
+        m_session->PollReceiver();
     EXPECT_EQ(m_session->m_aircraftList->GetCount(), 300u);
     EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"wal"}}));
     EXPECT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 300u);
