@@ -1,13 +1,22 @@
-// Benchmark of the fast cycle's work on a full live list: grid refresh of the visible rows and the sort.
+// Benchmark of the fast cycle: grid refresh, sort and whole cycles at 500 and 10,000 aircraft, closing every flight, Mode-A/C replies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchWorld.h"
 #include "app/AircraftRowSource.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
 #include "receiver/ReceiverMessage.h"
+#if __has_include("model/ModeACRowList.h")
+#include "model/ModeACRowList.h"
+#else
+#include "model/ModeACRow.h"
+#endif
 
 namespace
 {
@@ -47,49 +56,65 @@ void BM_SortLiveList(benchmark::State& state)
 }
 BENCHMARK(BM_SortLiveList)->Unit(benchmark::kMillisecond);
 
-// One whole fast cycle without the window: 200 new messages applied in one
+// A receiver message of one of three kinds (identification, position, velocity) for
+// one aircraft.
+ReceiverMessage FastCycleLine(int aircraft, int kind)
+{
+    const wxString hex = wxString::Format("%06X", 0x400000 + aircraft);
+    const wxString stamp = "2026/12/14,10:00:00.000,2026/12/14,10:00:00.000";
+    switch (kind % 3)
+    {
+    case 0:
+        return SplitReceiverLine(wxString::Format("MSG,1,1,1,%s,1,%s,BAW%d,,,,,,,,,,,", hex, stamp, aircraft % 1000));
+    case 1:
+        return SplitReceiverLine(wxString::Format("MSG,3,1,1,%s,1,%s,,%d,,,%.4f,%.4f,,,0,0,0,0", hex, stamp,
+                                                  1000 + aircraft * 13 % 39000, 50.0 + (aircraft % 5000) * 0.001,
+                                                  -1.0 + aircraft / 5000 + kind * 0.0001));
+    default:
+        return SplitReceiverLine(wxString::Format("MSG,4,1,1,%s,1,%s,,,%d,%d,,,%d,,,,,", hex, stamp,
+                                                  200 + aircraft % 300, aircraft % 360, kind % 2 ? 640 : -640));
+    }
+}
+
+// A live list of the given number of aircraft, each entered with its Aircraft and
+// Flights rows, as the receiver makes it.
+void FillLiveList(zrAircraftList& list, int aircraft)
+{
+    g_database->Execute("BEGIN TRANSACTION;");
+    for (int i = 0; i < aircraft; ++i)
+        for (int kind = 0; kind < 3; ++kind)
+            list.UpdateFromMessage(FastCycleLine(i, kind));
+    g_database->Execute("END TRANSACTION;");
+}
+
+// One whole fast cycle without the window: the cycle's new messages applied in one
 // transaction (the poll), the maintenance with its sort, and the visible rows' texts
-// and attributes (the grid refresh), over a list of 500 aircraft.
+// and attributes (the grid refresh). state.range(0): aircraft in the list;
+// state.range(1): messages a cycle (the cycle runs ten times a second, so 500 stand for
+// 5,000 a second). "longest_ms" is the longest cycle of the run.
 void BM_FastCycle(benchmark::State& state)
 {
     ScopedWorld world;
     world->FirstRun = false;
     world->HideTimeout = 100000;
     world->RemovalTimeout = 100000;
+    const int aircraft = static_cast<int>(state.range(0));
+    const int messages = static_cast<int>(state.range(1));
     zrAircraftList list(nullptr);
-    auto line = [](int aircraft, int kind) {
-        const wxString hex = wxString::Format("%06X", 0x400000 + aircraft);
-        const wxString stamp = "2026/12/14,10:00:00.000,2026/12/14,10:00:00.000";
-        switch (kind % 3)
-        {
-        case 0:
-            return SplitReceiverLine(
-                wxString::Format("MSG,1,1,1,%s,1,%s,BAW%d,,,,,,,,,,,", hex, stamp, aircraft % 1000));
-        case 1:
-            return SplitReceiverLine(wxString::Format("MSG,3,1,1,%s,1,%s,,%d,,,%.4f,%.4f,,,0,0,0,0", hex, stamp,
-                                                      1000 + aircraft * 13 % 39000, 50.0 + aircraft * 0.001,
-                                                      -1.0 + kind * 0.0001));
-        default:
-            return SplitReceiverLine(wxString::Format("MSG,4,1,1,%s,1,%s,,,%d,%d,,,%d,,,,,", hex, stamp,
-                                                      200 + aircraft % 300, aircraft % 360, kind % 2 ? 640 : -640));
-        }
-    };
-    g_database->Execute("BEGIN TRANSACTION;");
-    for (int i = 0; i < kAircraft; ++i)
-        for (int kind = 0; kind < 3; ++kind)
-            list.UpdateFromMessage(line(i, kind));
-    g_database->Execute("END TRANSACTION;");
+    FillLiveList(list, aircraft);
     const AircraftRowSource grid(list, [] { return kPalette; });
     wxArrayString keys;
     keys.Add("2_4CA3F1");
     world->m_alertKeys = &keys;
     world->m_sortColumn = list.GetColumnPosition(colAltitude);
     int next = 0;
+    double longest = 0.0;
     for (auto _ : state)
     {
+        const auto start = std::chrono::steady_clock::now();
         g_database->Execute("BEGIN TRANSACTION;");
-        for (int m = 0; m < 200; ++m, ++next)
-            list.UpdateFromMessage(line(next % kAircraft, 1 + next % 2));
+        for (int m = 0; m < messages; ++m, ++next)
+            list.UpdateFromMessage(FastCycleLine(next % aircraft, 1 + next % 2));
         g_database->Execute("END TRANSACTION;");
         list.DoMaintainance();
         const int rows = static_cast<int>(list.GetCount());
@@ -99,11 +124,64 @@ void BM_FastCycle(benchmark::State& state)
                 benchmark::DoNotOptimize(grid.ShownCellText(rows, row, col));
                 benchmark::DoNotOptimize(grid.GetCellStyle(rows, row, col));
             }
+        longest = std::max(longest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["aircraft"] = static_cast<double>(list.GetCount());
+    state.counters["longest_ms"] = longest;
     world->m_alertKeys = nullptr;
 }
-BENCHMARK(BM_FastCycle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastCycle)
+    ->ArgNames({"aircraft", "messages"})
+    ->Args({500, 200})
+    ->Args({10000, 500})
+    ->Unit(benchmark::kMillisecond);
+
+// The end of a session with every aircraft of the list still heard: each open flight
+// gets its end and last values. state.range(0): aircraft in the list.
+void BM_CloseAllFlights(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto list = std::make_unique<zrAircraftList>(nullptr);
+        FillLiveList(*list, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        list.reset(); // closes every open flight
+    }
+    state.counters["open_flights_left"] =
+        std::stod(std::string(g_database->Query("SELECT count(*) FROM Flights WHERE End = '';")[0][0].utf8_str()));
+}
+BENCHMARK(BM_CloseAllFlights)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Mode-A/C replies over every code a transponder can send (4,096), at 5,000 a second:
+// one fast cycle's 500 replies applied to the session's rows.
+void BM_ModeACReplies(benchmark::State& state)
+{
+    std::vector<ReceiverMessage> replies;
+    for (int i = 0; i < 4096; ++i)
+        replies.push_back(
+            SplitReceiverLine(wxString::Format("$!KVZTAC,3.1,0,0,%04o,%d,0,%d.5NM,*00\r", i, i % 2, i % 40)));
+    ModeACRowArray rows;
+    time_t now = 1700000000;
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        for (int m = 0; m < 500; ++m, ++next)
+        {
+#if __has_include("model/ModeACRowList.h")
+            rows.ApplyMessage(replies[(next * 7) % replies.size()], now);
+#else
+            ModeACRow::ApplyMessage(rows, replies[(next * 7) % replies.size()], now);
+#endif
+        }
+        ++now;
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_ModeACReplies)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <wx/init.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -180,7 +182,11 @@ struct Session
         database->Begin();
         while (!reader.m_queue.IsEmpty())
             list->UpdateFromMessage(reader.ReadMessage());
+        const auto commitStart = std::chrono::steady_clock::now();
         database->Commit();
+        longestCommitMs =
+            std::max(longestCommitMs,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - commitStart).count());
         // The feed takes its copies on the same cycle.
         g_globalConfig->m_feedLines.Clear();
     }
@@ -189,6 +195,11 @@ struct Session
     std::unique_ptr<SQLiteDatabase> database;
     std::unique_ptr<zrAircraftList> list;
     zrUsbReader reader;
+    // The longest commit of a poll, on the thread that polls, and how many took
+    // longer than a frame (16 ms).
+    double longestCommitMs = 0.0;
+    int64_t commitsOverAFrame = 0;
+    int64_t commits = 0;
 };
 
 // state.range(0): polls per maintenance run (the timer's fast cycle runs it once per poll);
@@ -209,6 +220,15 @@ void BM_MessagePath(benchmark::State& state)
     }
     const int pollsPerMaintenance = static_cast<int>(state.range(0));
     const int pollsPerNewcomer = static_cast<int>(state.range(1));
+    // The program commits through the write-ahead log; 0 measures the rollback journal,
+    // whose every commit waits for the disk.
+#if __has_include("db/FlightLogCheckpointer.h")
+    if (state.range(2) != 0)
+        session.database->UseWriteAheadLog();
+#endif
+    session.longestCommitMs = 0.0;
+    session.commitsOverAFrame = 0;
+    session.commits = 0;
 
     int64_t messages = 0;
     int poll = 0;
@@ -227,15 +247,20 @@ void BM_MessagePath(benchmark::State& state)
         Clock::Advance(1);
     }
     state.SetItemsProcessed(messages);
+    state.counters["longest_commit_ms"] = session.longestCommitMs;
+    state.counters["commits_over_16ms_pct"] =
+        session.commits ? 100.0 * static_cast<double>(session.commitsOverAFrame) / static_cast<double>(session.commits)
+                        : 0.0;
     state.counters["aircraft"] = static_cast<double>(session.list->GetCount());
     state.counters["positioned"] =
         static_cast<double>(session.list->CountNonEmpty(session.list->GetColumnPosition(colLongitude)));
 }
 BENCHMARK(BM_MessagePath)
-    ->ArgNames({"pollsPerMaintenance", "pollsPerNewcomer"})
-    ->Args({1, 1})
-    ->Args({1, 5})
-    ->Args({10, 5})
+    ->ArgNames({"pollsPerMaintenance", "pollsPerNewcomer", "writeAheadLog"})
+    ->Args({1, 1, 1})
+    ->Args({1, 5, 1})
+    ->Args({10, 5, 1})
+    ->Args({10, 5, 0})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,9 +9,10 @@
 namespace
 {
 
-// Aircraft rows are found by their address text, letter case aside; the text is
-// matched literally (its LIKE wildcards escaped).
-const char* const kModeSMatches = "ModeS LIKE ? ESCAPE '\\'";
+using Preparation = SQLiteDatabase::Preparation;
+
+// Every recording statement runs many times a session: each is prepared once and kept.
+constexpr Preparation kKept = Preparation::Kept;
 
 constexpr size_t kFirstValueCount = 8;
 
@@ -20,17 +21,32 @@ const char* const kFirstValueColumns[kFirstValueCount] = {"Callsign",   "FirstAl
                                                           "FirstTrack", "FirstVerticalRate", "FirstSquawk",
                                                           "FirstLat",   "FirstLon"};
 
+// Aircraft rows are found by their address text, letter case aside; the text is
+// matched literally (its LIKE wildcards escaped).
+const wxString& SelectAircraftRows()
+{
+    static const wxString sql("SELECT * FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';");
+    return sql;
+}
+
+const wxString& SelectAircraftId()
+{
+    static const wxString sql("SELECT AircraftID FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';");
+    return sql;
+}
+
 // A row id as the records keep it: -1 for none and for one beyond 32 bits.
 int32_t RowId(int64_t id)
 {
     return id > 0 && id <= INT32_MAX ? static_cast<int32_t>(id) : -1;
 }
 
-// The given columns of the Aircraft rows of the address.
-SQLiteRows AircraftRowsOf(SQLiteDatabase& db, const char* columns, const wxString& modeS)
+// The rows of a query (none when it failed: the database logged why).
+SQLiteRows Rows(SQLiteDatabase& db, const wxString& sql, const SqlValues& values)
 {
-    return db.Query(wxString("SELECT ") + columns + " FROM Aircraft WHERE " + kModeSMatches + ";",
-                    {SQLiteDatabase::EscapeLike(modeS)});
+    SQLiteRows rows;
+    db.Query(sql, values, rows, kKept);
+    return rows;
 }
 
 } // namespace
@@ -43,8 +59,8 @@ const char* FlightLogRecorder::ColumnName(FirstValue column)
 
 int32_t FlightLogRecorder::InsertSession(const wxString& startTime)
 {
-    return RowId(
-        m_db.Insert("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL,'',?,'');", {startTime}));
+    return RowId(m_db.Insert("INSERT INTO Sessions (SessionID, Notes, StartTime, EndTime) VALUES(NULL,'',?,'');",
+                             {startTime}, kKept));
 }
 
 void FlightLogRecorder::CloseSession(int32_t sessionId, const wxString& endTime)
@@ -52,29 +68,33 @@ void FlightLogRecorder::CloseSession(int32_t sessionId, const wxString& endTime)
     // No session row was made: there is nothing to close, and no row to write through -1.
     if (sessionId < 0)
         return;
-    m_db.Execute("UPDATE Sessions SET EndTime=? WHERE SessionID=?;", {endTime, SqlValue(sessionId)});
+    m_db.Execute("UPDATE Sessions SET EndTime=? WHERE SessionID=?;", {endTime, SqlValue(sessionId)}, kKept);
 }
 
 FlightLogRecorder::UpsertResult FlightLogRecorder::UpsertAircraft(const wxString& modeS, const AircraftTexts& texts,
                                                                   const wxString& now)
 {
+    static const wxString insert("INSERT INTO Aircraft (AircraftID, FirstCreated, LastModified, ModeS, Country, "
+                                 "Registration, Manufacturer, ICAOTypeCode, Type, Interested) VALUES(NULL, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, '0');");
+    static const wxString update("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
+                                 "ICAOTypeCode=?, Type=? WHERE ModeS LIKE ? ESCAPE '\\';");
     UpsertResult result;
-    if (AircraftRowsOf(m_db, "*", modeS).empty())
+    const SqlValue pattern(SQLiteDatabase::EscapeLike(modeS));
+    if (Rows(m_db, SelectAircraftRows(), {pattern}).empty())
     {
         result.m_kind = UpsertResult::Kind::Inserted;
-        result.m_insertedId = RowId(
-            m_db.Insert("INSERT INTO Aircraft (AircraftID, FirstCreated, LastModified, ModeS, Country, Registration, "
-                        "Manufacturer, ICAOTypeCode, Type, Interested) VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, '0');",
-                        {now, now, modeS, texts.m_country, texts.m_registration, texts.m_manufacturer,
-                         texts.m_icaoTypeCode, texts.m_type}));
+        result.m_insertedId = RowId(m_db.Insert(insert,
+                                                {now, now, modeS, texts.m_country, texts.m_registration,
+                                                 texts.m_manufacturer, texts.m_icaoTypeCode, texts.m_type},
+                                                kKept));
         return result;
     }
-    m_db.Execute(wxString("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
-                          "ICAOTypeCode=?, Type=? WHERE ") +
-                     kModeSMatches + ";",
-                 {now, texts.m_country, texts.m_registration, texts.m_manufacturer, texts.m_icaoTypeCode, texts.m_type,
-                  SQLiteDatabase::EscapeLike(modeS)});
-    const SQLiteRows again = AircraftRowsOf(m_db, "*", modeS);
+    m_db.Execute(
+        update,
+        {now, texts.m_country, texts.m_registration, texts.m_manufacturer, texts.m_icaoTypeCode, texts.m_type, pattern},
+        kKept);
+    const SQLiteRows again = Rows(m_db, SelectAircraftRows(), {pattern});
     if (again.empty() || again[0].empty())
         return result;
     result.m_kind = UpsertResult::Kind::Updated;
@@ -85,51 +105,55 @@ FlightLogRecorder::UpsertResult FlightLogRecorder::UpsertAircraft(const wxString
 int32_t FlightLogRecorder::InsertFlight(int32_t sessionId, const wxString& modeS, const FlightValues& first,
                                         const wxString& start)
 {
-    const SQLiteRows rows = AircraftRowsOf(m_db, "AircraftID", modeS);
+    static const wxString insert(
+        "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+    const SQLiteRows rows = Rows(m_db, SelectAircraftId(), {SqlValue(SQLiteDatabase::EscapeLike(modeS))});
     const wxString aircraftId = !rows.empty() && !rows[0].empty() ? rows[0][0] : wxString();
     const wxString empty;
     // Every column by position; the flags and notes start empty.
-    return RowId(m_db.Insert(
-        "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);",
-        {wxString::Format("%d", sessionId),
-         aircraftId,
-         start,
-         empty,
-         first.m_callsign,
-         empty,
-         empty,
-         first.m_latitude,
-         empty,
-         first.m_longitude,
-         empty,
-         first.m_groundSpeed,
-         empty,
-         first.m_altitude,
-         empty,
-         first.m_verticalRate,
-         empty,
-         first.m_track,
-         empty,
-         first.m_squawk,
-         empty,
-         empty,
-         empty,
-         empty,
-         empty}));
+    return RowId(m_db.Insert(insert,
+                             {wxString::Format("%d", sessionId),
+                              aircraftId,
+                              start,
+                              empty,
+                              first.m_callsign,
+                              empty,
+                              empty,
+                              first.m_latitude,
+                              empty,
+                              first.m_longitude,
+                              empty,
+                              first.m_groundSpeed,
+                              empty,
+                              first.m_altitude,
+                              empty,
+                              first.m_verticalRate,
+                              empty,
+                              first.m_track,
+                              empty,
+                              first.m_squawk,
+                              empty,
+                              empty,
+                              empty,
+                              empty,
+                              empty},
+                             kKept));
 }
 
 void FlightLogRecorder::CloseFlight(int64_t flightId, const wxString& modeS, const FlightValues& last,
                                     const wxString& end)
 {
     // A flight whose row was never inserted (id -1 or none) has nothing to close.
+    static const wxString update("UPDATE Flights SET End=?, LastLat=?, LastLon=?, LastGroundSpeed=?, LastAltitude=?, "
+                                 "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;");
     if (flightId <= 0)
         return;
-    if (AircraftRowsOf(m_db, "*", modeS).empty())
+    if (!m_db.HasRow(SelectAircraftRows(), {SqlValue(SQLiteDatabase::EscapeLike(modeS))}, kKept))
         return;
-    m_db.Execute("UPDATE Flights SET End=?, LastLat=?, LastLon=?, LastGroundSpeed=?, LastAltitude=?, "
-                 "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;",
+    m_db.Execute(update,
                  {end, last.m_latitude, last.m_longitude, last.m_groundSpeed, last.m_altitude, last.m_verticalRate,
-                  last.m_track, last.m_squawk, SqlValue(static_cast<long long>(flightId))});
+                  last.m_track, last.m_squawk, SqlValue(static_cast<long long>(flightId))},
+                 kKept);
 }
 
 void FlightLogRecorder::WriteFirstValue(int64_t flightId, FirstValue column, const wxString& value)
@@ -144,5 +168,5 @@ void FlightLogRecorder::WriteFirstValue(int64_t flightId, FirstValue column, con
     const size_t index = static_cast<size_t>(column);
     if (index >= kFirstValueCount)
         return;
-    m_db.Execute(statements[index], {value, SqlValue(static_cast<long long>(flightId))});
+    m_db.Execute(statements[index], {value, SqlValue(static_cast<long long>(flightId))}, kKept);
 }

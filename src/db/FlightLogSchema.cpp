@@ -33,14 +33,18 @@ const FlightLogTable kFlightLogTables[6] = {
 // Flights of an aircraft and of a session are what a selection in the browser asks
 // for; the sessions of an aircraft are read from the index alone. Callsigns are what
 // its users filter and sort flights by: LIKE ignores letter case, so only an index
-// without case serves it, while =, <, > and the order of a sort compare exactly.
-const FlightLogIndex kFlightLogIndexes[4] = {
+// without case serves it, while =, <, > and the order of a sort compare exactly. The
+// recording finds an aircraft's row by its address with LIKE for every new and every
+// closed flight: without its index each lookup reads the whole table, and closing
+// 10,000 flights took seconds.
+const FlightLogIndex kFlightLogIndexes[5] = {
     {"FlightsAircraftSession",
      "Flights",
      {{{"AircraftID", "AircraftIdx"}, nullptr}, {{"SessionID", nullptr}, nullptr}}},
     {"FlightsSessionID", "Flights", {{{"SessionID", nullptr}, nullptr}, {{nullptr, nullptr}, nullptr}}},
     {"FlightsCallsign", "Flights", {{{"Callsign", nullptr}, "NOCASE"}, {{nullptr, nullptr}, nullptr}}},
     {"FlightsCallsignExact", "Flights", {{{"Callsign", nullptr}, nullptr}, {{nullptr, nullptr}, nullptr}}},
+    {"AircraftModeS", "Aircraft", {{{"ModeS", nullptr}, "NOCASE"}, {{nullptr, nullptr}, nullptr}}},
 };
 
 int FlightLogColumnType(const wxString& declaredType, bool isKey)

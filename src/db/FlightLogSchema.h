@@ -34,4 +34,4 @@ struct FlightLogIndex
     Column m_columns[2];
 };
 
-extern const FlightLogIndex kFlightLogIndexes[4];
+extern const FlightLogIndex kFlightLogIndexes[5];

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "log/ProgramLog.h"
+#include "db/FlightLogCheckpointer.h"
 #include "db/FlightLogSchema.h"
 
 SQLiteDatabase* g_database = nullptr;
@@ -64,8 +65,12 @@ bool BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value)
 
 } // namespace
 
+SQLiteDatabase::SQLiteDatabase() = default;
+
 SQLiteDatabase::~SQLiteDatabase()
 {
+    m_checkpointer.reset();
+    FinalizeKept();
     if (m_handle)
         sqlite3_close_v2(m_handle);
 }
@@ -142,6 +147,8 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
         NoteWriteProblem(cause);
         return false;
     }
+    m_checkpointer.reset();
+    FinalizeKept();
     if (m_handle)
         sqlite3_close_v2(m_handle);
     m_handle = handle;
@@ -229,12 +236,118 @@ bool SQLiteDatabase::Execute(const wxString& sql)
     return Execute(sql, SqlValues());
 }
 
-bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly)
+bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const SqlValues& values, size_t& valueIndex,
+                                 SQLiteRows* rows, bool* sawRow)
 {
+    int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i)
+    {
+        if (valueIndex >= values.size())
+        {
+            LogMessage("Database: fewer values than placeholders in " + sql.Left(200));
+            return false;
+        }
+        if (!BindValue(stmt, i, values[valueIndex++]))
+        {
+            LogError();
+            return false;
+        }
+    }
+    const int columns = sqlite3_column_count(stmt);
+    for (;;)
+    {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+        {
+            // Asked only whether there is a row: the first one answers.
+            if (sawRow)
+            {
+                *sawRow = true;
+                return true;
+            }
+            if (rows)
+            {
+                wxArrayString row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c)
+                    row.push_back(ColumnText(stmt, c));
+                rows->push_back(std::move(row));
+            }
+            continue;
+        }
+        if (rc == SQLITE_DONE)
+        {
+            // Transaction statements count as read-only: only real changes end a problem.
+            if (!sqlite3_stmt_readonly(stmt))
+                NoteWriteDone();
+            return true;
+        }
+        m_lastStepResult = rc;
+        if (rc != SQLITE_INTERRUPT)
+            LogError();
+        return false;
+    }
+}
+
+sqlite3_stmt* SQLiteDatabase::KeptStatement(const wxString& sql, bool& failed)
+{
+    failed = false;
+    auto found = m_kept.find(sql);
+    if (found != m_kept.end())
+        return found->second;
+    wxScopedCharBuffer utf8 = sql.utf8_str();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(m_handle, utf8.data(), static_cast<int>(utf8.length()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           &tail) != SQLITE_OK)
+    {
+        LogError();
+        failed = true;
+        return nullptr;
+    }
+    // Only a text of one statement is kept; any other runs as it always does.
+    const char* end = utf8.data() + utf8.length();
+    while (tail && tail < end && (*tail == ' ' || *tail == '\n' || *tail == '\r' || *tail == '\t'))
+        ++tail;
+    if (!stmt || (tail && tail < end))
+    {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    m_kept.emplace(sql, stmt);
+    return stmt;
+}
+
+void SQLiteDatabase::FinalizeKept()
+{
+    for (auto& [sql, stmt] : m_kept)
+        sqlite3_finalize(stmt);
+    m_kept.clear();
+}
+
+bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly,
+                         Preparation preparation, bool* sawRow)
+{
+    size_t valueIndex = 0;
+    if (preparation == Preparation::Kept)
+    {
+        bool failed = false;
+        if (sqlite3_stmt* stmt = KeptStatement(sql, failed))
+        {
+            const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow);
+            // Reset, the statement holds no lock and no value until its next run.
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            if (ok && valueIndex < values.size())
+                LogMessage("Database: more values than placeholders in " + sql.Left(200));
+            return ok;
+        }
+        if (failed)
+            return false;
+    }
     wxScopedCharBuffer utf8 = sql.utf8_str();
     const char* next = utf8.data();
     const char* end = next + utf8.length();
-    size_t valueIndex = 0;
     while (next < end)
     {
         sqlite3_stmt* stmt = nullptr;
@@ -246,52 +359,10 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
         }
         if (!stmt) // only blanks or comments were left
             break;
-        int count = sqlite3_bind_parameter_count(stmt);
-        for (int i = 1; i <= count; ++i)
-        {
-            if (valueIndex >= values.size())
-            {
-                LogMessage("Database: fewer values than placeholders in " + sql.Left(200));
-                sqlite3_finalize(stmt);
-                return false;
-            }
-            if (!BindValue(stmt, i, values[valueIndex++]))
-            {
-                LogError();
-                sqlite3_finalize(stmt);
-                return false;
-            }
-        }
-        const int columns = sqlite3_column_count(stmt);
-        for (;;)
-        {
-            int rc = sqlite3_step(stmt);
-            if (rc == SQLITE_ROW)
-            {
-                if (rows)
-                {
-                    wxArrayString row;
-                    row.reserve(columns);
-                    for (int c = 0; c < columns; ++c)
-                        row.push_back(ColumnText(stmt, c));
-                    rows->push_back(std::move(row));
-                }
-                continue;
-            }
-            if (rc == SQLITE_DONE)
-            {
-                // Transaction statements count as read-only: only real changes end a problem.
-                if (!sqlite3_stmt_readonly(stmt))
-                    NoteWriteDone();
-                break;
-            }
-            m_lastStepResult = rc;
-            if (rc != SQLITE_INTERRUPT)
-                LogError();
-            sqlite3_finalize(stmt);
-            return false;
-        }
+        const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow);
         sqlite3_finalize(stmt);
+        if (!ok)
+            return false;
         if (firstOnly)
             break;
         next = tail;
@@ -301,11 +372,11 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
     return true;
 }
 
-bool SQLiteDatabase::Execute(const wxString& sql, const SqlValues& values)
+bool SQLiteDatabase::Execute(const wxString& sql, const SqlValues& values, Preparation preparation)
 {
     if (!CheckOpen())
         return false;
-    return Run(sql, values, nullptr, false);
+    return Run(sql, values, nullptr, false, preparation);
 }
 
 SQLiteRows SQLiteDatabase::Query(const wxString& sql)
@@ -320,12 +391,20 @@ SQLiteRows SQLiteDatabase::Query(const wxString& sql, const SqlValues& values)
     return rows;
 }
 
-bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows)
+bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows, Preparation preparation)
 {
     rows.clear();
     if (!CheckOpen())
         return false;
-    return Run(sql, values, &rows, true);
+    return Run(sql, values, &rows, true, preparation);
+}
+
+bool SQLiteDatabase::HasRow(const wxString& sql, const SqlValues& values, Preparation preparation)
+{
+    if (!CheckOpen())
+        return false;
+    bool sawRow = false;
+    return Run(sql, values, nullptr, true, preparation, &sawRow) && sawRow;
 }
 
 SQLiteDatabase::QueryEnd SQLiteDatabase::QueryWithin(const wxString& sql, const SqlValues& values, int milliseconds,
@@ -341,19 +420,19 @@ SQLiteDatabase::QueryEnd SQLiteDatabase::QueryWithin(const wxString& sql, const 
         m_handle, 1000, [](void* until) { return Clock::now() > *static_cast<Clock::time_point*>(until) ? 1 : 0; },
         &deadline);
     m_lastStepResult = 0;
-    const bool ok = Run(sql, values, &rows, true);
+    const bool ok = Run(sql, values, &rows, true, Preparation::EachCall);
     sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
     if (ok)
         return QueryEnd::Done;
     return m_lastStepResult == SQLITE_INTERRUPT ? QueryEnd::OutOfTime : QueryEnd::Failed;
 }
 
-int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values)
+int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values, Preparation preparation)
 {
     if (!CheckOpen())
         return -1;
     // A failed or ignored insert must never hand out an earlier row's id.
-    if (!Run(sql, values, nullptr, true) || sqlite3_changes(m_handle) == 0)
+    if (!Run(sql, values, nullptr, true, preparation) || sqlite3_changes(m_handle) == 0)
         return -1;
     return sqlite3_last_insert_rowid(m_handle);
 }
@@ -362,7 +441,7 @@ int64_t SQLiteDatabase::Change(const wxString& sql, const SqlValues& values)
 {
     if (!CheckOpen())
         return -1;
-    if (!Run(sql, values, nullptr, true))
+    if (!Run(sql, values, nullptr, true, Preparation::EachCall))
         return -1;
     return sqlite3_changes(m_handle);
 }
@@ -394,6 +473,65 @@ bool SQLiteDatabase::Commit()
 bool SQLiteDatabase::Rollback()
 {
     return Execute("ROLLBACK;");
+}
+
+bool SQLiteDatabase::InTransaction() const
+{
+    return m_open && sqlite3_get_autocommit(m_handle) == 0;
+}
+
+wxString SQLiteDatabase::Pragma(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    wxString value;
+    if (sqlite3_prepare_v2(m_handle, sql, -1, &stmt, nullptr) == SQLITE_OK && stmt && sqlite3_step(stmt) == SQLITE_ROW)
+        value = ColumnText(stmt, 0);
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+bool SQLiteDatabase::UseWriteAheadLog()
+{
+    if (!m_open || m_checkpointer || InTransaction())
+        return m_checkpointer != nullptr;
+    const char* file = sqlite3_db_filename(m_handle, "main");
+    if (!file || !*file || sqlite3_db_readonly(m_handle, "main") != 0)
+        return false;
+    const wxString synchronous = Pragma("PRAGMA synchronous;");
+    if (Pragma("PRAGMA journal_mode=WAL;").CmpNoCase("wal") != 0)
+        return false;
+    // Commits no longer wait for the disk; the checkpoints do, on their own thread.
+    Pragma("PRAGMA synchronous=NORMAL;");
+    Pragma("PRAGMA wal_autocheckpoint=0;");
+    auto checkpointer = std::make_unique<FlightLogCheckpointer>(wxString::FromUTF8(file));
+    if (!checkpointer->IsRunning())
+    {
+        // Without the thread the log is copied by the commits themselves, as SQLite does.
+        Pragma("PRAGMA wal_autocheckpoint=1000;");
+        LogMessage("Database: the write-ahead log is copied by the commits themselves");
+    }
+    else
+        m_checkpointer = std::move(checkpointer);
+    m_rollbackSynchronous = synchronous;
+    return true;
+}
+
+void SQLiteDatabase::EndWriteAheadLog()
+{
+    if (!m_open || Pragma("PRAGMA journal_mode;").CmpNoCase("wal") != 0)
+        return;
+    m_checkpointer.reset();
+    // From here the commits copy the log again, should the journal stay as it is.
+    Pragma("PRAGMA wal_autocheckpoint=1000;");
+    if (InTransaction())
+        return;
+    Pragma("PRAGMA wal_checkpoint(TRUNCATE);");
+    Pragma("PRAGMA journal_mode=DELETE;");
+    if (!m_rollbackSynchronous.empty())
+    {
+        const wxString restore = "PRAGMA synchronous=" + m_rollbackSynchronous + ";";
+        Pragma(restore.utf8_str());
+    }
 }
 
 wxArrayString SQLiteDatabase::SingleColumn(const wxString& sql, int column, bool logEach)

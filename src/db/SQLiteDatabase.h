@@ -4,6 +4,9 @@
 #include <wx/string.h>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/SqlValue.h"
@@ -11,13 +14,16 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class FlightLogCheckpointer;
 
 // Every row of a result, each row its columns as text in column order (NULL as "").
 using SQLiteRows = std::vector<wxArrayString>;
 using SqlValues = std::vector<SqlValue>;
 
 // A thin wrapper: failures are reported by the boolean result and a log line,
-// never thrown; no statement stays open between calls.
+// never thrown. A statement is prepared for its call and finalised after it, except
+// the few the flight log runs thousands of times a session, which are prepared once
+// and kept, reset between calls (Preparation::Kept), until the connection closes.
 //
 // A flight log that cannot be written (not a database, read-only, its folder
 // read-only, locked by another program, a full disk) fails every statement that
@@ -27,7 +33,7 @@ using SqlValues = std::vector<SqlValue>;
 class SQLiteDatabase
 {
 public:
-    SQLiteDatabase() = default;
+    SQLiteDatabase();
     ~SQLiteDatabase();
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
@@ -42,17 +48,29 @@ public:
     // True when the text compiles; nothing is run.
     bool CheckSQL(const wxString& sql);
 
+    // How a statement is prepared: for this call only, or once and kept for the next
+    // calls with the same text (a text of one statement; others run for this call).
+    enum class Preparation
+    {
+        EachCall,
+        Kept
+    };
+
     // Runs every statement of the text; logs SQLite's message on failure.
     bool Execute(const wxString& sql);
     // Runs the statements of the text with the values bound to their "?"
     // placeholders, in order across the statements.
-    bool Execute(const wxString& sql, const SqlValues& values);
+    bool Execute(const wxString& sql, const SqlValues& values, Preparation preparation = Preparation::EachCall);
     // The first statement's rows; a statement that fails logs SQLite's message
     // and gives the rows read before the failure (none when it does not compile).
     SQLiteRows Query(const wxString& sql);
     SQLiteRows Query(const wxString& sql, const SqlValues& values);
     // The same, telling a failed statement from one without rows: false when it failed.
-    bool Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows);
+    bool Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows,
+               Preparation preparation = Preparation::EachCall);
+    // Whether the first statement gives a row (it is run up to that row only); false
+    // also when it failed (logged).
+    bool HasRow(const wxString& sql, const SqlValues& values, Preparation preparation = Preparation::EachCall);
     enum class QueryEnd
     {
         Done,
@@ -63,7 +81,7 @@ public:
     // scan can go on later in steps and never holds the connection for long.
     QueryEnd QueryWithin(const wxString& sql, const SqlValues& values, int milliseconds, SQLiteRows& rows);
     // Runs one INSERT; the new row id, or -1 when nothing was inserted.
-    int64_t Insert(const wxString& sql, const SqlValues& values);
+    int64_t Insert(const wxString& sql, const SqlValues& values, Preparation preparation = Preparation::EachCall);
     // Runs one statement that changes rows (UPDATE, DELETE): how many rows it
     // changed, or -1 when it failed (logged; LastErrorText gives the reason).
     int64_t Change(const wxString& sql, const SqlValues& values);
@@ -75,6 +93,20 @@ public:
     bool Begin();
     bool Commit();
     bool Rollback();
+    // Whether a transaction is open on the connection.
+    bool InTransaction() const;
+
+    // Commits that do not wait for the disk: the file is switched to its write-ahead
+    // log with synchronous=NORMAL, and the log is copied into the file on a thread of
+    // its own (FlightLogCheckpointer). A commit then appends to the log and returns; a
+    // crash of the program loses nothing, a crash of the machine at most the last
+    // commits, and the file stays whole either way. False (the journal unchanged) when
+    // the file cannot take a write-ahead log (read-only, in memory).
+    bool UseWriteAheadLog();
+    // Copies the whole log into the file and goes back to the rollback journal, so the
+    // file on its own is the whole flight log again (at the program's end).
+    void EndWriteAheadLog();
+    bool UsesWriteAheadLog() const { return m_checkpointer != nullptr; }
 
     // The display names: Name of every row of the table <table> + "Columns".
     wxArrayString GetColumnNames(const wxString& table);
@@ -112,15 +144,39 @@ private:
     void NoteWriteDone();
     // Prepares, binds and steps every statement of the text; rows of the first
     // statement that returns columns go to rows when it is not null.
-    bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly);
+    // With sawRow, stops at the first row and says whether one came.
+    bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly, Preparation preparation,
+             bool* sawRow = nullptr);
+    // Binds the values from valueIndex on and steps the statement to its end (with
+    // sawRow, to its first row).
+    bool BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const SqlValues& values, size_t& valueIndex,
+                     SQLiteRows* rows, bool* sawRow);
+    // The kept statement of the text, prepared at its first use; null for a text of
+    // several statements, and null with failed set when it does not compile (logged).
+    sqlite3_stmt* KeptStatement(const wxString& sql, bool& failed);
+    void FinalizeKept();
+    // The first column of a pragma's only row as text; empty when it fails (silent).
+    wxString Pragma(const char* sql);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
     int m_lastStepResult = 0;
     wxArrayString SingleColumn(const wxString& sql, int column, bool logEach);
     void FillColumnTable(const wxString& table);
     void CreateIndexes();
 
+    struct SqlTextHash
+    {
+        size_t operator()(const wxString& sql) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(sql.wx_str(), sql.length()));
+        }
+    };
+
     sqlite3* m_handle = nullptr;
     bool m_open = false;
+    std::unordered_map<wxString, sqlite3_stmt*, SqlTextHash> m_kept;
+    std::unique_ptr<FlightLogCheckpointer> m_checkpointer;
+    // The synchronous setting before the write-ahead log, restored after it.
+    wxString m_rollbackSynchronous;
     wxString m_path;
     wxString m_writeProblem;
     RepeatedFailureLog m_writeFailures;

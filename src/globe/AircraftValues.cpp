@@ -56,7 +56,7 @@ AircraftValues ReadAircraftValues(const AircraftRecord& record, const zrAircraft
     if (const zrAircraftAttribute* c = cell(colVerticalRate))
         values.verticalRate = c->GetAsLong();
     if (const zrAircraftAttribute* c = cell(colLastUpdated))
-        values.lastUpdated = c->GetAsLong();
+        values.lastUpdated = c->GetAsLongLong();
     if (const zrAircraftAttribute* c = cell(colAircraftSource))
         values.source = c->GetAsLong();
     if (const zrAircraftAttribute* c = cell(colStatusText))

@@ -19,7 +19,7 @@ struct AircraftValues
     bool hasTrackText = false; // the Track cell's display text is not empty
     wxString hexText;
     int32_t verticalRate = 0;
-    int32_t lastUpdated = 0; // seconds since 1970
+    int64_t lastUpdated = 0; // seconds since 1970
     int32_t source = 0;      // 1: shared by another station
     int32_t status = 0;      // status code 1 to 12
     Trail* trail = nullptr;

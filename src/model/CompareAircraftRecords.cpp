@@ -5,6 +5,9 @@
 #include "config/GlobalConfig.h"
 #include "model/AircraftRecord.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 
@@ -25,14 +28,103 @@ int Sign(double v)
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
+// What the comparison reads of one record: its sort cell's display text and what
+// follows from it.
+struct SortKey
+{
+    AircraftRecord* m_record = nullptr;
+    bool m_hasCell = false;
+    bool m_whole = false;
+    double m_number = 0.0;
+    wxString m_text;
+};
+
+// Sorts by the configured column, or tells why the records cannot be compared.
+enum class SortSetting
+{
+    Sort,
+    NoOrder // no configuration or no sort column: every pair compares 0
+};
+
+SortSetting ReadSortSetting(int& column, bool& ascending)
+{
+    if (!g_globalConfig || g_globalConfig->m_sortColumn == -1)
+        return SortSetting::NoOrder;
+    column = g_globalConfig->m_sortColumn;
+    ascending = g_globalConfig->m_sortDirection;
+    return SortSetting::Sort;
+}
+
+// The comparison of two display texts, given whether each is a whole number and its value.
+int CompareTexts(const wxString& x, bool xWhole, double xNumber, const wxString& y, bool yWhole, double yNumber,
+                 bool ascending)
+{
+    if (x.empty())
+        return 1;
+    if (y.empty())
+        return -1;
+    const int result = xWhole && yWhole ? Sign(xNumber - yNumber) : Sign(x.CmpNoCase(y));
+    return ascending ? result : -result;
+}
+
+int CompareKeys(const SortKey& a, const SortKey& b, bool ascending)
+{
+    if (!a.m_record || !b.m_record)
+    {
+        LogMessage("Compare Fail: NULL");
+        return 0;
+    }
+    if (!a.m_hasCell || !b.m_hasCell)
+    {
+        LogMessage("Compare Fail: Col Count");
+        return 0;
+    }
+    return CompareTexts(a.m_text, a.m_whole, a.m_number, b.m_text, b.m_whole, b.m_number, ascending);
+}
+
+// Bottom-up: runs of width 1, 2, 4, ... are merged pairwise; every index stays inside
+// [0, n) whatever the comparison answers. Ties keep the left element first.
+template <class T, class Compare>
+void MergeSort(std::vector<T>& items, Compare compare)
+{
+    const size_t n = items.size();
+    if (n < 2)
+        return;
+    std::vector<T> buffer(n);
+    std::vector<T>* from = &items;
+    std::vector<T>* to = &buffer;
+    for (size_t width = 1; width < n; width *= 2)
+    {
+        for (size_t lo = 0; lo < n; lo += 2 * width)
+        {
+            const size_t mid = std::min(lo + width, n);
+            const size_t hi = std::min(lo + 2 * width, n);
+            size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi)
+            {
+                if (compare((*from)[j], (*from)[i]) < 0)
+                    (*to)[k++] = std::move((*from)[j++]);
+                else
+                    (*to)[k++] = std::move((*from)[i++]);
+            }
+            while (i < mid)
+                (*to)[k++] = std::move((*from)[i++]);
+            while (j < hi)
+                (*to)[k++] = std::move((*from)[j++]);
+        }
+        std::swap(from, to);
+    }
+    if (from != &items)
+        items.swap(buffer);
+}
+
 } // namespace
 
 int CompareAircraftRecords(const void* a, const void* b)
 {
-    if (!g_globalConfig)
-        return 0;
-    const int column = g_globalConfig->m_sortColumn;
-    if (column == -1)
+    int column = -1;
+    bool ascending = true;
+    if (ReadSortSetting(column, ascending) == SortSetting::NoOrder)
         return 0;
     const AircraftRecord* first = a ? *static_cast<AircraftRecord* const*>(a) : nullptr;
     const AircraftRecord* second = b ? *static_cast<AircraftRecord* const*>(b) : nullptr;
@@ -50,50 +142,41 @@ int CompareAircraftRecords(const void* a, const void* b)
     }
     const wxString x = firstCell->GetAsString();
     const wxString y = secondCell->GetAsString();
-    if (x.empty())
-        return 1;
-    if (y.empty())
-        return -1;
-    int result;
-    if (IsWholeNumber(x) && IsWholeNumber(y))
-        result = Sign(zrAircraftAttribute::ParseDouble(x) - zrAircraftAttribute::ParseDouble(y));
-    else
-        result = Sign(x.CmpNoCase(y));
-    return g_globalConfig->m_sortDirection ? result : -result;
+    const bool xWhole = IsWholeNumber(x);
+    const bool yWhole = IsWholeNumber(y);
+    return CompareTexts(x, xWhole, xWhole ? zrAircraftAttribute::ParseDouble(x) : 0.0, y, yWhole,
+                        yWhole ? zrAircraftAttribute::ParseDouble(y) : 0.0, ascending);
 }
 
 void MergeSortRecords(std::vector<AircraftRecord*>& records, int (*compare)(const void*, const void*))
 {
-    const size_t n = records.size();
-    if (n < 2 || !compare)
+    if (!compare)
         return;
-    std::vector<AircraftRecord*> buffer(n);
-    std::vector<AircraftRecord*>* from = &records;
-    std::vector<AircraftRecord*>* to = &buffer;
-    // Bottom-up: runs of width 1, 2, 4, ... are merged pairwise; every index stays
-    // inside [0, n) whatever the comparison answers.
-    for (size_t width = 1; width < n; width *= 2)
+    MergeSort(records, [compare](AircraftRecord*& a, AircraftRecord*& b) { return compare(&a, &b); });
+}
+
+void SortAircraftRecords(std::vector<AircraftRecord*>& records)
+{
+    int column = -1;
+    bool ascending = true;
+    // Without a sort column every pair compares 0 and a stable sort changes nothing.
+    if (records.size() < 2 || ReadSortSetting(column, ascending) == SortSetting::NoOrder)
+        return;
+    std::vector<SortKey> keys(records.size());
+    for (size_t i = 0; i < records.size(); ++i)
     {
-        for (size_t lo = 0; lo < n; lo += 2 * width)
-        {
-            const size_t mid = std::min(lo + width, n);
-            const size_t hi = std::min(lo + 2 * width, n);
-            size_t i = lo, j = mid, k = lo;
-            while (i < mid && j < hi)
-            {
-                // Ties keep the left element first: the sort is stable.
-                if (compare(&(*from)[j], &(*from)[i]) < 0)
-                    (*to)[k++] = (*from)[j++];
-                else
-                    (*to)[k++] = (*from)[i++];
-            }
-            while (i < mid)
-                (*to)[k++] = (*from)[i++];
-            while (j < hi)
-                (*to)[k++] = (*from)[j++];
-        }
-        std::swap(from, to);
+        SortKey& key = keys[i];
+        key.m_record = records[i];
+        const zrAircraftAttribute* cell = key.m_record ? key.m_record->Cell(column) : nullptr;
+        key.m_hasCell = cell != nullptr;
+        if (!cell)
+            continue;
+        key.m_text = cell->GetAsString();
+        key.m_whole = IsWholeNumber(key.m_text);
+        if (key.m_whole)
+            key.m_number = zrAircraftAttribute::ParseDouble(key.m_text);
     }
-    if (from != &records)
-        records.swap(buffer);
+    MergeSort(keys, [ascending](const SortKey& a, const SortKey& b) { return CompareKeys(a, b, ascending); });
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = keys[i].m_record;
 }

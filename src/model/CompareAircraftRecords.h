@@ -14,3 +14,7 @@ int CompareAircraftRecords(const void* a, const void* b);
 // is not): the sort still reads only elements inside the array and ends after
 // O(n log n) comparisons.
 void MergeSortRecords(std::vector<AircraftRecord*>& records, int (*compare)(const void*, const void*));
+
+// The merge sort above with CompareAircraftRecords, in the same order and with the same
+// log lines, but each record's display text and number made once, not once per pair.
+void SortAircraftRecords(std::vector<AircraftRecord*>& records);

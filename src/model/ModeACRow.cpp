@@ -1,4 +1,4 @@
-// ModeACRow: one row of the Mode-A/C list (code, distance, last-seen time and seconds) and the rules that keep the rows.
+// ModeACRow: one row of the Mode-A/C list: code, distance, last-seen time and seconds.
 #include "model/ModeACRow.h"
 
 ModeACRow::ModeACRow()
@@ -13,46 +13,68 @@ wxString ModeACRow::GetCode() const
     return code;
 }
 
-void ModeACRow::Refresh(const wxString& shownCode, const wxString& distance, time_t now)
+bool ModeACRow::HasCode(const wxString& code) const
 {
-    while (GetCount() < kColumnCount)
-        Add(wxString());
+    if (GetCount() == 0)
+        return code.empty();
+    const wxString& shown = Item(0);
+    const wxStringCharType* a = shown.wx_str();
+    const wxStringCharType* aEnd = a + shown.length();
+    const wxStringCharType* b = code.wx_str();
+    const wxStringCharType* bEnd = b + code.length();
+    for (;; ++a, ++b)
+    {
+        while (a != aEnd && *a == '*')
+            ++a;
+        if (a == aEnd || b == bEnd)
+            return a == aEnd && b == bEnd;
+        if (*a != *b)
+            return false;
+    }
+}
+
+wxString ModeACRow::ClockText(time_t now)
+{
     std::tm local{};
     localtime_r(&now, &local);
     char clock[64];
     if (std::strftime(clock, sizeof clock, "%X", &local) == 0)
         clock[0] = '\0';
+    return wxString(clock);
+}
+
+wxString ModeACRow::SecondsText(time_t now)
+{
+    return wxString::Format("%lld", static_cast<long long>(now));
+}
+
+void ModeACRow::Refresh(const wxString& shownCode, const wxString& distance, time_t now)
+{
+    while (GetCount() < kColumnCount)
+        Add(wxString());
     Item(0) = shownCode;
     Item(1) = distance;
-    Item(2) = wxString(clock);
-    Item(3) = wxString::Format("%lld", static_cast<long long>(now));
+    Item(2) = ClockText(now);
+    Item(3) = SecondsText(now);
+}
+
+void ModeACRow::Refresh(const wxString& code, bool flagged, const wxString& distance, const wxString& clock,
+                        const wxString& seconds)
+{
+    while (GetCount() < kColumnCount)
+        Add(wxString());
+    // Assigned into the texts the row has, whose buffers fit the same kind of text again.
+    Item(0) = code;
+    if (flagged)
+        Item(0) += '*';
+    Item(1) = distance;
+    Item(2) = clock;
+    Item(3) = seconds;
 }
 
 bool ModeACRow::IsModeACMessage(const ReceiverMessage& message)
 {
-    return message.GetCount() >= 8 && message[0] == "$!KVZTAC";
-}
-
-void ModeACRow::ApplyMessage(std::vector<ModeACRow>& rows, const ReceiverMessage& message, time_t now)
-{
-    if (!IsModeACMessage(message))
-        return;
-    const wxString& code = message[4];
-    const wxString shown = message[5] == "1" ? code + "*" : code;
-    bool matched = false;
-    for (ModeACRow& row : rows)
-    {
-        if (row.GetCode() == code)
-        {
-            row.Refresh(shown, message[7], now);
-            matched = true;
-        }
-    }
-    if (!matched)
-    {
-        rows.emplace_back();
-        rows.back().Refresh(shown, message[7], now);
-    }
+    return message.GetCount() >= 8 && IsTag(message[0], "$!KVZTAC");
 }
 
 long long ModeACRow::GetLastSeenSeconds() const
@@ -65,15 +87,4 @@ long long ModeACRow::GetLastSeenSeconds() const
     if (!Item(3).ToLongLong(&value))
         return 0;
     return static_cast<long long>(value);
-}
-
-void ModeACRow::ExpireRows(std::vector<ModeACRow>& rows, time_t now)
-{
-    for (size_t i = 0; i < rows.size();)
-    {
-        if (static_cast<long long>(now) - rows[i].GetLastSeenSeconds() > kExpirySeconds)
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i)); // the next row moves into place i
-        else
-            ++i;
-    }
 }

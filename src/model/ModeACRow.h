@@ -1,8 +1,7 @@
-// ModeACRow: one row of the Mode-A/C list (code, distance, last-seen time and seconds) and the rules that keep the rows.
+// ModeACRow: one row of the Mode-A/C list: code, distance, last-seen time and seconds.
 #pragma once
 #include <wx/arrstr.h>
 #include <ctime>
-#include <vector>
 
 #include "receiver/ReceiverMessage.h"
 
@@ -20,19 +19,21 @@ public:
 
     // The code without any "*".
     wxString GetCode() const;
+    // Whether the code without any "*" is the text, compared in place.
+    bool HasCode(const wxString& code) const;
     // Sets the shown code, the distance and both times of the last reply.
     void Refresh(const wxString& shownCode, const wxString& distance, time_t now);
+    // The same with the times' texts made already: the code, "*" after it when
+    // flagged, the distance, the clock text and the seconds text.
+    void Refresh(const wxString& code, bool flagged, const wxString& distance, const wxString& clock,
+                 const wxString& seconds);
 
     // Whether a message is a Mode-A/C reply the rows take: at least 8 fields and
     // field 0 exactly "$!KVZTAC".
     static bool IsModeACMessage(const ReceiverMessage& message);
-    // Refreshes every row of the message's code, or appends a new row when none has it.
-    static void ApplyMessage(std::vector<ModeACRow>& rows, const ReceiverMessage& message, time_t now);
-    // Drops every row last refreshed more than 120 s before now; rows keep their order.
-    static void ExpireRows(std::vector<ModeACRow>& rows, time_t now);
     // Column 3 read as a decimal number of 64 bits (0 when it does not read).
     long long GetLastSeenSeconds() const;
+    // "%X" of the local time and the seconds as "%lld".
+    static wxString ClockText(time_t now);
+    static wxString SecondsText(time_t now);
 };
-
-// The session's rows, in the order in which their codes were first heard.
-using ModeACRowArray = std::vector<ModeACRow>;

@@ -11,7 +11,7 @@ struct TrailPoint
     double m_lat = 0.0;         // degrees
     double m_lon = 0.0;         // degrees
     int32_t m_altitudeFeet = 0; // feet
-    int32_t m_timeSeconds = 0;  // seconds since 1970 when the point was made
+    int64_t m_timeSeconds = 0;  // seconds since 1970 when the point was made
 };
 
 // The trail owns its points; the list that holds the aircraft owns the trail.

@@ -7,13 +7,17 @@ void zrAircraftArray::Add(const AircraftRecord& row, size_t n)
 {
     m_records.reserve(m_records.size() + n);
     for (size_t i = 0; i < n; ++i)
+    {
         m_records.push_back(new AircraftRecord(row));
+        m_addressIndex.Added(*m_records.back());
+    }
 }
 
 void zrAircraftArray::RemoveAt(size_t index)
 {
     if (index >= m_records.size())
         return;
+    m_addressIndex.Removing(*m_records[index]);
     delete m_records[index];
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -23,11 +27,17 @@ void zrAircraftArray::DoEmpty()
     for (AircraftRecord* r : m_records)
         delete r;
     m_records.clear();
+    m_addressIndex.Cleared();
 }
 
 void zrAircraftArray::Sort(int (*compare)(const void*, const void*))
 {
-    MergeSortRecords(m_records, compare);
+    // The list's own order is sorted on keys made once per record: the same decisions
+    // as the comparison makes, without making each record's text again per pair.
+    if (compare == CompareAircraftRecords)
+        SortAircraftRecords(m_records);
+    else
+        MergeSortRecords(m_records, compare);
 }
 
 AircraftRecord* zrAircraftArray::AppendEmpty()

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "model/AircraftRecord.h"
+#include "model/RecordAddressIndex.h"
 
 // Records are held by pointer, so a record found by a search stays where it is
 // while others are added. Deleting a record never deletes its trail or picture.
+// Every append and removal keeps the address index in step.
 class zrAircraftArray
 {
 public:
@@ -21,6 +23,25 @@ public:
     void RemoveAt(size_t index);
     // Deletes every record.
     void DoEmpty();
+    // Visits every record in order and deletes each one the test answers true for
+    // (the test may first free what the record points to); the gaps close once, at the
+    // end, so removing many records costs one pass.
+    template <class Test>
+    void RemoveWhere(Test test)
+    {
+        size_t kept = 0;
+        for (AircraftRecord* record : m_records)
+        {
+            if (test(*record))
+            {
+                m_addressIndex.Removing(*record);
+                delete record;
+            }
+            else
+                m_records[kept++] = record;
+        }
+        m_records.resize(kept);
+    }
 
     size_t GetCount() const { return m_records.size(); }
     bool IsEmpty() const { return m_records.empty(); }
@@ -34,8 +55,12 @@ public:
     void Sort(int (*compare)(const void*, const void*));
 
 protected:
-    // Appends a new empty record and returns it.
+    // Appends a new empty record and returns it. Its maker writes its cells and then
+    // tells the index (IndexAppended), or invalidates the index.
     AircraftRecord* AppendEmpty();
+    void IndexAppended(AircraftRecord& record) { m_addressIndex.Added(record); }
 
     std::vector<AircraftRecord*> m_records;
+    // The records by the address in their Hex cell; the list sets its position.
+    RecordAddressIndex m_addressIndex;
 };

@@ -74,6 +74,13 @@ void zrAircraftAttribute::SetString(const wxString& text)
     m_cacheValid = false;
 }
 
+void zrAircraftAttribute::SetString(const wxStringCharType* text, size_t length)
+{
+    m_string.assign(text, length);
+    m_attrType = tAcString;
+    m_cacheValid = false;
+}
+
 void zrAircraftAttribute::SetTrail(Trail* t)
 {
     m_trail = t;
@@ -96,7 +103,11 @@ void zrAircraftAttribute::SetShowHex(bool showHex)
 
 int32_t zrAircraftAttribute::ParseLong(const wxString& text, int base)
 {
-    const wchar_t* start = text.wc_str();
+    return ParseLong(text.wx_str(), base);
+}
+
+int32_t zrAircraftAttribute::ParseLong(const wxStringCharType* start, int base)
+{
     wchar_t* end = nullptr;
     errno = 0;
     long v = std::wcstol(start, &end, base);
@@ -109,7 +120,11 @@ int32_t zrAircraftAttribute::ParseLong(const wxString& text, int base)
 
 double zrAircraftAttribute::ParseDouble(const wxString& text)
 {
-    const wchar_t* start = text.wc_str();
+    return ParseDouble(text.wx_str());
+}
+
+double zrAircraftAttribute::ParseDouble(const wxStringCharType* start)
+{
     wchar_t* end = nullptr;
     double v = wcstod_l(start, &end, CLocale());
     if (end == start)
@@ -201,6 +216,27 @@ wxString zrAircraftAttribute::GetAsString() const
     case tAcDouble: return FormatDouble(m_double);
     case tAcString: return m_string;
     default: return wxString();
+    }
+}
+
+bool zrAircraftAttribute::HasText() const
+{
+    if (m_showHex)
+    {
+        if (m_cacheValid)
+            return !m_cachedText.empty();
+        // Every kind with a hex text gives at least six digits.
+        return m_attrType == tAcInt || m_attrType == tAcLong || m_attrType == tAcTime || m_attrType == tAcString ||
+               m_attrType == tAcDouble;
+    }
+    switch (m_attrType)
+    {
+    case tAcInt:
+    case tAcLong:
+    case tAcTime:
+    case tAcDouble: return true;
+    case tAcString: return !m_string.empty();
+    default: return false;
     }
 }
 

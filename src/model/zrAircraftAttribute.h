@@ -33,6 +33,8 @@ public:
     void SetTime(int64_t v);
     void SetDouble(double v);
     void SetString(const wxString& text);
+    // The same from characters; the cell's text keeps its buffer when it fits.
+    void SetString(const wxStringCharType* text, size_t length);
     void SetTrail(Trail* t);
     void SetObject(wxObject* o);
     void SetShowHex(bool showHex);
@@ -42,6 +44,8 @@ public:
     double GetAsDouble() const;
     wxString GetAsHexString() const;
     wxString GetAsString() const;
+    // Whether GetAsString() gives a text that is not empty, without making the text.
+    bool HasText() const;
     void UpdateCachedText();
 
     bool operator==(const zrAircraftAttribute& other) const;
@@ -55,8 +59,11 @@ public:
     // Text to number as the 32-bit C library reads it: leading blanks, a sign,
     // digits up to the first misfit; no digit or a value outside int32 reads 0.
     static int32_t ParseLong(const wxString& text, int base);
+    // The same from a zero-terminated text, read up to the first misfit.
+    static int32_t ParseLong(const wxStringCharType* text, int base);
     // Text to double in the C locale, whatever the process locale; no digit reads 0.0.
     static double ParseDouble(const wxString& text);
+    static double ParseDouble(const wxStringCharType* text);
     // "%06x" of the 32-bit value, upper-cased.
     static wxString FormatHex(int32_t v);
     // "%3f" in the C locale.

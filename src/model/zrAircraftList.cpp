@@ -3,16 +3,19 @@
 
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
+#include "db/FlightLogTransaction.h"
 #include "db/SQLiteDatabase.h"
 #include "model/AircraftStatus.h"
 #include "model/Clock.h"
 #include "model/CompareAircraftRecords.h"
+#include "model/FieldText.h"
 #include "model/PictureLoader.h"
 #include "model/Trail.h"
 #include "model/TrailPlausibility.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -32,23 +35,16 @@ constexpr int32_t kTestAddress = 0x123456;
 // Aircraft heard within this many seconds go into the sharing upload.
 constexpr int64_t kUploadAgeSeconds = 30;
 
-bool IsBlank(wxUniChar c)
+// Writes the characters as the cell's text.
+void SetText(zrAircraftAttribute& cell, const FieldText& text)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    cell.SetString(text.Chars(), text.Length());
 }
 
-// The text without white space at either end.
-wxString Stripped(const wxString& text)
+// Whether the cell shows exactly the characters as its text.
+bool HoldsText(const zrAircraftAttribute& cell, const FieldText& text)
 {
-    size_t first = 0;
-    size_t last = text.length();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    if (first == 0 && last == text.length())
-        return text;
-    return text.Mid(first, last - first);
+    return cell.GetType() == tAcString && !cell.GetShowHex() && text.Equals(cell.m_string);
 }
 
 // A message number as the C library reads it. Texts such as "nan", "inf" or "1e999"
@@ -71,28 +67,25 @@ enum class FieldCell
 
 // Whether a field's value (stripped, not empty) is taken, given the message's
 // transmission type.
-using AcceptRule = bool (*)(const wxString& value, const wxString& transmissionType);
+using AcceptRule = bool (*)(const FieldText& value, const wxString& transmissionType);
 
-bool AnyValue(const wxString&, const wxString&)
+bool AnyValue(const FieldText&, const wxString&)
 {
     return true;
 }
 
 // An altitude of 0 means none was decoded, except in a surface report (type 2).
-bool KnownAltitude(const wxString& value, const wxString& transmissionType)
+bool KnownAltitude(const FieldText& value, const wxString& transmissionType)
 {
-    return zrAircraftAttribute::ParseLong(value, 10) != 0 || transmissionType == "2";
+    return value.ReadLong() != 0 || IsTag(transmissionType, "2");
 }
 
 // A ground speed of (nearly) 0 is not shown.
-bool Moving(const wxString& value, const wxString&)
+bool Moving(const FieldText& value, const wxString&)
 {
-    return std::fabs(ReadDouble(value)) > 0.01;
-}
-
-int32_t ClampToInt32(int64_t v)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    // The characters after the stripped ones end the number as a copy's end would.
+    const double v = zrAircraftAttribute::ParseDouble(value.Chars());
+    return std::fabs(std::isfinite(v) ? v : 0.0) > 0.01;
 }
 
 int32_t HideTimeout()
@@ -144,6 +137,8 @@ zrAircraftList::~zrAircraftList()
 
 void zrAircraftList::RemoveAllClosingFlights()
 {
+    // One commit for all the flights, not one per aircraft.
+    FlightLogTransaction closing(g_database);
     for (AircraftRecord* record : m_records)
     {
         CloseFlight(*record);
@@ -270,11 +265,12 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 {
     // A record is taken when it reaches at least its vertical rate (14 fields).
     if (fields.size() <= MessageIndex(MsgField::VerticalRate) ||
-        MessageField(fields, MsgField::MessageType).CmpNoCase("MSG") != 0)
+        !IsTagNoCase(MessageField(fields, MsgField::MessageType), "MSG"))
         return;
 
-    const wxString address = MessageField(fields, MsgField::HexIdent).Upper();
-    const int32_t addressValue = zrAircraftAttribute::ParseLong(address, 16);
+    // The address reads the same in either letter case.
+    const wxString& addressField = MessageField(fields, MsgField::HexIdent);
+    const int32_t addressValue = zrAircraftAttribute::ParseLong(addressField, 16);
     zrAircraftAttribute key;
     key.SetLong(addressValue);
     key.SetShowHex(true);
@@ -283,10 +279,13 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     const bool isNew = record == nullptr;
     if (isNew)
     {
-        if (address.empty())
+        if (addressField.empty())
             return;
-        record = NewRecord();
-        InitialiseRecord(*record, fields, address, addressValue);
+        // The address never changes: its text is made once for the sort, the grids
+        // and the flight log.
+        key.UpdateCachedText();
+        record = AppendRecord(m_columns.m_descriptors.size(), key);
+        InitialiseRecord(*record, fields, addressField.Upper());
     }
     AircraftRecord& r = *record;
     // A first value is logged by this message only for a flight whose row exists
@@ -298,13 +297,14 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 
     if (zrAircraftAttribute* cell = CellOf(r, colAircraftSource))
         cell->SetInt(0);
+    // Seconds since 1970 in 64 bits: a 32-bit value would end in January 2038.
     if (zrAircraftAttribute* cell = CellOf(r, colLastUpdated))
-        cell->SetInt(ClampToInt32(Clock::Now()));
+        cell->SetTime(Clock::Now());
 
     const wxString& generatedTime = MessageField(fields, MsgField::TimeGenerated);
     if (!generatedTime.empty())
         if (zrAircraftAttribute* cell = CellOf(r, colLastSeen))
-            cell->SetString(Stripped(generatedTime));
+            SetText(*cell, FieldText::Stripped(generatedTime));
 
     // The fields taken as they come, in this order; each one that is taken writes its
     // first value into the flight's row.
@@ -316,41 +316,45 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         AcceptRule accept;
         wxChar letter;
         FlightLogRecorder::FirstValue column;
-        // The cell that follows from this one, set right after it (null: none).
-        void (zrAircraftList::*then)(AircraftRecord&);
-    } kFields[] = {
-        {MsgField::Callsign, colCallsign, FieldCell::Text, AnyValue, 'c', FirstValue::Callsign,
-         &zrAircraftList::NameAirline},
-        {MsgField::Altitude, colAltitude, FieldCell::Integer, KnownAltitude, 'a', FirstValue::Altitude, nullptr},
-        {MsgField::GroundSpeed, colGroundSpeed, FieldCell::Text, Moving, 'g', FirstValue::GroundSpeed, nullptr},
-        {MsgField::Track, colTrack, FieldCell::Text, AnyValue, 't', FirstValue::Track, nullptr},
-        {MsgField::VerticalRate, colVerticalRate, FieldCell::Text, AnyValue, 'v', FirstValue::VerticalRate, nullptr},
-        {MsgField::Squawk, colSquawk, FieldCell::Text, AnyValue, 's', FirstValue::Squawk, nullptr}};
+    } kFields[] = {{MsgField::Callsign, colCallsign, FieldCell::Text, AnyValue, 'c', FirstValue::Callsign},
+                   {MsgField::Altitude, colAltitude, FieldCell::Integer, KnownAltitude, 'a', FirstValue::Altitude},
+                   {MsgField::GroundSpeed, colGroundSpeed, FieldCell::Text, Moving, 'g', FirstValue::GroundSpeed},
+                   {MsgField::Track, colTrack, FieldCell::Text, AnyValue, 't', FirstValue::Track},
+                   {MsgField::VerticalRate, colVerticalRate, FieldCell::Text, AnyValue, 'v', FirstValue::VerticalRate},
+                   {MsgField::Squawk, colSquawk, FieldCell::Text, AnyValue, 's', FirstValue::Squawk}};
     const wxString& transmissionType = MessageField(fields, MsgField::TransmissionType);
     for (const auto& row : kFields)
     {
         const wxString& received = MessageField(fields, row.field);
         if (received.empty())
             continue;
-        const wxString value = Stripped(received);
+        const FieldText value = FieldText::Stripped(received);
         if (!row.accept(value, transmissionType))
             continue;
         zrAircraftAttribute* cell = CellOf(r, row.id);
         if (!cell)
             continue;
         if (row.cell == FieldCell::Integer)
-            cell->SetInt(zrAircraftAttribute::ParseLong(value, 10));
+            cell->SetInt(value.ReadLong());
+        else if (row.id == colCallsign)
+        {
+            // The airline follows from the callsign: looked up again only when it changes.
+            const bool changed = !HoldsText(*cell, value);
+            SetText(*cell, value);
+            if (changed || isNew)
+                NameAirline(r);
+        }
         else
-            cell->SetString(value);
-        if (row.then)
-            (this->*row.then)(r);
+            SetText(*cell, value);
         firstValue(row.letter, row.column, row.id);
     }
 
-    const bool accepted = ExtendTrail(r, fields);
-    const bool testAddress = addressValue == kTestAddress;
     const wxString& latitudeText = MessageField(fields, MsgField::Latitude);
     const wxString& longitudeText = MessageField(fields, MsgField::Longitude);
+    const double latitude = latitudeText.empty() ? 0.0 : ReadDouble(latitudeText);
+    const double longitude = longitudeText.empty() ? 0.0 : ReadDouble(longitudeText);
+    const bool accepted = ExtendTrail(r, fields, latitude, longitude);
+    const bool testAddress = addressValue == kTestAddress;
     if (testAddress)
         LogMessage(wxString::Format("Test valid=%d", accepted ? 1 : 0) + latitudeText + "--" + longitudeText);
 
@@ -358,7 +362,6 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     {
         if (testAddress)
             LogMessage("Latitude,");
-        const double latitude = ReadDouble(latitudeText);
         if (std::fabs(latitude) > 0.001)
         {
             if (testAddress)
@@ -372,7 +375,6 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     }
     if (!longitudeText.empty() && accepted)
     {
-        const double longitude = ReadDouble(longitudeText);
         if (longitude != 0.0)
         {
             if (zrAircraftAttribute* cell = CellOf(r, colLongitude))
@@ -384,10 +386,10 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     }
 
     // The extra field keeps the line end; one that holds nothing else changes nothing.
-    const wxString distance = Stripped(MessageField(fields, MsgField::Extra));
-    if (!distance.empty())
+    const FieldText distance = FieldText::Stripped(MessageField(fields, MsgField::Extra));
+    if (!distance.IsEmpty())
         if (zrAircraftAttribute* cell = CellOf(r, colEstDistance))
-            cell->SetString(distance);
+            SetText(*cell, distance);
 
     if (isNew)
     {
@@ -401,7 +403,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 
     if (zrAircraftAttribute* status = CellOf(r, colStatusText))
     {
-        if (MessageField(fields, MsgField::IsOnGround) == "1")
+        if (IsTag(MessageField(fields, MsgField::IsOnGround), "1"))
             status->SetInt(ActiveGround);
         else
         {
@@ -412,25 +414,14 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
     }
 }
 
-void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address,
-                                      int32_t addressValue)
+void zrAircraftList::InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address)
 {
-    record.Add(zrAircraftAttribute(), m_columns.m_descriptors.size());
     if (zrAircraftAttribute* cell = CellOf(record, colSQLFlightInitilised))
         cell->SetString(kAllFirstValues);
     const wxString& generatedTime = MessageField(fields, MsgField::TimeGenerated);
     if (!generatedTime.empty())
         if (zrAircraftAttribute* cell = CellOf(record, colFirstSeen))
-            cell->SetString(Stripped(generatedTime));
-    zrAircraftAttribute* hex = CellOf(record, colHex);
-    if (hex)
-    {
-        hex->SetLong(addressValue);
-        hex->SetShowHex(true);
-        // The address never changes: its text is made once for the sort, the grids
-        // and the flight log.
-        hex->UpdateCachedText();
-    }
+            SetText(*cell, FieldText::Stripped(generatedTime));
     zrAircraftAttribute* country = CellOf(record, colCountry);
     if (const CountryRange* range = m_hexInfo.GetCountry(CellText(record, colHex)))
         if (country)
@@ -476,12 +467,24 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, Flight
     zrAircraftAttribute* lettersCell = CellOf(record, colSQLFlightInitilised);
     if (!lettersCell)
         return;
-    wxString letters = lettersCell->GetAsString();
-    const int index = letters.Find(letter);
-    if (letters.empty() || index == wxNOT_FOUND)
-        return;
-    letters.erase(static_cast<size_t>(index), 1);
-    lettersCell->SetString(letters);
+    if (lettersCell->GetType() == tAcString && !lettersCell->GetShowHex())
+    {
+        // The letters are the cell's own text: looked at and shortened where they are.
+        const size_t index = lettersCell->m_string.find(letter);
+        if (index == wxString::npos)
+            return;
+        lettersCell->m_string.erase(index, 1);
+        lettersCell->m_cacheValid = false;
+    }
+    else
+    {
+        wxString letters = lettersCell->GetAsString();
+        const int index = letters.Find(letter);
+        if (letters.empty() || index == wxNOT_FOUND)
+            return;
+        letters.erase(static_cast<size_t>(index), 1);
+        lettersCell->SetString(letters);
+    }
     std::optional<FlightLogRecorder> log = FlightLog();
     if (!log)
         return;
@@ -489,26 +492,26 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, Flight
     log->WriteFirstValue(flight ? flight->GetAsLong() : -1, column, CellText(record, id));
 }
 
-bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields)
+bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields, double latitude,
+                                 double longitude)
 {
-    const wxString& latitudeText = MessageField(fields, MsgField::Latitude);
-    const wxString& longitudeText = MessageField(fields, MsgField::Longitude);
-    if (MessageField(fields, MsgField::Altitude).empty() || latitudeText.empty() || longitudeText.empty())
+    if (MessageField(fields, MsgField::Altitude).empty() || MessageField(fields, MsgField::Latitude).empty() ||
+        MessageField(fields, MsgField::Longitude).empty())
         return true;
 
     TrailPoint point;
     const zrAircraftAttribute* updated = CellOf(record, colLastUpdated);
-    point.m_timeSeconds = updated ? updated->GetAsLong() : 0;
+    point.m_timeSeconds = updated ? updated->GetAsLongLong() : 0;
     const zrAircraftAttribute* rate = CellOf(record, colVerticalRate);
     const int32_t v = rate ? rate->GetAsLong() : 0;
     point.m_vertical = v > 0 ? 0 : (v == 0 ? 1 : 2);
     const zrAircraftAttribute* altitude = CellOf(record, colAltitude);
     point.m_altitudeFeet = altitude ? altitude->GetAsLong() : 0;
-    point.m_lat = ReadDouble(latitudeText);
-    point.m_lon = ReadDouble(longitudeText);
+    point.m_lat = latitude;
+    point.m_lon = longitude;
 
     // Without a known altitude only a surface report (type 2) makes a point.
-    if (point.m_altitudeFeet == 0 && MessageField(fields, MsgField::TransmissionType) != "2")
+    if (point.m_altitudeFeet == 0 && !IsTag(MessageField(fields, MsgField::TransmissionType), "2"))
         return false;
 
     const zrAircraftAttribute* trailCell = CellOf(record, colTrail);
@@ -534,10 +537,10 @@ void zrAircraftList::DoMaintainance()
     const int32_t removalTimeout = RemovalTimeout();
     const int32_t trailTimeout = TrailTimeout();
     const int updatedPosition = GetColumnPosition(colLastUpdated);
+    // The flights of the aircraft removed in this run end in one commit.
+    std::optional<FlightLogTransaction> closing;
 
-    for (size_t i = 0; i < m_records.size();)
-    {
-        AircraftRecord& record = *m_records[i];
+    RemoveWhere([&](AircraftRecord& record) {
         const zrAircraftAttribute* updated = record.Cell(updatedPosition);
         const int64_t age = now - (updated ? updated->GetAsLongLong() : 0);
 
@@ -564,15 +567,14 @@ void zrAircraftList::DoMaintainance()
             }
         }
 
-        if (age > removalTimeout)
-        {
-            CloseFlight(record);
-            FreeOwnedObjects(record);
-            RemoveAt(i);
-            continue;
-        }
-        ++i;
-    }
+        if (age <= removalTimeout)
+            return false;
+        if (!closing)
+            closing.emplace(g_database);
+        CloseFlight(record);
+        FreeOwnedObjects(record);
+        return true;
+    });
 
     if (g_globalConfig && g_globalConfig->m_sortColumn != -1)
         Sort(CompareAircraftRecords);
@@ -581,7 +583,7 @@ void zrAircraftList::DoMaintainance()
 wxString zrAircraftList::BuildUploadLine(const AircraftRecord& record) const
 {
     const zrAircraftAttribute* updated = record.Cell(GetColumnPosition(colLastUpdated));
-    const int64_t lastUpdated = updated ? updated->GetAsLong() : 0;
+    const int64_t lastUpdated = updated ? updated->GetAsLongLong() : 0;
     wxString line;
     line.reserve(96);
     line << CellText(record, colHex) << ',' << FormatUtc(lastUpdated, "%Y-%m-%d") << ','
@@ -602,7 +604,7 @@ wxString zrAircraftList::BuildUploadText() const
     {
         const zrAircraftAttribute* updated = record->Cell(updatedPosition);
         // A time in the future counts as recent.
-        if (now - (updated ? updated->GetAsLong() : 0) <= kUploadAgeSeconds)
+        if (now - (updated ? updated->GetAsLongLong() : 0) <= kUploadAgeSeconds)
             text << BuildUploadLine(*record) << "\r\n";
     }
     return text;

@@ -60,18 +60,18 @@ public:
 protected:
     // Deletes the trail and the pictures a record points to (the list owns them).
     void FreeOwnedObjects(AircraftRecord& record);
-    // Gives a new record its cells and reference data, and raises its alert.
-    void InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address,
-                          int32_t addressValue);
+    // Gives a new record (its cells made, its address written) its reference data, and
+    // raises its alert; address is the message's address in upper case.
+    void InitialiseRecord(AircraftRecord& record, const ReceiverMessage& fields, const wxString& address);
     // The Operator Name: the airline that the Callsign cell names (empty for none).
     void NameAirline(AircraftRecord& record);
     // Removes the letter of a first value still to be logged and writes the cell's
     // text into that column of the aircraft's Flights row.
     void LogFirstValue(AircraftRecord& record, wxChar letter, FlightLogRecorder::FirstValue column,
                        AircraftColumnId id);
-    // Appends a point for the message's position when it is plausible; false when a
-    // point was made and refused.
-    bool ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields);
+    // Appends a point for the message's position (its fields read as latitude and
+    // longitude) when it is plausible; false when a point was made and refused.
+    bool ExtendTrail(AircraftRecord& record, const ReceiverMessage& fields, double latitude, double longitude);
     // The flight log's recording statements; none while the program has no database.
     static std::optional<FlightLogRecorder> FlightLog();
     // The values of a record that a Flights row takes when it opens or closes.

@@ -25,10 +25,51 @@ zrAircraftRecordList::~zrAircraftRecordList() = default;
 
 AircraftRecord* zrAircraftRecordList::NewRecord()
 {
+    // Its maker writes the cells, the address among them, after this returns.
+    m_addressIndex.Invalidate();
     return AppendEmpty();
 }
 
+AircraftRecord* zrAircraftRecordList::AppendRecord(size_t cells, const zrAircraftAttribute& hex)
+{
+    AircraftRecord* record = AppendEmpty();
+    record->Add(zrAircraftAttribute(), cells);
+    if (zrAircraftAttribute* cell = record->Cell(GetColumnPosition(colHex)))
+        *cell = hex;
+    IndexAppended(*record);
+    return record;
+}
+
 AircraftRecord* zrAircraftRecordList::GetSingleRecordByAttribute(int column, const zrAircraftAttribute& value)
+{
+    if (column >= 0 && column == GetColumnPosition(colHex))
+    {
+        const int32_t address = value.GetAsLong();
+        // A second try only after a found record no longer held its address.
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            if (!m_addressIndex.IsValidFor(column))
+                m_addressIndex.Rebuild(m_records, column);
+            AircraftRecord* record = nullptr;
+            switch (m_addressIndex.Find(address, record))
+            {
+            case RecordAddressIndex::Answer::None: return nullptr;
+            case RecordAddressIndex::Answer::Found:
+                if (m_addressIndex.Holds(*record, address))
+                    return record;
+                m_addressIndex.Invalidate();
+                continue;
+            case RecordAddressIndex::Answer::Scan:
+                record = ScanForAttribute(column, value);
+                m_addressIndex.Settle(address, record);
+                return record;
+            }
+        }
+    }
+    return ScanForAttribute(column, value);
+}
+
+AircraftRecord* zrAircraftRecordList::ScanForAttribute(int column, const zrAircraftAttribute& value) const
 {
     for (AircraftRecord* record : m_records)
     {
@@ -56,6 +97,15 @@ AircraftRecord* zrAircraftRecordList::FindByHex(const wxString& hex)
     return GetSingleRecordByAttribute(GetColumnPosition(colHex), zrAircraftAttribute(hex, true));
 }
 
+void zrAircraftRecordList::OverwriteCells(AircraftRecord& record, const AircraftRecord& row)
+{
+    // The address cell may change with the others: the index forgets the old one first.
+    m_addressIndex.Removing(record);
+    for (size_t i = 0; i < row.GetCount(); ++i)
+        record.Item(i) = row.Item(i);
+    m_addressIndex.Added(record);
+}
+
 bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
 {
     for (AircraftRecord* record : m_records)
@@ -64,8 +114,7 @@ bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttr
         if (!cell || !(*cell == value))
             continue;
         if (record->GetCount() == row.GetCount())
-            for (size_t i = 0; i < row.GetCount(); ++i)
-                record->Item(i) = row.Item(i);
+            OverwriteCells(*record, row);
         return true;
     }
     return false;
@@ -85,8 +134,7 @@ void zrAircraftRecordList::SetRecord(size_t index, const AircraftRecord& row)
     AircraftRecord& record = *m_records[index];
     if (record.GetCount() != row.GetCount())
         return;
-    for (size_t i = 0; i < row.GetCount(); ++i)
-        record.Item(i) = row.Item(i);
+    OverwriteCells(record, row);
 }
 
 zrAircraftAttribute zrAircraftRecordList::GetAttributeByColumn(size_t row, int column) const
@@ -101,7 +149,7 @@ int zrAircraftRecordList::CountNonEmpty(int column) const
     for (const AircraftRecord* record : m_records)
     {
         const zrAircraftAttribute* cell = record->Cell(column);
-        if (cell && !cell->GetAsString().empty())
+        if (cell && cell->HasText())
             ++count;
     }
     return count;
@@ -111,10 +159,13 @@ bool zrAircraftRecordList::SetAttributeById(size_t row, AircraftColumnId id, con
 {
     if (row >= m_records.size())
         return false;
-    zrAircraftAttribute* cell = m_records[row]->Cell(GetColumnPosition(id));
+    AircraftRecord& record = *m_records[row];
+    zrAircraftAttribute* cell = record.Cell(GetColumnPosition(id));
     if (!cell)
         return false;
+    m_addressIndex.Removing(record);
     *cell = value;
+    m_addressIndex.Added(record);
     return true;
 }
 

@@ -27,10 +27,11 @@ public:
     // what its cells own); the members go in the reverse order of their construction.
     virtual ~zrAircraftRecordList();
 
-    // Appends a record without cells and returns it.
+    // Appends a record without cells and returns it. Its maker writes the cells.
     AircraftRecord* NewRecord();
     // The first record whose cell at the position matches the value, compared by the
     // record cell's kind (a hex text key finds the numeric Hex cell); null when none.
+    // On the Hex column the address index answers, without a visit to every record.
     AircraftRecord* GetSingleRecordByAttribute(int column, const zrAircraftAttribute& value);
     // The record whose Hex cell holds the address given as hex text, whatever its
     // letter case; null when none.
@@ -90,6 +91,10 @@ protected:
     // The display text of a cell by column id; empty when the record lacks it.
     wxString CellText(const AircraftRecord& record, AircraftColumnId id) const;
 
+    // Appends a record of the given number of default cells whose Hex cell (when it
+    // has one) is the given address cell, and indexes it.
+    AircraftRecord* AppendRecord(size_t cells, const zrAircraftAttribute& hex);
+
     // Built in this order after the records, destroyed in the reverse order: the
     // column manager first, which saves the column order and with it the whole
     // configuration; then the alert list, which writes the alert file back; then the
@@ -99,4 +104,10 @@ protected:
     zrAcStatus m_status;
     AircraftAlerts m_alerts;
     zrAircraftListIDManager m_columns;
+
+private:
+    // The search visiting every record in order.
+    AircraftRecord* ScanForAttribute(int column, const zrAircraftAttribute& value) const;
+    // Assigns every cell of the row to the record's cells, keeping the index in step.
+    void OverwriteCells(AircraftRecord& record, const AircraftRecord& row);
 };

@@ -82,14 +82,11 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
     AircraftRecord* row = GetSingleRecordByAttribute(hexPosition, *address);
     if (!row)
     {
-        row = NewRecord();
-        row->Add(zrAircraftAttribute(), m_columns.m_descriptors.size());
-        if (zrAircraftAttribute* hex = CellOf(*row, colHex))
-        {
-            hex->SetLong(address->GetAsLong());
-            hex->SetShowHex(true);
-            hex->UpdateCachedText();
-        }
+        zrAircraftAttribute hex;
+        hex.SetLong(address->GetAsLong());
+        hex.SetShowHex(true);
+        hex.UpdateCachedText();
+        row = AppendRecord(m_columns.m_descriptors.size(), hex);
         if (zrAircraftAttribute* trail = CellOf(*row, colTrail))
             trail->SetTrail(new Trail());
     }
@@ -111,7 +108,7 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
             point->m_lat = latitude;
             point->m_lon = longitude;
             point->m_altitudeFeet = downloaded[srAltitude].GetAsLong();
-            point->m_timeSeconds = downloaded[srTime].GetAsLong();
+            point->m_timeSeconds = downloaded[srTime].GetAsLongLong();
             // Shared trails can be long; the globe draws only their first points.
             trail->m_limit = kNetworkTrailDrawLimit;
             trail->m_points.push_back(std::move(point));
@@ -187,16 +184,13 @@ void zrNetworkList::UpdateTrails()
 void zrNetworkList::DoMaintainance()
 {
     const int64_t now = Clock::Now();
-    for (size_t i = 0; i < m_records.size();)
-    {
-        AircraftRecord& record = *m_records[i];
+    RemoveWhere([&](AircraftRecord& record) {
         const zrAircraftAttribute* updated = CellOf(record, colLastUpdated);
         const int64_t last = updated ? updated->GetAsLongLong() : 0;
         if (now - last > kRemovalSeconds)
         {
             FreeOwnedObjects(record);
-            RemoveAt(i);
-            continue;
+            return true;
         }
         if (zrAircraftAttribute* status = CellOf(record, colStatusText))
         {
@@ -204,8 +198,8 @@ void zrNetworkList::DoMaintainance()
             const int32_t v = rate ? rate->GetAsLong() : 0;
             status->SetInt(v == 0 ? NetworkLevel : (v > 0 ? NetworkUp : NetworkDown));
         }
-        ++i;
-    }
+        return false;
+    });
 }
 
 void zrNetworkList::FillFromHexDatabase()

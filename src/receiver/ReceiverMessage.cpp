@@ -1,26 +1,178 @@
 // ReceiverMessage: one receiver message as handed to the lists, split into its comma fields.
 #include "receiver/ReceiverMessage.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+// Field texts of destroyed messages, kept for the next messages of the thread. A poll
+// holds one message at a time; a few spare sets cover copies made on the way.
+constexpr size_t kSpareFieldSets = 4;
+// A line's fields fit without growing the array: 23 for an "MSG," line.
+constexpr size_t kFieldsReserved = 24;
+
+struct SpareFieldSets
+{
+    std::vector<std::vector<wxString>> m_sets;
+    ~SpareFieldSets();
+};
+
+// Set once the thread's store is gone: messages destroyed later (at thread end) free
+// their texts instead. A plain flag outlives the store.
+thread_local bool t_storeGone = false;
+thread_local SpareFieldSets t_spare;
+
+SpareFieldSets::~SpareFieldSets()
+{
+    t_storeGone = true;
+}
+
+} // namespace
+
+ReceiverMessage::ReceiverMessage(const ReceiverMessage& other)
+{
+    *this = other;
+}
+
+ReceiverMessage::ReceiverMessage(ReceiverMessage&& other) noexcept
+    : m_fields(std::move(other.m_fields)), m_count(other.m_count)
+{
+    other.m_fields.clear();
+    other.m_count = 0;
+}
+
+ReceiverMessage& ReceiverMessage::operator=(const ReceiverMessage& other)
+{
+    if (this == &other)
+        return *this;
+    m_count = 0;
+    for (size_t i = 0; i < other.m_count; ++i)
+        AppendField() = other.m_fields[i];
+    return *this;
+}
+
+ReceiverMessage& ReceiverMessage::operator=(ReceiverMessage&& other) noexcept
+{
+    if (this != &other)
+    {
+        std::swap(m_fields, other.m_fields);
+        m_count = other.m_count;
+        other.m_count = 0;
+    }
+    return *this;
+}
+
+ReceiverMessage::~ReceiverMessage()
+{
+    if (m_fields.empty() || t_storeGone || t_spare.m_sets.size() >= kSpareFieldSets)
+        return;
+    t_spare.m_sets.push_back(std::move(m_fields));
+}
+
+void ReceiverMessage::TakeStorage()
+{
+    if (!t_storeGone && !t_spare.m_sets.empty())
+    {
+        m_fields = std::move(t_spare.m_sets.back());
+        t_spare.m_sets.pop_back();
+    }
+    if (m_fields.size() < kFieldsReserved)
+        m_fields.resize(kFieldsReserved);
+}
+
+wxString& ReceiverMessage::AppendField()
+{
+    if (m_count == 0 && m_fields.empty())
+        TakeStorage();
+    if (m_count == m_fields.size())
+        m_fields.resize(m_fields.size() * 2);
+    return m_fields[m_count++];
+}
+
+void ReceiverMessage::Add(const wxString& text, size_t copies)
+{
+    for (size_t i = 0; i < copies; ++i)
+        AppendField() = text;
+}
+
+void ReceiverMessage::RemoveAt(size_t index, size_t count)
+{
+    if (index >= m_count)
+        return;
+    if (count > m_count - index)
+        count = m_count - index;
+    // The removed texts move behind the message, where their buffers wait for reuse.
+    std::rotate(m_fields.begin() + static_cast<std::ptrdiff_t>(index),
+                m_fields.begin() + static_cast<std::ptrdiff_t>(index + count),
+                m_fields.begin() + static_cast<std::ptrdiff_t>(m_count));
+    m_count -= count;
+}
+
+void ReceiverMessage::AssignLine(const wxString& line)
+{
+    m_count = 0;
+    const wxStringCharType* text = line.wx_str();
+    const size_t length = line.length();
+    // An "MSG" record leaves out its session, aircraft and flight ids (line fields
+    // 3, 4 and 6), when it has them all.
+    size_t fields = 1;
+    for (size_t i = 0; i < length; ++i)
+        fields += text[i] == ',';
+    const bool dropIds = fields > LineIndex(MsgField::FlightId) && length >= 3 && text[0] == 'M' && text[1] == 'S' &&
+                         text[2] == 'G' && (length == 3 || text[3] == ',');
+    size_t start = 0;
+    size_t number = 0;
+    for (size_t i = 0; i <= length; ++i)
+    {
+        if (i < length && text[i] != ',')
+            continue;
+        const bool isId =
+            dropIds && (number == LineIndex(MsgField::SessionId) || number == LineIndex(MsgField::AircraftId) ||
+                        number == LineIndex(MsgField::FlightId));
+        if (!isId)
+            AppendField().assign(text + start, i - start);
+        ++number;
+        start = i + 1;
+    }
+}
+
 ReceiverMessage SplitReceiverLine(const wxString& line)
 {
     ReceiverMessage fields;
-    size_t start = 0;
-    const size_t length = line.length();
-    for (size_t i = 0; i < length; ++i)
-    {
-        if (line[i] == ',')
-        {
-            fields.Add(line.Mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    fields.Add(line.Mid(start));
-    // The ids go from the back, so the earlier ones keep their line index.
-    if (fields.GetCount() > LineIndex(MsgField::FlightId) && fields[0] == "MSG")
-    {
-        fields.RemoveAt(LineIndex(MsgField::FlightId));
-        fields.RemoveAt(LineIndex(MsgField::AircraftId));
-        fields.RemoveAt(LineIndex(MsgField::SessionId));
-    }
+    fields.AssignLine(line);
     return fields;
+}
+
+namespace
+{
+
+// The comparison of IsTag and IsTagNoCase: folds ASCII letters to lower case when asked.
+bool MatchesTag(const wxString& text, const char* tag, bool foldCase)
+{
+    const size_t length = std::strlen(tag);
+    if (text.length() != length)
+        return false;
+    const wxStringCharType* chars = text.wx_str();
+    auto fold = [foldCase](wxStringCharType c) {
+        return foldCase && c >= 'A' && c <= 'Z' ? static_cast<wxStringCharType>(c - 'A' + 'a') : c;
+    };
+    for (size_t i = 0; i < length; ++i)
+        if (fold(chars[i]) != fold(static_cast<wxStringCharType>(static_cast<unsigned char>(tag[i]))))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IsTagNoCase(const wxString& text, const char* tag)
+{
+    return MatchesTag(text, tag, true);
+}
+
+bool IsTag(const wxString& text, const char* tag)
+{
+    return MatchesTag(text, tag, false);
 }

@@ -8,7 +8,7 @@
 
 void ReceiverStatusHandler::ReceiverModeCheck(const ReceiverMessage& fields)
 {
-    if (fields.GetCount() < 8 || fields[0].Upper() != "$!KVZTSTA" || g_globalConfig == nullptr)
+    if (fields.GetCount() < 8 || !IsTagNoCase(fields[0], "$!KVZTSTA") || g_globalConfig == nullptr)
         return;
     int reported = 0;
     ReadLeadingNumber(fields[4].ToStdString(wxConvISO8859_1).c_str(), reported);

@@ -10,6 +10,7 @@
 
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
+#include "db/FlightLogTransaction.h"
 #include "db/SQLiteDatabase.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -67,6 +68,8 @@ zrDatabase::zrDatabase(uint16_t feedPort)
     g_database->ConnectToFile("Qelx.sqb");
     g_database->Attach("DataSQL.sqb");
     g_database->CreateTables();
+    // The poll's commits must not wait for a busy disk on the window's thread.
+    g_database->UseWriteAheadLog();
     m_restartReader = false;
     m_reader = nullptr;
     m_askForPort = ProgramPortQuestion();
@@ -79,6 +82,8 @@ zrDatabase::zrDatabase(uint16_t feedPort)
 zrDatabase::~zrDatabase()
 {
     Shutdown();
+    if (g_database != nullptr)
+        g_database->EndWriteAheadLog();
     delete m_statusHandler;
     m_statusHandler = nullptr;
     delete m_reader;
@@ -162,7 +167,7 @@ void zrDatabase::PollReceiver()
     do
     {
         ReceiverMessage message = m_reader->ReadMessage();
-        if (message.GetCount() > 1 && message[0] == "$!KVZTDE")
+        if (message.GetCount() > 1 && IsTag(message[0], "$!KVZTDE"))
             LogMessage(wxString::Format("Receiver: %s", message[1]));
         if (m_aircraftList != nullptr)
             m_aircraftList->UpdateFromMessage(message);
@@ -205,20 +210,24 @@ bool zrDatabase::SendHomePosition()
 void zrDatabase::UpdateModeAC(const ReceiverMessage& message)
 {
     if (m_modeACRows != nullptr)
-        ModeACRow::ApplyMessage(*m_modeACRows, message, std::time(nullptr));
+        m_modeACRows->ApplyMessage(message, std::time(nullptr));
 }
 
 void zrDatabase::ExpireModeAC()
 {
     if (m_modeACRows != nullptr)
-        ModeACRow::ExpireRows(*m_modeACRows, std::time(nullptr));
+        m_modeACRows->ExpireRows(std::time(nullptr));
 }
 
 void zrDatabase::Shutdown()
 {
     if (zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader))
         reader->ClosePort();
-    delete m_aircraftList; // closes every open flight
+    {
+        // Every flight closed in one commit, not one commit per aircraft.
+        FlightLogTransaction closing(g_database);
+        delete m_aircraftList; // closes every open flight
+    }
     m_aircraftList = nullptr;
     delete m_networkList;
     m_networkList = nullptr;
@@ -232,11 +241,17 @@ void zrDatabase::CloseFlightLog()
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;
-    if (m_aircraftList == nullptr)
-        return;
-    m_aircraftList->CloseSession();
-    delete m_networkList;
-    m_networkList = nullptr;
-    delete m_aircraftList; // closes every open flight
-    m_aircraftList = nullptr;
+    if (m_aircraftList != nullptr)
+    {
+        // The session's end and every flight's end in one commit.
+        FlightLogTransaction closing(g_database);
+        m_aircraftList->CloseSession();
+        delete m_networkList;
+        m_networkList = nullptr;
+        delete m_aircraftList; // closes every open flight
+        m_aircraftList = nullptr;
+    }
+    // The file on its own holds the whole flight log again.
+    if (g_database != nullptr)
+        g_database->EndWriteAheadLog();
 }

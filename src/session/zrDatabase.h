@@ -6,7 +6,7 @@
 #include "net/zrDatabaseServer.h"
 #include "receiver/PortQuestion.h"
 #include "session/HeartbeatSession.h"
-#include "model/ModeACRow.h"
+#include "model/ModeACRowList.h"
 #include "session/Pelorix.h"
 #include "receiver/ReceiverHooks.h"
 #include "receiver/ReceiverMessage.h"

@@ -127,6 +127,7 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     };
     m_db.CreateTables();
     const std::string all =
+        "AircraftModeS Aircraft CREATE INDEX \"AircraftModeS\" ON \"Aircraft\" (\"ModeS\" COLLATE NOCASE)\n"
         "FlightsAircraftSession Flights CREATE INDEX \"FlightsAircraftSession\" ON \"Flights\" (\"AircraftID\", "
         "\"SessionID\")\n"
         "FlightsCallsign Flights CREATE INDEX \"FlightsCallsign\" ON \"Flights\" (\"Callsign\" COLLATE NOCASE)\n"
@@ -138,12 +139,20 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     // with an earlier set keeps the indexes it has.
     ASSERT_TRUE(m_db.Execute("INSERT INTO Flights (SessionID, AircraftID, Callsign) VALUES(1, 2, 'BAW1');"
                              "DROP INDEX FlightsAircraftSession; DROP INDEX FlightsCallsign; "
-                             "DROP INDEX FlightsCallsignExact; DROP INDEX FlightsSessionID;"
+                             "DROP INDEX FlightsCallsignExact; DROP INDEX FlightsSessionID; DROP INDEX AircraftModeS;"
                              "CREATE INDEX FlightsAircraftID ON Flights (AircraftID);"));
     m_db.CreateTables();
-    EXPECT_EQ(indexes(m_db),
-              "FlightsAircraftID Flights CREATE INDEX FlightsAircraftID ON Flights (AircraftID)\n" + all);
+    EXPECT_EQ(indexes(m_db), all.substr(0, all.find('\n') + 1) +
+                                 "FlightsAircraftID Flights CREATE INDEX FlightsAircraftID ON Flights (AircraftID)\n" +
+                                 all.substr(all.find('\n') + 1));
     EXPECT_EQ(m_db.Query("SELECT Callsign FROM Flights WHERE Callsign LIKE 'baw%';")[0][0], "BAW1");
+    // The recording's address lookup (LIKE with an escape, either letter case) reads
+    // the index, not the whole table.
+    const wxString plan =
+        m_db.Query("EXPLAIN QUERY PLAN SELECT AircraftID FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';", {"4ca3f1"})
+            .at(0)
+            .Last();
+    EXPECT_NE(plan.Find("INDEX AircraftModeS"), wxNOT_FOUND) << plan;
 
     // An earlier version's Flights: its aircraft column is indexed under its own name,
     // and a column it lacks is no index and no error.
@@ -156,6 +165,7 @@ TEST_F(FlightLogSchemaTest, IndexesAreAddedToNewAndExistingFilesOnTheColumnsThey
     old.CreateTables();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(indexes(old),
+              "AircraftModeS Aircraft CREATE INDEX \"AircraftModeS\" ON \"Aircraft\" (\"ModeS\" COLLATE NOCASE)\n"
               "FlightsAircraftSession Flights CREATE INDEX \"FlightsAircraftSession\" ON \"Flights\" "
               "(\"AircraftIdx\", \"SessionID\")\n"
               "FlightsSessionID Flights CREATE INDEX \"FlightsSessionID\" ON \"Flights\" (\"SessionID\")\n");

@@ -332,6 +332,104 @@ TEST_F(SQLiteDatabaseTest, LockedDatabaseFailsAndIsLogged)
     EXPECT_TRUE(log.Contains("database is locked (1 more time)"));
 }
 
+// Statements run thousands of times a session are prepared once and kept: each run binds
+// its own values, a failure leaves the statement fit for the next run, and a new
+// connection prepares them anew against its own file.
+TEST_F(SQLiteDatabaseTest, KeptStatementsRunAgainWithTheirOwnValues)
+{
+    using P = SQLiteDatabase::Preparation;
+    const wxString insert = "INSERT INTO t (a, b) VALUES(?, ?);";
+    const wxString select = "SELECT b FROM t WHERE a = ?;";
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a UNIQUE, b);"));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(m_db.Insert(insert, {i, wxString::Format("v%d", i)}, P::Kept), i);
+    {
+        LogCapture log;
+        EXPECT_EQ(m_db.Insert(insert, {2, "again"}, P::Kept), -1); // the UNIQUE column refuses it
+        EXPECT_TRUE(log.ContainsSubstring("UNIQUE constraint failed"));
+    }
+    EXPECT_EQ(m_db.Insert(insert, {4, "v4"}, P::Kept), 4);
+    SQLiteRows rows;
+    for (int i = 1; i <= 4; ++i)
+    {
+        ASSERT_TRUE(m_db.Query(select, {i}, rows, P::Kept));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0], wxString::Format("v%d", i));
+    }
+    EXPECT_TRUE(m_db.HasRow(select, {4}, P::Kept));
+    EXPECT_FALSE(m_db.HasRow(select, {5}, P::Kept));
+    // A kept statement that stopped at its first row holds no read lock: another
+    // connection can still write.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_dir.File("Qelx.sqb").c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO t VALUES(9, 'w');", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    // A text of two statements is run whole each time.
+    EXPECT_TRUE(m_db.Execute("UPDATE t SET b = ? WHERE a = 1; UPDATE t SET b = ? WHERE a = 2;", {"x", "y"}, P::Kept));
+    EXPECT_EQ(m_db.Query("SELECT group_concat(b) FROM (SELECT b FROM t ORDER BY a);")[0][0], "x,y,v3,v4,w");
+
+    // The same text on another file: prepared for that file, not run against the first.
+    ASSERT_TRUE(m_db.ConnectToFile(wxString::FromUTF8(m_dir.File("Other.sqb"))));
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a UNIQUE, b);"));
+    EXPECT_EQ(m_db.Insert(insert, {7, "other"}, P::Kept), 1);
+    ASSERT_TRUE(m_db.Query(select, {7}, rows, P::Kept));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "other");
+}
+
+// With the write-ahead log a commit does not wait for the disk; other connections see
+// every commit, and at the end the file alone is the whole flight log again, in the
+// ordinary journal mode, without a log file beside it.
+TEST_F(SQLiteDatabaseTest, WriteAheadLogEndsAsAPlainFile)
+{
+    const std::string path = m_dir.File("Qelx.sqb");
+    auto journalMode = [&] {
+        sqlite3* reader = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        std::string mode;
+        if (sqlite3_prepare_v2(reader, "PRAGMA journal_mode;", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        sqlite3_close(reader);
+        return mode;
+    };
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    ASSERT_TRUE(m_db.UseWriteAheadLog());
+    EXPECT_TRUE(m_db.UsesWriteAheadLog());
+    EXPECT_EQ(journalMode(), "wal");
+    for (int poll = 0; poll < 20; ++poll)
+    {
+        ASSERT_TRUE(m_db.Begin());
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {poll * 50 + i}));
+        ASSERT_TRUE(m_db.Commit());
+    }
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT count(*) FROM t;", -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 1000);
+        sqlite3_finalize(stmt);
+        sqlite3_close(reader);
+    }
+    m_db.EndWriteAheadLog();
+    EXPECT_FALSE(m_db.UsesWriteAheadLog());
+    EXPECT_EQ(journalMode(), "delete");
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], "1000");
+    EXPECT_EQ(m_db.Query("PRAGMA synchronous;")[0][0], "2"); // FULL again, as before
+    EXPECT_EQ(m_db.Query("PRAGMA integrity_check;")[0][0], "ok");
+
+    // A file that cannot take a log keeps its journal.
+    SQLiteDatabase memory;
+    ASSERT_TRUE(memory.ConnectToFile(":memory:"));
+    EXPECT_FALSE(memory.UseWriteAheadLog());
+}
+
 TEST(QuoteIdentifierTest, Table)
 {
     EXPECT_EQ(SQLiteDatabase::QuoteIdentifier("Aircraft"), "\"Aircraft\"");

@@ -204,6 +204,19 @@ TEST(AircraftPlanTest, ColoursByVerticalRateAndState)
     }
 }
 
+// Seconds past 32 bits (after January 2038): an aircraft heard just now is not old.
+TEST(AircraftPlanTest, AgeIsCountedIn64BitSeconds)
+{
+    DrawnAircraft a;
+    for (const int64_t now : {int64_t{2147483647} - 30, int64_t{2147483648} + 60, int64_t{4102444800}})
+    {
+        a.aircraft.Time(colLastUpdated, now - 60);
+        EXPECT_FALSE(IsAircraftOld(ReadAircraftValues(a.record, a.columns), now, 60)) << now;
+        a.aircraft.Time(colLastUpdated, now - 61);
+        EXPECT_TRUE(IsAircraftOld(ReadAircraftValues(a.record, a.columns), now, 60)) << now;
+    }
+}
+
 TEST(AircraftPlanTest, HeightsLeaderAndMarker)
 {
     DrawnAircraft a;

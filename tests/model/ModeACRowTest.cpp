@@ -1,7 +1,7 @@
 // Tests of ModeACRow: adding, refreshing and expiring the Mode-A/C rows.
 #include <gtest/gtest.h>
 
-#include "model/ModeACRow.h"
+#include "model/ModeACRowList.h"
 
 namespace
 {
@@ -25,7 +25,7 @@ TEST(ModeACRowTest, NewCodeMakesRowAndLaterReplyRefreshesIt)
 {
     ModeACRowArray rows;
     const time_t t0 = 1700000000;
-    ModeACRow::ApplyMessage(rows, ModeAC("1234", "1", "12NM"), t0);
+    rows.ApplyMessage(ModeAC("1234", "1", "12NM"), t0);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].GetCount(), 6u);
     EXPECT_EQ(rows[0][0], "1234*");
@@ -35,7 +35,7 @@ TEST(ModeACRowTest, NewCodeMakesRowAndLaterReplyRefreshesIt)
     EXPECT_EQ(rows[0][4], "");
     EXPECT_EQ(rows[0][5], "");
 
-    ModeACRow::ApplyMessage(rows, ModeAC("1234", "0", "9NM"), t0 + 7);
+    rows.ApplyMessage(ModeAC("1234", "0", "9NM"), t0 + 7);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "1234");
     EXPECT_EQ(rows[0][1], "9NM");
@@ -46,17 +46,17 @@ TEST(ModeACRowTest, NewCodeMakesRowAndLaterReplyRefreshesIt)
 TEST(ModeACRowTest, RowsKeepTheOrderInWhichCodesWereFirstHeard)
 {
     ModeACRowArray rows;
-    ModeACRow::ApplyMessage(rows, ModeAC("7000", "0", "1NM"), 100);
-    ModeACRow::ApplyMessage(rows, ModeAC("2000", "1", "2NM"), 101);
-    ModeACRow::ApplyMessage(rows, ModeAC("7000", "1", "3NM"), 102);
-    ModeACRow::ApplyMessage(rows, ModeAC("1200", "0", "4NM"), 103);
+    rows.ApplyMessage(ModeAC("7000", "0", "1NM"), 100);
+    rows.ApplyMessage(ModeAC("2000", "1", "2NM"), 101);
+    rows.ApplyMessage(ModeAC("7000", "1", "3NM"), 102);
+    rows.ApplyMessage(ModeAC("1200", "0", "4NM"), 103);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][0], "7000*");
     EXPECT_EQ(rows[0][1], "3NM");
     EXPECT_EQ(rows[1][0], "2000*");
     EXPECT_EQ(rows[2][0], "1200");
     // Only "1" marks the code; any other flag text shows it plain.
-    ModeACRow::ApplyMessage(rows, ModeAC("2000", "11", "5NM"), 104);
+    rows.ApplyMessage(ModeAC("2000", "11", "5NM"), 104);
     EXPECT_EQ(rows[1][0], "2000");
 }
 
@@ -72,10 +72,10 @@ TEST(ModeACRowTest, OtherMessagesAreIgnored)
     };
     ModeACRowArray rows;
     for (const ReceiverMessage& message : ignored)
-        ModeACRow::ApplyMessage(rows, message, 100);
+        rows.ApplyMessage(message, 100);
     EXPECT_TRUE(rows.empty());
     // Exactly 8 fields is enough.
-    ModeACRow::ApplyMessage(rows, SplitReceiverLine("$!KVZTAC,1,2,3,0042,1,6,3NM"), 100);
+    rows.ApplyMessage(SplitReceiverLine("$!KVZTAC,1,2,3,0042,1,6,3NM"), 100);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "0042*");
 }
@@ -100,8 +100,8 @@ TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
         SCOPED_TRACE(now);
         ModeACRowArray rows;
         for (const Case& c : cases)
-            ModeACRow::ApplyMessage(rows, ModeAC(c.code, "0", "1NM"), static_cast<time_t>(now - c.age));
-        ModeACRow::ExpireRows(rows, static_cast<time_t>(now));
+            rows.ApplyMessage(ModeAC(c.code, "0", "1NM"), static_cast<time_t>(now - c.age));
+        rows.ExpireRows(static_cast<time_t>(now));
         std::vector<wxString> kept;
         for (const ModeACRow& row : rows)
             kept.push_back(row[0]);
@@ -111,13 +111,12 @@ TEST(ModeACRowTest, RowsOlderThan120SecondsExpire)
 
 TEST(ModeACRowTest, UnreadableSecondsCountAsVeryOld)
 {
-    ModeACRowArray rows(3);
-    rows[0].Refresh("1", "", 1000);
-    rows[1].Refresh("2", "", 1000);
+    ModeACRowArray rows;
+    for (const char* code : {"1", "2", "3"})
+        rows.ApplyMessage(ModeAC(code, "0", ""), 1000);
     rows[1][3] = "not a number";
-    rows[2].Refresh("3", "", 1000);
     rows[2][3] = "99999999999999999999"; // past 64 bits: reads as 0
-    ModeACRow::ExpireRows(rows, 1000);
+    rows.ExpireRows(1000);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "1");
 }

@@ -128,7 +128,8 @@ TEST_F(zrAircraftListMessageTest, NewAircraftFromAnIdentification)
     EXPECT_EQ(Text("4CA3F1", colCountry), "Ireland");
     EXPECT_EQ(Text("4CA3F1", colFirstSeen), "22:13:20.125");
     EXPECT_EQ(Text("4CA3F1", colLastSeen), "22:13:20.125");
-    EXPECT_EQ(CellOf("4CA3F1", colLastUpdated).GetType(), tAcInt);
+    // Seconds since 1970 in 64 bits, as a time.
+    EXPECT_EQ(CellOf("4CA3F1", colLastUpdated).GetType(), tAcTime);
     EXPECT_EQ(Text("4CA3F1", colLastUpdated), wxString::Format("%lld", static_cast<long long>(kStart)));
     EXPECT_EQ(Text("4CA3F1", colAircraftSource), "0");
     EXPECT_EQ(CellOf("4CA3F1", colStatusText).GetAsLong(), ActiveLevel);
@@ -622,3 +623,114 @@ TEST_F(zrAircraftListMessageTest, ReplayOfAFewHundredMessages)
 }
 
 } // namespace
+
+// Seconds since 1970 no longer fit 32 bits after January 2038: an aircraft heard then
+// must live its removal timeout, not vanish at the next maintenance.
+TEST_F(zrAircraftListMessageTest, AircraftOutliveTheYear2038)
+{
+    Config().m_sortColumn = -1;
+    Config().HideTimeout = 60;
+    Config().RemovalTimeout = 120;
+    const int64_t times[] = {2147483647LL - 30, 2147483648LL + 60, 4102444800LL /* 2100-01-01 */};
+    for (const int64_t now : times)
+    {
+        SCOPED_TRACE(now);
+        Clock::Set(now);
+        List().UpdateFromMessage(Position("4CA001", "2000", "53.0", "-6.0"));
+        Clock::Advance(2);
+        List().UpdateFromMessage(Position("4CA001", "2010", "53.001", "-6.0"));
+        EXPECT_EQ(CellOf("4CA001", colLastUpdated).GetAsLongLong(), now + 2);
+        EXPECT_EQ(TrailOf("4CA001").m_points.back()->m_timeSeconds, now + 2);
+        List().DoMaintainance();
+        EXPECT_EQ(CellOf("4CA001", colStatusText).GetAsLong(), ActiveLevel);
+        EXPECT_NE(List().BuildUploadText(), "");
+        Clock::Advance(120);
+        List().DoMaintainance();
+        EXPECT_EQ(List().GetCount(), 1u);
+        Clock::Advance(1);
+        List().DoMaintainance();
+        EXPECT_EQ(List().GetCount(), 0u);
+    }
+}
+
+// Records are found by address through an index; whatever happened to the list, the
+// search answers what a visit to every record in order would: the first record whose
+// Hex cell holds the address.
+TEST_F(zrAircraftListMessageTest, SearchByAddressFollowsInsertsRemovalsSortsAndRewrites)
+{
+    Config().m_sortColumn = List().GetColumnPosition(colCallsign);
+    Config().m_sortDirection = true;
+    Config().HideTimeout = 100000;
+    Config().RemovalTimeout = 100;
+    const int hexPosition = List().GetColumnPosition(colHex);
+    const int32_t addresses[] = {0x4CA001, 0x4CA002, 0x4CA003, 0x4CA004, 0x400005, 0x400006, 0x400007};
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const int32_t address : addresses)
+        {
+            const zrAircraftAttribute* expected = nullptr;
+            for (size_t i = 0; i < List().GetCount() && !expected; ++i)
+            {
+                const zrAircraftAttribute* cell = List().FindCell(i, hexPosition);
+                if (cell && (cell->GetType() == tAcInt || cell->GetType() == tAcLong) && cell->GetAsLong() == address)
+                    expected = cell;
+            }
+            const wxString hex = zrAircraftAttribute::FormatHex(address);
+            AircraftRecord* found = Find(hex);
+            EXPECT_EQ(found ? found->Cell(hexPosition) : nullptr, expected) << hex;
+            // Either letter case finds the same record.
+            EXPECT_EQ(List().FindByHex(hex.Lower()), found) << hex;
+        }
+    };
+
+    // The list owns the trails; a record removed from outside frees its own.
+    auto removeAt = [&](size_t index) {
+        delete List().GetAttributeById(index, colTrail).GetTrail();
+        List().RemoveAt(index);
+    };
+
+    const char* callsigns[] = {"ZZZ1", "AAA2", "MMM3", "BBB4"};
+    for (int i = 0; i < 4; ++i)
+    {
+        List().UpdateFromMessage(Identification(zrAircraftAttribute::FormatHex(addresses[i]), callsigns[i]));
+        Clock::Advance(30);
+    }
+    check("inserted");
+    List().DoMaintainance(); // sorted by callsign
+    EXPECT_EQ(List().GetAttributeById(0, colHex).GetAsString(), "4CA002");
+    check("sorted");
+    Clock::Advance(31); // the first two heard are now over 100 s silent
+    List().DoMaintainance();
+    EXPECT_EQ(List().GetCount(), 2u);
+    check("removed by maintenance");
+    List().UpdateFromMessage(Identification("4CA001", "CCC1")); // heard again: a new record
+    List().UpdateFromMessage(Identification("400005", "DDD5"));
+    check("heard again");
+
+    // A record made and filled by hand, whose address another record has already.
+    AircraftRecord* twin = List().NewRecord();
+    twin->Add(zrAircraftAttribute(), kAircraftColumnCount);
+    (*twin)[hexPosition].SetLong(0x4CA003);
+    (*twin)[hexPosition].SetShowHex(true);
+    check("a second record of one address");
+    removeAt(0);
+    check("the first of them removed");
+
+    // A record rewritten in place takes a new address; one cell rewritten likewise.
+    AircraftRecord row = List().GetRecord(1);
+    row[hexPosition].SetLong(0x400006);
+    List().SetRecord(1, row);
+    check("a whole record rewritten");
+    zrAircraftAttribute address;
+    address.SetLong(0x400007);
+    address.SetShowHex(true);
+    ASSERT_TRUE(List().SetAttributeById(0, colHex, address));
+    check("one address cell rewritten");
+    List().DoMaintainance();
+    check("sorted again");
+    while (List().GetCount() > 0)
+        removeAt(List().GetCount() - 1);
+    check("emptied");
+    List().UpdateFromMessage(Identification("4CA004", "EEE4"));
+    check("filled again");
+}

@@ -262,6 +262,48 @@ TEST(ReceiverMessage, SplitsAtEveryComma)
     EXPECT_EQ(shortest[2], "A");
 }
 
+// Messages hand their field texts on to the next ones split on the thread: a message
+// must never show a field of an earlier, longer one, and copies stay independent.
+TEST(ReceiverMessage, ReusedFieldsNeverLeakBetweenMessages)
+{
+    wxString longLine = "$!KVZTXX";
+    for (int i = 1; i < 40; ++i) // longer than any record, so the array grows
+        longLine += wxString::Format(",long%d", i);
+    const wxString lines[] = {longLine, "A,B", "", "MSG,3,1,2,4CA001,4,d,t,d,t,,35000", ",,"};
+    const size_t counts[] = {40, 2, 1, 9, 3};
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < std::size(lines); ++i)
+        {
+            ReceiverMessage m = SplitReceiverLine(lines[i]);
+            ASSERT_EQ(m.GetCount(), counts[i]) << lines[i];
+            wxString joined;
+            for (size_t f = 0; f < m.GetCount(); ++f)
+                joined += (f ? "," : "") + m[f];
+            if (i == 3)
+                EXPECT_EQ(joined, "MSG,3,4CA001,d,t,d,t,,35000");
+            else
+                EXPECT_EQ(joined, lines[i]);
+        }
+
+    ReceiverMessage original = SplitReceiverLine("a,b,c,d");
+    ReceiverMessage copy = original;
+    copy[1] = "changed";
+    copy.RemoveAt(2);
+    ReceiverMessage moved = std::move(copy);
+    EXPECT_EQ(original.GetCount(), 4u);
+    EXPECT_EQ(original[1], "b");
+    EXPECT_EQ(original[2], "c");
+    ASSERT_EQ(moved.GetCount(), 3u);
+    EXPECT_EQ(moved[1], "changed");
+    EXPECT_EQ(moved[2], "d");
+    // A removal past the end removes what there is.
+    moved.RemoveAt(1, 10);
+    ASSERT_EQ(moved.GetCount(), 1u);
+    moved.Add("x", 2);
+    EXPECT_EQ(moved.GetCount(), 3u);
+    EXPECT_EQ(moved[2], "x");
+}
+
 TEST(ReceiverMessage, EveryFieldOfARecordLiesAtItsIndex)
 {
     // A line whose every field names its own number in the layout.

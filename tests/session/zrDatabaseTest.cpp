@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <netinet/in.h>
 #include <sqlite3.h>
@@ -328,6 +329,30 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     auto flights = ReadFileRows(DbFile(), "SELECT End FROM Flights;");
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_FALSE(flights[0][0].empty());
+}
+
+// The session records through the write-ahead log, so a commit never waits for the
+// disk; others read every commit meanwhile, and at the end every flight is closed and
+// the file alone is a plain flight log again.
+TEST_F(zrDatabaseTest, TheSessionEndsWithEveryFlightClosedInAPlainFile)
+{
+    FakeReader& reader = MakePollingSession();
+    for (int i = 0; i < 300; ++i)
+        reader.m_lines.push_back(wxString::Format(
+            "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n", 0x400000 + i,
+            i));
+    // A poll hands on what its time allows; a few polls take them all.
+    for (int poll = 0; poll < 300 && !reader.m_lines.empty(); ++poll)
+        m_session->PollReceiver();
+    EXPECT_EQ(m_session->m_aircraftList->GetCount(), 300u);
+    EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"wal"}}));
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 300u);
+
+    m_session.reset();
+    EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"delete"}}));
+    EXPECT_FALSE(std::filesystem::exists(DbFile() + "-wal"));
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights WHERE End <> '';"),
+              (std::vector<std::vector<std::string>>{{"300"}}));
 }
 
 TEST_F(zrDatabaseTest, AGoneSessionLeavesNoEndStepAndRestoresTheHooksItReplaced)

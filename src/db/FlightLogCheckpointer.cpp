@@ -1,0 +1,73 @@
+// FlightLogCheckpointer: copies the flight log's write-ahead log into the file, on a thread of its own.
+#include "db/FlightLogCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "log/ProgramLog.h"
+
+namespace
+{
+// The log is copied this often: it holds about this much of the session's writes.
+constexpr std::chrono::milliseconds kCheckpointPeriod(500);
+// How long the checkpoint connection waits for a lock another connection holds.
+constexpr int kBusyTimeoutMs = 200;
+} // namespace
+
+FlightLogCheckpointer::FlightLogCheckpointer(const wxString& path)
+{
+    if (sqlite3_open_v2(path.utf8_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close_v2(m_connection);
+        m_connection = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+    m_thread = std::thread([this] { Run(); });
+}
+
+FlightLogCheckpointer::~FlightLogCheckpointer()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_connection)
+        sqlite3_close_v2(m_connection);
+}
+
+long FlightLogCheckpointer::Completed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_completed;
+}
+
+void FlightLogCheckpointer::Run()
+{
+    bool failureLogged = false;
+    for (;;)
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_wake.wait_for(lock, kCheckpointPeriod, [this] { return m_stop; }))
+                return;
+        }
+        int logFrames = 0;
+        int copiedFrames = 0;
+        const int rc =
+            sqlite3_wal_checkpoint_v2(m_connection, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+        // A checkpoint that meets a lock tries again at the next turn.
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED && !failureLogged)
+        {
+            failureLogged = true;
+            LogMessage(wxString("Database: checkpoint failed: ") + wxString::FromUTF8(sqlite3_errmsg(m_connection)));
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (rc == SQLITE_OK)
+            ++m_completed;
+    }
+}

@@ -1,0 +1,39 @@
+// FlightLogCheckpointer: copies the flight log's write-ahead log into the file, on a thread of its own.
+#pragma once
+#include <wx/string.h>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+struct sqlite3;
+
+// In write-ahead-log mode a commit only appends to the log, without waiting for the
+// disk; the wait (fsync) comes when the log is copied into the file, a checkpoint.
+// That copy runs here, on this thread's own connection to the file, so that no
+// commit on the window's thread ever waits for a busy disk. A passive checkpoint
+// never blocks the writer: commits go on appending while it copies.
+class FlightLogCheckpointer
+{
+public:
+    // Opens a second connection to the file at path (as the program's connection
+    // names it) and starts the thread. IsRunning() is false when it could not.
+    explicit FlightLogCheckpointer(const wxString& path);
+    // Stops the thread after the checkpoint under way, and closes its connection.
+    ~FlightLogCheckpointer();
+    FlightLogCheckpointer(const FlightLogCheckpointer&) = delete;
+    FlightLogCheckpointer& operator=(const FlightLogCheckpointer&) = delete;
+
+    bool IsRunning() const { return m_thread.joinable(); }
+    // How many checkpoints have completed (tests).
+    long Completed() const;
+
+private:
+    void Run();
+
+    sqlite3* m_connection = nullptr;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    long m_completed = 0;
+    std::thread m_thread;
+};
