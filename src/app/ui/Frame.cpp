@@ -304,7 +304,10 @@ void Frame::RestoreLayout()
 
 void Frame::OnTimer(wxTimerEvent&)
 {
-    if (const int signal = CloseRequestSignals::Take())
+    // Taken only between ticks: a timer event nested in a tick's work (the receiver's
+    // waits) must not end the program in the middle of a flight-log write.
+    const int signal = m_heartbeat.IsTickRunning() ? 0 : CloseRequestSignals::Take();
+    if (signal != 0)
     {
         CloseOnSignal(signal);
         return;
