@@ -22,6 +22,10 @@ class HeartbeatActions
 public:
     virtual ~HeartbeatActions() = default;
 
+    // The actions that show a modal dialog (the viewer, the first-run setup, a message
+    // box) open it after the tick has returned and return at once, so the timer goes
+    // on while the dialog is open.
+
     // Request flags.
     // Opens the aircraft viewer (modal) for the live-list record of the address; the
     // viewer opens without a record when the list has none.

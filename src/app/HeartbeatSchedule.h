@@ -18,15 +18,17 @@ class HeartbeatSession;
 // feed clients are accepted and their queues written out every 100 ms.
 //
 // Every request flag is cleared before its work runs, so work that opens a dialog
-// cannot see its own flag again. A tick can arrive while another tick is still
-// running (a modal dialog's or a yield's event loop inside the tick). While the
-// outer tick only waits for a dialog (the aircraft viewer, the first-run setup, a
-// message box), the nested tick runs in full, so the receiver is still polled. While
-// the outer tick is talking to the receiver or changing the lists (the fast, refresh
-// and minute cycles, sending the receiver mode, clearing the list), a nested tick
-// runs only the repaint work (waypoints, grid rows, list colours, log pane), leaves
-// the other flags for the next tick and moves no counter: it never polls in the
-// middle of a poll or a reconnection, nor frees a record that is being updated.
+// cannot see its own flag again. The actions that show a modal dialog (the aircraft
+// viewer, the first-run setup, a message box) open it after the tick has returned,
+// so ticks go on in full while it is open and the receiver is still polled. A tick
+// can still arrive while other work lets the framework run its events (the
+// receiver's waits during a mode command or a reconnection). While that work is
+// talking to the receiver or changing the lists (the fast, refresh and minute
+// cycles, sending the receiver mode, clearing the list, the first-run setup's mode
+// command), a nested tick runs only the repaint work (waypoints, grid rows, list
+// colours, log pane), leaves the other flags for the next tick and moves no
+// counter: it never polls in the middle of a poll or a reconnection, nor frees a
+// record that is being updated.
 class HeartbeatSchedule
 {
 public:

@@ -1,6 +1,9 @@
 // The status bar's fields and the texts the heartbeat timer puts into them.
 #include "app/StatusBarModel.h"
 
+#include "receiver/ConnectionStatusText.h"
+#include "receiver/zrUsbReader.h"
+
 wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int networkCount, int sharingProgress)
 {
     wxString text = wxString::Format("Tracking %d of %d Detected Aircraft", positioned, total);
@@ -12,4 +15,14 @@ wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int 
         text += ")";
     }
     return text;
+}
+
+wxString WidestStatusText(int field)
+{
+    switch (field)
+    {
+    case 0: return TrackingStatusText(8888, 8888, true, 8888, 100);
+    case 2: return ConnectionStatusText(FormatPortName(kHighestComPort), 1);
+    default: return wxString();
+    }
 }

@@ -3,9 +3,16 @@
 #include <wx/string.h>
 
 constexpr int kStatusFieldCount = 3;
-// Field widths in pixels; -1 takes the remaining width.
+// Field widths in pixels; -1 takes the remaining width. The fixed fields grow when the
+// desktop's font needs more for WidestStatusText.
 constexpr int kStatusFieldWidths[kStatusFieldCount] = {300, -1, 300};
 
 // Field 0: "Tracking %d of %d Detected Aircraft", with " (%d Network[ %d%%])" when sharing is on.
 wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int networkCount, int sharingProgress);
 // Field 2: the receiver connection (ConnectionStatusText).
+
+// The widest text a fixed-width field shows in practice, to size the field for the
+// desktop's font: field 0 with four-digit counts, sharing on and a download under way;
+// field 2 connected on the highest port the program probes, in Fixed Site mode. Empty
+// for the middle field, which takes what is left.
+wxString WidestStatusText(int field);

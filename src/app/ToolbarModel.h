@@ -36,9 +36,12 @@ struct RadarToggleStates
 
 // Edge of the network toolbar's tool pictures.
 constexpr int kNetworkToolBitmapSize = 21;
-// Width of the radar toolbar's waypoint choice; its height is the toolkit's own, as a
-// fixed 21 pixels cuts the text of a GTK choice in half.
+// Width of the radar toolbar's waypoint choice, which grows to show its widest entry
+// whole in the desktop's font, up to the largest width; its height is the toolkit's
+// own, as a fixed 21 pixels cuts the text of a GTK choice in half.
 constexpr int kWaypointChoiceWidth = 100;
+// So that one long location name cannot push the toolbar's buttons out of the window.
+constexpr int kWaypointChoiceLargestWidth = 320;
 
 // The radar toolbar's controls in order, with separators; toggles show their state.
 std::vector<ToolEntry> RadarToolbarLayout(const RadarToggleStates& states);

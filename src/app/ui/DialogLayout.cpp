@@ -12,6 +12,13 @@ void DialogLayout::WidenToFit(wxWindow* control)
     control->SetSize(std::max(size.x, control->GetBestSize().x), size.y);
 }
 
+void DialogLayout::GrowToFit(wxWindow* control)
+{
+    wxSize size = control->GetSize();
+    size.IncTo(control->GetBestSize());
+    control->SetSize(size);
+}
+
 void DialogLayout::CloseWithoutOk(wxDialog* dialog)
 {
     dialog->SetEscapeId(wxID_CANCEL);
@@ -20,5 +27,13 @@ void DialogLayout::CloseWithoutOk(wxDialog* dialog)
             dialog->EndModal(wxID_CANCEL);
         else
             dialog->Hide();
+    });
+    // Without a Cancel button the framework lets Escape through; it closes the dialog
+    // as the close box does.
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            dialog->Close();
+        else
+            event.Skip();
     });
 }

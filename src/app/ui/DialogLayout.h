@@ -19,6 +19,9 @@ public:
     // At least the width the control needs for what it shows (a choice's entries, a
     // spin control's arrows); the height as laid out.
     static void WidenToFit(wxWindow* control);
+    // At least the whole size the control asks for: a GTK spin button laid out lower
+    // than its minimum warns at every layout.
+    static void GrowToFit(wxWindow* control);
     // For a dialog whose only button is OK: its close box and the Escape key end it
     // with wxID_CANCEL. (The framework's default would press the OK button.)
     static void CloseWithoutOk(wxDialog* dialog);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "app/ui/DialogLayout.h"
+
 namespace
 {
 struct StaticLine
@@ -119,6 +121,8 @@ FirstRunDialog::FirstRunDialog(wxWindow* parent)
     column->AddSpacer(15);
     column->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 10);
     SetSizerAndFit(column);
+    // Closing the dialog is "no position entered", never the OK button.
+    DialogLayout::CloseWithoutOk(this);
 }
 
 void RunFirstRunSetupDialog(wxWindow* parent, GlobalConfig& config, std::function<bool()> sendHomePosition,

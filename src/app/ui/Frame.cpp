@@ -18,9 +18,11 @@
 #include <wx/notebook.h>
 #include <wx/utils.h>
 
+#include "app/CloseRequestSignals.h"
 #include "app/CommandIds.h"
 #include "app/ModeACRowSource.h"
 #include "app/MainPanes.h"
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "log/ScopeCount.h"
 #include "app/ShutdownSteps.h"
@@ -214,7 +216,7 @@ Frame::Frame(const wxString& title, const wxSize& size)
     BuildStatusBar(this);
     SetMinSize(wxSize(kMinimumWidth, kMinimumHeight));
     RestoreLayout();
-    m_mgr.Update();
+    FitRadarToolbarPane();
 
     m_timer.Start(kTimerPeriodMs);
     Show();
@@ -302,11 +304,37 @@ void Frame::RestoreLayout()
 
 void Frame::OnTimer(wxTimerEvent&)
 {
+    // Taken only between ticks: a timer event nested in a tick's work (the receiver's
+    // waits) must not end the program in the middle of a flight-log write.
+    const int signal = m_heartbeat.IsTickRunning() ? 0 : CloseRequestSignals::Take();
+    if (signal != 0)
+    {
+        CloseOnSignal(signal);
+        return;
+    }
     m_heartbeat.OnTick();
     // The globe draws only when what it shows has changed: the lists after a cycle
     // that may have changed them, the settings and the selection after any tick.
     if (m_globe)
         m_globe->SceneMayHaveChanged(m_heartbeat.ListsMayHaveChanged());
+}
+
+void Frame::CloseOnSignal(int signal)
+{
+    LogMessage(wxString::Format("%s received, closing", CloseRequestSignals::Name(signal)));
+    if (!m_modalDialogs.AnyOpen())
+    {
+        // The close box's way: the window goes at the next idle time and its
+        // destructor runs the whole shutdown.
+        Close(true);
+        return;
+    }
+    // A dialog's event loop waits on the window, which cannot be destroyed under it.
+    // The program's end steps close the session and every flight and save the
+    // settings instead; the layout is stored with the settings first.
+    if (g_globalConfig)
+        g_globalConfig->SavePerspective(m_layoutReset ? wxString() : m_mgr.SavePerspective());
+    EndProgram(0);
 }
 
 void Frame::OnExit(wxCommandEvent&)
@@ -394,9 +422,14 @@ void Frame::ShowSettingsPage(int page)
     dialog.ShowModal();
 }
 
+// The modal work a tick hands on (the viewer, the first-run setup, message boxes)
+// runs after the tick has returned: the toolkit does not deliver a timer's event
+// while that timer's handler is still running, so a dialog opened inside a tick
+// would stop every tick (the feed, the grids, the recording) until it closed.
+
 void Frame::OpenAircraftViewer(const wxString& hex)
 {
-    ShowLiveAircraftViewer(m_aircraftList, this, hex);
+    CallAfter([this, hex] { ShowLiveAircraftViewer(m_aircraftList, this, hex); });
 }
 
 void Frame::SetWaypointChoices(const wxArrayString& entries)
@@ -406,6 +439,18 @@ void Frame::SetWaypointChoices(const wxArrayString& entries)
     m_waypointChoice->Clear();
     m_waypointChoice->Append(entries);
     m_waypointChoice->SetSelection(0);
+    if (FitWaypointChoice(m_waypointChoice))
+        FitRadarToolbarPane();
+}
+
+void Frame::FitRadarToolbarPane()
+{
+    // A saved layout keeps the toolbar's old size; the toolbar needs its own.
+    wxAuiPaneInfo& pane = m_mgr.GetPane(kRadarToolbarPane);
+    if (!pane.IsOk() || !pane.window)
+        return;
+    pane.BestSize(pane.window->GetBestSize());
+    m_mgr.Update();
 }
 
 void Frame::ApplyListColours()
@@ -422,6 +467,11 @@ void Frame::MarkReceiverMode(int mode)
 }
 
 void Frame::ShowMessage(const wxString& text, const wxString& caption)
+{
+    CallAfter([text, caption] { wxMessageBox(text, caption, wxOK | wxCENTRE); });
+}
+
+void Frame::TellUser(const wxString& text, const wxString& caption)
 {
     wxMessageBox(text, caption, wxOK | wxCENTRE);
 }
@@ -459,13 +509,17 @@ void Frame::RestoreColumnWidths()
 
 void Frame::RunFirstRunSetup()
 {
-    RunFirstRunSetupDialog(
-        this, *g_globalConfig,
-        [this] {
-            ScopeCount receiverInUse(m_heartbeat.ExclusiveWorkCount());
-            return zrDatabase::SendHomePosition();
-        },
-        [this](int mode) { MarkReceiverMode(mode); });
+    CallAfter([this] {
+        RunFirstRunSetupDialog(
+            this, *g_globalConfig,
+            [this] {
+                // Ticks go on while the mode command waits for the receiver; they
+                // leave the receiver and the lists alone until it is done.
+                ScopeCount receiverInUse(m_heartbeat.ExclusiveWorkCount());
+                return zrDatabase::SendHomePosition();
+            },
+            [this](int mode) { MarkReceiverMode(mode); });
+    });
 }
 
 void Frame::RefreshLogPane()

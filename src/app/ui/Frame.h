@@ -9,6 +9,7 @@
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
 #include "app/MainPanes.h"
+#include "app/ui/ModalDialogWatch.h"
 #include "net/NetworkWorkers.h"
 #include "session/zrDatabase.h"
 
@@ -88,10 +89,15 @@ private:
     void CreatePanes();
     void AddPane(wxWindow* window, const struct PaneEntry& entry);
     void RestoreLayout();
+    // The radar toolbar's pane at the toolbar's own size (a saved layout or a wider
+    // waypoint choice changes it).
+    void FitRadarToolbarPane();
     void RunShutdownStep(int step);
     void StoreLayoutAndDestroyPanes();
 
     void OnTimer(wxTimerEvent& event);
+    // SIGTERM or SIGINT: closes the window as its close box does.
+    void CloseOnSignal(int signal);
 
     // What the heartbeat asks of the window; the session does its own share.
     void OpenAircraftViewer(const wxString& hex) override;
@@ -153,6 +159,9 @@ private:
     // The globe's picture; a message tells the user when the globe has not drawn yet,
     // and the picture is then empty.
     wxImage TakeGlobeScreenshot();
+    // A message box for a menu command, shown at once (the heartbeat's ShowMessage
+    // shows it after the tick).
+    void TellUser(const wxString& text, const wxString& caption);
     // The pane window of a kind; null when the pane holds no such window.
     wxWindow* PaneWindow(PaneKind kind) const;
     // Hands one screenshot to the FTP uploader.
@@ -175,6 +184,8 @@ private:
 
     // The sharing worker and the FTP uploader; stopped and joined at "Closing threads".
     NetworkWorkers m_networkWorkers;
+    // Whether a dialog waits on the window when a signal asks it to close.
+    ModalDialogWatch m_modalDialogs;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 #include "app/CommandIds.h"
 #include "app/MainMenuModel.h"
 #include "app/StatusBarModel.h"
@@ -109,6 +111,7 @@ void BuildRadarToolbar(Frame* frame, wxAuiToolBar* toolbar)
                                         0, wxDefaultValidator, "choice");
             choice->SetSelection(0);
             choice->SetToolTip(entry.tooltip);
+            FitWaypointChoice(choice);
             toolbar->AddControl(choice, wxEmptyString);
             frame->m_waypointChoice = choice;
             continue;
@@ -146,5 +149,35 @@ void BuildStatusBar(Frame* frame)
 {
     wxStatusBar* bar =
         frame->CreateStatusBar(kStatusFieldCount, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
-    bar->SetStatusWidths(kStatusFieldCount, kStatusFieldWidths);
+    // A field's text starts a few pixels in from its edge and is cut at the other.
+    constexpr int kFieldPadding = 16;
+    int widths[kStatusFieldCount];
+    for (int field = 0; field < kStatusFieldCount; ++field)
+    {
+        widths[field] = kStatusFieldWidths[field];
+        const wxString widest = WidestStatusText(field);
+        if (widths[field] > 0 && !widest.empty())
+            widths[field] = std::max(widths[field], bar->GetTextExtent(widest).x + kFieldPadding);
+    }
+    bar->SetStatusWidths(kStatusFieldCount, widths);
+}
+
+bool FitWaypointChoice(wxChoice* choice)
+{
+    choice->InvalidateBestSize();
+    const int width = std::clamp(choice->GetBestSize().x, kWaypointChoiceWidth, kWaypointChoiceLargestWidth);
+    if (width == choice->GetSize().x && width == choice->GetMinSize().x)
+        return false;
+    const wxSize size(width, choice->GetBestSize().y);
+    choice->SetMinSize(size);
+    choice->SetSize(size);
+    if (auto* toolbar = dynamic_cast<wxAuiToolBar*>(choice->GetParent()))
+    {
+        if (wxAuiToolBarItem* item = toolbar->FindTool(choice->GetId()))
+        {
+            item->SetMinSize(size);
+            toolbar->Realize();
+        }
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 
 class Frame;
 class wxAuiToolBar;
+class wxChoice;
 class wxMenuBar;
 class wxToolBar;
 
@@ -12,5 +13,10 @@ void BuildMenuBar(Frame* frame, wxMenuBar* menuBar);
 void BuildRadarToolbar(Frame* frame, wxAuiToolBar* toolbar);
 // Fills the network toolbar and keeps its two buttons in the frame.
 void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar);
-// Creates the three-field status bar.
+// Creates the three-field status bar, its fixed fields wide enough for their texts in
+// the desktop's font.
 void BuildStatusBar(Frame* frame);
+// Sizes the waypoint choice for its widest entry (kWaypointChoiceWidth to
+// kWaypointChoiceLargestWidth) and its place in the toolbar with it; true when the
+// width changed, so the toolbar's pane needs a new layout.
+bool FitWaypointChoice(wxChoice* choice);

@@ -35,7 +35,7 @@ const char* const kScreenshotCaption = "Screenshot";
 void Frame::OnBackupDatabase(wxCommandEvent&)
 {
     const wxString path = BackupFileName::Folder(wxGetCwd()) + BackupFileName::FileName(wxDateTime::Now());
-    ShowMessage(BackupFileName::StartText(path), BackupFileName::kCaption);
+    TellUser(BackupFileName::StartText(path), BackupFileName::kCaption);
 
     // A backup that is not made is always reported: the user relies on it.
     wxString error;
@@ -48,7 +48,7 @@ void Frame::OnBackupDatabase(wxCommandEvent&)
     if (error.empty())
         return;
     LogMessage("Database backup failed: " + error);
-    ShowMessage(BackupFileName::FailedText(path, error), BackupFileName::kCaption);
+    TellUser(BackupFileName::FailedText(path, error), BackupFileName::kCaption);
 }
 
 void Frame::OnResetWindowPositions(wxCommandEvent&)
@@ -64,7 +64,7 @@ wxImage Frame::TakeGlobeScreenshot()
 {
     wxImage picture = m_globe ? m_globe->TakeScreenshot() : wxImage();
     if (!picture.IsOk())
-        ShowMessage(kNoScreenshotText, kScreenshotCaption);
+        TellUser(kNoScreenshotText, kScreenshotCaption);
     return picture;
 }
 
@@ -91,9 +91,9 @@ void Frame::OnTakeScreenshot(wxCommandEvent&)
     if (saved)
         return;
     LogMessage("Screenshot not saved: " + path);
-    ShowMessage("The screenshot could not be saved as\n\n" + path +
-                    "\n\nChoose a folder you can write to and a name ending in .png.",
-                kScreenshotCaption);
+    TellUser("The screenshot could not be saved as\n\n" + path +
+                 "\n\nChoose a folder you can write to and a name ending in .png.",
+             kScreenshotCaption);
 }
 
 void Frame::OnUploadScreenshots(wxCommandEvent&)
@@ -111,7 +111,7 @@ void Frame::OnUploadScreenshots(wxCommandEvent&)
         if (field.empty())
             break;
         // Shown again with what was typed, so that the field can be put right.
-        ShowMessage(FtpUploadForm::LineBreakText(field), FtpUploadForm::kTitle);
+        TellUser(FtpUploadForm::LineBreakText(field), FtpUploadForm::kTitle);
     }
     form.StoreInto(*g_globalConfig);
 

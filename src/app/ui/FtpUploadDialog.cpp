@@ -67,7 +67,7 @@ FtpUploadDialog::FtpUploadDialog(wxWindow* parent, const FtpUploadForm& form)
     m_timeRate = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", form.timeRate), layout.At(10, 250),
                                 layout.Size(100, 20), wxSP_ARROW_KEYS, FtpUploadForm::kMinimumRate,
                                 FtpUploadForm::kMaximumRate, FtpUploadForm::kMinimumRate, "wxSpinCtrl");
-    DialogLayout::WidenToFit(m_timeRate);
+    DialogLayout::GrowToFit(m_timeRate);
     new wxButton(this, wxID_OK, "Ok", layout.At(75, 280), layout.Size(140, 25), 0, wxDefaultValidator, "button");
     DialogLayout::CloseWithoutOk(this);
 }

@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "app/CloseRequestSignals.h"
 #include "app/ProgramIdentity.h"
 #include "log/ProgramLog.h"
 #include "app/ui/Frame.h"
@@ -25,6 +26,10 @@ bool MyApp::OnInit()
     // Pictures, alert notices and the port dialog are window services the core asks for.
     InstallModelWindowServices();
     InstallPortDialog();
+    // A logout or Ctrl-C from here on closes the window as its close box does; the
+    // window's timer takes the request once it runs.
+    if (!CloseRequestSignals::Install())
+        LogMessage("SIGTERM and SIGINT could not be taken; they end the program at once");
     m_frame = new Frame(kProgramTitle, wxSize(800, 600));
     m_frame->Show(true);
     SetTopWindow(m_frame);

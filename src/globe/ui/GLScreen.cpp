@@ -716,23 +716,27 @@ void GLScreen::ApplyMenuRequests()
     }
     if (m_pendingToggleAlert)
     {
-        // Cleared first: the question runs a nested event loop.
         m_pendingToggleAlert = false;
-        const wxString hex = PickAircraft(-1, -1);
-        if (zrAircraftList* live = m_session ? m_session->m_aircraftList : nullptr)
-        {
-            AircraftAlerts& alerts = live->GetAlerts();
-            const int position = live->GetColumnPosition(colHex);
-            const bool listed = alerts.HasAlert(position, hex);
-            if (AskAlertToggle(this, listed, hex))
+        // Picked in this frame; the question is modal and is asked after the frame
+        // has returned, so that neither drawing nor the main window's timer waits
+        // for the answer.
+        CallAfter([this, hex = PickAircraft(-1, -1)] {
+            if (zrAircraftList* live = m_session ? m_session->m_aircraftList : nullptr)
             {
-                if (listed)
-                    alerts.RemoveAlert(position, hex);
-                else
-                    alerts.AddAlert(position, hex);
+                AircraftAlerts& alerts = live->GetAlerts();
+                const int position = live->GetColumnPosition(colHex);
+                const bool listed = alerts.HasAlert(position, hex);
+                if (AskAlertToggle(this, listed, hex))
+                {
+                    if (listed)
+                        alerts.RemoveAlert(position, hex);
+                    else
+                        alerts.AddAlert(position, hex);
+                }
             }
-        }
-        g_globalConfig->m_refreshAircraftGrid = true;
+            if (g_globalConfig)
+                g_globalConfig->m_refreshAircraftGrid = true;
+        });
     }
     if (m_pendingEdit)
     {

@@ -61,7 +61,13 @@ public:
     }
     wxSpinCtrl* Spin(int id, LayoutRect r) const
     {
-        return new wxSpinCtrl(m_page, id, "0", Pos(r), Size(r), wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+        auto* spin = new wxSpinCtrl(m_page, id, "0", Pos(r), Size(r), wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+        // At least the size the toolkit asks for: a GTK spin button laid out lower than
+        // its minimum warns at every layout, and one narrower cuts its arrows.
+        wxSize size = spin->GetSize();
+        size.IncTo(spin->GetBestSize());
+        spin->SetSize(size);
+        return spin;
     }
     wxComboBox* Combo(int id, const char* name, LayoutRect r) const
     {

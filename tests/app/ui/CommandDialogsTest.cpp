@@ -3,17 +3,25 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 #include "app/FtpUploadForm.h"
 #include "app/ui/FtpUploadDialog.h"
 #include "app/ui/HexCodeDialog.h"
 #include "app/ui/SharingPositionDialog.h"
+#include "settings/ui/GlobalConfigDialog.h"
 #include "support/ConfigFixture.h"
+#include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
+#include "support/TempDir.h"
 
 namespace
 {
@@ -94,4 +102,70 @@ TEST(CommandDialogs, TheCloseBoxOfADialogWithOnlyAnOkButtonIsNoOk)
         FtpUploadDialog ftp(nullptr, FtpUploadForm::From(config.Config()));
         EXPECT_EQ(CloseBoxAnswer(&ftp), wxID_CANCEL);
     }
+}
+
+namespace
+{
+
+// What this process writes to stderr (the toolkit's warnings among it) while it lives.
+class CapturedStderr
+{
+public:
+    CapturedStderr() : m_saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int file = open(m_dir.File("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    ~CapturedStderr() { Restore(); }
+    std::string Text()
+    {
+        Restore();
+        return TempDir::Read(m_dir.File("stderr.txt"));
+    }
+
+private:
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    TempDir m_dir;
+    int m_saved;
+};
+
+} // namespace
+
+// Spin controls get the size the toolkit asks for: showing the dialogs that hold them
+// (every page of the settings) brings no GTK warning about a size below the minimum.
+TEST(CommandDialogs, SpinControlsGetTheSizeTheToolkitAsksFor)
+{
+    ScopedGlobalConfig config;
+    CapturedStderr stderrText;
+    {
+        auto* ftp = new FtpUploadDialog(nullptr, FtpUploadForm::From(config.Config()));
+        ftp->Show();
+        RunEventsFor(300);
+        ftp->Destroy();
+    }
+    {
+        auto* settings = new GlobalConfigDialog(nullptr, config.Config(), "GlobalConfigDialogBase");
+        settings->FillPages();
+        settings->Show();
+        for (size_t page = 0; page < settings->Notebook->GetPageCount(); ++page)
+        {
+            settings->Notebook->SetSelection(page);
+            RunEventsFor(200);
+        }
+        settings->Destroy();
+    }
+    RunEventsFor(100);
+    const std::string text = stderrText.Text();
+    EXPECT_EQ(text.find("smaller than min-size"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GtkSpinButton"), std::string::npos) << text;
 }

@@ -6,9 +6,13 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <deque>
+#include <functional>
 
+#include "app/FirstRunSetup.h"
 #include "app/ui/FirstRunDialog.h"
 #include "config/Location.h"
 #include "support/ConfigFixture.h"
@@ -161,6 +165,69 @@ TEST(FirstRunDialog, ClosingTheDialogKeepsMobileMode)
         dialogs.m_messages[0].StartsWith("You didnt enter a position.\n\nThe receiver will work in Mobile mode."));
     EXPECT_TRUE(config->m_locations.empty());
     EXPECT_EQ(config->ReceiverMode, 0);
+}
+
+// The setup's dialog really shown, and left by its close box or by Escape once it is up;
+// message boxes are answered and recorded.
+class LeaveTheShownDialog : public wxModalDialogHook
+{
+public:
+    explicit LeaveTheShownDialog(std::function<void(wxDialog*)> leave) : m_leave(std::move(leave)) { Register(); }
+    ~LeaveTheShownDialog() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog))
+        {
+            m_messages.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        ++m_shown;
+        if (m_shown > 2)
+            return wxID_CANCEL; // the loop the close used to start, cut short
+        m_timer.Bind(wxEVT_TIMER, [this, dialog](wxTimerEvent&) { m_leave(dialog); });
+        m_timer.StartOnce(300);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_timer.Stop(); }
+
+    std::function<void(wxDialog*)> m_leave;
+    wxTimer m_timer;
+    int m_shown = 0;
+    std::vector<wxString> m_messages;
+};
+
+TEST(FirstRunDialog, TheCloseBoxAndEscapeMeanNoPositionOnce)
+{
+    const std::pair<const char*, std::function<void(wxDialog*)>> ways[] = {
+        {"close box", [](wxDialog* dialog) { dialog->Close(); }},
+        {"Escape",
+         [](wxDialog* dialog) {
+             wxUIActionSimulator keys;
+             keys.MouseMove(dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+             dialog->Raise();
+             dialog->SetFocus();
+             keys.Char(WXK_ESCAPE);
+         }},
+    };
+    for (const auto& [way, leave] : ways)
+    {
+        SCOPED_TRACE(way);
+        ScopedGlobalConfig config;
+        bool sent = false;
+        LeaveTheShownDialog dialogs(leave);
+        RunFirstRunSetupDialog(
+            nullptr, config.Config(),
+            [&] {
+                sent = true;
+                return true;
+            },
+            [](int) {});
+        EXPECT_EQ(dialogs.m_shown, 1);
+        EXPECT_EQ(dialogs.m_messages, std::vector<wxString>{FirstRunSetup::kNoPositionText});
+        EXPECT_FALSE(sent);
+        EXPECT_TRUE(config->m_locations.empty());
+        EXPECT_EQ(config->ReceiverMode, 0);
+    }
 }
 
 } // namespace

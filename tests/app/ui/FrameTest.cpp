@@ -32,6 +32,7 @@
 #include "app/MainMenuModel.h"
 #include "app/MainPanes.h"
 #include "app/ProgramIdentity.h"
+#include "app/StatusBarModel.h"
 #include "app/ToolbarModel.h"
 #include "app/ui/ADSBListCtrl.h"
 #include "app/ui/Frame.h"
@@ -43,6 +44,7 @@
 #include "browser/ui/AircraftViewer.h"
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/ReporterCtrl.h"
+#include "config/Location.h"
 #include "db/SQLiteDatabase.h"
 #include "globe/ui/GLScreen.h"
 #include "model/zrAircraftList.h"
@@ -235,9 +237,10 @@ TEST_F(FrameTest, StatusBarHasThreeEmptyFields)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetName(), "status_line");
     ASSERT_EQ(bar->GetFieldsCount(), 3);
-    EXPECT_EQ(bar->GetStatusWidth(0), 300);
+    // At least the laid-out widths; wider where the desktop's font needs it.
+    EXPECT_GE(bar->GetStatusWidth(0), 300);
     EXPECT_EQ(bar->GetStatusWidth(1), -1);
-    EXPECT_EQ(bar->GetStatusWidth(2), 300);
+    EXPECT_GE(bar->GetStatusWidth(2), 300);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(bar->GetStatusText(i).empty());
     EXPECT_TRUE(bar->HasFlag(wxSTB_SIZEGRIP));
@@ -330,6 +333,47 @@ TEST_F(FrameTest, GridColumnLabelsFitTheirHeadersAtTheDefaultWidths)
                 << name << " grid, column " << col << " \"" << label << "\"";
         }
     }
+}
+
+// The status bar's fixed fields and the waypoint choice show their texts whole in the
+// desktop's font: the longest tracking text with sharing on, the connection on the
+// highest port, "Select waypoint:" and a location's name.
+TEST_F(FrameTest, StatusBarFieldsAndTheWaypointChoiceFitTheirTexts)
+{
+    StartFrame();
+    m_frame->m_timer.Stop(); // the texts below stay as they are put
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    const std::pair<int, wxString> texts[] = {
+        {0, "Tracking 12 of 30 Detected Aircraft (5 Network 45%)"},
+        {0, WidestStatusText(0)},
+        {2, "Connected on COM1 (Fixed Site)"},
+        {2, WidestStatusText(2)},
+    };
+    for (const auto& [field, text] : texts)
+    {
+        bar->SetStatusText(text, field);
+        wxRect rect;
+        ASSERT_TRUE(bar->GetFieldRect(field, rect));
+        // The text starts a few pixels in from the field's left edge.
+        EXPECT_GE(rect.width, bar->GetTextExtent(text).x + 4) << "field " << field << ": \"" << text << "\" is cut";
+    }
+
+    wxChoice* choice = m_frame->m_waypointChoice;
+    ASSERT_NE(choice, nullptr);
+    auto fits = [choice](const wxString& entry) {
+        // The entry's text beside the drop-down arrow, as the toolkit lays out a choice.
+        choice->InvalidateBestSize();
+        return choice->GetSize().x >= choice->GetBestSize().x && choice->GetSize().x > choice->GetTextExtent(entry).x;
+    };
+    EXPECT_EQ(choice->GetString(0), "Select waypoint:");
+    EXPECT_TRUE(fits("Select waypoint:")) << choice->GetSize().x;
+    g_globalConfig->m_locations.push_back(new Location("Heathrow Airport Viewing Park", 51.47, -0.45, 0, "", true));
+    g_globalConfig->m_locationsChanged = true;
+    m_frame->m_timer.Start(100);
+    ASSERT_TRUE(RunEventsUntil([&] { return choice->GetCount() == 2; }, 3000));
+    EXPECT_TRUE(fits("1: Heathrow Airport Viewing Park")) << choice->GetSize().x;
+    const wxRect toolbar = choice->GetParent()->GetRect();
+    EXPECT_GE(toolbar.width, choice->GetRect().GetRight()) << "the toolbar cuts the choice";
 }
 
 TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
@@ -489,7 +533,10 @@ TEST_F(FrameTest, AfterTheFirstRunSetupTheStatusBarShowsTheModeItSent)
     EXPECT_EQ(g_globalConfig->m_connectionStatus, "Connected on COM1 (Mobile)");
     g_globalConfig->FirstRun = true; // the setup runs on the fourth tick
     AnswerModalDialogs dialogs;
-    ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_heartbeat.IsInMainPhase(); }, 5000));
+    // The setup opens after the fourth tick has returned.
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_positionsGiven > 0; }, 5000));
+    EXPECT_TRUE(m_frame->m_heartbeat.IsInMainPhase());
+    RunEventsFor(300);
     EXPECT_EQ(dialogs.m_positionsGiven, 1);
     EXPECT_EQ(g_globalConfig->ReceiverMode, 1);
     EXPECT_TRUE(m_frame->m_fixedSiteItem->IsChecked());

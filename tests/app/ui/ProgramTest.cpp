@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "support/GlobeTestTextures.h"
 #include "support/ProgramPaths.h"
 #include "support/SimProcess.h"
+#include "support/SqliteFileRows.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -150,4 +152,100 @@ TEST(ProgramTest, ASecondCopyLeavesTheReceiverOfTheFirstAlone)
     EXPECT_EQ(secondLog.find("Found Qelx Port"), std::string::npos);
     EXPECT_TRUE(firstStillRunning);
     EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << firstStatus;
+}
+
+namespace
+{
+// Asks every 100 ms, for at most the time given, however long each question takes.
+template <typename Condition>
+bool WaitUpTo(Condition condition, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        usleep(100000);
+    }
+    return true;
+}
+} // namespace
+
+// SIGTERM (a desktop logout) and SIGINT (Ctrl-C) close the program as its close box
+// does, also while the first-run setup waits for an answer: the session gets its end
+// time, every flight its end and last values, and the exit code is 0.
+TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
+{
+    struct Case
+    {
+        const char* name;
+        int signal;
+        bool firstRun;
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, false},
+        {"SIGINT", SIGINT, false},
+        {"SIGTERM while the first-run setup is open", SIGTERM, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScopedGlobalConfig folder;
+        folder.Destroy();
+        LinkPictures();
+        folder.Dir().Write("config.ini", c.firstRun ? "FirstRun=1\n" : "FirstRun=0\nLastRunVersion=1.1.4\n");
+        TempDir simDir;
+        SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"),
+                       {"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+        ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+        const std::string flightLog = folder.Dir().File("Qelx.sqb");
+        const pid_t pid = StartProgram({SkyloomProgramPath()});
+        ASSERT_GT(pid, 0);
+
+        // Recording: the session's row and flights of the simulated aircraft.
+        const bool recording = WaitUpTo(
+            [&] {
+                const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights");
+                return !flights.empty() && std::stoi(flights[0][0]) >= 3;
+            },
+            40000);
+        const bool dialogShown =
+            !c.firstRun ||
+            WaitUpTo(
+                [] {
+                    return RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", "--find",
+                                       "First run setup"}) == 0;
+                },
+                20000);
+        kill(pid, c.signal);
+        int status = -1;
+        const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
+        if (!ended)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(recording);
+        EXPECT_TRUE(dialogShown);
+        ASSERT_TRUE(ended) << "the program did not end";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+        const auto sessions = ReadFileRows(flightLog, "SELECT StartTime, EndTime FROM Sessions");
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_FALSE(sessions[0][1].empty()) << "the session has no end time";
+        const auto flights = ReadFileRows(flightLog, "SELECT End, FirstAltitude, LastAltitude FROM Flights");
+        ASSERT_GE(flights.size(), 3u);
+        for (const auto& flight : flights)
+        {
+            EXPECT_FALSE(flight[0].empty()) << "a flight without its end";
+            if (!flight[1].empty())
+            {
+                EXPECT_FALSE(flight[2].empty()) << "a flight without its last altitude";
+            }
+        }
+        EXPECT_NE(TempDir::Read(SkyloomLogPath())
+                      .find(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"),
+                  std::string::npos);
+    }
 }

@@ -6,7 +6,9 @@ message box's default button does (a message box ignores a close request).
 Exit status 0 when a window was found, 1 when none has the title, 2 when the
 display cannot be opened.
 
-Usage: close_window.py [--press-return] TITLE
+With --find, only says (by the exit status) whether such a window exists.
+
+Usage: close_window.py [--press-return | --find] TITLE
 """
 import ctypes
 import ctypes.util
@@ -52,7 +54,8 @@ def press_return(x, display, window):
 
 def main(argv):
     press = len(argv) == 3 and argv[1] == "--press-return"
-    if len(argv) != 2 and not press:
+    find = len(argv) == 3 and argv[1] == "--find"
+    if len(argv) != 2 and not press and not find:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     title = argv[-1].encode("utf-8")
@@ -88,6 +91,9 @@ def main(argv):
         window = children[i]
         name = ctypes.c_char_p()
         if x.XFetchName(display, window, ctypes.byref(name)) and name.value == title:
+            if find:
+                found += 1
+                break
             if press:
                 press_return(x, display, window)
                 found += 1

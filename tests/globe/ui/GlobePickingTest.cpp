@@ -127,6 +127,8 @@ TEST_F(GlobePickingTest, ToggleAlertAsksFirstAndChangesTheOneAlertList)
         Command(GLScreen::kIdMenuToggleAlert);
         EXPECT_TRUE(m_dialogs.m_shown.empty());
         ASSERT_TRUE(DrawFrames(1));
+        // Asked after the frame that picked the aircraft has returned.
+        ASSERT_TRUE(RunEventsUntil([&] { return !m_dialogs.m_shown.empty(); }, 3000));
         ASSERT_EQ(m_dialogs.m_shown.size(), 1u);
         EXPECT_EQ(m_dialogs.m_shown[0].first, step.caption);
         EXPECT_EQ(m_dialogs.m_shown[0].second, step.message);
