@@ -338,11 +338,15 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
         zrAircraftAttribute* cell = CellOf(r, row.id);
         if (!cell)
             continue;
+        // What follows from a cell (the airline from the callsign) is looked up again
+        // only when the cell's text changed.
+        const bool changed = row.cell == FieldCell::Integer || cell->GetType() != tAcString || cell->GetShowHex() ||
+                             cell->m_string != value;
         if (row.cell == FieldCell::Integer)
             cell->SetInt(zrAircraftAttribute::ParseLong(value, 10));
         else
             cell->SetString(value);
-        if (row.then)
+        if (row.then && changed)
             (this->*row.then)(r);
         firstValue(row.letter, row.column, row.id);
     }
