@@ -1,10 +1,16 @@
 // Benchmark: receiver lines to "MSG," records over a realistic mix of the tag types.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 #include "receiver/ReceiverLineConverter.h"
+#include "receiver/SerialLink.h"
 #include "receiver/zrUsbReader.h"
 
 namespace
@@ -103,5 +109,61 @@ static void BM_PollDrainsLongQueue(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * length);
 }
 BENCHMARK(BM_PollDrainsLongQueue)->Arg(500)->Arg(5000);
+
+// The port's lines as the link reads them from a pseudo-terminal: the system calls
+// and the splitting, per line (the writing side is not timed).
+static void BM_LinkReadsLinesFromATerminal(benchmark::State& state)
+{
+    int master = -1, slave = -1;
+    char name[256] = {};
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&master, &slave, name, &raw, nullptr) != 0)
+    {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    SerialLink link;
+    if (link.OpenSerial(name) != 1)
+    {
+        state.SkipWithError("the terminal did not open");
+        return;
+    }
+    // About 3.5 KiB of lines, less than the terminal holds.
+    std::string chunk;
+    int linesPerChunk = 0;
+    for (const std::string& line : LineMix())
+    {
+        if (chunk.size() + line.size() + 1 > 3500)
+            break;
+        chunk += line + "\n";
+        ++linesPerChunk;
+    }
+    int64_t lines = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (write(master, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size()))
+        {
+            state.SkipWithError("the terminal took less than a chunk");
+            break;
+        }
+        // Bounded: the terminal passes the bytes on within microseconds.
+        for (int spin = 0; spin < 1000000; ++spin)
+        {
+            int waiting = 0;
+            if (ioctl(slave, FIONREAD, &waiting) == 0 && waiting >= static_cast<int>(chunk.size()))
+                break;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < linesPerChunk && link.ReadLine(); ++i)
+            ++lines;
+    }
+    state.SetItemsProcessed(lines);
+    link.Close();
+    close(slave);
+    close(master);
+}
+BENCHMARK(BM_LinkReadsLinesFromATerminal);
 
 BENCHMARK_MAIN();

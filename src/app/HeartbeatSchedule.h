@@ -42,6 +42,9 @@ public:
 
     bool IsInMainPhase() const { return m_startupTicks == kStartupDone; }
     bool IsTickRunning() const { return m_depth > 0; }
+    // Whether the tick just run may have changed the aircraft lists: it ran the fast or
+    // the refresh cycle (each leaves its counter at 0), or was a start-up tick.
+    bool ListsMayHaveChanged() const { return m_fastTicks == 0 || m_refreshTicks == 0; }
 
     // Marks work that uses the receiver link or the lists while it runs (a
     // ScopeCount over it); nested ticks during it only repaint. The main window

@@ -1,39 +1,27 @@
-// FramePacing: the globe's frame stopwatch and what the idle loop does after each idle event.
+// FramePacing: when the globe draws its next frame: only when something asked for one, and no sooner than a thirtieth of a second after the last.
 #include "globe/FramePacing.h"
 
-#include <wx/datetime.h>
+#include <chrono>
 
-double SecondsWithinMinute()
+int64_t MonotonicMilliseconds()
 {
-    const wxDateTime now = wxDateTime::UNow();
-    return now.GetSecond() + now.GetMillisecond() / 1000.0;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-FrameStopwatch::FrameStopwatch(Clock clock) : m_clock(std::move(clock)) {}
-
-void FrameStopwatch::Restart()
+int64_t FramePacer::WaitBefore(int64_t nowMs) const
 {
-    m_frameStart = m_clock();
-}
-
-double FrameStopwatch::Read()
-{
-    const double elapsed = m_clock() - m_frameStart;
-    if (elapsed < 0)
-    {
-        Restart();
+    if (!m_pending || !m_lastStart)
         return 0;
-    }
-    return elapsed;
+    const int64_t elapsed = nowMs - *m_lastStart;
+    // A clock read before the last start (another clock in a test) waits for nothing.
+    if (elapsed < 0 || elapsed >= kMinimumIntervalMs)
+        return 0;
+    return kMinimumIntervalMs - elapsed;
 }
 
-IdlePause PauseAfterIdle(GlobeVisibility visibility, double frameSeconds)
+void FramePacer::Begin(int64_t nowMs)
 {
-    switch (visibility)
-    {
-    case GlobeVisibility::Drawn: return IdlePause{frameSeconds * 1000.0 < 1000.0 / 30.0 ? 5 : 0, true};
-    case GlobeVisibility::ParentHidden: return IdlePause{500, true};
-    case GlobeVisibility::NotVisible: break;
-    }
-    return IdlePause{0, false};
+    m_pending = false;
+    m_lastStart = nowMs;
 }

@@ -1,42 +1,31 @@
-// FramePacing: the globe's frame stopwatch and what the idle loop does after each idle event.
+// FramePacing: when the globe draws its next frame: only when something asked for one, and no sooner than a thirtieth of a second after the last.
 #pragma once
-#include <functional>
+#include <cstdint>
+#include <optional>
 
-// Seconds within the current minute of the local clock; the stopwatch's clock.
-double SecondsWithinMinute();
+// Milliseconds of a clock that never goes back (the pacer's clock).
+int64_t MonotonicMilliseconds();
 
-class FrameStopwatch
+// The globe draws a frame only when what it shows has changed: each change asks for
+// a frame, and any number of requests before it is drawn make one frame. A frame
+// follows the one before no sooner than kMinimumIntervalMs after that one began,
+// so that a drag or a held key costs at most 30 frames a second, plenty on a
+// software renderer. Nothing asked for means no frame and no wake-up.
+class FramePacer
 {
 public:
-    using Clock = std::function<double()>;
-    explicit FrameStopwatch(Clock clock = SecondsWithinMinute);
+    static constexpr int64_t kMinimumIntervalMs = 33;
 
-    void Restart();
-    // Seconds since the last restart; a reading across a minute boundary (negative)
-    // restarts the stopwatch and reads 0.
-    double Read();
+    void Request() { m_pending = true; }
+    bool IsPending() const { return m_pending; }
+    // How long a pending frame must still wait at the given time; 0 when it may be
+    // drawn now (or when none is pending).
+    int64_t WaitBefore(int64_t nowMs) const;
+    // A frame begins: the request is taken, and the next frame waits from now.
+    // Requests made while it is drawn ask for another.
+    void Begin(int64_t nowMs);
 
 private:
-    Clock m_clock;
-    double m_frameStart = 0;
+    bool m_pending = false;
+    std::optional<int64_t> m_lastStart;
 };
-
-// What the globe's view looked like to one idle event.
-enum class GlobeVisibility
-{
-    Drawn,        // a frame was drawn
-    ParentHidden, // the main window is hidden
-    NotVisible,   // no frame: the window is minimised or the globe's pane is hidden
-};
-
-struct IdlePause
-{
-    int sleepMilliseconds; // how long the GUI thread sleeps now
-    bool requestMore;      // whether idle events keep coming while nothing else happens
-};
-
-// After a drawn frame: 5 ms of sleep when it took less than a thirtieth of a second,
-// none otherwise, and more idle events. A hidden main window: 500 ms and more idle
-// events. Nothing to draw: no sleep and no more idle events, so the loop waits for
-// the next event (the heartbeat's tick, a restore) instead of spinning.
-IdlePause PauseAfterIdle(GlobeVisibility visibility, double frameSeconds);

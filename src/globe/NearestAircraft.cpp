@@ -1,6 +1,7 @@
 // NearestAircraft: which aircraft of the live and network lists lies nearest a point of the globe.
 #include "globe/NearestAircraft.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "globe/SphereGeometry.h"
@@ -31,7 +32,11 @@ void FindNearest(const List* list, const GlobePoint& clicked, double radius, Bes
             continue;
         const double latitude = list->GetAttributeByColumn(row, latitudeColumn).GetAsDouble();
         const GlobePoint at = GetSpherePoint(radius, latitude, longitude);
-        const float angle = static_cast<float>(std::acos(clicked.Dot(at) / (clicked.Length() * at.Length())));
+        // Rounding can take the cosine of two equal directions just past 1 (a click
+        // exactly on an aircraft), where acos is not a number: clamped, that aircraft
+        // is at angle 0. A cosine that is no number stays one.
+        const double cosine = clicked.Dot(at) / (clicked.Length() * at.Length());
+        const float angle = static_cast<float>(std::acos(std::clamp(cosine, -1.0, 1.0)));
         // An angle that is not a number never wins.
         if (angle < best.angle)
         {

@@ -1,6 +1,8 @@
 // SerialLink: the receiver's port as the reader uses it: command frames out, text lines in.
 #include "receiver/SerialLink.h"
 
+#include <algorithm>
+#include <cstring>
 #include <wx/utils.h>
 #include "receiver/SerialPort.h"
 
@@ -20,9 +22,11 @@ int SerialLink::OpenSerial(const char* deviceName)
     // A port left open would leak its descriptor and keep the device busy.
     Close();
     // A line cut off by an unplug belongs to the old session: kept, it would be
-    // glued to the front of the new port's first line and hide the banner.
+    // glued to the front of the new port's first line and hide the banner. So
+    // do the bytes read ahead from the old port.
     m_lineLength = 0;
     m_line[0] = '\0';
+    ForgetReadAhead();
     m_port = new SerialPort();
     if (m_port->OpenDevice(deviceName) < 0)
     {
@@ -86,20 +90,35 @@ bool SerialLink::ReadLine()
     }
     // Bounded even against a device that never stops sending: the rest waits
     // for the next call.
-    for (int taken = 0; taken < kSerialReadBurst; ++taken)
+    for (int taken = 0; taken < kSerialReadBurst;)
     {
-        char c;
-        if (m_port->Read(&c, 1) <= 0)
-            return false;
-        if (c == '\n')
+        if (m_blockStart == m_blockEnd)
+        {
+            const int n = m_port->Read(m_block, kSerialReadBlock);
+            if (n <= 0)
+                return false;
+            m_blockStart = 0;
+            m_blockEnd = n;
+        }
+        const char* begin = m_block + m_blockStart;
+        // Never more than the line has room for: a line that fills up is dropped
+        // before the byte after it is looked at, so a line feed right behind 500
+        // characters ends an empty line.
+        const int span = std::min(m_blockEnd - m_blockStart, kSerialLineMax - m_lineLength);
+        const char* feed = static_cast<const char*>(std::memchr(begin, '\n', static_cast<size_t>(span)));
+        const int length = feed != nullptr ? static_cast<int>(feed - begin) : span;
+        std::memcpy(m_line + m_lineLength, begin, static_cast<size_t>(length));
+        m_lineLength += length;
+        m_line[m_lineLength] = '\0';
+        if (feed != nullptr)
         {
             // An empty line must read as empty, not as the line before it.
-            m_line[m_lineLength] = '\0';
+            m_blockStart += length + 1;
             m_lineLength = 0;
             return true;
         }
-        m_line[m_lineLength++] = c;
-        m_line[m_lineLength] = '\0';
+        m_blockStart += length;
+        taken += length;
         if (m_lineLength >= kSerialLineMax)
         {
             m_lineLength = 0;
@@ -113,6 +132,22 @@ void SerialLink::DrainInput()
 {
     for (int lines = 0; lines < kSerialDrainLines && ReadLine(); ++lines)
     {}
+}
+
+void SerialLink::DiscardInput()
+{
+    if (!IsPortOpen())
+        return;
+    m_port->DiscardInput();
+    ForgetReadAhead();
+    m_lineLength = 0;
+    m_line[0] = '\0';
+}
+
+void SerialLink::ForgetReadAhead()
+{
+    m_blockStart = 0;
+    m_blockEnd = 0;
 }
 
 void SerialLink::Close()

@@ -5,7 +5,10 @@ class SerialPort;
 
 constexpr int kSerialLineMax = 500; // characters a line can hold
 constexpr int kSerialWriteTimeoutMs = 1000;
-// Upper bounds of one read call and one drain, far above what 115200 baud delivers.
+// The port is read a block at a time: one system call brings many lines.
+constexpr int kSerialReadBlock = 4096;
+// Upper bounds of the bytes one ReadLine takes and of the lines of one drain,
+// far above what 115200 baud delivers.
 constexpr int kSerialReadBurst = 1 << 20;
 constexpr int kSerialDrainLines = 100000;
 
@@ -30,6 +33,9 @@ public:
     bool ReadLine();
     // Throws away every complete line that is waiting; a partial line stays.
     void DrainInput();
+    // Throws away everything received so far: what waits in the device, the bytes
+    // read ahead and the partial line.
+    void DiscardInput();
     // Closes and deletes the port object.
     void Close();
     // Open flag set, port object open and its modem line state readable.
@@ -41,4 +47,12 @@ public:
     SerialPort* m_port;
     int m_writeTimeout;
     int m_open;
+
+private:
+    void ForgetReadAhead();
+
+    // Bytes read from the port and not yet collected: m_block[m_blockStart, m_blockEnd).
+    char m_block[kSerialReadBlock];
+    int m_blockStart = 0;
+    int m_blockEnd = 0;
 };

@@ -164,6 +164,12 @@ int SerialPort::Read(char* buffer, int count)
     return -1;
 }
 
+void SerialPort::DiscardInput()
+{
+    if (m_fd >= 0)
+        ::tcflush(m_fd, TCIFLUSH);
+}
+
 int SerialPort::Writev(const char* buffer, int count, int timeoutMs)
 {
     if (m_fd < 0 || buffer == nullptr || count < 0)

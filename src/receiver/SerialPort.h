@@ -27,6 +27,8 @@ public:
     // Reads at most count bytes: the number read, 0 when nothing is waiting,
     // -1 on failure (EIO marks the device as gone).
     int Read(char* buffer, int count);
+    // Throws away every byte the device has received and nobody has read yet.
+    void DiscardInput();
     // Writes count bytes, waiting at most timeoutMs for the device to take them.
     // Returns the number written, or -1.
     int Writev(const char* buffer, int count, int timeoutMs);

@@ -46,14 +46,21 @@ int zrUsbReader::OpenPort()
     char text[64];
     if (result == 1)
     {
+        // What waits in a port that was just opened is stale: a receiver goes on
+        // sending while no program reads it, and a program that ended leaves its
+        // unread lines behind. Read first, it would hide the banner.
+        m_link.DiscardInput();
+        m_openFailures.Opened(m_comNumber);
         std::snprintf(text, sizeof text, "Port %s Open", m_portName);
         LogMessage(text);
         m_link.PulseDtr();
+        // So is what the receiver sent until the reset stopped it.
+        m_link.DiscardInput();
     }
     else
     {
         std::snprintf(text, sizeof text, "Port %s Failed to Open", m_portName);
-        LogMessage(text);
+        m_openFailures.Failure(m_comNumber, text);
     }
     return result;
 }
@@ -133,8 +140,15 @@ ReceiverMessage zrUsbReader::ReadMessage()
 
 void zrUsbReader::ConvertWaitingLines()
 {
+    // Bounded by time as well as by lines: a port flooded with junk must not hold
+    // the poll (and the window) for long.
+    const auto deadline = std::chrono::steady_clock::now() + kReaderReadBudget;
     for (int lines = 0; lines < kSerialDrainLines && m_link.ReadLine(); ++lines)
+    {
         ConvertLine(m_link.m_line);
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+    }
 }
 
 void zrUsbReader::ConvertLine(const char* line)

@@ -1,13 +1,18 @@
 // zrUsbReader: the reader of the receiver on its serial port: discovery, lines, tags and the message queue.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <wx/string.h>
+#include "receiver/PortOpenFailures.h"
 #include "receiver/ReceiverLineConverter.h"
 #include "receiver/SerialLink.h"
 #include "receiver/zrConnectionReader.h"
 
 constexpr int kHighestComPort = 25;
+// The longest the read branch of one ReadMessage reads and converts: lines left
+// waiting are read by a later poll, so the window answers whatever the port sends.
+constexpr std::chrono::milliseconds kReaderReadBudget(10);
 
 // The converted lines waiting to be handed out, oldest first. Taking the oldest
 // must not move the rest: at a busy site one poll drains thousands of lines, and
@@ -42,7 +47,8 @@ public:
     bool IsReceiving() override;
     bool Reconnect() override;
 
-    // Opens "//./com%d" of m_comNumber; logs and pulses DTR. 1 opened, -1 failed.
+    // Opens "//./com%d" of m_comNumber; logs and pulses DTR; discards what the
+    // port received before the open and before the reset. 1 opened, -1 failed.
     int OpenPort();
     void ClosePort();
     // Opens the port, looks for the receiver's banner and closes it again.
@@ -52,7 +58,8 @@ public:
     // Names the port: m_comNumber and m_portName ("COM%d").
     void SetPort(int comNumber);
 
-    // Converts every complete line waiting on the port into the queue.
+    // Converts the complete lines waiting on the port into the queue, for at
+    // most kReaderReadBudget.
     void ConvertWaitingLines();
     // Converts one line as if it had been read (the read branch's per-line step).
     void ConvertLine(const char* line);
@@ -65,4 +72,5 @@ public:
 
 private:
     ReceiverLineConverter m_converter;
+    PortOpenFailures m_openFailures;
 };

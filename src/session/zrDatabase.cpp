@@ -3,6 +3,7 @@
 
 #include "log/ScopeCount.h"
 
+#include <chrono>
 #include <ctime>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -21,8 +22,15 @@
 
 namespace
 {
-// Messages handed on by one poll at most; anything beyond waits for the next poll.
+// Messages handed on by one poll at most, and the longest a poll hands them on
+// for once it has handed on its first few; anything beyond waits for the next
+// poll. The time bound keeps the window answering when the port is flooded or
+// the machine cannot keep up: what the receiver sends beyond it waits in the
+// port (the reader reads only when the queue is empty), which drops what it
+// cannot hold.
 constexpr int kMaxMessagesPerPoll = 1000000;
+constexpr int kMessagesBeforeTimeBound = 16;
+constexpr std::chrono::milliseconds kPollHandBudget(40);
 
 // Lets the framework run pending events. The core has no windows to disable;
 // the window code may put wxSafeYield into the receiver hooks instead.
@@ -162,6 +170,7 @@ void zrDatabase::PollReceiver()
         SetConnectionStatus("Reconnecting to receiver");
         m_restartReader = true;
     }
+    const auto deadline = std::chrono::steady_clock::now() + kPollHandBudget;
     int handed = 0;
     do
     {
@@ -173,7 +182,8 @@ void zrDatabase::PollReceiver()
         UpdateModeAC(message);
         if (m_statusHandler != nullptr)
             m_statusHandler->ReceiverModeCheck(message);
-    } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll);
+    } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
+             (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;

@@ -1,4 +1,4 @@
-// The rules of a globe frame without a window: pacing, the stopwatch, layer order, screenshot stamps, extensions, following.
+// The rules of a globe frame without a window: pacing, layer order, screenshot stamps, extensions, following.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,42 +16,34 @@
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"
 
-TEST(FramePacingTest, SleepsAfterFastFramesAndWhileHidden)
+TEST(FramePacingTest, AFrameOnlyWhenAskedAndNoSoonerThanAThirtiethOfASecondAfterTheLast)
 {
+    FramePacer pacer;
+    EXPECT_FALSE(pacer.IsPending());
+    EXPECT_EQ(pacer.WaitBefore(1000), 0);
+    pacer.Request(); // the first frame waits for nothing
+    EXPECT_EQ(pacer.WaitBefore(1000), 0);
+    pacer.Begin(1000);
+    EXPECT_FALSE(pacer.IsPending());
+    EXPECT_EQ(pacer.WaitBefore(1001), 0); // nothing asked for: nothing to wait for
+
+    // Any number of requests make one frame, due a thirtieth of a second after the last began.
+    pacer.Request();
+    pacer.Request();
     struct Case
     {
-        GlobeVisibility visibility;
-        double seconds;
-        int sleep;
-        bool more;
+        int64_t now;
+        int64_t wait;
     };
-    const Case cases[] = {
-        {GlobeVisibility::Drawn, 0.010, 5, true},     {GlobeVisibility::Drawn, 0.0333, 5, true},
-        {GlobeVisibility::Drawn, 0.040, 0, true},     {GlobeVisibility::ParentHidden, 0.0, 500, true},
-        {GlobeVisibility::NotVisible, 0.0, 0, false},
-    };
+    const Case cases[] = {{1000, 33}, {1010, 23}, {1032, 1}, {1033, 0}, {1500, 0}, {990, 0}};
     for (const Case& c : cases)
-    {
-        const IdlePause pause = PauseAfterIdle(c.visibility, c.seconds);
-        EXPECT_EQ(pause.sleepMilliseconds, c.sleep) << c.seconds;
-        EXPECT_EQ(pause.requestMore, c.more) << c.seconds;
-    }
-}
-
-TEST(FramePacingTest, StopwatchReadsZeroAcrossAMinuteAndRestarts)
-{
-    double now = 58.5;
-    FrameStopwatch stopwatch([&now] { return now; });
-    stopwatch.Restart();
-    now = 59.25;
-    EXPECT_DOUBLE_EQ(stopwatch.Read(), 0.75);
-    now = 0.1; // the minute rolled over
-    EXPECT_DOUBLE_EQ(stopwatch.Read(), 0.0);
-    now = 0.3;
-    EXPECT_NEAR(stopwatch.Read(), 0.2, 1e-12);
-    const double clock = SecondsWithinMinute();
-    EXPECT_GE(clock, 0.0);
-    EXPECT_LT(clock, 61.0);
+        EXPECT_EQ(pacer.WaitBefore(c.now), c.wait) << c.now;
+    pacer.Begin(1040);
+    EXPECT_FALSE(pacer.IsPending());
+    pacer.Request(); // asked while that frame was drawn: another follows
+    EXPECT_EQ(pacer.WaitBefore(1050), 23);
+    const int64_t a = MonotonicMilliseconds();
+    EXPECT_GE(MonotonicMilliseconds(), a);
 }
 
 namespace

@@ -65,3 +65,29 @@ TEST_F(NearestAircraftTest, PointsOffTheGlobePickNothing)
     EXPECT_EQ(PickNearestAircraft(GlobePoint{900000, 900000, 10}, 6371, &m_live, nullptr), "4CA123");
     EXPECT_EQ(PickNearestAircraft(GetSpherePoint(6371, 53, -6), 6371, nullptr, nullptr), "");
 }
+
+TEST_F(NearestAircraftTest, AClickExactlyOnAnAircraftPicksIt)
+{
+    // Rounding takes the cosine of the angle between a click and an aircraft at the
+    // same place just past 1 at some places (Sydney and Mumbai among these): the
+    // angle must still be 0 there, not a number that never wins.
+    struct Place
+    {
+        const char* name;
+        double latitude;
+        double longitude;
+    };
+    const Place places[] = {
+        {"London", 51.47, -0.45},   {"Frankfurt", 50.03, 8.57},     {"New York", 40.64, -73.78},
+        {"Tokyo", 35.55, 139.78},   {"Sydney", -33.94, 151.18},     {"Singapore", 1.36, 103.99},
+        {"Sao Paulo", -23.43, -46.47}, {"Reykjavik", 64.13, -21.94}, {"Mumbai", 19.09, 72.87},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE(place.name);
+        m_live.DoEmpty();
+        AddPositionedAircraft(m_live, 0x400001, place.latitude, place.longitude);
+        AddPositionedAircraft(m_live, 0x400002, place.latitude + 10, place.longitude); // 1100 km north
+        EXPECT_EQ(PickAt(place.latitude, place.longitude), "400001");
+    }
+}

@@ -1,9 +1,14 @@
 // End-to-end tests of the receiver link against qelx-sim on a real pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits>
+#include <pty.h>
 #include <set>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <thread>
 
 #include "receiver/ReceiverCommands.h"
@@ -381,6 +386,8 @@ TEST_F(ReceiverSim, EveryTagBecomesItsRecordAndFeedLine)
     SimProcess sim(Link(1), Log("tags"), {"--control", fifo, "--script", script, "--start", "control"});
     zrUsbReader reader;
     Connect(reader, 1);
+    ASSERT_TRUE(sim.WaitForLog("BANNER", 2000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     reader.m_link.DrainInput();
     ASSERT_TRUE(SendSimControl(fifo, "start"));
     std::vector<ReceiverMessage> messages = PollUntil(reader, 9, 3000);
@@ -481,4 +488,186 @@ TEST_F(ReceiverSim, ReplugSendsTheBannerBeforeAnyTraffic)
     // The restarted receiver's traffic follows its banner.
     EXPECT_EQ(lines[1].rfind("$!KVZT", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("$!KVZT", 0), 0u) << lines[2];
+}
+
+namespace
+{
+int CountLines(const std::vector<std::string>& lines, const std::string& line)
+{
+    int n = 0;
+    for (const std::string& l : lines)
+        n += l == line;
+    return n;
+}
+} // namespace
+
+// Lines left in the port from before the open (a receiver that went on sending
+// while no program read it, or a program that ended without reading them) are
+// thrown away, so the probe meets the banner and not ten stale lines.
+TEST_F(ReceiverSim, StaleLinesInThePortDoNotHideTheBanner)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> simArguments;
+        bool programEndsUnread; // a program had the port open and ended without reading
+    } cases[] = {
+        {"a receiver that keeps sending", {"--keep-sending", "--start", "control"}, false},
+        {"a program that ended without reading", {"--start", "open"}, true},
+    };
+    int com = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string fifo = Dir() + "/control" + std::to_string(com);
+        std::vector<std::string> arguments = {"--control", fifo, "--aircraft", "20", "--rate", "3000"};
+        arguments.insert(arguments.end(), c.simArguments.begin(), c.simArguments.end());
+        SimProcess sim(Link(com), Log("stale" + std::to_string(com)), arguments);
+        if (c.programEndsUnread)
+        {
+            // It reads the banner and the first traffic, then stops reading and ends.
+            const int fd = open(Link(com).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(sim.WaitForLog("BANNER", 2000));
+            char buffer[4096];
+            for (int i = 0; i < 40; ++i)
+            {
+                while (read(fd, buffer, sizeof buffer) > 0)
+                {}
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            close(fd);
+        }
+        else
+        {
+            ASSERT_TRUE(SendSimControl(fifo, "start"));
+            ASSERT_TRUE(sim.WaitForLog("TRAFFIC", 2000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        // The lines really wait in the port (counted without taking them).
+        {
+            const int closes = sim.LogCount("CLOSE");
+            const int look = open(Link(com).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(look, 0);
+            int waiting = 0;
+            ioctl(look, FIONREAD, &waiting);
+            close(look);
+            EXPECT_GT(waiting, 1000) << "no stale lines to hide the banner";
+            ASSERT_TRUE(SimProcess::WaitFor([&] { return sim.LogCount("CLOSE") > closes; }, 2000));
+        }
+        LogCapture log;
+        zrUsbReader reader;
+        reader.SetPort(com);
+        EXPECT_TRUE(reader.ProbePort());
+        EXPECT_TRUE(log.Contains("# Velmar Qelx ADS-B receiver\r"));
+        ++com;
+    }
+}
+
+// The receiver goes on with its old run until the reset takes hold: what comes in
+// before the pulse ends is thrown away as well, and the banner is the first line.
+TEST_F(ReceiverSim, OpeningDiscardsWhatCameBeforeTheResetEnded)
+{
+    int master = -1, slave = -1;
+    char name[256] = {};
+    termios raw{};
+    cfmakeraw(&raw);
+    ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(symlink(name, Link(1).c_str()), 0);
+    const std::string old = "$!KVZTAL,1.0,0,0,aaaaaa,0,0,*00\r\n";
+    for (int i = 0; i < 20; ++i)
+        ASSERT_GT(write(master, old.data(), old.size()), 0);
+
+    // Old traffic for the first 40 ms of the pulse (which lasts more than 100 ms).
+    std::thread receiver([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+        while (std::chrono::steady_clock::now() < until)
+        {
+            if (write(master, old.data(), old.size()) < 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    zrUsbReader reader;
+    reader.SetPort(1);
+    const int opened = reader.OpenPort();
+    receiver.join();
+    ASSERT_EQ(opened, 1);
+    close(slave);
+    const std::string banner = "# Velmar Qelx ADS-B receiver\r\n";
+    ASSERT_EQ(write(master, banner.data(), banner.size()), static_cast<ssize_t>(banner.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(reader.m_link.ReadLine());
+    EXPECT_STREQ(reader.m_link.m_line, "# Velmar Qelx ADS-B receiver\r");
+    EXPECT_FALSE(reader.m_link.ReadLine());
+    reader.ClosePort();
+    close(master);
+}
+
+// While the receiver is away every reconnection probes every port: each port's
+// failure is logged once, its repeats are counted, and the count is logged when
+// that port opens again (or when the reader goes).
+TEST_F(ReceiverSim, PortFailuresAreSaidOncePerRunWithTheirCount)
+{
+    LogCapture log;
+    {
+        zrUsbReader reader;
+        for (int scan = 0; scan < 3; ++scan)
+            EXPECT_EQ(reader.FindReceiverPort(), -1);
+        for (int n = 1; n <= kHighestComPort; ++n)
+            EXPECT_EQ(CountLines(log.Lines(), "Port COM" + std::to_string(n) + " Failed to Open"), 1) << n;
+
+        SimProcess sim(Link(3), Log("back"));
+        EXPECT_EQ(reader.FindReceiverPort(), 3);
+        const std::vector<std::string> lines = log.Lines();
+        auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+        ASSERT_EQ(CountLines(lines, "Port COM3 Failed to Open (2 more times)"), 1);
+        EXPECT_LT(at("Port COM3 Failed to Open (2 more times)"), at("Port COM3 Open"));
+        EXPECT_EQ(CountLines(lines, "Port COM1 Failed to Open"), 1);
+        EXPECT_EQ(CountLines(lines, "Port COM1 Failed to Open (3 more times)"), 0) << "COM1's run goes on";
+
+        // A new run of COM3 starts with its line again.
+        sim.Stop();
+        reader.SetPort(3);
+        EXPECT_EQ(reader.OpenPort(), -1);
+        EXPECT_EQ(CountLines(log.Lines(), "Port COM3 Failed to Open"), 2);
+    }
+    // The reader's end closes the runs that were still going.
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(CountLines(lines, "Port COM1 Failed to Open (3 more times)"), 1);
+    EXPECT_EQ(CountLines(lines, "Port COM2 Failed to Open (3 more times)"), 1);
+    EXPECT_EQ(CountLines(lines, "Port COM25 Failed to Open (2 more times)"), 1); // not probed once COM3 answered
+    EXPECT_EQ(CountLines(lines, "Port COM3 Failed to Open (1 more time)"), 0);
+}
+
+// Junk at 10 MB a second: every poll (the queue handed on, then one read) ends
+// soon, so the window keeps answering, and the link stays up.
+TEST_F(ReceiverSim, AFloodedPortKeepsEveryPollShort)
+{
+    SimProcess sim(Link(1), Log("flood"), {"--noise", "10000000", "--start", "open"});
+    zrUsbReader reader;
+    Connect(reader, 1);
+    ASSERT_TRUE(sim.WaitForLog("TRAFFIC", 2000));
+    double longest = 0;
+    size_t messages = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000000; ++i)
+        {
+            messages += !reader.ReadMessage().IsEmpty();
+            if (!reader.MoreMessages())
+                break;
+        }
+        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // Far above what a poll takes (milliseconds); a reader that keeps taking
+    // what the flood sends never comes back at all.
+    EXPECT_LT(longest, 1.0);
+    EXPECT_GT(messages, 100u);
+    EXPECT_TRUE(reader.IsReceiving());
 }

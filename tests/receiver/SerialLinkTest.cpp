@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "receiver/SerialDeviceLock.h"
 #include "receiver/SerialLink.h"
@@ -183,6 +184,110 @@ TEST_F(SerialLinkTest, LinesEndAtLineFeedsAndPartsWait)
     EXPECT_STREQ(m_link.m_line, "");
 }
 
+namespace
+{
+// What the link must deliver for a byte stream, taken a byte at a time as the
+// receiver's lines are defined: a line feed ends a line; a line that reaches 500
+// characters without one is dropped and collection starts again.
+struct LineModel
+{
+    std::vector<std::string> complete;
+    std::string partial;
+    void Take(const std::string& bytes)
+    {
+        for (char c : bytes)
+        {
+            if (c == '\n')
+            {
+                complete.push_back(partial);
+                partial.clear();
+                continue;
+            }
+            partial += c;
+            if (partial.size() >= static_cast<size_t>(kSerialLineMax))
+                partial.clear();
+        }
+    }
+};
+
+// Every complete line the link delivers now (bounded: no case holds more).
+std::vector<std::string> ReadAll(SerialLink& link)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10000 && link.ReadLine(); ++i)
+        lines.emplace_back(link.m_line); // NUL-free cases: the C string is the line
+    return lines;
+}
+} // namespace
+
+// The port is read a block at a time; lines that cross the blocks and the pieces
+// the receiver sends them in, lines at and around the 500-character limit and
+// long runs of short lines come out as a byte-at-a-time reader gives them.
+TEST_F(SerialLinkTest, BlockReadsGiveTheLinesOfAByteAtATimeReader)
+{
+    auto repeat = [](char c, size_t n) { return std::string(n, c); };
+    std::string manyLines;
+    for (int i = 0; i < 400; ++i)
+        manyLines += "$!KVZTPA,18.2,0,0,3c6589,35000,51.6,-0.1,0,0,0,0,0,*00\r\n"; // 400 x 56 bytes: many blocks
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> pieces; // sent one after another, the link read after each
+    } cases[] = {
+        {"a line in two pieces", {"AB\r\nCD", "EF", "\n"}},
+        {"499 characters", {repeat('a', 499) + "\n"}},
+        {"500 characters read as an empty line", {repeat('b', 500) + "\nnext\n"}},
+        {"501 characters", {repeat('c', 501) + "\n"}},
+        {"1000 and 1001 characters", {repeat('d', 1000) + "\n" + repeat('e', 1001) + "\n"}},
+        {"overlong across pieces", {repeat('f', 300), repeat('g', 300), repeat('h', 450), "\n"}},
+        {"overlong line among short ones", {"one\n" + repeat('i', 700) + "\ntwo\n"}},
+        {"empty lines", {"\n\n\r\n", "\n"}},
+        {"short lines, many blocks",
+         {manyLines.substr(0, 3000), manyLines.substr(3000, 9000), manyLines.substr(12000)}},
+        {"line feeds behind runs of 4095 bytes", {repeat('j', 4095) + "\n" + repeat('k', 4095) + "\n"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LineModel model;
+        std::vector<std::string> got;
+        for (const std::string& piece : c.pieces)
+        {
+            // A piece larger than the terminal holds goes in parts, read in between.
+            for (size_t at = 0; at < piece.size(); at += 2048)
+            {
+                const std::string part = piece.substr(at, 2048);
+                m_pty.Send(part);
+                model.Take(part);
+                for (std::string& line : ReadAll(m_link))
+                    got.push_back(line);
+            }
+        }
+        EXPECT_EQ(got, model.complete);
+        EXPECT_EQ(std::string(m_link.m_line, static_cast<size_t>(m_link.m_lineLength)), model.partial);
+        // Whatever is left starts the next case afresh.
+        m_pty.Send("\n");
+        ReadAll(m_link);
+    }
+}
+
+TEST_F(SerialLinkTest, DiscardingDropsTheWaitingBytesTheReadAheadAndThePartialLine)
+{
+    m_pty.Send("first\nsecond\nthird\npart");
+    ASSERT_TRUE(m_link.ReadLine()); // the rest is now read ahead
+    EXPECT_STREQ(m_link.m_line, "first");
+    m_link.DiscardInput();
+    EXPECT_EQ(m_link.m_lineLength, 0);
+    EXPECT_FALSE(m_link.ReadLine());
+
+    m_pty.Send("stale one\nstale two\nhalf a li");
+    m_link.DiscardInput(); // never read: still in the terminal
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.Send("fresh\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "fresh");
+}
+
 TEST_F(SerialLinkTest, OverlongLineLosesItsFirst500Characters)
 {
     std::string head(500, 'h'), tail(100, 't');
@@ -256,6 +361,19 @@ TEST_F(SerialLinkTest, ReopeningTheSamePortStartsAFreshLine)
     m_pty.Send("# Velmar Qelx ADS-B receiver\r\n");
     ASSERT_TRUE(m_link.ReadLine());
     EXPECT_STREQ(m_link.m_line, "# Velmar Qelx ADS-B receiver\r");
+}
+
+TEST_F(SerialLinkTest, ReopeningDropsTheBytesReadAheadFromTheOldPort)
+{
+    m_pty.Send("old line\nread ahead\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "old line");
+    m_link.Close();
+    ASSERT_EQ(m_link.OpenSerial(m_pty.SlaveName().c_str()), 1);
+    EXPECT_FALSE(m_link.ReadLine());
+    m_pty.Send("new line\n");
+    ASSERT_TRUE(m_link.ReadLine());
+    EXPECT_STREQ(m_link.m_line, "new line");
 }
 
 namespace

@@ -7,7 +7,10 @@
 // command are answered with a status line; scripted lines, generated traffic and
 // noise can be sent. The link can be unplugged and plugged in again.
 // Like a real receiver, it restarts on every open: the banner comes first, and
-// traffic due while it was unplugged, closed or before the banner is never sent.
+// traffic due while it was unplugged, closed or before the banner is never sent
+// (unless --keep-sending: then it goes on sending while the port is closed, and
+// what the terminal takes waits there for the next program).
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -46,7 +49,9 @@ const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "  --banner TEXT          banner sent on every open (escapes allowed; default\n"
                       "                         \"# Velmar Qelx ADS-B receiver\\r\\n\")\n"
                       "  --no-banner            send no banner\n"
-                      "  --banner-delay MS      wait after an open before the banner (default 20)\n"
+                      "  --reset-ms MS          an open holds the receiver in reset this long, as the\n"
+                      "                         program's DTR pulse does (default 200)\n"
+                      "  --banner-delay MS      wait after the reset before the banner (default 20)\n"
                       "  --firmware VERSION     version in status lines (default 1.2.2-17)\n"
                       "  --mode N               mode reported at start, 1 local, 0 global (default 0)\n"
                       "  --mode-behaviour B     follow: a location command sets the mode (default);\n"
@@ -66,6 +71,8 @@ const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "  --center LAT,LON       centre of the traffic (default 51.5,-0.5)\n"
                       "  --seed N               random seed (default 1)\n"
                       "  --noise N              random bytes per second, line feeds included (default 0)\n"
+                      "  --keep-sending         go on sending while no program holds the port open; the\n"
+                      "                         terminal keeps what it can hold for the next program\n"
                       "  --help                 this text\n"
                       "\n"
                       "Signals: SIGUSR1 unplugs, SIGUSR2 plugs in again, SIGHUP sends a status line,\n"
@@ -82,6 +89,7 @@ struct Options
     std::string controlFifo;
     std::string banner = "# Velmar Qelx ADS-B receiver\r\n";
     bool sendBanner = true;
+    int resetMs = 200;
     int bannerDelayMs = 20;
     std::string firmware = "1.2.2-17";
     int mode = 0;
@@ -105,6 +113,7 @@ struct Options
     double centerLon = -0.5;
     unsigned seed = 1;
     double noise = 0;
+    bool keepSending = false;
 };
 
 double Now()
@@ -567,9 +576,13 @@ private:
     // so nothing piles up to burst out (ahead of the banner) once it can.
     void PauseTraffic() { m_paceFrom = 0; }
 
+    // Whether what the receiver sends goes anywhere: to the program holding the
+    // port, or with --keep-sending into the terminal for the next one.
+    bool Heard() const { return m_master >= 0 && (m_slaveOpen || m_options.keepSending); }
+
     void Send(const std::string& bytes)
     {
-        if (m_master < 0 || !m_slaveOpen)
+        if (!Heard())
             return;
         // A program that stops reading must not make the simulator grow without end.
         if (m_output.size() + bytes.size() > (1u << 20))
@@ -689,12 +702,12 @@ private:
             return;
         if (p[1].revents & POLLIN)
             ReadOpenEvents();
-        if (!m_slaveOpen)
+        if (!Heard())
         {
             PauseTraffic();
             return;
         }
-        if (p[0].revents & POLLIN)
+        if (m_slaveOpen && (p[0].revents & POLLIN))
         {
             char buffer[4096];
             ssize_t n = read(m_master, buffer, sizeof buffer);
@@ -741,7 +754,10 @@ private:
                     m_slaveOpen = true;
                     m_decodeState = kIdle;
                     m_output.clear();
-                    m_bannerDue = m_options.sendBanner ? Now() + m_options.bannerDelayMs / 1000.0 : 0;
+                    // No pseudo-terminal carries DTR: the reset the program's pulse
+                    // makes is counted from the open, and the banner follows it.
+                    m_bannerDue =
+                        m_options.sendBanner ? Now() + (m_options.resetMs + m_options.bannerDelayMs) / 1000.0 : 0;
                     m_log.Write("OPEN");
                     if (m_options.start == Options::kOnOpen)
                         StartTraffic();
@@ -751,6 +767,7 @@ private:
                     if (m_opens > 0 && --m_opens == 0)
                     {
                         m_slaveOpen = false;
+                        m_bannerDue = 0;
                         m_output.clear();
                         m_log.Write("CLOSE");
                     }
@@ -787,19 +804,20 @@ private:
         }
         if (m_options.noise > 0)
         {
-            std::string bytes;
-            for (int i = 0; i < 4096 && m_noiseOwed >= 1; ++i)
-            {
-                bytes += static_cast<char>(m_traffic.Random()() & 0xFF);
-                m_noiseOwed -= 1;
-            }
+            // Up to 256 KiB a pass, so a flood of megabytes a second really comes;
+            // what the program does not take in time is dropped, not owed.
+            const size_t count = static_cast<size_t>(std::min(m_noiseOwed, 262144.0));
+            std::string bytes(count, '\0');
+            for (size_t i = 0; i < count; ++i)
+                bytes[i] = static_cast<char>(m_traffic.Random()() & 0xFF);
+            m_noiseOwed = std::min(m_noiseOwed - static_cast<double>(count), 1.0);
             Send(bytes);
         }
     }
 
     void Flush()
     {
-        if (m_output.empty() || !m_slaveOpen)
+        if (m_output.empty() || !Heard())
             return;
         ssize_t n = write(m_master, m_output.data(), m_output.size());
         if (n > 0)
@@ -927,6 +945,12 @@ int main(int argc, char** argv)
         }
         else if (arg == "--no-banner")
             o.sendBanner = false;
+        else if (arg == "--reset-ms")
+        {
+            if (!takeNumber(0, 60000))
+                return Fail("--reset-ms", value);
+            o.resetMs = static_cast<int>(number);
+        }
         else if (arg == "--banner-delay")
         {
             if (!takeNumber(0, 60000))
@@ -1032,6 +1056,8 @@ int main(int argc, char** argv)
                 return Fail("--noise", value);
             o.noise = number;
         }
+        else if (arg == "--keep-sending")
+            o.keepSending = true;
         else
             return Fail("option", argv[i]);
     }

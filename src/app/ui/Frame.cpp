@@ -303,6 +303,10 @@ void Frame::RestoreLayout()
 void Frame::OnTimer(wxTimerEvent&)
 {
     m_heartbeat.OnTick();
+    // The globe draws only when what it shows has changed: the lists after a cycle
+    // that may have changed them, the settings and the selection after any tick.
+    if (m_globe)
+        m_globe->SceneMayHaveChanged(m_heartbeat.ListsMayHaveChanged());
 }
 
 void Frame::OnExit(wxCommandEvent&)

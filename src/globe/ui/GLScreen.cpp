@@ -1,6 +1,8 @@
-// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn from idle events.
+// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn when what it shows has changed.
 #include "globe/ui/GLScreen.h"
 
+#include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
@@ -21,6 +23,7 @@
 #include "globe/NearestAircraft.h"
 #include "globe/PanDrag.h"
 #include "globe/PixelRows.h"
+#include "globe/SceneFingerprint.h"
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GlMatrices.h"
@@ -29,14 +32,18 @@
 #include "globe/ui/LabelRenderer.h"
 #include "globe/ui/OcclusionExtensions.h"
 #include "log/ProgramLog.h"
+#include "model/Clock.h"
 #include "model/ui/AlertToggleQuestion.h"
 #include "model/zrAircraftList.h"
+#include "model/zrNetworkList.h"
 #include "log/ScopeCount.h"
 #include "session/zrDatabase.h"
 
 wxBEGIN_EVENT_TABLE(GLScreen, wxGLCanvas)
-    EVT_PAINT(GLScreen::SkipEvent)
+    EVT_PAINT(GLScreen::OnPaint)
     EVT_ERASE_BACKGROUND(GLScreen::OnEraseBackground)
+    EVT_SIZE(GLScreen::OnSize)
+    EVT_SHOW(GLScreen::OnShow)
     EVT_IDLE(GLScreen::OnIdle)
     EVT_MOTION(GLScreen::OnMouseMove)
     EVT_LEFT_DOWN(GLScreen::OnLeftDown)
@@ -62,8 +69,11 @@ wxGLAttributes GLScreen::DisplayAttributes()
 }
 
 GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
-    : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxDefaultPosition, size, 0, "Earth"), m_session(session)
+    : wxGLCanvas(parent, DisplayAttributes(), wxID_ANY, wxDefaultPosition, size, 0, "Earth"),
+      m_session(session),
+      m_paceTimer(this)
 {
+    Bind(wxEVT_TIMER, &GLScreen::OnPaceTimer, this, m_paceTimer.GetId());
     m_globe = new GlobeSphere;
     m_camera = new GlobeCamera(0, 0, 20000, 6371, 30000);
     m_labels = new LabelRenderer;
@@ -72,8 +82,10 @@ GLScreen::GLScreen(wxWindow* parent, zrDatabase* session, const wxSize& size)
 
 GLScreen::~GLScreen()
 {
-    // The layers free their OpenGL names in the view's context.
-    if (m_context)
+    m_paceTimer.Stop();
+    // The layers free their OpenGL names in the view's context; a hidden canvas cannot
+    // be made current, and its names go with the context.
+    if (m_context && IsShown())
         MakeCurrent();
     m_layers.Clear();
     delete m_labels;
@@ -83,6 +95,8 @@ GLScreen::~GLScreen()
 
 bool GLScreen::MakeCurrent()
 {
+    if (!IsShown())
+        return false;
     if (!m_context)
     {
         auto context = std::make_unique<wxGLContext>(this);
@@ -111,38 +125,63 @@ GlobeFrameContext GLScreen::MakeFrameContext()
     return frame;
 }
 
-GlobeVisibility GLScreen::Visibility() const
+bool GLScreen::CanDraw() const
 {
-    const wxWindow* parent = GetParent();
-    if (parent && !parent->IsShown())
-        return GlobeVisibility::ParentHidden;
+    if (!IsShownOnScreen())
+        return false;
     // A minimised window still counts as shown; nobody would see its frames.
     const auto* top = dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<GLScreen*>(this)));
-    if (top && top->IsIconized())
-        return GlobeVisibility::NotVisible;
-    return GlobeVisibility::Drawn;
+    return !(top && top->IsIconized());
+}
+
+double GLScreen::ViewportScale() const
+{
+    const double scale = GetContentScaleFactor();
+    return scale > 0 ? scale : 1.0;
+}
+
+void GLScreen::RequestFrame()
+{
+    m_pacer.Request();
+    wxWakeUpIdle();
 }
 
 void GLScreen::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     // Dialogs opened inside a frame deliver idle events of their own: no frame starts
-    // inside another, and none asks for more idle events meanwhile.
-    if (m_inFrame > 0)
+    // inside another. No idle event asks for more: the loop sleeps until the next
+    // event (input, a tick, the pace timer).
+    if (m_inFrame > 0 || !m_pacer.IsPending() || !CanDraw())
         return;
-    GlobeVisibility visibility = Visibility();
-    if (visibility == GlobeVisibility::Drawn && !Render())
-        visibility = GlobeVisibility::NotVisible;
-    const IdlePause pause = PauseAfterIdle(visibility, visibility == GlobeVisibility::Drawn ? m_stopwatch.Read() : 0.0);
-    if (pause.sleepMilliseconds > 0)
-        wxMilliSleep(pause.sleepMilliseconds);
-    if (pause.requestMore)
-        event.RequestMore();
+    if (!ScheduleFrame())
+        Render();
+    // Asked for again while that frame was drawn (a held turn, a dialog's nested
+    // loop): a wake-up from inside an idle event is lost, so the timer brings it.
+    if (m_pacer.IsPending())
+        ScheduleFrame(1);
 }
 
-void GLScreen::SkipEvent(wxPaintEvent& event)
+bool GLScreen::ScheduleFrame(int64_t atLeastMs)
 {
-    event.Skip();
+    const int64_t wait = std::max(m_pacer.WaitBefore(MonotonicMilliseconds()), atLeastMs);
+    if (wait <= 0)
+        return false;
+    if (!m_paceTimer.IsRunning())
+        m_paceTimer.StartOnce(static_cast<int>(wait));
+    return true;
+}
+
+void GLScreen::OnPaceTimer(wxTimerEvent&)
+{
+    wxWakeUpIdle();
+}
+
+void GLScreen::OnPaint(wxPaintEvent&)
+{
+    // Exposed: the picture is drawn again from the next idle event.
+    wxPaintDC dc(this);
+    RequestFrame();
 }
 
 void GLScreen::OnEraseBackground(wxEraseEvent&)
@@ -150,14 +189,81 @@ void GLScreen::OnEraseBackground(wxEraseEvent&)
     // OpenGL covers the whole canvas.
 }
 
+void GLScreen::OnSize(wxSizeEvent& event)
+{
+    RequestFrame();
+    event.Skip();
+}
+
+void GLScreen::OnShow(wxShowEvent& event)
+{
+    if (event.IsShown())
+        RequestFrame();
+    event.Skip();
+}
+
+void GLScreen::SceneMayHaveChanged(bool listsMayHaveChanged)
+{
+    // A hidden view draws when it is shown again, whatever changed meanwhile.
+    if (!CanDraw())
+    {
+        m_pacer.Request();
+        return;
+    }
+    if (listsMayHaveChanged)
+    {
+        SceneFingerprint traffic;
+        const int64_t now = Clock::Now();
+        const int32_t hideTimeout = g_globalConfig ? g_globalConfig->HideTimeout : 0;
+        if (m_session && m_session->m_aircraftList)
+            traffic.AddTraffic(*m_session->m_aircraftList, now, hideTimeout);
+        traffic.Add(static_cast<uint64_t>(0x6E6574)); // between the lists
+        if (m_session && m_session->m_networkList)
+            traffic.AddTraffic(*m_session->m_networkList, now, hideTimeout);
+        if (traffic.Value() != m_trafficFingerprint)
+        {
+            m_trafficFingerprint = traffic.Value();
+            RequestFrame();
+        }
+    }
+    const uint64_t settings = SettingsFingerprint();
+    if (settings != m_settingsFingerprint)
+    {
+        m_settingsFingerprint = settings;
+        RequestFrame();
+    }
+}
+
+uint64_t GLScreen::SettingsFingerprint() const
+{
+    SceneFingerprint fingerprint;
+    if (g_globalConfig)
+        fingerprint.AddSettings(*g_globalConfig);
+    fingerprint.Add(m_camera->m_latitude);
+    fingerprint.Add(m_camera->m_longitude);
+    fingerprint.Add(m_camera->m_distance);
+    fingerprint.Add(m_heading);
+    fingerprint.Add(m_pitch);
+    fingerprint.Add(m_rebuildGlobe);
+    return fingerprint.Value();
+}
+
 bool GLScreen::Render()
 {
-    if (m_inFrame > 0 || !IsShownOnScreen())
-        return false;
-    if (!MakeCurrent())
+    if (m_inFrame > 0 || !CanDraw() || !MakeCurrent())
         return false;
     ScopeCount inFrame(m_inFrame);
+    DrawFrame(true);
+    glFlush();
+    SwapBuffers();
+    return true;
+}
+
+void GLScreen::DrawFrame(bool applyInput)
+{
     GlobeFrameContext frame = MakeFrameContext();
+    if (!applyInput)
+        frame.m_applyInput = nullptr;
 
     if (!m_initialised)
     {
@@ -165,13 +271,20 @@ bool GLScreen::Render()
         RunFirstFrameSetUp(frame);
     }
     FollowSelectedAircraft();
-    m_stopwatch.Restart();
+    // The stored view and the followed aircraft move the camera for this very frame:
+    // their requests are taken by it, so following costs a frame only when the
+    // aircraft moves.
+    m_pacer.Begin(MonotonicMilliseconds());
 
-    // Projection.
+    // Projection, over every pixel of the canvas: on a scaled display the viewport has
+    // more pixels than the window.
     glCullFace(GL_BACK);
-    const wxSize size = GetClientSize() * GetContentScaleFactor();
-    glViewport(0, 0, size.x, size.y);
-    const GlobeProjection projection(size.x, size.y);
+    const wxSize client = GetClientSize();
+    const double scale = ViewportScale();
+    const int width = static_cast<int>(std::lround(client.x * scale));
+    const int height = static_cast<int>(std::lround(client.y * scale));
+    glViewport(0, 0, width, height);
+    const GlobeProjection projection(width, height);
     frame.m_projection = &projection;
     projection.LoadPerspective();
     glDepthFunc(GL_LEQUAL);
@@ -192,11 +305,15 @@ bool GLScreen::Render()
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
         LogMessage(wxString::Format("OpenGL Warning: %s", reinterpret_cast<const char*>(gluErrorString(error))));
-    glFlush();
-    SwapBuffers();
     m_initialised = true;
     m_frameDrawn = true;
-    return true;
+    ++m_framesDrawn;
+    // What this frame drew with; the frame itself publishes the camera and takes the
+    // reload and rebuild requests.
+    m_settingsFingerprint = SettingsFingerprint();
+    // A rotate drag held away from where it started keeps turning the view.
+    if (m_rotating && (m_rotateX != m_rotatePressX || m_rotateY != m_rotatePressY))
+        RequestFrame();
 }
 
 void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)
@@ -220,7 +337,6 @@ void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
-    m_stopwatch.Restart();
     if (g_globalConfig)
     {
         if (std::isfinite(g_globalConfig->CameraHeading))
@@ -270,13 +386,16 @@ GlobePoint GLScreen::UnprojectScreenPoint(int x, int y)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GlMatrices matrices = GlMatrices::Current();
-    const int winY = matrices.viewport[3] - y;
-    if (x > 10000 || x < 0 || winY < 0 || winY > 10000)
+    // The window pixel in the viewport's pixels (more of them on a scaled display).
+    const double scale = ViewportScale();
+    const int viewX = static_cast<int>(std::floor(x * scale));
+    const int winY = matrices.viewport[3] - static_cast<int>(std::floor(y * scale));
+    if (viewX > 10000 || viewX < 0 || winY < 0 || winY > 10000)
         return GlobePoint{};
     GLfloat depth = 1.0f;
-    glReadPixels(x, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    glReadPixels(viewX, winY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     GlobePoint point;
-    if (!matrices.Unproject(x, winY, depth, point))
+    if (!matrices.Unproject(viewX, winY, depth, point))
         return GlobePoint{};
     return point;
 }
@@ -334,6 +453,7 @@ void GLScreen::SetView(float latitude, float longitude, float distance)
     if (distance != -1 && std::isfinite(distance))
         m_camera->m_distance = distance;
     TakeDragStartSnapshot();
+    RequestFrame();
 }
 
 void GLScreen::TakeDragStartSnapshot()
@@ -380,6 +500,8 @@ void GLScreen::OnMouseMove(wxMouseEvent& event)
     {
         m_rotating = false;
     }
+    if (m_leftDragging || m_rotating)
+        RequestFrame();
     event.Skip();
 }
 
@@ -428,6 +550,7 @@ void GLScreen::OnMouseWheel(wxMouseEvent& event)
 {
     m_wheelSum += event.GetWheelRotation();
     m_wheelPending = true;
+    RequestFrame();
     event.Skip();
 }
 
@@ -461,6 +584,18 @@ void GLScreen::OnKey(wxKeyEvent& event)
         break;
     default: break;
     }
+    switch (event.GetKeyCode())
+    {
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+    case 'R':
+    case 'r': RequestFrame(); break;
+    default: break;
+    }
     m_ctrlDown = event.ControlDown();
     m_shiftDown = event.ShiftDown();
     m_altDown = event.AltDown();
@@ -470,7 +605,7 @@ void GLScreen::OnKey(wxKeyEvent& event)
 wxArrayString GLScreen::OpenGlDescription()
 {
     wxArrayString description;
-    if (!m_frameDrawn || !MakeCurrent())
+    if (!m_frameDrawn || !CanDraw() || !MakeCurrent())
         return description;
     for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION})
     {
@@ -482,38 +617,66 @@ wxArrayString GLScreen::OpenGlDescription()
 
 wxImage GLScreen::TakeScreenshot()
 {
-    if (!m_frameDrawn || !MakeCurrent())
+    if (!m_frameDrawn)
     {
         LogMessage("Screenshot refused: the globe has not drawn a frame yet");
         return wxImage();
     }
-    glPushMatrix();
+    if (!CanDraw())
+    {
+        LogMessage("Screenshot not taken: the globe view is hidden, so there is no picture to save or upload");
+        return wxImage();
+    }
+    if (m_inFrame > 0)
+    {
+        LogMessage("Screenshot not taken: the globe is in the middle of a frame");
+        return wxImage();
+    }
+    if (!MakeCurrent())
+        return wxImage();
+    ScopeCount inFrame(m_inFrame);
+    // The screenshot's frame leaves clicks and drags alone: a frame asked for before
+    // it is still owed.
+    const bool owed = m_pacer.IsPending();
+    // A fresh frame, read from the back buffer before it is swapped: after a swap
+    // the back buffer's pixels are undefined.
+    DrawFrame(false);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const int width = viewport[2];
     const int height = viewport[3];
-    if (width <= 0 || height <= 0)
+    wxImage picture;
+    if (width > 0 && height > 0)
     {
-        glPopMatrix();
-        return wxImage();
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<unsigned char> topFirst = ReverseRows(pixels.data(), width, height, 3);
+        picture.Create(width, height, false);
+        std::copy(topFirst.begin(), topFirst.end(), picture.GetData());
     }
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<unsigned char> topFirst = ReverseRows(pixels.data(), width, height, 3);
-    wxImage picture(width, height, false);
-    std::copy(topFirst.begin(), topFirst.end(), picture.GetData());
+    glFlush();
+    SwapBuffers();
+    if (owed)
+        RequestFrame();
+    if (!picture.IsOk())
+        return picture;
 
+    // The picture has the window's size, as the user sees the view; a scaled display
+    // draws it with more pixels.
+    const wxSize client = GetClientSize();
+    if (picture.GetSize() != client && client.x > 0 && client.y > 0)
+        picture.Rescale(client.x, client.y, wxIMAGE_QUALITY_HIGH);
     wxBitmap bitmap(picture);
     {
         wxMemoryDC dc(bitmap);
         dc.SetTextForeground(wxColour(255, 255, 255, 255));
-        for (const StampLine& line : ScreenshotStampLines(height, wxDateTime::Now()))
+        for (const StampLine& line : ScreenshotStampLines(picture.GetHeight(), wxDateTime::Now()))
             dc.DrawText(line.text, line.x, line.y);
         dc.SelectObject(wxNullBitmap);
     }
-    glPopMatrix();
     return bitmap.ConvertToImage();
 }
 
@@ -582,6 +745,7 @@ void GLScreen::ApplyMenuRequests()
 void GLScreen::OnLeftDoubleClick(wxMouseEvent& event)
 {
     m_doubleClickPending = true;
+    RequestFrame();
     event.Skip();
 }
 
@@ -591,9 +755,11 @@ void GLScreen::OnRadarMenu(wxMouseEvent& event)
     menu.Append(kIdMenuTrack, "Track");
     menu.Append(kIdMenuEdit, "Edit");
     menu.Append(kIdMenuToggleAlert, "Toggle Alert");
-    // Returns when the menu has closed, after the chosen command's handler.
+    // Returns when the menu has closed, after the chosen command's handler; the next
+    // frame carries the command out.
     PopupMenu(&menu, event.GetPosition());
     m_resetMousePending = true;
+    RequestFrame();
     event.Skip();
 }
 

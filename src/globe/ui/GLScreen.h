@@ -1,7 +1,8 @@
-// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn from idle events.
+// GLScreen: the globe view, an OpenGL canvas in the main window's centre pane, drawn when what it shows has changed.
 #pragma once
 #include <wx/glcanvas.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -15,8 +16,14 @@ class GlobeCamera;
 class LabelRenderer;
 struct GlobeSphere;
 
-// Handlers only record what happened; the next frame applies it after the globe has
-// been drawn, so that the pan drag reads the depth of that frame. The registered
+// Handlers only record what happened and ask for a frame; the next frame applies it
+// after the globe has been drawn, so that the pan drag reads the depth of that frame.
+// A frame is drawn only when something asked for one (input, a camera animation, a
+// resize or expose, SetView, the main window's notice that the lists or the settings
+// may have changed), from the next idle event, at most 30 a second; a still globe
+// draws nothing and wakes nothing. Positions (mouse, picking, screenshots) are in the
+// window's pixels; on a scaled display the viewport has more pixels than the window,
+// and only the reads of the drawn pixels convert. The registered
 // layers (globe/ui/GlobeLayers.cpp) draw everything, in their order, from the frame
 // context the view hands them; the view owns the camera, the input state and the
 // frame's start and end.
@@ -34,12 +41,27 @@ public:
     // Moves the camera over the position; a distance of exactly -1 keeps the distance.
     // No limit is applied. Values that are not numbers are ignored.
     void SetView(float latitude, float longitude, float distance);
-    // What the view shows, the viewport's size, top row first, with the stamped lines.
-    // Before the first frame it is refused with a log line and the picture is empty.
+    // What the view shows now, the size of the window, top row first, with the stamped
+    // lines: a frame is drawn for it and read before it is swapped to the screen (the
+    // back buffer is undefined after a swap). Pending clicks and menu commands are left
+    // for the next frame. Refused with a log line, and the picture empty, before the
+    // first frame and while the view is hidden (its pane closed, or the window
+    // minimised or hidden).
     wxImage TakeScreenshot();
-    // Draws one frame; false when nothing was drawn (the canvas is not shown, or a
-    // frame is already under way).
+    // Draws one frame now and shows it; false when nothing was drawn (the canvas is not
+    // shown, or a frame is already under way).
     bool Render();
+
+    // Asks for a frame: drawn from the next idle event, no sooner than a thirtieth of
+    // a second after the last frame began. Any number of requests before it make one.
+    void RequestFrame();
+    // The main window's notice after each heartbeat tick: the view draws a frame when
+    // the settings it draws with, or its camera, differ from the last frame's, and,
+    // when the tick may have changed the aircraft lists (a fast or refresh cycle ran),
+    // when the aircraft differ from the last ones seen. Nothing changed: no frame.
+    void SceneMayHaveChanged(bool listsMayHaveChanged);
+    // Frames drawn since the view was made.
+    long FramesDrawn() const { return m_framesDrawn; }
 
     // The model point under a window pixel, from the depth drawn so far in this frame;
     // the origin for a pixel outside the limits.
@@ -104,8 +126,14 @@ public:
 
 private:
     void OnIdle(wxIdleEvent& event);
-    void SkipEvent(wxPaintEvent& event);
+    void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnShow(wxShowEvent& event);
+    void OnPaceTimer(wxTimerEvent& event);
+    // Starts the pace timer when a pending frame must wait (at least the given
+    // milliseconds); false when it may be drawn now.
+    bool ScheduleFrame(int64_t atLeastMs = 0);
     void OnMouseMove(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -120,9 +148,20 @@ private:
     void OnMenuToggleAlert(wxCommandEvent& event);
     void OnMenuEdit(wxCommandEvent& event);
 
-    // True when the canvas's context is current.
+    // True when the canvas's context is current. Only a shown canvas can be made
+    // current; callers test CanDraw first.
     bool MakeCurrent();
-    GlobeVisibility Visibility() const;
+    // Whether a frame drawn now would reach the screen: the canvas and its parent are
+    // shown and the window is not minimised.
+    bool CanDraw() const;
+    // Draws a whole frame into the back buffer; the caller swaps or reads it. Without
+    // input the pending clicks, drags and menu commands wait for the next frame.
+    void DrawFrame(bool applyInput);
+    // The viewport's pixels per window pixel (2 on a display scaled by two).
+    double ViewportScale() const;
+    // The fingerprint of what the view draws with besides the aircraft: the settings
+    // and the camera.
+    uint64_t SettingsFingerprint() const;
     // The frame's context, without the projection (set once the viewport is).
     GlobeFrameContext MakeFrameContext();
     void RunFirstFrameSetUp(const GlobeFrameContext& frame);
@@ -141,9 +180,14 @@ private:
 
     std::unique_ptr<wxGLContext> m_context;
     GlobeLayerStack m_layers;
-    FrameStopwatch m_stopwatch;
-    bool m_initialised = false; // the one-time set-up has run
-    bool m_frameDrawn = false;  // a whole frame has been drawn and swapped
+    FramePacer m_pacer;
+    // Wakes the idle loop when a frame that had to wait for its pace is due.
+    wxTimer m_paceTimer;
+    uint64_t m_settingsFingerprint = 0; // as of the last frame or notice
+    uint64_t m_trafficFingerprint = 0;  // as of the last notice after a cycle
+    bool m_initialised = false;         // the one-time set-up has run
+    bool m_frameDrawn = false;          // a whole frame has been drawn and swapped
+    long m_framesDrawn = 0;
     int m_inFrame = 0;
 
     wxDECLARE_EVENT_TABLE();

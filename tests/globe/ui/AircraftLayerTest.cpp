@@ -152,10 +152,17 @@ protected:
         CloseGlobeView(m_frame, m_view);
         m_probe = nullptr;
     }
+    // Asks for frames, one after the other, and runs events until they are drawn.
     bool DrawFrames(int count)
     {
-        const int target = m_probe->m_frames + count;
-        return RunEventsUntil([&] { return m_probe->m_frames >= target; }, 10000, 20);
+        for (int i = 0; i < count; ++i)
+        {
+            const int target = m_probe->m_frames + 1;
+            m_view->RequestFrame();
+            if (!RunEventsUntil([&] { return m_probe->m_frames >= target; }, 10000, 20))
+                return false;
+        }
+        return true;
     }
     // What the screen shows of the view after two more frames, and where the points
     // of interest lie in it.

@@ -1,4 +1,4 @@
-// Window tests of the globe view under Xvfb: what it shows, the camera it keeps, screenshots, input, pacing and fatal pictures.
+// Window tests of the globe view under Xvfb: what it shows, the camera it keeps, screenshots, input, frames on demand and fatal pictures.
 #include <gtest/gtest.h>
 
 #include <wx/evtloop.h>
@@ -20,13 +20,16 @@
 #include "globe/EarthTileGrid.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GLScreen.h"
+#include "model/Clock.h"
 #include "receiver/ReceiverHooks.h"
+#include "support/AssertHandler.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GlobeTestTextures.h"
 #include "support/ProgramFatalEnd.h"
 #include "support/SqliteFileRows.h"
 #include "support/TempDir.h"
+#include "support/TestAircraft.h"
 #include "support/TestLog.h"
 
 #include "GlobeViewFixture.h"
@@ -197,7 +200,7 @@ TEST_F(GLScreenTest, WheelDragAndKeysMoveTheCameraInTheNextFrame)
     wheel.m_wheelRotation = 120;
     m_view->GetEventHandler()->ProcessEvent(wheel);
     const double height = m_view->m_camera->Height();
-    ASSERT_TRUE(DrawFrames(1));
+    ASSERT_TRUE(NextFrameComes()); // the input asks for its frame
     EXPECT_NEAR(m_view->m_camera->Height(), height * 0.88, 0.5);
 
     // Dragging the globe downwards brings the north into view: the camera goes north.
@@ -210,7 +213,7 @@ TEST_F(GLScreenTest, WheelDragAndKeysMoveTheCameraInTheNextFrame)
     };
     mouse(wxEVT_LEFT_DOWN, 400, 300, true);
     mouse(wxEVT_MOTION, 400, 360, true);
-    ASSERT_TRUE(DrawFrames(1));
+    ASSERT_TRUE(NextFrameComes());
     EXPECT_GT(m_view->m_camera->m_latitude, 20.5);
     EXPECT_NEAR(m_view->m_camera->m_longitude, 10, 0.01);
     mouse(wxEVT_LEFT_UP, 400, 360, false);
@@ -228,7 +231,7 @@ TEST_F(GLScreenTest, WheelDragAndKeysMoveTheCameraInTheNextFrame)
     m_view->GetEventHandler()->ProcessEvent(r);
     EXPECT_TRUE(m_view->m_rebuildGlobe);
     EXPECT_TRUE(g_globalConfig->m_reloadOutlines);
-    ASSERT_TRUE(DrawFrames(1));
+    ASSERT_TRUE(NextFrameComes());
     EXPECT_FALSE(m_view->m_rebuildGlobe);
 }
 
@@ -289,38 +292,261 @@ TEST_F(GLScreenTest, NoFrameStartsInsideAnotherAndNestedLoopsStayQuiet)
     EXPECT_GE(m_frames, before + 2);
 }
 
-TEST_F(GLScreenTest, HiddenGlobeDrawsNothingAndLetsTheLoopRest)
+namespace
 {
-    StartConfig();
-    OpenView();
-    ASSERT_TRUE(DrawFrames(1));
-    // The process's processor time over half a second of events.
-    auto busyShare = [] {
-        const std::clock_t start = std::clock();
-        RunEventsFor(500);
-        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 0.5;
-    };
-    const double shown = busyShare();
 
-    m_view->Hide();
-    RunEventsFor(50);
-    const int frames = m_frames;
+// What the view did over half a second of events: the process's processor time as a
+// share of one core (the renderer's threads included), the frames and the idle events.
+struct Rest
+{
+    double busy;
+    int frames;
+    int idleEvents;
+};
+
+Rest Watch(GLScreen& view, const int& frames)
+{
     int idleEvents = 0;
     auto countIdle = [&idleEvents](wxIdleEvent& event) {
         ++idleEvents;
         event.Skip();
     };
-    m_view->Bind(wxEVT_IDLE, countIdle);
-    const double hidden = busyShare();
-    m_view->Unbind(wxEVT_IDLE, countIdle);
-    EXPECT_EQ(m_frames, frames);
-    EXPECT_LT(idleEvents, 20);
-    EXPECT_GT(shown, 0.5);
-    EXPECT_LT(hidden, 0.1);
+    view.Bind(wxEVT_IDLE, countIdle);
+    const int framesBefore = frames;
+    const std::clock_t start = std::clock();
+    RunEventsFor(500);
+    const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 0.5;
+    view.Unbind(wxEVT_IDLE, countIdle);
+    return Rest{busy, frames - framesBefore, idleEvents};
+}
 
+} // namespace
+
+TEST_F(GLScreenTest, AStillGlobeDrawsNothingAndLetsTheLoopRestShownOrHidden)
+{
+    StartConfig();
+    StartSession();
+    AddPositionedAircraft(*m_session->m_aircraftList, 0x3C6444, 50.0, 8.5);
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    m_view->SceneMayHaveChanged(true); // the first notice learns the aircraft
+    RunEventsFor(200);
+
+    // Shown, with heartbeat notices that find nothing changed.
+    wxTimer heartbeat;
+    heartbeat.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_view->SceneMayHaveChanged(true); });
+    heartbeat.Start(100);
+    const Rest shown = Watch(*m_view, m_frames);
+    heartbeat.Stop();
+    EXPECT_EQ(shown.frames, 0);
+    EXPECT_LT(shown.idleEvents, 30); // those of the ticks, no loop asking for more
+    EXPECT_LT(shown.busy, 0.1);
+
+    m_view->Hide();
+    RunEventsFor(50);
+    const Rest hidden = Watch(*m_view, m_frames);
+    EXPECT_EQ(hidden.frames, 0);
+    EXPECT_LT(hidden.idleEvents, 20);
+    EXPECT_LT(hidden.busy, 0.1);
+    // A change while hidden draws nothing, and is drawn when the view shows again.
+    const int framesHidden = m_frames;
+    m_view->SetView(10, 10, 15000);
+    RunEventsFor(200);
+    EXPECT_EQ(m_frames, framesHidden);
     m_view->Show();
-    m_frame->SendSizeEvent();
-    EXPECT_TRUE(DrawFrames(1));
+    EXPECT_TRUE(NextFrameComes());
+}
+
+TEST_F(GLScreenTest, AChangeOfWhatTheGlobeShowsBringsOneFrameAndNoChangeNone)
+{
+    StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
+    StartSession();
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    m_view->SceneMayHaveChanged(true);
+    RunEventsFor(200);
+    zrAircraftList& live = *m_session->m_aircraftList;
+    auto key = [this](int code) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        m_view->GetEventHandler()->ProcessEvent(event);
+    };
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+        int frames;
+    };
+    const int64_t now = Clock::Now();
+    const Change changes[] = {
+        {"nothing, after a cycle", [&] { m_view->SceneMayHaveChanged(true); }, 0},
+        {"nothing, after a tick", [&] { m_view->SceneMayHaveChanged(false); }, 0},
+        {"a new aircraft after a cycle",
+         [&] {
+             TestAircraft(AddPositionedAircraft(live, 0x3C6444, 50.0, 8.5), live.GetColumns())
+                 .Time(colLastUpdated, now);
+             m_view->SceneMayHaveChanged(true);
+         },
+         1},
+        {"an aircraft moved, seen by a tick without a cycle",
+         [&] {
+             TestAircraft(live.Item(0), live.GetColumns()).Position(50.2, 8.5);
+             m_view->SceneMayHaveChanged(false);
+         },
+         0},
+        {"... and by the cycle after it", [&] { m_view->SceneMayHaveChanged(true); }, 1},
+        {"the same aircraft again", [&] { m_view->SceneMayHaveChanged(true); }, 0},
+        {"the labels toggled",
+         [&] {
+             g_globalConfig->LabelsOn = !g_globalConfig->LabelsOn;
+             m_view->SceneMayHaveChanged(false);
+         },
+         1},
+        {"an aircraft selected in a grid",
+         [&] {
+             g_globalConfig->m_selectedHex = "3C6444";
+             m_view->SceneMayHaveChanged(false);
+         },
+         1},
+        {"a pitch written by the main window",
+         [&] {
+             m_view->m_pitch = 45;
+             m_view->SceneMayHaveChanged(false);
+         },
+         1},
+        {"an arrow key", [&] { key(WXK_LEFT); }, 1},
+        {"a key that does nothing", [&] { key('Q'); }, 0},
+        {"Page Up and Page Down together",
+         [&] {
+             key(WXK_PAGEUP);
+             key(WXK_PAGEDOWN);
+         },
+         1},
+        {"the camera moved by the main window", [&] { m_view->SetView(51, 9, 9000); }, 1},
+        {"following the selected aircraft",
+         [&] {
+             g_globalConfig->m_trackSelected = true;
+             m_view->RequestFrame();
+         },
+         1},
+        {"... while it does not move", [] {}, 0},
+        {"the aircraft turned old with time",
+         [&] {
+             Clock::Set(now + g_globalConfig->HideTimeout + 5);
+             m_view->SceneMayHaveChanged(true);
+         },
+         1},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        const int before = m_frames;
+        change.make();
+        RunEventsFor(150);
+        EXPECT_EQ(m_frames - before, change.frames);
+    }
+    Clock::Reset();
+    // A resize draws the view at its new size.
+    const int before = m_frames;
+    m_frame->SetClientSize(700, 500);
+    RunEventsFor(150);
+    EXPECT_GE(m_frames - before, 1);
+}
+
+TEST_F(GLScreenTest, ADragDrawsAtMostThirtyFramesASecondAndAHeldTurnKeepsTurning)
+{
+    StartConfig(CameraIni(LatLon{20, 10, 0}, 12000));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    RunEventsFor(100);
+    auto mouse = [this](wxEventType type, int x, int y, bool left, bool middle) {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = left;
+        event.m_middleDown = middle;
+        m_view->GetEventHandler()->ProcessEvent(event);
+    };
+    // A motion every 4 ms over a fifth of a second: many requests, few frames.
+    mouse(wxEVT_LEFT_DOWN, 400, 300, true, false);
+    const int before = m_frames;
+    const wxLongLong start = wxGetLocalTimeMillis();
+    for (int i = 1; i <= 50; ++i)
+    {
+        mouse(wxEVT_MOTION, 400, 300 + i, true, false);
+        RunEventsFor(4);
+    }
+    RunEventsFor(60);
+    const double elapsed = (wxGetLocalTimeMillis() - start).ToDouble();
+    const int dragFrames = m_frames - before;
+    EXPECT_GE(dragFrames, 2);
+    EXPECT_LE(dragFrames, elapsed / 33.0 + 2) << elapsed << " ms";
+    EXPECT_GT(m_view->m_camera->m_latitude, 20.5);
+    mouse(wxEVT_LEFT_UP, 400, 350, false, false);
+
+    // The middle button held above where it went down turns the view on and on.
+    const float pitch = m_view->m_pitch;
+    mouse(wxEVT_MIDDLE_DOWN, 400, 300, false, true);
+    mouse(wxEVT_MOTION, 400, 260, false, true);
+    // Frame after frame with no further input (however slowly a busy machine draws them).
+    const int turning = m_frames;
+    EXPECT_TRUE(RunEventsUntil([&] { return m_frames >= turning + 4; }, 10000, 10));
+    EXPECT_GT(m_view->m_pitch, pitch);
+    mouse(wxEVT_MIDDLE_UP, 400, 260, false, false);
+    RunEventsFor(100);
+    const int released = m_frames;
+    RunEventsFor(200);
+    EXPECT_EQ(m_frames, released);
+}
+
+TEST_F(GLScreenTest, AScreenshotShowsTheSceneAsItIsNowAndLeavesClicksForTheNextFrame)
+{
+    StartConfig(CameraIni(CellCentre(false, 20, 40), 8000));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(2));
+    // Moved, and no frame drawn since: the picture is drawn for the screenshot and read
+    // before it is swapped, not taken from what the last frame left behind.
+    const LatLon north = CellCentre(false, 30, 40);
+    m_view->SetView(north.latitude, north.longitude, 8000);
+    m_view->m_doubleClickPending = true;
+    const int before = m_frames;
+    const wxImage shot = m_view->TakeScreenshot();
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_EQ(m_frames, before + 1);
+    EXPECT_TRUE(m_view->m_doubleClickPending);
+    // The frame asked for before the screenshot still comes, and picks.
+    EXPECT_TRUE(NextFrameComes());
+    EXPECT_FALSE(m_view->m_doubleClickPending);
+    TempDir dir;
+    ASSERT_TRUE(shot.SaveFile(dir.File("shot.png"), wxBITMAP_TYPE_PNG));
+    const wxImage saved(dir.File("shot.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(saved.IsOk());
+    EXPECT_EQ(Describe(CentreOf(saved)),
+              Describe(wxColour(GlobeTestTextures::TileRed(30), GlobeTestTextures::TileGreen(40),
+                                GlobeTestTextures::kTileBlue)));
+}
+
+TEST_F(GLScreenTest, AHiddenViewTakesNoScreenshotAndSaysWhyWithoutAnAssert)
+{
+    LogCapture log;
+    StartConfig();
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    const int asserts = g_testAssertCount;
+    // The pane closed, as the main window hides it, when the FTP upload's minute comes.
+    m_view->Hide();
+    EXPECT_FALSE(m_view->TakeScreenshot().IsOk());
+    EXPECT_TRUE(
+        log.Contains("Screenshot not taken: the globe view is hidden, so there is no picture to save or upload"));
+    EXPECT_TRUE(m_view->OpenGlDescription().empty());
+    m_view->Show();
+    RunEventsFor(100);
+    EXPECT_TRUE(m_view->TakeScreenshot().IsOk());
+    // A view closed while hidden goes without one too.
+    m_view->Hide();
+    CloseView();
+    EXPECT_EQ(g_testAssertCount, asserts);
+    EXPECT_FALSE(log.Contains("Assert failed"));
 }
 
 TEST_F(GLScreenTest, MissingPictureShowsItsMessageAndEndsWithExitCodeOne)

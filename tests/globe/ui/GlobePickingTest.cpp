@@ -42,9 +42,9 @@ protected:
         sim.MouseMove(m_view->ClientToScreen(wxPoint(x, y)));
         RunEventsFor(50);
         sim.MouseDblClick();
-        EXPECT_TRUE(RunEventsUntil([&clicks] { return clicks > 0; }, 3000, 10));
+        // The double click asks for the frame that picks.
+        EXPECT_TRUE(RunEventsUntil([&] { return clicks > 0 && !m_view->m_doubleClickPending; }, 3000, 10));
         m_view->Unbind(wxEVT_LEFT_DCLICK, count);
-        EXPECT_TRUE(DrawFrames(1));
     }
     void MoveMouseTo(int x, int y)
     {

@@ -153,11 +153,25 @@ protected:
         m_view->Layers().Add(std::make_unique<FrameCounter>(m_frames));
     }
     void CloseView() { CloseGlobeView(m_frame, m_view); }
-    // Runs events until the view has drawn the given number of further frames.
+    // Asks for frames, one after the other, and runs events until the view has drawn
+    // the given number of further frames (as a change of the scene would).
     bool DrawFrames(int count)
     {
-        const int target = m_frames + count;
-        return RunEventsUntil([&] { return m_frames >= target; }, 10000, 20);
+        for (int i = 0; i < count; ++i)
+        {
+            const int target = m_frames + 1;
+            m_view->RequestFrame();
+            if (!RunEventsUntil([&] { return m_frames >= target; }, 10000, 20))
+                return false;
+        }
+        return true;
+    }
+    // Runs events until the view has drawn one more frame without being asked here:
+    // what the test did before must have asked for it.
+    bool NextFrameComes()
+    {
+        const int target = m_frames + 1;
+        return RunEventsUntil([&] { return m_frames >= target; }, 5000, 10);
     }
     wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
     {

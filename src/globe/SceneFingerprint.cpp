@@ -1,0 +1,151 @@
+// SceneFingerprint: a 64-bit digest of what the globe shows (the aircraft of both lists, the settings it draws with), so that a frame is drawn only when it would differ from the last.
+#include "globe/SceneFingerprint.h"
+
+#include <cstring>
+#include <type_traits>
+#include <variant>
+
+#include "config/GlobalConfig.h"
+#include "globe/AircraftPlan.h"
+#include "globe/AircraftValues.h"
+#include "model/Trail.h"
+#include "model/zrAircraftRecordList.h"
+
+void SceneFingerprint::Add(uint64_t value)
+{
+    // One round of a 64-bit mixer per value: cheap, and every input bit reaches
+    // every output bit, so neighbouring values never cancel out.
+    uint64_t x = m_value ^ (value + 0x9E3779B97F4A7C15ull + (m_value << 6) + (m_value >> 2));
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    m_value = x;
+}
+
+void SceneFingerprint::Add(double value)
+{
+    uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(bits);
+}
+
+void SceneFingerprint::Add(const wxString& text)
+{
+    // The length first, so that texts split differently never digest alike.
+    Add(static_cast<uint64_t>(text.length()));
+    for (const wxUniChar c : text)
+        Add(static_cast<uint64_t>(c.GetValue()));
+}
+
+void SceneFingerprint::AddCell(const zrAircraftAttribute& cell)
+{
+    Add(static_cast<int32_t>(cell.GetType()));
+    Add(cell.GetShowHex());
+    switch (cell.GetType())
+    {
+    case tAcInt: Add(cell.m_int); break;
+    case tAcLong: Add(cell.m_long); break;
+    case tAcTime: Add(cell.m_time); break;
+    case tAcDouble: Add(cell.m_double); break;
+    case tAcString: Add(cell.m_string); break;
+    case tAcTrack:
+        if (const Trail* trail = cell.GetTrail())
+        {
+            // Points are appended at the end and trimmed from the front; a point
+            // once made never changes.
+            Add(static_cast<uint64_t>(trail->m_points.size()));
+            Add(trail->m_limit);
+            for (const auto* point : {trail->m_points.empty() ? nullptr : trail->m_points.front().get(),
+                                      trail->m_points.empty() ? nullptr : trail->m_points.back().get()})
+            {
+                if (!point)
+                    continue;
+                Add(point->m_timeSeconds);
+                Add(point->m_lat);
+                Add(point->m_lon);
+                Add(point->m_altitudeFeet);
+                Add(point->m_vertical);
+            }
+        }
+        else
+        {
+            Add(static_cast<const void*>(nullptr));
+        }
+        break;
+    case tAcObject: Add(static_cast<const void*>(cell.GetObject())); break;
+    }
+}
+
+void SceneFingerprint::AddTraffic(const zrAircraftRecordList& list, int64_t now, int32_t hideTimeout)
+{
+    Add(static_cast<uint64_t>(list.GetCount()));
+    const zrAircraftListIDManager& columns = list.GetColumns();
+    for (size_t row = 0; row < list.GetCount(); ++row)
+    {
+        const AircraftRecord& record = list.Item(row);
+        Add(static_cast<uint64_t>(record.GetCount()));
+        for (size_t i = 0; i < record.GetCount(); ++i)
+            AddCell(record[i]);
+        Add(IsAircraftOld(ReadAircraftValues(record, columns), now, hideTimeout));
+    }
+}
+
+void SceneFingerprint::AddSettings(GlobalConfig& config)
+{
+    for (const ConfigRow& row : config.Rows())
+    {
+        std::visit(
+            [this](auto* member) {
+                using Member = std::remove_pointer_t<decltype(member)>;
+                if constexpr (std::is_same_v<Member, ConfigColour>)
+                {
+                    Add(member->IsOk());
+                    Add(static_cast<uint64_t>(member->Red() << 16 | member->Green() << 8 | member->Blue()));
+                }
+                else
+                {
+                    Add(*member);
+                }
+            },
+            row.Field());
+    }
+    Add(config.m_selectedHex);
+    Add(config.m_selectedLocation);
+    Add(config.m_networkTrails);
+    Add(config.m_networkLabels);
+    Add(config.m_lowSpec);
+    Add(config.m_reloadOutlines);
+    Add(static_cast<uint64_t>(config.m_locations.size()));
+    for (const Location* location : config.m_locations)
+    {
+        if (!location)
+            continue;
+        Add(location->m_name);
+        Add(location->m_visible);
+        Add(location->m_latitude);
+        Add(location->m_longitude);
+        Add(static_cast<uint64_t>(location->m_ranges.size()));
+        for (size_t i = 0; i < location->m_ranges.size(); ++i)
+        {
+            Add(location->m_ranges[i]);
+            Add(i < location->m_minimumZooms.size() ? location->m_minimumZooms[i] : 0.0);
+            Add(i < location->m_maximumZooms.size() ? location->m_maximumZooms[i] : 0.0);
+        }
+    }
+    Add(static_cast<uint64_t>(config.m_outlines.size()));
+    for (size_t i = 0; i < config.m_outlines.size(); ++i)
+    {
+        const OutlineEntry& entry = config.m_outlines[i];
+        Add(entry.m_filename);
+        Add(entry.m_colour.IsOk());
+        Add(static_cast<uint64_t>(entry.m_colour.Red() << 16 | entry.m_colour.Green() << 8 | entry.m_colour.Blue()));
+        Add(entry.m_thickness);
+    }
+    // A new airport list is a new set of records; the names are drawn as they were read.
+    Add(static_cast<uint64_t>(config.m_airports.size()));
+    for (const AirportRecord* airport : config.m_airports)
+        Add(static_cast<const void*>(airport));
+}

@@ -1,0 +1,75 @@
+// Tests of the poll's bounds: a poll hands on messages for a short time only, the next poll goes on where it stopped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "db/SQLiteDatabase.h"
+#include "receiver/zrConnectionReader.h"
+#include "session/zrDatabase.h"
+#include "support/ConfigFixture.h"
+
+namespace
+{
+// A reader whose every message takes a millisecond to hand on, as a flooded port's
+// junk or an overloaded machine would make them.
+class SlowReader : public zrConnectionReader
+{
+public:
+    explicit SlowReader(int count) : m_count(count) {}
+    ReceiverMessage ReadMessage() override
+    {
+        if (m_next >= m_count)
+        {
+            m_returned = false;
+            return ReceiverMessage();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_returned = true;
+        ReceiverMessage message;
+        message.Add(wxString::Format("%d", m_next++));
+        return message;
+    }
+    bool MoreMessages() override { return m_returned; }
+    bool IsReceiving() override { return true; }
+    bool Reconnect() override { return false; }
+
+    const int m_count;
+    int m_next = 0;
+    bool m_returned = true;
+};
+
+class PollReceiverBounds : public ConfigFixture
+{
+protected:
+    void TearDown() override
+    {
+        m_session.reset();
+        delete g_database;
+        g_database = nullptr;
+    }
+    std::unique_ptr<zrDatabase> m_session;
+};
+} // namespace
+
+TEST_F(PollReceiverBounds, APollStopsHandingOnWhenItsTimeIsUpAndTheNextGoesOn)
+{
+    m_session = std::make_unique<zrDatabase>(0);
+    auto* reader = new SlowReader(500); // half a second of messages
+    m_session->m_reader = reader;
+
+    m_session->PollReceiver();
+    const int first = reader->m_next;
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 250) << "one poll handed on everything queued";
+    EXPECT_TRUE(reader->MoreMessages());
+
+    m_session->PollReceiver();
+    EXPECT_GT(reader->m_next, first);
+    // The rest in later polls (bounded: each poll hands on at least one).
+    for (int poll = 0; poll < 500 && reader->MoreMessages(); ++poll)
+        m_session->PollReceiver();
+    EXPECT_EQ(reader->m_next, 500);
+    EXPECT_FALSE(reader->MoreMessages());
+}
