@@ -180,6 +180,11 @@ void HeartbeatSchedule::TellStorageProblems()
         m_settingsProblemTold = true;
         m_actions.ShowMessage(SettingsProblemText(settings), kSettingsProblemCaption);
     }
+    if (!m_referenceDataProblemsTold && !m_config.m_referenceDataProblems.empty())
+    {
+        m_referenceDataProblemsTold = true;
+        m_actions.ShowMessage(ReferenceDataProblemText(m_config.m_referenceDataProblems), kReferenceDataProblemCaption);
+    }
 }
 
 void HeartbeatSchedule::RunFastCycle()

@@ -88,4 +88,5 @@ private:
     bool m_splashGone = false;
     bool m_flightLogProblemTold = false;
     bool m_settingsProblemTold = false;
+    bool m_referenceDataProblemsTold = false;
 };

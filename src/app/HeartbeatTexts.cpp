@@ -11,6 +11,7 @@ const char* const kReceiverModeFailedText = "Could not change reciever mode. Che
 const char* const kMessageCaption = "Message";
 const char* const kFlightLogProblemCaption = "Flight log";
 const char* const kSettingsProblemCaption = "Settings";
+const char* const kReferenceDataProblemCaption = "Reference data";
 
 wxString FlightLogProblemText(const wxString& problem)
 {
@@ -22,6 +23,15 @@ wxString SettingsProblemText(const wxString& problem)
 {
     return "The settings cannot be saved:\n\n" + problem +
            "\n\nSettings changed while the program runs are lost when it ends. The file is left as it is.";
+}
+
+wxString ReferenceDataProblemText(const wxArrayString& problems)
+{
+    wxString text = "Some reference data could not be read as it should:\n";
+    for (const wxString& problem : problems)
+        text += "\n" + problem;
+    return text + "\n\nAircraft are still shown and recorded, but their countries, airlines or stored data may be "
+                  "missing. The files are left as they are.";
 }
 
 FtpUploadRequest MakeFtpUploadRequest(const FtpScreenshotSettings& settings)

@@ -13,11 +13,15 @@ extern const char* const kReceiverModeFailedText;
 extern const char* const kMessageCaption;
 extern const char* const kFlightLogProblemCaption;
 extern const char* const kSettingsProblemCaption;
+extern const char* const kReferenceDataProblemCaption;
 
 // What the user is told once when the flight log cannot be written, or the settings
 // cannot be saved; problem is "<path>: <cause>".
 wxString FlightLogProblemText(const wxString& problem);
 wxString SettingsProblemText(const wxString& problem);
+// What the user is told once when reference files are there but could not be read as
+// they should; each problem is "<file>: <what>".
+wxString ReferenceDataProblemText(const wxArrayString& problems);
 
 // The upload of the settings: the file name gets ".jpg", ".png" or ".gif" for file
 // type 0, 1 or 2; another type gets no extension and is sent as PNG.

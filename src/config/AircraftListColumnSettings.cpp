@@ -3,11 +3,15 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
+using namespace ConfigTextLimits;
+
 ConfigTable AircraftListColumnSettings::ColumnRows()
 {
     return {
-        ConfigRow::Text("AircraftListColumnWidths", AircraftListColumnWidths, "").LogsKey(),
-        ConfigRow::Text("AircraftListColumnOrder", AircraftListColumnOrder, "").LogsKey(),
+        ConfigRow::Text("AircraftListColumnWidths", AircraftListColumnWidths, "", kColumnList).LogsKey(),
+        ConfigRow::Text("AircraftListColumnOrder", AircraftListColumnOrder, "", kColumnList).LogsKey(),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "config/ConfigList.h"
 #include "config/ConfigValues.h"
 #include "log/ProgramLog.h"
+#include "config/ConfigTextLimits.h"
 
 using namespace ConfigValues;
 
@@ -54,7 +55,7 @@ AirportFileList::~AirportFileList()
 
 ConfigTable AirportFileList::FileRows(wxString& name)
 {
-    return {ConfigRow::Text("Filename", name, "")};
+    return {ConfigRow::Text("Filename", name, "", ConfigTextLimits::kPath).ReportedWithGroup()};
 }
 
 void AirportFileList::SaveAirportConfig()

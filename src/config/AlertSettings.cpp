@@ -3,10 +3,12 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
 ConfigTable AlertSettings::AlertRows()
 {
     return {
-        ConfigRow::Text("AlertsSoundFilePath", AlertsSoundFilePath, ""),
+        ConfigRow::Text("AlertsSoundFilePath", AlertsSoundFilePath, "", ConfigTextLimits::kPath),
         ConfigRow::Flag("AlertsPlaySounds", AlertsPlaySounds, "1"),
         ConfigRow::Flag("AlertsShowOverlay", AlertsShowOverlay, "1"),
         ConfigRow::Flag("AlertsFlashTaskbar", AlertsFlashTaskbar, "1"),

@@ -2,18 +2,30 @@
 #include "config/ConfigFile.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "log/ProgramLog.h"
 
+ConfigFileInput::ConfigFileInput(const wxString& path)
+    : m_fileText(path, ConfigFile::kMaxLineBytes), m_textStream(m_fileText.Text().data(), m_fileText.Text().size())
+{}
+
 ConfigFile::ConfigFile(const wxString& path)
-    : wxFileConfig(wxString(), wxString(), path, wxString(), wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH),
-      m_path(path)
+    : ConfigFileInput(path), wxFileConfig(m_textStream, m_textConversion), m_path(path)
 {
+    SetStyle(wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
     // The framework's own save at destruction would pass by the check below.
     DisableAutoSave();
+    if (m_fileText.LeftOut() > 0)
+        LogMessage("Config: " + m_path +
+                   wxString::Format(": %zu line(s) longer than %zu bytes left out (the first is line %zu)",
+                                    m_fileText.LeftOut(), kMaxLineBytes, m_fileText.FirstLeftOut()));
+    else
+        m_written = CurrentText();
     SetProblem(WhyNotWritable());
 }
 
@@ -22,17 +34,49 @@ ConfigFile::~ConfigFile()
     Flush();
 }
 
-bool ConfigFile::Flush(bool currentOnly)
+bool ConfigFile::Flush(bool /*currentOnly: there is one file, written whole*/)
 {
+    if (m_deferred > 0)
+        return true;
     const wxString why = WhyNotWritable();
     if (!why.empty())
     {
         SetProblem(why);
         return false;
     }
-    const bool written = wxFileConfig::Flush(currentOnly);
+    const bool written = WriteIfChanged();
     SetProblem(written ? wxString() : wxString("it could not be written"));
     return written;
+}
+
+std::string ConfigFile::CurrentText()
+{
+    wxMemoryOutputStream out;
+    Save(out, m_textConversion);
+    std::string text(static_cast<size_t>(out.GetLength()), '\0');
+    out.CopyTo(text.data(), text.size());
+    return text;
+}
+
+bool ConfigFile::WriteIfChanged()
+{
+    std::string text = CurrentText();
+    if (m_written && *m_written == text)
+        return true;
+    // A new file beside the old one, renamed over it, as the framework writes it.
+    wxTempFileOutputStream out(m_path);
+    if (!out.IsOk())
+    {
+        wxLogError("can't open user configuration file.");
+        return false;
+    }
+    if (!out.WriteAll(text.data(), text.size()) || !out.Commit())
+    {
+        wxLogError("Failed to update user configuration file.");
+        return false;
+    }
+    m_written = std::move(text);
+    return true;
 }
 
 wxString ConfigFile::WhyNotWritable() const

@@ -81,9 +81,11 @@ ConfigRow ConfigRow::Colour(const char* key, ConfigColour& member, const char* d
     return ConfigRow(key, ConfigKind::Colour, &member, defaultText, UsualParse(ConfigKind::Colour));
 }
 
-ConfigRow ConfigRow::Text(const char* key, wxString& member, const char* defaultText)
+ConfigRow ConfigRow::Text(const char* key, wxString& member, const char* defaultText, size_t maxLength)
 {
-    return ConfigRow(key, ConfigKind::Text, &member, defaultText, UsualParse(ConfigKind::Text));
+    ConfigRow row(key, ConfigKind::Text, &member, defaultText, UsualParse(ConfigKind::Text));
+    row.m_maxLength = maxLength;
+    return row;
 }
 
 ConfigRow& ConfigRow::ReadAs(ConfigParse parse)
@@ -119,9 +121,8 @@ ConfigRow& ConfigRow::LogsBare(const char* label)
 
 ConfigRow& ConfigRow::Range(double minimum, double maximum)
 {
-    m_minimum = minimum;
-    m_maximum = maximum;
-    m_rangeAtLoad = true;
+    m_minimum = m_loadMinimum = minimum;
+    m_maximum = m_loadMaximum = maximum;
     return *this;
 }
 
@@ -129,7 +130,6 @@ ConfigRow& ConfigRow::EditorRange(double minimum, double maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
-    m_rangeAtLoad = false;
     return *this;
 }
 
@@ -229,6 +229,8 @@ bool ConfigRow::ParseText(const wxString& text, ConfigParse parse, Value& value)
 
 ConfigCheck ConfigRow::Check(const Value& value, bool withEditorRange) const
 {
+    if (m_kind == ConfigKind::Text)
+        return value.text.length() > m_maxLength ? ConfigCheck::TooLong : ConfigCheck::Ok;
     if (!IsNumeric(m_kind))
         return ConfigCheck::Ok;
     // The leading-number forms read "nan", "inf" and "1e400" as numbers that are none.
@@ -236,7 +238,9 @@ ConfigCheck ConfigRow::Check(const Value& value, bool withEditorRange) const
         return ConfigCheck::NotAValue;
     if (m_kind == ConfigKind::Float && std::fabs(value.number) > FLT_MAX)
         return ConfigCheck::NotAValue;
-    if ((withEditorRange || m_rangeAtLoad) && (value.number < m_minimum || value.number > m_maximum))
+    if (value.number < m_loadMinimum || value.number > m_loadMaximum)
+        return ConfigCheck::OutOfRange;
+    if (withEditorRange && (value.number < m_minimum || value.number > m_maximum))
         return ConfigCheck::OutOfRange;
     return ConfigCheck::Ok;
 }
@@ -278,6 +282,8 @@ wxString ConfigRow::Explain(ConfigCheck check) const
 {
     if (check == ConfigCheck::Ok)
         return wxString();
+    if (check == ConfigCheck::TooLong)
+        return wxString(m_key) + wxString::Format(" must be at most %zu characters long.", m_maxLength);
     wxString what;
     switch (EditorParse())
     {
@@ -317,29 +323,32 @@ void ConfigRow::LogTaken(const wxString& text) const
         LogMessage(text);
 }
 
+ConfigCheck ConfigRow::ReadStored(const wxString& stored, Value& value) const
+{
+    if (!m_codec)
+        return ParseText(stored, m_parse, value) ? Check(value, false) : ConfigCheck::NotAValue;
+    // A stored text longer than that of any value the row takes is not even opened.
+    if (stored.length() > m_codec->StoredLengthFor(m_maxLength))
+        return ConfigCheck::TooLong;
+    value.text = m_codec->Decode(stored);
+    return Check(value, false);
+}
+
 ConfigRead ConfigRow::Load(wxConfigBase* config) const
 {
     wxString stored;
     if (ReadText(config, m_key, stored) != ConfigRead::Ok)
         return ConfigRead::Missing;
     Value value;
-    if (m_codec)
-        value.text = m_codec->Decode(stored);
-    else
+    // A value that is not taken keeps the member's default and logs why, never " Good".
+    const ConfigCheck check = ReadStored(stored, value);
+    const wxString where = m_reportedWithGroup ? config->GetPath() + "/" + m_key : wxString(m_key);
+    switch (check)
     {
-        // A value that is not taken keeps the member's default and logs why, never " Good".
-        ConfigCheck check = ParseText(stored, m_parse, value) ? Check(value, false) : ConfigCheck::NotAValue;
-        const wxString where = m_reportedWithGroup ? config->GetPath() + "/" + m_key : wxString(m_key);
-        if (check == ConfigCheck::NotAValue)
-        {
-            LogSkipped(where);
-            return ConfigRead::Junk;
-        }
-        if (check == ConfigCheck::OutOfRange)
-        {
-            LogOutOfRange(where, m_minimum, m_maximum);
-            return ConfigRead::OutOfRange;
-        }
+    case ConfigCheck::Ok: break;
+    case ConfigCheck::NotAValue: LogSkipped(where); return ConfigRead::Junk;
+    case ConfigCheck::OutOfRange: LogOutOfRange(where, m_loadMinimum, m_loadMaximum); return ConfigRead::OutOfRange;
+    case ConfigCheck::TooLong: LogTooLong(where, m_maxLength); return ConfigRead::TooLong;
     }
     Assign(value);
     LogTaken(stored);

@@ -50,8 +50,9 @@ enum class ConfigFormat
 enum class ConfigCheck
 {
     Ok,
-    NotAValue, // not a value of the row's kind (junk, or a number that is not finite)
-    OutOfRange // a value outside the row's range
+    NotAValue,  // not a value of the row's kind (junk, or a number that is not finite)
+    OutOfRange, // a value outside the row's range
+    TooLong     // a text longer than the row's maximum
 };
 
 // A row is made for one section object and points into it, so a table of rows is
@@ -68,7 +69,9 @@ public:
     static ConfigRow Float(const char* key, float& member, const char* defaultText);
     static ConfigRow Double(const char* key, double& member, const char* defaultText);
     static ConfigRow Colour(const char* key, ConfigColour& member, const char* defaultText);
-    static ConfigRow Text(const char* key, wxString& member, const char* defaultText);
+    // maxLength: the most characters the text may hold; every text setting has its own,
+    // so that no setting can make the program hold or copy an unbounded text.
+    static ConfigRow Text(const char* key, wxString& member, const char* defaultText, size_t maxLength);
 
     // Modifiers, used where the table is written.
     // The load reads the text this way (the kind gives the usual way).
@@ -85,7 +88,7 @@ public:
     // default) and so does SetText.
     ConfigRow& Range(double minimum, double maximum);
     // The values a settings page offers: SetText refuses others, while the load keeps
-    // whatever the file holds.
+    // whatever the file holds within the row's Range (given before this, if any).
     ConfigRow& EditorRange(double minimum, double maximum);
     // The stored text passes through the codec (the member holds the opened value).
     ConfigRow& StoredThrough(ConfigTextCodec& codec);
@@ -103,10 +106,16 @@ public:
     ConfigParse Parse() const { return m_parse; }
     // The line a load that takes the value logs ("ADSBColour Good"); empty when none.
     wxString LogLine() const;
+    // The range a settings page offers (Minimum, Maximum) ...
     bool HasRange() const { return m_minimum > -kUnbounded || m_maximum < kUnbounded; }
-    bool RangeAtLoad() const { return m_rangeAtLoad; }
     double Minimum() const { return m_minimum; }
     double Maximum() const { return m_maximum; }
+    // ... and the one the load takes, which may be wider.
+    bool RangeAtLoad() const { return m_loadMinimum > -kUnbounded || m_loadMaximum < kUnbounded; }
+    double LoadMinimum() const { return m_loadMinimum; }
+    double LoadMaximum() const { return m_loadMaximum; }
+    // The most characters a text row takes; 0 for the other kinds.
+    size_t MaxLength() const { return m_maxLength; }
     // True for a row whose value is never logged nor stored as it is (a password).
     bool IsSecret() const { return m_codec != nullptr; }
 
@@ -129,7 +138,8 @@ public:
 
     // Reads the key from the current group. A value the row takes is logged as the
     // row's log says; one it cannot read, or a number that is not finite, or one outside
-    // the range, leaves the member as it was and logs why.
+    // the range, or a text longer than the row's maximum, leaves the member as it was
+    // and logs why.
     ConfigRead Load(wxConfigBase* config) const;
     // Writes the member in its stored form (no flush).
     void Save(wxConfigBase* config) const;
@@ -153,6 +163,8 @@ private:
     // The text of a number in the given form.
     wxString NumberText(double value, ConfigFormat format) const;
     ConfigCheck Check(const Value& value, bool withEditorRange) const;
+    // What the load makes of a stored text.
+    ConfigCheck ReadStored(const wxString& stored, Value& value) const;
     void Assign(const Value& value) const;
     void LogTaken(const wxString& text) const;
 
@@ -170,6 +182,8 @@ private:
     bool m_logGood = true;
     double m_minimum = -kUnbounded;
     double m_maximum = kUnbounded;
-    bool m_rangeAtLoad = false;
+    double m_loadMinimum = -kUnbounded;
+    double m_loadMaximum = kUnbounded;
+    size_t m_maxLength = 0;
     ConfigTextCodec* m_codec = nullptr;
 };

@@ -217,4 +217,10 @@ void LogOutOfRange(const wxString& key, double minimum, double maximum)
     LogMessage(wxString("Config: ") + key + " is out of range " + FormatG(minimum) + " to " + FormatG(maximum) +
                ", kept its default");
 }
+
+void LogTooLong(const wxString& key, size_t maxLength)
+{
+    LogMessage(wxString("Config: ") + key +
+               wxString::Format(" is longer than %zu characters, kept its default", maxLength));
+}
 } // namespace ConfigValues

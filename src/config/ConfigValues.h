@@ -12,6 +12,7 @@ enum class ConfigRead
     Missing,    // no such key
     Junk,       // present, but not of the type read (a number that is not finite included)
     OutOfRange, // a value outside the range the setting may hold
+    TooLong,    // a text longer than the setting may hold
     Ok
 };
 
@@ -54,4 +55,6 @@ std::vector<wxString> SubGroupsInNumericOrder(wxConfigBase* config);
 void LogSkipped(const wxString& key);
 // Logs that a present key holds a value outside its range and its default is kept.
 void LogOutOfRange(const wxString& key, double minimum, double maximum);
+// Logs that a present key holds a text longer than its maximum and its default is kept.
+void LogTooLong(const wxString& key, size_t maxLength);
 } // namespace ConfigValues

@@ -3,6 +3,8 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
 namespace
 {
 using Row = ConfigRow;
@@ -82,11 +84,11 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
         Row::Int("AircraftHideZoom", s.AircraftHideZoom, "100"),
         Row::Float("TextHideZoom", s.TextHideZoom, "30").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
         Row::Float("GridHideZoom", s.GridHideZoom, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
-        Row::Int("MarkerType", s.MarkerType, "4").EditorRange(0, 4),
-        Row::Int("GroundSpeedUnits", s.GroundSpeedUnits, "1").LogsKey().EditorRange(1, 5),
-        Row::Int("VerticalRateUnits", s.VerticalRateUnits, "1").LogsKey().EditorRange(1, 5),
-        Row::Int("AltitudeUnits", s.AltitudeUnits, "1").LogsKey().EditorRange(1, 5),
-        Row::Int("AngleUnits", s.AngleUnits, "1").LogsKey().EditorRange(1, 3),
+        Row::Int("MarkerType", s.MarkerType, "4").Range(0, 4),
+        Row::Int("GroundSpeedUnits", s.GroundSpeedUnits, "1").LogsKey().Range(1, 5),
+        Row::Int("VerticalRateUnits", s.VerticalRateUnits, "1").LogsKey().Range(1, 5),
+        Row::Int("AltitudeUnits", s.AltitudeUnits, "1").LogsKey().Range(1, 5),
+        Row::Int("AngleUnits", s.AngleUnits, "1").LogsKey().Range(1, 3),
         Row::Float("ZoomPercent", s.ZoomPercent, "0").ReadAs(ConfigParse::LeadingInteger).LogsKey().Range(0, 100),
         Row::Int("CaptionPosition", s.CaptionPosition, "0").LogsKey(),
         Row::Int("CaptionSpacing", s.CaptionSpacing, "0").LogsKey(),
@@ -94,11 +96,13 @@ ConfigTable DisplayBlocks(DisplaySettings& s, bool loadOrder)
         Row::Bool("RingTickedBearingLines", s.RingTickedBearingLines, "0").LogsKey(),
         Row::Bool("RingAngleLabels", s.RingAngleLabels, "1").LogsKey(),
         Row::Bool("RingRangeLabels", s.RingRangeLabels, "1").LogsKey(),
-        Row::Int("RingTickInterval", s.RingTickInterval, "8").LogsKey().EditorRange(0, 100),
-        Row::Int("HideTimeout", s.HideTimeout, "60").LogsKey().EditorRange(1, 10000),
-        Row::Int("RemovalTimeout", s.RemovalTimeout, "120").LogsKey().EditorRange(30, 10000),
-        Row::Int("TrailTimeout", s.TrailTimeout, "0").LogsKey().EditorRange(0, 10000),
-        Row::Text("AircraftLabelFormatString", s.AircraftLabelFormatString, "#I #!c\n#g\n#a").LogsKey(),
+        Row::Int("RingTickInterval", s.RingTickInterval, "8").LogsKey().Range(0, 100),
+        Row::Int("HideTimeout", s.HideTimeout, "60").LogsKey().Range(1, 10000),
+        Row::Int("RemovalTimeout", s.RemovalTimeout, "120").LogsKey().Range(30, 10000),
+        Row::Int("TrailTimeout", s.TrailTimeout, "0").LogsKey().Range(0, 10000),
+        Row::Text("AircraftLabelFormatString", s.AircraftLabelFormatString, "#I #!c\n#g\n#a",
+                  ConfigTextLimits::kLabelTemplate)
+            .LogsKey(),
         Row::Bool("ListADSBMessages", s.ListADSBMessages, "0").LogsKey(),
     };
     const ConfigTable views = {

@@ -3,6 +3,10 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
+using namespace ConfigTextLimits;
+
 FtpScreenshotSettings::FtpScreenshotSettings()
 {
     FtpRows().SetDefaults();
@@ -11,14 +15,15 @@ FtpScreenshotSettings::FtpScreenshotSettings()
 ConfigTable FtpScreenshotSettings::FtpRows()
 {
     return {
-        ConfigRow::Text("FTPScreenshotFilename", FTPScreenshotFilename, "Screenshot"),
-        ConfigRow::Int("FTPScreenshotFileType", FTPScreenshotFileType, "1").EditorRange(0, 2),
-        ConfigRow::Text("FTPScreenshotUsername", FTPScreenshotUsername, "Anonymous"),
-        ConfigRow::Text("FTPScreenshotPassword", FTPScreenshotPassword, "").StoredThrough(m_storedPassword),
-        ConfigRow::Text("FTPScreenshotServerAddress", FTPScreenshotServerAddress, "ftp.skyloom.invalid"),
-        ConfigRow::Text("FTPScreenshotDirectory", FTPScreenshotDirectory, "/"),
+        ConfigRow::Text("FTPScreenshotFilename", FTPScreenshotFilename, "Screenshot", kFileName),
+        ConfigRow::Int("FTPScreenshotFileType", FTPScreenshotFileType, "1").Range(0, 2),
+        ConfigRow::Text("FTPScreenshotUsername", FTPScreenshotUsername, "Anonymous", kName),
+        ConfigRow::Text("FTPScreenshotPassword", FTPScreenshotPassword, "", kName).StoredThrough(m_storedPassword),
+        ConfigRow::Text("FTPScreenshotServerAddress", FTPScreenshotServerAddress, "ftp.skyloom.invalid",
+                        kServerAddress),
+        ConfigRow::Text("FTPScreenshotDirectory", FTPScreenshotDirectory, "/", kPath),
         ConfigRow::Bool("FTPScreenshotAutomaticUpload", FTPScreenshotAutomaticUpload, "0"),
-        ConfigRow::Int("FTPScreenshotTimeRate", FTPScreenshotTimeRate, "5").EditorRange(1, 1200),
+        ConfigRow::Int("FTPScreenshotTimeRate", FTPScreenshotTimeRate, "5").Range(0, 1200).EditorRange(1, 1200),
     };
 }
 

@@ -8,6 +8,7 @@
 #include "log/ProgramLog.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigValues.h"
+#include "config/ConfigTextLimits.h"
 
 using namespace ConfigValues;
 
@@ -93,7 +94,8 @@ GlobalConfig::GlobalConfig(const wxString& fileName)
     // Both keys are read like the sections' rows; the save writes 0 and the running
     // version in their place, not the members.
     ConfigRow::Bool("FirstRun", FirstRun, "1").Load(m_config);
-    if (ConfigRow::Text("LastRunVersion", LastRunVersion, "").Load(m_config) != ConfigRead::Ok ||
+    if (ConfigRow::Text("LastRunVersion", LastRunVersion, "", ConfigTextLimits::kVersion).Load(m_config) !=
+            ConfigRead::Ok ||
         LastRunVersion != RunningVersionText())
         m_upgraded = true;
     if (m_upgraded)
@@ -128,18 +130,23 @@ GlobalConfig::~GlobalConfig()
 void GlobalConfig::SaveAll()
 {
     ConfigFileLog fileLog;
-    SaveDisplaySettings();
-    SaveLocations();
-    SaveAirportConfig();
-    OutlineSettings::Save();
-    ReporterColumnSettings::Save();
-    AlertSettings::Save();
-    FtpScreenshotSettings::Save();
-    SharingSettings::Save();
-    ReceiverModeSettings::Save();
-    AircraftListColumnSettings::Save();
-    WriteInt(m_config, "FirstRun", 0);
-    WriteText(m_config, "LastRunVersion", RunningVersionText());
+    {
+        // Each section's save ends with a flush of its own; here they all wait for the
+        // one below, so that a save writes the file once, not once per section.
+        ConfigFile::DeferredFlushes deferred(m_fileConfig.get());
+        SaveDisplaySettings();
+        SaveLocations();
+        SaveAirportConfig();
+        OutlineSettings::Save();
+        ReporterColumnSettings::Save();
+        AlertSettings::Save();
+        FtpScreenshotSettings::Save();
+        SharingSettings::Save();
+        ReceiverModeSettings::Save();
+        AircraftListColumnSettings::Save();
+        WriteInt(m_config, "FirstRun", 0);
+        WriteText(m_config, "LastRunVersion", RunningVersionText());
+    }
     // One flush after the last write, so a crash after a save cannot bring back the
     // first-run setup or the upgrade reset.
     Flush();
@@ -147,10 +154,11 @@ void GlobalConfig::SaveAll()
 
 wxString GlobalConfig::LoadPerspective()
 {
+    // Logs "Perspective Good" when present; a layout text beyond any real one keeps the default layout.
     wxString perspective;
-    if (ReadText(m_config, "Perspective", perspective) != ConfigRead::Ok)
+    if (ConfigRow::Text("Perspective", perspective, "", ConfigTextLimits::kPaneLayout).LogsKey().Load(m_config) !=
+        ConfigRead::Ok)
         return wxString();
-    LogMessage("Perspective Good");
     return perspective;
 }
 

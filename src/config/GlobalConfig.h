@@ -70,6 +70,9 @@ public:
     wxString m_connectionStatus;
     bool m_refreshAircraftGrid = false;
     wxString m_sharingReceiverId; // this station's id for the sharing upload
+    // Reference files that are there but could not be read as they should
+    // ("<file>: <what>"); the heartbeat tells the user once.
+    wxArrayString m_referenceDataProblems;
 
 private:
     std::unique_ptr<ConfigFile> m_fileConfig;

@@ -6,7 +6,9 @@
 #include "config/ConfigList.h"
 #include "config/ConfigValues.h"
 #include "log/ProgramLog.h"
+#include "config/ConfigTextLimits.h"
 
+using namespace ConfigTextLimits;
 using namespace ConfigValues;
 
 LocationManager::~LocationManager()
@@ -81,8 +83,8 @@ ConfigTable LocationManager::StoreRows()
 ConfigTable LocationManager::LocationRows(Location& location)
 {
     return {
-        ConfigRow::Text("Name", location.m_name, ""),
-        ConfigRow::Text("Comment", location.m_comment, ""),
+        ConfigRow::Text("Name", location.m_name, "", kName).ReportedWithGroup(),
+        ConfigRow::Text("Comment", location.m_comment, "", kComment).ReportedWithGroup(),
         ConfigRow::Bool("Visible", location.m_visible, "1").ReportedWithGroup(),
         ConfigRow::Double("Latitude", location.m_latitude, "0")
             .Range(-90, 90)
@@ -126,27 +128,64 @@ void LocationManager::LoadLocations()
     LogMessage("RingLoaded");
     if (m_config)
     {
-        LocationList().Load(m_config, StoreRows(), [this] { LoadLocation(); });
+        // The stored receiver index counts the location groups in their order; the
+        // places left out must not shift it onto another place.
+        int position = 0;
+        int leftOutBefore = 0;
+        bool receiverLeftOut = false;
+        LocationList().Load(m_config, StoreRows(), [&] {
+            if (!LoadLocation())
+            {
+                if (position == m_receiverLocationId)
+                    receiverLeftOut = true;
+                else if (position < m_receiverLocationId)
+                    ++leftOutBefore;
+            }
+            ++position;
+        });
+        const int32_t stored = m_receiverLocationId;
+        if (receiverLeftOut)
+        {
+            LogMessage(wxString::Format("Config: RecieverLocationID %d names a location left out, using none", stored));
+            m_receiverLocationId = -1;
+        }
+        else if (stored > 0)
+            m_receiverLocationId = stored - leftOutBefore;
         // An index that names no location means none; keep it from being written back.
         if (m_receiverLocationId != -1 && !IsValidLocationIndex(m_receiverLocationId))
         {
-            LogMessage(
-                wxString::Format("Config: RecieverLocationID %d names no location, using none", m_receiverLocationId));
+            LogMessage(wxString::Format("Config: RecieverLocationID %d names no location, using none", stored));
             m_receiverLocationId = -1;
         }
     }
     m_locationsChanged = true;
 }
 
-void LocationManager::LoadLocation()
+bool LocationManager::LoadLocation()
 {
     Location entry(wxString(), 0, 0, 0, wxString(), true);
     ConfigTable rows = LocationRows(entry);
     rows.SetDefaults();
-    rows.Load(m_config);
+    // A position that is there but is no place on the globe (junk, "nan", beyond the
+    // poles) would put the place at 0, 0 and be saved there: the place is left out.
+    bool placed = true;
+    for (const ConfigRow& row : rows)
+    {
+        const ConfigRead read = row.Load(m_config);
+        const wxString key = row.Key();
+        if ((key == "Latitude" || key == "Longitude") && (read == ConfigRead::Junk || read == ConfigRead::OutOfRange))
+            placed = false;
+    }
+    if (!placed)
+    {
+        const wxString name = entry.m_name.empty() ? wxString() : " (" + entry.m_name + ")";
+        LogMessage("Config: " + m_config->GetPath() + name + " has no place on the globe, left out");
+        return false;
+    }
     int index = AddLocation(entry.m_name, entry.m_latitude, entry.m_longitude, 0, entry.m_comment, entry.m_visible);
     ConfigList::LoadNested(m_config, [this, index] { LoadRing(index); });
     LogMessage(m_config->GetPath() + " , " + FormatF(entry.m_latitude) + " - " + FormatF(entry.m_longitude));
+    return true;
 }
 
 void LocationManager::LoadRing(int index)

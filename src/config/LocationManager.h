@@ -61,6 +61,8 @@ public:
     LocationArray m_locations;
 
 protected:
-    void LoadLocation();
+    // Loads the location of the current group; false when it was left out (a position
+    // that is there but no place on the globe).
+    bool LoadLocation();
     void LoadRing(int index);
 };

@@ -4,6 +4,9 @@
 #include <wx/fileconf.h>
 
 #include "config/ConfigList.h"
+#include "config/ConfigTextLimits.h"
+
+using namespace ConfigTextLimits;
 
 namespace
 {
@@ -17,7 +20,7 @@ ConfigList OutlineList()
 ConfigTable OutlineSettings::EntryRows(OutlineEntry& entry)
 {
     return {
-        ConfigRow::Text("Filename", entry.m_filename, ""),
+        ConfigRow::Text("Filename", entry.m_filename, "", kPath).ReportedWithGroup(),
         ConfigRow::Colour("Colour", entry.m_colour, "").ReadAs(ConfigParse::ColourOrNone),
         ConfigRow::Float("Thickness", entry.m_thickness, "1")
             .Edited(ConfigParse::Number, ConfigFormat::Whole)

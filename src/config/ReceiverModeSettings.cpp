@@ -5,7 +5,7 @@
 
 ConfigTable ReceiverModeSettings::ReceiverModeRows()
 {
-    return {ConfigRow::Int("ReceiverMode", ReceiverMode, "0").EditorRange(0, 1)};
+    return {ConfigRow::Int("ReceiverMode", ReceiverMode, "0").Range(0, 1)};
 }
 
 void ReceiverModeSettings::Load()

@@ -3,6 +3,10 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
+using namespace ConfigTextLimits;
+
 ReporterColumnSettings::ReporterColumnSettings()
 {
     ReporterRows().SetDefaults();
@@ -11,9 +15,9 @@ ReporterColumnSettings::ReporterColumnSettings()
 ConfigTable ReporterColumnSettings::ReporterRows()
 {
     return {
-        ConfigRow::Text("ReporterAircraftColumnWidths", ReporterAircraftColumnWidths, "").LogsKey(),
-        ConfigRow::Text("ReporterFlightsColumnWidths", ReporterFlightsColumnWidths, "").LogsKey(),
-        ConfigRow::Text("ReporterSessionsColumnWidths", ReporterSessionsColumnWidths, "").LogsKey(),
+        ConfigRow::Text("ReporterAircraftColumnWidths", ReporterAircraftColumnWidths, "", kColumnList).LogsKey(),
+        ConfigRow::Text("ReporterFlightsColumnWidths", ReporterFlightsColumnWidths, "", kColumnList).LogsKey(),
+        ConfigRow::Text("ReporterSessionsColumnWidths", ReporterSessionsColumnWidths, "", kColumnList).LogsKey(),
     };
 }
 

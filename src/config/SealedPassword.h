@@ -12,6 +12,10 @@ public:
     // The password of a stored text: a plain text (an old file) as it is, to be sealed
     // by the next save; a sealed text opened, or empty when it cannot be opened.
     wxString Decode(const wxString& stored) override;
+    // Up to four UTF-8 bytes a character, sealed with a nonce and a tag, in base64
+    // (four characters for every three bytes) after a short prefix; a plain text (an
+    // old file) is no longer than the value.
+    size_t StoredLengthFor(size_t valueLength) const override { return 6 * valueLength + 80; }
 
 private:
     // A sealed value that could not be opened; written back unchanged while the

@@ -3,6 +3,8 @@
 
 #include <wx/fileconf.h>
 
+#include "config/ConfigTextLimits.h"
+
 ConfigTable SharingSettings::SharingRows()
 {
     // "SharingEnabled" is written 1 or 0 and read back as a number: any but 0 turns
@@ -10,7 +12,7 @@ ConfigTable SharingSettings::SharingRows()
     return {
         ConfigRow::Double("SharingReviecerLatitude", SharingReviecerLatitude, "0").Range(-90, 90),
         ConfigRow::Double("SharingReviecerLongitude", SharingReviecerLongitude, "0").Range(-180, 180),
-        ConfigRow::Text("SharingTempRecieverID", SharingTempRecieverID, ""),
+        ConfigRow::Text("SharingTempRecieverID", SharingTempRecieverID, "", ConfigTextLimits::kName),
         ConfigRow::Bool("SharingEnabled", SharingEnabled, "0").ReadAs(ConfigParse::Number).Range(0, 1),
     };
 }

@@ -177,9 +177,29 @@ wxString SQLiteDatabase::ReadOnlyUri(const wxString& path)
     return prefix + encoded + "?mode=ro";
 }
 
-void SQLiteDatabase::Attach(const wxString& path)
+bool SQLiteDatabase::Attach(const wxString& path, wxString* why)
 {
-    Execute("ATTACH DATABASE ? AS DataDB;", {SqlValue(ReadOnlyUri(path))});
+    wxString cause = kUninitialised;
+    if (m_open)
+    {
+        // Run apart from Execute: a reference file that is no database must not count
+        // as a failure of the flight log's own file.
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_handle, "ATTACH DATABASE ? AS DataDB;", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK && BindValue(stmt, 1, SqlValue(ReadOnlyUri(path))))
+            rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+        {
+            sqlite3_finalize(stmt);
+            return true;
+        }
+        cause = wxString::FromUTF8(sqlite3_errmsg(m_handle));
+        sqlite3_finalize(stmt);
+    }
+    LogMessage("Database: " + path + " cannot be attached: " + cause);
+    if (why)
+        *why = cause;
+    return false;
 }
 
 wxString SQLiteDatabase::QuoteIdentifier(const wxString& name)

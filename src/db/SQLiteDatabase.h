@@ -41,8 +41,10 @@ public:
     // Opens or creates the file; logs "Cannot Open Database" on failure.
     bool ConnectToFile(const wxString& path);
     // Attaches a reference file read-only under the schema name DataDB; the file
-    // is never created or changed. A file that cannot be attached is logged.
-    void Attach(const wxString& path);
+    // is never created or changed. A file that cannot be attached (missing, no
+    // database) is logged with its name and why; false then, with why in *why.
+    // It is no failure of the flight log, which stays writable.
+    bool Attach(const wxString& path, wxString* why = nullptr);
     // True when "select * from <table> where 1=2" compiles; silent.
     bool TableExists(const wxString& table);
     // True when the text compiles; nothing is run.

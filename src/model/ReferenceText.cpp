@@ -1,27 +1,8 @@
-// Reading the reference text files: their lines, comma fields and hexadecimal numbers.
+// Reading the reference text files: their comma fields and hexadecimal numbers.
 #include "model/ReferenceText.h"
-
-#include <wx/convauto.h>
-#include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/textfile.h>
 
 namespace ReferenceText
 {
-
-bool ReadLines(const wxString& path, wxArrayString& lines)
-{
-    lines.Clear();
-    wxLogNull quiet;
-    if (!wxFileName::FileExists(path))
-        return false;
-    wxTextFile file;
-    if (!file.Open(path, wxConvAuto()))
-        return false;
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
-        lines.Add(file.GetLine(i));
-    return true;
-}
 
 wxArrayString SplitFields(const wxString& line, size_t count)
 {

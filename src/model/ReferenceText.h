@@ -1,4 +1,4 @@
-// Reading the reference text files: their lines, comma fields and hexadecimal numbers.
+// Reading the reference text files: their comma fields and hexadecimal numbers.
 #pragma once
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -6,11 +6,6 @@
 
 namespace ReferenceText
 {
-
-// Every line of a text file in order, whatever its line ends (LF, CR LF, CR) and
-// encoding (a byte-order mark selects it); false, with no lines, when it cannot be
-// read. The framework's own error messages are kept quiet.
-bool ReadLines(const wxString& path, wxArrayString& lines);
 
 // The first count fields of a line split at ","; missing fields are empty, further
 // fields dropped, nothing trimmed and no quoting recognised.

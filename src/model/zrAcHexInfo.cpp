@@ -3,33 +3,46 @@
 
 #include "log/ProgramLog.h"
 #include "db/SQLiteDatabase.h"
+#include "model/CountryRangeIndex.h"
 #include "model/PictureLoader.h"
+#include "model/ReferenceFile.h"
 #include "model/ReferenceText.h"
+#include "model/SharedReferenceTable.h"
 
-zrAcHexInfo::zrAcHexInfo(const wxString& folder) : m_folder(folder)
+// The ranges in file order, their flags (owned here) and the index that finds them.
+struct CountryTable
 {
-    LogMessage("Loading Hex Info");
-    LoadRanges();
-}
-
-zrAcHexInfo::~zrAcHexInfo()
-{
-    LogMessage("End Of zrAcHexInfo");
-    for (CountryRange& range : m_ranges)
+    CountryTable() = default;
+    CountryTable(const CountryTable&) = delete;
+    CountryTable& operator=(const CountryTable&) = delete;
+    ~CountryTable()
     {
-        DeletePicture(range.m_flag);
-        range.m_flag = nullptr;
+        for (CountryRange& range : m_ranges)
+        {
+            DeletePicture(range.m_flag);
+            range.m_flag = nullptr;
+        }
     }
-    m_ranges.clear();
+
+    std::vector<CountryRange> m_ranges;
+    CountryRangeIndex m_index;
+};
+
+namespace
+{
+// A field that is a whole hexadecimal number of 32 bits, with nothing before or after it.
+bool IsWholeHex(const wxString& field)
+{
+    const ReferenceText::HexReading r = ReferenceText::ReadHex(field);
+    return r.m_digits && !r.m_overflow && r.m_end == field.length();
 }
 
-void zrAcHexInfo::LoadRanges()
+std::shared_ptr<CountryTable> LoadCountries(const wxString& folder)
 {
-    wxArrayString lines;
-    if (!ReferenceText::ReadLines(m_folder + "Countries.csv", lines))
-        return;
-    m_ranges.reserve(lines.size());
-    for (const wxString& line : lines)
+    auto table = std::make_shared<CountryTable>();
+    ReferenceFile file(folder + "Countries.csv", {zrAcHexInfo::kMaxFileBytes, zrAcHexInfo::kMaxRows});
+    table->m_ranges.reserve(file.Lines().size());
+    for (const wxString& line : file.Lines())
     {
         // Every line is a range, an empty or heading line included, so that the
         // file's line order alone decides which of two overlapping ranges wins.
@@ -39,28 +52,54 @@ void zrAcHexInfo::LoadRanges()
         range.m_end = ReferenceText::ReadHex(fields[1]).m_value;
         range.m_country = fields[2];
         if (!fields[3].empty())
-            range.m_flag = LoadPictureFile(m_folder, fields[3], wxString());
-        m_ranges.push_back(range);
+            range.m_flag = LoadPictureFile(folder, fields[3], wxString());
+        // A line that names no block of addresses (a heading, junk) is still a range,
+        // but the file is not what it should be.
+        if (!line.empty() && (!IsWholeHex(fields[0]) || !IsWholeHex(fields[1]) || range.m_start > range.m_end))
+            file.CountBadRow();
+        table->m_ranges.push_back(range);
     }
+    table->m_index = CountryRangeIndex(table->m_ranges);
+    file.Report();
+    return table;
+}
+} // namespace
+
+zrAcHexInfo::zrAcHexInfo(const wxString& folder) : m_folder(folder)
+{
+    LogMessage("Loading Hex Info");
+    m_table =
+        SharedReferenceTable<CountryTable>::Get(folder + "Countries.csv", [&folder] { return LoadCountries(folder); });
 }
 
-int zrAcHexInfo::FindHexRange(wxString address) const
+zrAcHexInfo::~zrAcHexInfo()
+{
+    LogMessage("End Of zrAcHexInfo");
+    m_table.reset();
+}
+
+size_t zrAcHexInfo::GetRangeCount() const
+{
+    return m_table->m_ranges.size();
+}
+
+const CountryRange& zrAcHexInfo::GetRange(size_t index) const
+{
+    return m_table->m_ranges[index];
+}
+
+int zrAcHexInfo::FindHexRange(const wxString& address) const
 {
     ReferenceText::HexReading r = ReferenceText::ReadHex(address);
     if (!r.m_digits || r.m_overflow || r.m_end != address.length())
         return -1;
-    for (size_t i = 0; i < m_ranges.size(); ++i)
-    {
-        if (m_ranges[i].m_start <= r.m_value && r.m_value <= m_ranges[i].m_end)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return m_table->m_index.Find(r.m_value);
 }
 
-const CountryRange* zrAcHexInfo::GetCountry(wxString address) const
+const CountryRange* zrAcHexInfo::GetCountry(const wxString& address) const
 {
     int index = FindHexRange(address);
-    return index < 0 ? nullptr : &m_ranges[static_cast<size_t>(index)];
+    return index < 0 ? nullptr : &m_table->m_ranges[static_cast<size_t>(index)];
 }
 
 AircraftInfo* zrAcHexInfo::GetAircraftInfo(wxString address) const

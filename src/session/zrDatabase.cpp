@@ -6,12 +6,14 @@
 #include <chrono>
 #include <ctime>
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "db/FlightLogTransaction.h"
 #include "db/SQLiteDatabase.h"
+#include "model/ReferenceDataProblems.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ConnectionStatusText.h"
@@ -66,7 +68,18 @@ zrDatabase::zrDatabase(uint16_t feedPort)
     delete g_database;
     g_database = new SQLiteDatabase();
     g_database->ConnectToFile("Qelx.sqb");
-    g_database->Attach("DataSQL.sqb");
+    // The stored aircraft data is optional; a file that is there but cannot be read
+    // (no database, or no table of the data in it) is logged and told to the user.
+    wxString why;
+    const bool attached = g_database->Attach("DataSQL.sqb", &why);
+    if (wxFileName::FileExists("DataSQL.sqb"))
+    {
+        if (!attached)
+            ReferenceDataProblems::Keep("DataSQL.sqb: " + why);
+        else if (!g_database->TableExists("AircraftData"))
+            ReferenceDataProblems::Report("DataSQL.sqb: the table AircraftData cannot be read: " +
+                                          g_database->LastErrorText());
+    }
     g_database->CreateTables();
     // The poll's commits must not wait for a busy disk on the window's thread.
     g_database->UseWriteAheadLog();

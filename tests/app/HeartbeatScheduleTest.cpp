@@ -650,6 +650,23 @@ TEST_F(HeartbeatScheduleTest, FilesThatCannotBeWrittenAreToldOnceAfterTheSplash)
     EXPECT_EQ(m_actions.m_messages.size(), 2u);
 }
 
+TEST_F(HeartbeatScheduleTest, ReferenceFilesThatCannotBeReadAreToldOnceAfterTheSplash)
+{
+    Config().m_referenceDataProblems.Add("DataSQL.sqb: file is not a database");
+    Config().m_referenceDataProblems.Add("hex/Countries.csv: 3 of 250 rows could not be read");
+    RunTo(3);
+    EXPECT_TRUE(m_actions.m_messages.empty());
+    g_logChanged = 1;
+    RunTo(4);
+    ASSERT_EQ(m_actions.m_messages.size(), 1u);
+    EXPECT_EQ(m_actions.m_messages[0].second, "Reference data");
+    EXPECT_NE(m_actions.m_messages[0].first.Find("\nDataSQL.sqb: file is not a database\nhex/Countries.csv: 3 of 250"),
+              wxNOT_FOUND);
+    Config().m_referenceDataProblems.Add("airliners/Airliners.csv: the file cannot be read");
+    RunTo(2000);
+    EXPECT_EQ(m_actions.m_messages.size(), 1u);
+}
+
 TEST_F(HeartbeatScheduleTest, NestedTicksNeitherPollNorRunACycle)
 {
     // A modal dialog or a yield inside the reconnection delivers more timer ticks.

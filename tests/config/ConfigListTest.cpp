@@ -120,7 +120,9 @@ TEST(ConfigListTest, AFieldTheLoadCannotTakeIsReportedWithItsGroup)
         std::vector<std::string> lines;
     } cases[] = {
         {"[Ring/0]\nVisible=yes\n", {"Config: /Ring/0/Visible is not readable, kept its default"}},
-        {"[Ring/3]\nLatitude=-90.5\n", {"Config: /Ring/3/Latitude is out of range -90 to 90, kept its default"}},
+        {"[Ring/3]\nLatitude=-90.5\n",
+         {"Config: /Ring/3/Latitude is out of range -90 to 90, kept its default",
+          "Config: /Ring/3 has no place on the globe, left out"}},
         {"[Ring/0/2]\nMaximumZoom=big\n", {"Config: /Ring/0/2/MaximumZoom is not readable, kept its default"}},
         {"[Ring]\nRecieverLocationID=x\n", {"Config: RecieverLocationID is not readable, kept its default"}},
         {"[Outlines/1]\nThickness=thick\n", {"Config: /Outlines/1/Thickness is not readable, kept its default"}},

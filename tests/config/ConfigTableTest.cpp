@@ -223,10 +223,13 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
         {"CameraLatitude", "51.5N", "51.500000", {"CameraLatitude Good", "51.5N"}},
         {"GridHideZoom", "12abc", "12", {"GridHideZoom Good"}},
         {"SharingEnabled", "0.5", "1", {}},
-        {"MarkerType", "7", "7", {}},
+        {"MarkerType", "2", "2", {}},
         {"FTPScreenshotTimeRate", "0", "0", {}},
-        {"ReceiverMode", "3", "3", {}},
+        {"ReceiverMode", "1", "1", {}},
         {"HideTimeout", "5", "5", {"HideTimeout Good"}},
+        // Numbers beyond what the setting means are junk too.
+        {"MarkerType", "7", "4", {"Config: MarkerType is out of range 0 to 4, kept its default"}},
+        {"ReceiverMode", "3", "0", {"Config: ReceiverMode is out of range 0 to 1, kept its default"}},
     };
     for (const auto& c : cases)
     {
@@ -242,18 +245,18 @@ TEST(ConfigTableTest, JunkKeepsTheDefaultAndTheLogSaysWhatHappened)
     }
 }
 
-TEST(ConfigTableTest, LocationsOffTheGlobeKeepTheirDefaults)
+TEST(ConfigTableTest, LocationsOffTheGlobeAreLeftOut)
 {
     LogCapture log;
     ScopedGlobalConfig config(std::string(kSameVersion) + "[Ring/0]\nName=A\nLatitude=95\nLongitude=-181\n"
                                                           "[Ring/1]\nName=B\nLatitude=-90\nLongitude=180\n");
-    ASSERT_EQ(config->m_locations.size(), 2u);
-    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_latitude, 0);
-    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_longitude, 0);
-    EXPECT_DOUBLE_EQ(config->m_locations[1]->m_latitude, -90);
-    EXPECT_DOUBLE_EQ(config->m_locations[1]->m_longitude, 180);
+    ASSERT_EQ(config->m_locations.size(), 1u);
+    EXPECT_EQ(config->m_locations[0]->m_name, "B");
+    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_latitude, -90);
+    EXPECT_DOUBLE_EQ(config->m_locations[0]->m_longitude, 180);
     EXPECT_TRUE(log.Contains("Config: /Ring/0/Latitude is out of range -90 to 90, kept its default"));
     EXPECT_TRUE(log.Contains("Config: /Ring/0/Longitude is out of range -180 to 180, kept its default"));
+    EXPECT_TRUE(log.Contains("Config: /Ring/0 (A) has no place on the globe, left out"));
     config->SaveAll();
     const std::string text = config.ConfigIniText();
     EXPECT_EQ(text.find("95"), std::string::npos) << text;
@@ -263,20 +266,22 @@ TEST(ConfigTableTest, LocationsOffTheGlobeKeepTheirDefaults)
 TEST(ConfigTableTest, NumbersOfNumberedGroupsAreFinite)
 {
     LogCapture log;
-    ScopedGlobalConfig config(std::string(kSameVersion) + "[Ring/0]\nName=A\nLatitude=nan\nLongitude=1e400\n"
+    ScopedGlobalConfig config(std::string(kSameVersion) + "[Ring/0]\nName=A\nLatitude=1\nLongitude=2\n"
                                                           "[Ring/0/0]\nRange=1e39\nMinimumZoom=-inf\nMaximumZoom=nan\n"
+                                                          "[Ring/1]\nName=B\nLatitude=nan\nLongitude=1e400\n"
                                                           "[Outlines/0]\nFilename=coast.out\nThickness=inf\n");
+    // A place whose position is no number is left out rather than put at 0, 0.
     ASSERT_EQ(config->m_locations.size(), 1u);
     const Location& a = *config->m_locations[0];
-    EXPECT_DOUBLE_EQ(a.m_latitude, 0);
-    EXPECT_DOUBLE_EQ(a.m_longitude, 0);
+    EXPECT_DOUBLE_EQ(a.m_latitude, 1);
+    EXPECT_DOUBLE_EQ(a.m_longitude, 2);
     ASSERT_EQ(a.GetRingCount(), 1);
     EXPECT_FLOAT_EQ(a.GetRange(0), 0);
     EXPECT_FLOAT_EQ(a.GetMinimumZoom(0), 0);
     EXPECT_FLOAT_EQ(a.GetMaximumZoom(0), 1000000);
     ASSERT_EQ(config->m_outlines.GetCount(), 1u);
     EXPECT_FLOAT_EQ(config->m_outlines[0].m_thickness, 1);
-    for (const char* key : {"/Ring/0/Latitude", "/Ring/0/Longitude", "/Ring/0/0/Range", "/Ring/0/0/MinimumZoom",
+    for (const char* key : {"/Ring/1/Latitude", "/Ring/1/Longitude", "/Ring/0/0/Range", "/Ring/0/0/MinimumZoom",
                             "/Ring/0/0/MaximumZoom", "/Outlines/0/Thickness"})
         EXPECT_TRUE(log.Contains(std::string("Config: ") + key + " is not readable, kept its default")) << key;
     config->SaveAll();

@@ -337,7 +337,8 @@ TEST(GlobalConfigTest, JunkFileLoadsDefaultsLogsAndNeverCrashes)
         std::string("HideTimeout=soon\nRemovalTimeout=99999999999\nMarkerType=\nTrails=yes\n"
                     "ReceiverMode=1x\nFTPScreenshotTimeRate=-\nView1Lat=north\nAlertsPlaySounds=loud\n"
                     "FirstRun=0\nLastRunVersion=1.1.4\n"
-                    "[Ring]\nRecieverLocationID=9999\n[Ring/0]\nName=A\nLatitude=fifty\nLongitude=1\n"
+                    "[Ring]\nRecieverLocationID=9999\n[Ring/0]\nName=A\nLatitude=2\nLongitude=1\n"
+                    "[Ring/1]\nName=Junk\nLatitude=fifty\nLongitude=1\n"
                     "[Ring/0/0]\nRange=far\nMinimumZoom=0\n"
                     "[Ring/-7]\nName=Minus\n[Ring/x]\nName=Letters\n"
                     "[Outlines/3]\nThickness=thick\nColour=not a colour\n"
@@ -359,7 +360,7 @@ TEST(GlobalConfigTest, JunkFileLoadsDefaultsLogsAndNeverCrashes)
     ASSERT_EQ(c.m_locations.size(), 3u);
     EXPECT_EQ(c.m_locations[0]->m_name, "Minus"); // -7 sorts before 0
     EXPECT_EQ(c.m_locations[1]->m_name, "A");
-    EXPECT_DOUBLE_EQ(c.m_locations[1]->m_latitude, 0);
+    EXPECT_DOUBLE_EQ(c.m_locations[1]->m_latitude, 2);
     EXPECT_DOUBLE_EQ(c.m_locations[1]->m_longitude, 1);
     ASSERT_EQ(c.m_locations[1]->GetRingCount(), 1);
     EXPECT_FLOAT_EQ(c.m_locations[1]->GetRange(0), 0);
@@ -367,6 +368,7 @@ TEST(GlobalConfigTest, JunkFileLoadsDefaultsLogsAndNeverCrashes)
     EXPECT_EQ(c.m_locations[2]->m_name, "Letters");
     EXPECT_EQ(c.m_receiverLocationId, -1);
     EXPECT_TRUE(log.ContainsSubstring("RecieverLocationID 9999 names no location"));
+    EXPECT_TRUE(log.Contains("Config: /Ring/1 (Junk) has no place on the globe, left out"));
 
     ASSERT_EQ(c.m_outlines.GetCount(), 1u);
     EXPECT_FLOAT_EQ(c.m_outlines[0].m_thickness, 1);

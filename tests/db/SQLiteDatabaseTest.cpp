@@ -312,6 +312,22 @@ TEST_F(SQLiteDatabaseTest, MissingReferenceFileIsLoggedAndLookupsFindNothing)
     EXPECT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
 }
 
+// A reference file that is there but no database is named in one line; it is no
+// failure of the flight log, which the user would otherwise be told cannot be written.
+TEST_F(SQLiteDatabaseTest, AReferenceFileThatIsNoDatabaseIsNamedAndTheFlightLogStaysWritable)
+{
+    const std::string path = m_dir.Write("DataSQL.sqb", std::string(4096, 'j'));
+    LogCapture log;
+    wxString why;
+    EXPECT_FALSE(m_db.Attach(wxString::FromUTF8(path), &why));
+    EXPECT_EQ(why, "file is not a database");
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"Database: " + path + " cannot be attached: file is not a database"});
+    EXPECT_TRUE(m_db.GetWriteProblem().empty()) << m_db.GetWriteProblem();
+    EXPECT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    EXPECT_EQ(TempDir::Read(path), std::string(4096, 'j'));
+}
+
 TEST_F(SQLiteDatabaseTest, LockedDatabaseFailsAndIsLogged)
 {
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "FakePictureLoader.h"
 #include "db/SQLiteDatabase.h"
 #include "model/zrAcHexInfo.h"
+#include "support/ConfigFixture.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -136,6 +138,85 @@ TEST_F(HexInfoTest, FlagsAreFreedWithTheLookup)
         EXPECT_TRUE(log.Contains("End Of zrAcHexInfo"));
     }
     EXPECT_EQ(m_pictures.m_alive, 0);
+}
+
+// The keyed search finds what a scan of the ranges in file order finds, overlaps included.
+TEST_F(HexInfoTest, TheKeyedSearchFindsWhatAScanInFileOrderFinds)
+{
+    std::mt19937 random(20240601);
+    std::string csv;
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    for (int i = 0; i < 300; ++i)
+    {
+        // Small address space, so that the ranges overlap in every way; some hold
+        // nothing (start after end), some a single address, one reaches the last address.
+        uint32_t start = random() % 4096;
+        uint32_t end = i == 7 ? 0xFFFFFFFFu : start + random() % 300 - 20;
+        ranges.emplace_back(start, end);
+        csv += wxString::Format("%X,%X,C%d,\n", start, end, i).ToStdString();
+    }
+    csv += "\n"; // an empty line: 0 to 0
+    auto info = Load(csv);
+    ASSERT_EQ(info->GetRangeCount(), ranges.size() + 1);
+    for (uint32_t address = 0; address < 4700; ++address)
+    {
+        int scanned = -1;
+        for (size_t i = 0; i < info->GetRangeCount() && scanned < 0; ++i)
+            if (info->GetRange(i).m_start <= address && address <= info->GetRange(i).m_end)
+                scanned = static_cast<int>(i);
+        ASSERT_EQ(info->FindHexRange(wxString::Format("%06X", address)), scanned) << address;
+    }
+    EXPECT_EQ(info->FindHexRange("FFFFFFFF"), 7);
+}
+
+// Lines that name no block are counted, reported once with the file's name, and still
+// ranges as the file has them; a file of junk costs no more than its limits.
+TEST_F(HexInfoTest, BadAndOversizedFilesAreReportedAndBounded)
+{
+    ScopedGlobalConfig config;
+    {
+        LogCapture log;
+        config.Dir().Write("hex/Countries.csv", "Start,End,Country,Flag\n3C4000,3C4FFF,Harbour,\n"
+                                                "\n3C0000x,3C3FFF,Stray\n3C5000,3C4000,Backwards\n");
+        zrAcHexInfo info("hex/");
+        EXPECT_EQ(info.GetRangeCount(), 5u);
+        EXPECT_EQ(info.GetCountry("3C4A21")->m_country, "Harbour");
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<std::string>{"Loading Hex Info", "Reference data: hex/Countries.csv: 3 of 5 rows could "
+                                                                "not be read"}));
+        EXPECT_EQ(config->m_referenceDataProblems.size(), 1u);
+    }
+    config->m_referenceDataProblems.Clear();
+
+    std::string junk;
+    std::mt19937 random(7);
+    while (junk.size() < zrAcHexInfo::kMaxFileBytes + 100000)
+        junk.push_back(static_cast<char>(random() % 7 == 0 ? '\n' : random() % 256));
+    config.Dir().Write("hex/Countries.csv", junk);
+    zrAcHexInfo info("hex/");
+    EXPECT_LE(info.GetRangeCount(), zrAcHexInfo::kMaxRows);
+    ASSERT_EQ(config->m_referenceDataProblems.size(), 1u);
+    EXPECT_NE(config->m_referenceDataProblems[0].Find("hex/Countries.csv: "), wxNOT_FOUND);
+    EXPECT_NE(config->m_referenceDataProblems[0].Find("the most such a file may hold"), wxNOT_FOUND);
+}
+
+// Lookups built while another of the same folder lives share its ranges: the file and
+// its pictures are read once. A changed file is read afresh.
+TEST_F(HexInfoTest, TheSecondLookupSharesTheFirstOnesRanges)
+{
+    m_dir.Write("hex/harbour.bmp", kBmp);
+    auto first = Load("3C4000,3C4FFF,Harbour,harbour.bmp\n");
+    zrAcHexInfo second("hex/");
+    EXPECT_EQ(m_pictures.m_requested.size(), 1u);
+    EXPECT_EQ(&second.GetRange(0), &first->GetRange(0));
+    EXPECT_EQ(m_pictures.m_alive, 1);
+
+    m_dir.Write("hex/Countries.csv", "3C4000,3C4FFF,Harbour,harbour.bmp\n380000,3BFFFF,Uplands,\n");
+    zrAcHexInfo third("hex/");
+    EXPECT_EQ(third.GetRangeCount(), 2u);
+    EXPECT_EQ(first->GetRangeCount(), 1u);
+    first.reset();
+    EXPECT_EQ(second.GetCountry("3C4A21")->m_country, "Harbour");
 }
 
 // The stored data: the flight log's Aircraft table and the attached AircraftData.

@@ -116,6 +116,23 @@ TEST_F(zrAircraftListMessageTest, OnlyMsgRecordsOfFourteenFieldsOrMoreAreApplied
     EXPECT_EQ(Text("4CA3F1", colCallsign), "EIN2");
 }
 
+// The airline follows the callsign: a new callsign names its airline, one that stays keeps it.
+TEST_F(zrAircraftListMessageTest, TheOperatorFollowsTheCallsign)
+{
+    const struct
+    {
+        const char* callsign;
+        const char* operatorName;
+    } steps[] = {{"EIN154", "Aer Lingus"}, {"BAW12", "British Airways"}, {"BAW12", "British Airways"}, {"XYZ1", ""},
+                 {"EIN1", "Aer Lingus"},   {"EIN1", "Aer Lingus"}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.callsign);
+        List().UpdateFromMessage(Identification("4CA3F1", step.callsign));
+        EXPECT_EQ(Text("4CA3F1", colOperatorName), step.operatorName);
+    }
+}
+
 TEST_F(zrAircraftListMessageTest, NewAircraftFromAnIdentification)
 {
     ReceiverMessage first = Identification("4ca3f1", " EIN154 ");

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "FakePictureLoader.h"
 #include "model/zrAirlinerInfo.h"
+#include "support/ConfigFixture.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -106,6 +108,54 @@ TEST_F(AirlinerInfoTest, NoFileMeansNoAirlines)
         EXPECT_EQ(info.FindAirliner("ABC123"), -1);
     }
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Loading Airliners Info", "End Of zrAirlinerInfo"}));
+}
+
+// The keyed search finds what a scan in the sorted order finds: the first entry whose
+// code begins the callsign, is shorter than it and has at most nine characters.
+TEST_F(AirlinerInfoTest, TheKeyedSearchFindsWhatAScanFinds)
+{
+    std::mt19937 random(1234);
+    auto text = [&random](size_t length) {
+        std::string t;
+        for (size_t i = 0; i < length; ++i)
+            t.push_back("ABC1"[random() % 4]);
+        return t;
+    };
+    std::string csv;
+    for (int i = 0; i < 400; ++i)
+        csv += text(random() % 12) + ",N" + std::to_string(i) + "\n"; // duplicates and empty codes included
+    auto info = Load(csv);
+    for (int i = 0; i < 3000; ++i)
+    {
+        const wxString callsign = text(random() % 14);
+        int scanned = -1;
+        for (size_t e = 0; e < info->GetEntryCount() && scanned < 0; ++e)
+        {
+            const wxString& code = info->GetEntry(e).m_code;
+            if (code.empty() || (code.length() < callsign.length() && code.length() <= 9 && callsign.StartsWith(code)))
+                scanned = static_cast<int>(e);
+        }
+        ASSERT_EQ(info->FindAirliner(callsign), scanned) << callsign;
+    }
+}
+
+// Lines with no usable code or no name are counted and reported once with the file's
+// name; they stay entries as the file has them. Both lists share one reading.
+TEST_F(AirlinerInfoTest, BadLinesAreReportedAndTheFileIsReadOnce)
+{
+    ScopedGlobalConfig config;
+    LogCapture log;
+    config.Dir().Write("airliners/Airliners.csv", "ABC,Alpha\nNONAME\n\nTOOLONGCODE,Long\nA\tB,Tab\n,Nameless\n");
+    zrAirlinerInfo first("airliners/");
+    zrAirlinerInfo second("airliners/");
+    EXPECT_EQ(first.GetEntryCount(), 6u);
+    EXPECT_EQ(&first.GetEntry(0), &second.GetEntry(0));
+    EXPECT_EQ(first.GetAirliner("ABC12").m_name, "Alpha");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Loading Airliners Info",
+                                                     "Reference data: airliners/Airliners.csv: 4 of 6 rows could "
+                                                     "not be read",
+                                                     "Loading Airliners Info"}));
+    EXPECT_EQ(config->m_referenceDataProblems.size(), 1u);
 }
 
 } // namespace

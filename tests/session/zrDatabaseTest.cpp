@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -131,6 +132,56 @@ TEST_F(zrDatabaseTest, ConstructionStartsTheFeedThenOpensTheFlightLog)
     EXPECT_FALSE(session.SendHomePosition());
     session.ExpireModeAC();
     session.Shutdown();
+}
+
+// A stored-data file that is there but cannot be used is named to the user once; a
+// missing one is no fault. The flight log works either way.
+TEST_F(zrDatabaseTest, AStoredDataFileThatCannotBeUsedIsReported)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prepare;
+        const char* problem; // empty: none
+    } cases[] = {
+        {"missing", [] {}, ""},
+        {"no database", [this] { m_scopedConfig.Dir().Write("DataSQL.sqb", std::string(4096, 'j')); },
+         "DataSQL.sqb: file is not a database"},
+        {"no table",
+         [] {
+             SQLiteDatabase data;
+             ASSERT_TRUE(data.ConnectToFile("DataSQL.sqb"));
+             ASSERT_TRUE(data.Execute("CREATE TABLE Other (a);"));
+         },
+         "DataSQL.sqb: the table AircraftData cannot be read: no such table: AircraftData"},
+        {"good",
+         [] {
+             SQLiteDatabase data;
+             ASSERT_TRUE(data.ConnectToFile("DataSQL.sqb"));
+             ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (Hex, Registration, A, B, C, D);"));
+         },
+         ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_session.reset();
+        std::remove("DataSQL.sqb");
+        Config().m_referenceDataProblems.Clear();
+        c.prepare();
+        MakeSession();
+        ASSERT_TRUE(g_database->IsOpen());
+        const wxArrayString& problems = Config().m_referenceDataProblems;
+        if (*c.problem)
+        {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0], c.problem);
+        }
+        else
+            EXPECT_TRUE(problems.empty());
+        EXPECT_TRUE(g_database->GetWriteProblem().empty());
+        EXPECT_TRUE(g_database->Execute("CREATE TABLE IF NOT EXISTS Probe (a);"));
+    }
 }
 
 TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)

@@ -1,0 +1,115 @@
+// Benchmark of config.ini: the start-up load and one save of everything, with and without a long line under an unknown key.
+//
+//   build/bench/bench_ConfigSave
+//
+// A config.ini as the program writes it, with twelve locations, plus (for a non-zero
+// argument) one line of that many bytes under a key no section knows: a damaged or
+// hand-edited file. A line that long may hold no setting: the load leaves it out and
+// the save writes the file without it; a shorter one is kept and written back. Either
+// way a load or a save should cost about the file's size, whatever its longest line.
+#include <benchmark/benchmark.h>
+
+#include <wx/init.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "config/GlobalConfig.h"
+
+namespace
+{
+
+class ConfigFolder
+{
+public:
+    explicit ConfigFolder(size_t junkBytes) : m_junkBytes(junkBytes)
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("skyloom-bench-config-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_folder);
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+    }
+    ~ConfigFolder()
+    {
+        std::filesystem::current_path(m_previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // (Re)writes config.ini as it was at the start: a save may have changed it.
+    void WriteFile() const
+    {
+        std::ofstream out("config.ini", std::ios::binary | std::ios::trunc);
+        out << "FirstRun=0\nLastRunVersion=1.1.4\nHideTimeout=45\n";
+        if (m_junkBytes > 0)
+            out << "UnknownKey=" << std::string(m_junkBytes, 'x') << "\n";
+        out << "[Ring]\nRecieverLocationID=0\n";
+        for (int i = 0; i < 12; ++i)
+            out << "[Ring/" << i << "]\nName=Place " << i << "\nLatitude=53.5\nLongitude=-2.25\n[Ring/" << i
+                << "/0]\nRange=50\nMinimumZoom=0\nMaximumZoom=1000000\n";
+    }
+
+private:
+    size_t m_junkBytes;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_previous;
+};
+
+// state.range(0): bytes of the unknown line (0: none). Each iteration starts from the
+// file as written above; only the load is timed.
+void BM_ConfigLoad(benchmark::State& state)
+{
+    ConfigFolder folder(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        folder.WriteFile();
+        state.ResumeTiming();
+        auto config = std::make_unique<GlobalConfig>();
+        benchmark::DoNotOptimize(config->HideTimeout);
+        state.PauseTiming();
+        config.reset(); // the exit-time save is not part of the load
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ConfigLoad)->Arg(0)->Arg(200 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// The first save of everything after a load of that file; only the save is timed.
+void BM_ConfigSaveAll(benchmark::State& state)
+{
+    ConfigFolder folder(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        folder.WriteFile();
+        auto config = std::make_unique<GlobalConfig>();
+        config->HideTimeout = 46;
+        state.ResumeTiming();
+        config->SaveAll();
+        state.PauseTiming();
+        config.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ConfigSaveAll)->Arg(0)->Arg(200 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer wx;
+    if (!wx.IsOk())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
