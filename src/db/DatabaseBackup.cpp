@@ -97,6 +97,11 @@ bool DatabaseBackup::Copy(SQLiteDatabase& source, const wxString& path, wxString
             result = sqlite3_errcode(copy);
         }
     }
+    // A copy of a log in write-ahead mode is in that mode too, so opening it would
+    // leave -wal and -shm files beside it: a backup is one plain file.
+    if (result == SQLITE_DONE &&
+        sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        result = sqlite3_errcode(copy);
     if (result != SQLITE_DONE)
         error = copy ? Utf8(sqlite3_errmsg(copy)) : Utf8(sqlite3_errstr(result));
     const int closed = sqlite3_close_v2(copy);

@@ -143,3 +143,18 @@ TEST(DatabaseBackup, AMissingFolderOrAClosedLogIsReported)
     ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("b.sqb"), error)) << error;
     EXPECT_EQ(OneValue(dir.File("b.sqb"), "SELECT COUNT(*) FROM Flights;"), "11");
 }
+
+TEST(DatabaseBackup, ACopyOfALogInWriteAheadModeIsOnePlainFile)
+{
+    TempDir dir;
+    SQLiteDatabase program;
+    ASSERT_TRUE(program.ConnectToFile(dir.File("Qelx.sqb")));
+    ASSERT_TRUE(program.UseWriteAheadLog());
+    FillLog(program, 10);
+    wxString error;
+    ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("copy.sqb"), error)) << error;
+    EXPECT_EQ(OneValue(dir.File("copy.sqb"), "PRAGMA journal_mode;"), "delete");
+    EXPECT_EQ(OneValue(dir.File("copy.sqb"), "SELECT COUNT(*) FROM Flights;"), "10");
+    EXPECT_NE(access(dir.File("copy.sqb-wal").c_str(), F_OK), 0);
+    program.EndWriteAheadLog();
+}

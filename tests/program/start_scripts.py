@@ -81,7 +81,7 @@ class StartScripts(unittest.TestCase):
         asked = [call for call in calls if call.startswith("dpkg-query")]
         self.assertEqual(len(asked), 1, calls)
         self.assertIn("libwxgtk3.2-dev", asked[0])
-        self.assertIn("xplanet-images", asked[0])
+        self.assertIn("marble-qt-data", asked[0])
         self.assertTrue(any("install" in call and "libwxgtk3.2-dev" in call for call in calls), calls)
         self.assertTrue(any(call.startswith("npm pack") for call in calls), calls)
         with open(os.path.join(cache, "setup.stamp"), encoding="utf-8") as stamp:
