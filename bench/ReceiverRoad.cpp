@@ -2,7 +2,7 @@
 //
 // The real session (zrDatabase) connects to qelx-sim on a pseudo-terminal exactly as
 // the program does, and then runs the heartbeat's receiver work on the heartbeat's
-// clock: every 100 ms a round of the feed server, every 600 ms the fast cycle's
+// clock: every 100 ms the port read ahead and a round of the feed server, every 600 ms the fast cycle's
 // session share (queued feed lines to the server, the poll, both lists' upkeep),
 // every 101 ticks the refresh cycle's. No window, so no grids and no globe: the
 // figures are the receiver road's own.
@@ -250,6 +250,7 @@ int main(int argc, char** argv)
                     measuring = true;
                     cpuFrom = CpuSeconds();
                 }
+                session.ReadReceiver();
                 if (n % 6 == 0)
                 {
                     const auto cycleStart = Clock::now();

@@ -94,6 +94,7 @@ void HeartbeatSchedule::RunTick()
 
     RunLogAndSplash();
     TellStorageProblems();
+    m_session.ReadReceiver();
 
     if (m_fastTicks >= kFastPeriod)
         RunFastCycle();

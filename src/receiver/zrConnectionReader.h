@@ -13,6 +13,9 @@ public:
     virtual ReceiverMessage ReadMessage() = 0;
     // Whether the last ReadMessage returned a queued message.
     virtual bool MoreMessages() = 0;
+    // Reads and converts the lines waiting on the port into the queue without
+    // handing any out, so that the port is emptied more often than it is polled.
+    virtual void ReadWaitingLines() {}
     // Whether the receiver is still there.
     virtual bool IsReceiving() = 0;
     // Finds, reopens and re-initialises the receiver.

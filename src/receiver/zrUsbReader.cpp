@@ -138,6 +138,12 @@ ReceiverMessage zrUsbReader::ReadMessage()
     return ReceiverMessage();
 }
 
+void zrUsbReader::ReadWaitingLines()
+{
+    if (m_queue.GetCount() < kReadAheadLinesMax && m_link.IsReceiving())
+        ConvertWaitingLines();
+}
+
 void zrUsbReader::ConvertWaitingLines()
 {
     // Bounded by time as well as by lines: a port flooded with junk must not hold

@@ -13,6 +13,10 @@ constexpr int kHighestComPort = 25;
 // The longest the read branch of one ReadMessage reads and converts: lines left
 // waiting are read by a later poll, so the window answers whatever the port sends.
 constexpr std::chrono::milliseconds kReaderReadBudget(10);
+// Lines read ahead of the polls stop here: beyond it the port's own buffer holds
+// the rest, as it did before the read-ahead, so an overloaded program does not
+// also grow without end.
+constexpr size_t kReadAheadLinesMax = 20000;
 
 // The converted lines waiting to be handed out, oldest first. Taking the oldest
 // must not move the rest: at a busy site one poll drains thousands of lines, and
@@ -44,6 +48,7 @@ public:
 
     ReceiverMessage ReadMessage() override;
     bool MoreMessages() override;
+    void ReadWaitingLines() override;
     bool IsReceiving() override;
     bool Reconnect() override;
 

@@ -18,6 +18,10 @@ public:
     virtual void ReconnectReceiver() = 0;
     // One poll of the reader inside one SQL transaction.
     virtual void PollReceiver() = 0;
+    // Empties the port into the reader's queue between polls: a poll comes every
+    // half second, and at a busy site more lines arrive in that time than the
+    // port's buffer holds.
+    virtual void ReadReceiver() = 0;
     // Sends the receiver mode and location; false when the receiver refused or is gone.
     virtual bool SendHomePosition() = 0;
     // "COM%d" of the receiver's port.

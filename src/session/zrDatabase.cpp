@@ -194,6 +194,13 @@ void zrDatabase::PollReceiver()
     m_transactionOpen = false;
 }
 
+void zrDatabase::ReadReceiver()
+{
+    if (m_reader == nullptr || m_polling > 0 || m_connecting > 0)
+        return;
+    m_reader->ReadWaitingLines();
+}
+
 void zrDatabase::ReconnectReceiver()
 {
     if (!m_restartReader || m_reader == nullptr || m_connecting > 0 || m_polling > 0)

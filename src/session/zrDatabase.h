@@ -42,6 +42,7 @@ public:
     void ConnectReceiver(wxWindow* parent);
     // One poll of the reader inside one SQL transaction.
     void PollReceiver() override;
+    void ReadReceiver() override;
     // Reconnects when a poll found the receiver gone.
     void ReconnectReceiver() override;
     // Sends the mode and the receiver's location; the result of SetReceiverMode.

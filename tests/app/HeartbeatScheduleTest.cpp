@@ -110,6 +110,9 @@ public:
     }
     void ReconnectReceiver() override { Record("ReconnectReceiver"); }
     void PollReceiver() override { Record("PollReceiver"); }
+    // Every tick of the main phase: kept out of the call lists, whose order it
+    // does not change.
+    void ReadReceiver() override { m_ticksOf["ReadReceiver"].push_back(m_tick); }
     void ExpireModeAC() override { Record("ExpireModeAC"); }
     void FillNetworkFromHexDatabase() override { Record("FillNetworkFromHexDatabase"); }
     void AddNetworkRecord(const AircraftRecord& record) override
@@ -198,6 +201,7 @@ TEST_F(HeartbeatScheduleTest, CyclesRunOnTheirTicksOverThousandsOfTicks)
     EXPECT_EQ(m_actions.Ticks("UploadSharedPositions"), Every(99, 101, 4000));
     EXPECT_EQ(m_actions.Ticks("SaveAllAircraft"), Every(589, 601, 4000));
     EXPECT_EQ(m_actions.Ticks("ServiceFeed"), Every(1, 1, 4000));
+    EXPECT_EQ(m_actions.Ticks("ReadReceiver"), Every(4, 1, 4000));
     // Maintenance runs in every fast cycle and again in every refresh cycle.
     EXPECT_EQ(m_actions.Ticks("MaintainLiveList").size(), Every(9, 6, 4000).size() + Every(104, 101, 4000).size());
     EXPECT_EQ(m_schedule.m_startupTicks, HeartbeatSchedule::kStartupDone);

@@ -139,6 +139,39 @@ TEST_F(ReaderOnPty, LinesAreQueuedInOrderAndFedOnNextPoll)
     EXPECT_TRUE(Config().m_feedLines[1].StartsWith("MSG,8,0,0,A1B2C3,0,"));
 }
 
+TEST_F(ReaderOnPty, ReadingAheadBetweenPollsTakesMoreThanThePortHoldsAndStopsAtItsCap)
+{
+    // Between two polls the port receives several buffers' worth: read ahead in
+    // small steps, as the ticks do, every line reaches the next poll in order.
+    const std::string line = "$!KVZTAC,1,2,3,7000,1,6,12.5,*00\r\n";
+    const int lines = 8000; // about 300 KB, several times what a terminal buffers
+    std::string chunk;
+    for (int i = 0; i < 100; ++i)
+        chunk += line;
+    for (int sent = 0; sent < lines; sent += 100)
+    {
+        ASSERT_EQ(write(m_master, chunk.data(), chunk.size()), static_cast<ssize_t>(chunk.size()));
+        for (int i = 0; i < 50 && m_reader.m_queue.GetCount() < static_cast<size_t>(sent + 100); ++i)
+        {
+            m_reader.ReadWaitingLines();
+            if (m_reader.m_queue.GetCount() < static_cast<size_t>(sent + 100))
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    EXPECT_EQ(m_reader.m_queue.GetCount(), static_cast<size_t>(lines));
+    EXPECT_EQ(Poll().size(), static_cast<size_t>(lines));
+
+    // At the cap the lines stay in the port for the polls to take.
+    for (size_t i = 0; i < kReadAheadLinesMax; ++i)
+        m_reader.m_queue.Add("x");
+    Send(line);
+    m_reader.ReadWaitingLines();
+    EXPECT_EQ(m_reader.m_queue.GetCount(), kReadAheadLinesMax);
+    m_reader.m_queue.Clear();
+    m_reader.ReadWaitingLines();
+    EXPECT_EQ(m_reader.m_queue.GetCount(), 1u);
+}
+
 TEST_F(ReaderOnPty, HostileInputIsCutNotOverrun)
 {
     std::string bytes;
