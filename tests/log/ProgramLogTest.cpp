@@ -176,6 +176,11 @@ TEST_F(ProgramLogTest, UnwritableFileLosesNoRingLine)
 
 TEST_F(ProgramLogTest, LinesStillReachTheFileWhenTheProcessIsOutOfDescriptors)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime checks memory through a pipe, which it cannot make
+    // while no descriptor is free, and then reports valid objects as invalid.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
     // A small limit keeps the loop that uses up the descriptors short.
