@@ -9,8 +9,6 @@
 // way a load or a save should cost about the file's size, whatever its longest line.
 #include <benchmark/benchmark.h>
 
-#include <wx/init.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "WxBenchmarkMain.h"
 #include "config/GlobalConfig.h"
 
 namespace
@@ -101,15 +100,4 @@ BENCHMARK(BM_ConfigSaveAll)->Arg(0)->Arg(200 << 10)->Arg(1 << 20)->Arg(10 << 20)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    if (!wx.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+WX_BENCHMARK_MAIN()

@@ -2,8 +2,6 @@
 // SQLite transaction per poll of about 120 messages, with 500 aircraft in the live list.
 #include <benchmark/benchmark.h>
 
-#include <wx/init.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "WxBenchmarkMain.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
 #include "model/Clock.h"
@@ -265,15 +264,4 @@ BENCHMARK(BM_MessagePath)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    wxInitializer wx;
-    if (!wx.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+WX_BENCHMARK_MAIN()
