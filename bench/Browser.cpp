@@ -12,6 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include <time.h>
+
 #include "BrowserFlightLog.h"
 #include "browser/ReporterFilter.h"
 #include "browser/ReporterLinks.h"
@@ -32,6 +34,14 @@ double Since(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The CPU time of the whole process, the search's own threads included.
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int ColumnOf(ReporterRowSource& rows, const char* name)
 {
     return rows.GetColumns().GetSqlNames().Index(name, false);
@@ -40,12 +50,15 @@ int ColumnOf(ReporterRowSource& rows, const char* name)
 // What the grid does with a query: the first step (Show or Sort), then steps with pauses between them until
 // the search ends; after each step the grid draws the rows of its first page. The counters: when the first row
 // (or "no rows") showed, when the first page (kPageRows rows, or all when fewer) showed, when the search ended,
-// and the longest step the window was held for, a step's drawing included.
+// the longest step the window was held for, a step's drawing included, and the CPU time the search took on
+// every thread. A search on a thread of its own is answered when the grid's next step takes its rows, as the
+// window would show them.
 void Search(benchmark::State& state, ReporterRowSource& rows, const std::function<void()>& start)
 {
-    double firstRow = 0, firstPage = 0, done = 0, longest = 0, found = 0;
+    double firstRow = 0, firstPage = 0, done = 0, longest = 0, found = 0, cpu = 0;
     for (auto _ : state)
     {
+        const double cpuStart = CpuMilliseconds();
         const Clock::time_point begin = Clock::now();
         double answered = -1, paged = -1;
         bool drawn = false;
@@ -76,6 +89,7 @@ void Search(benchmark::State& state, ReporterRowSource& rows, const std::functio
         firstRow += answered;
         firstPage += paged;
         done += Since(begin);
+        cpu += CpuMilliseconds() - cpuStart;
         found = static_cast<double>(rows.GetRowCount());
     }
     const double n = static_cast<double>(state.iterations());
@@ -84,6 +98,7 @@ void Search(benchmark::State& state, ReporterRowSource& rows, const std::functio
     state.counters["done_ms"] = done / n;
     state.counters["longest_step_ms"] = longest;
     state.counters["rows"] = found;
+    state.counters["cpu_ms"] = cpu / n;
 }
 
 void BM_Filter(benchmark::State& state, ReporterTable table, const char* column, const char* op, const char* value)

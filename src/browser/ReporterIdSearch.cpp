@@ -12,8 +12,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kStatementMilliseconds = 8;
 constexpr long long kSmallestSpan = 64;
 constexpr long long kLargestSpan = 1LL << 24;
-// A table whose ids span no more than this is sorted in one statement.
-constexpr long long kSmallTableSpan = 20000;
 
 wxString Q(const wxString& name)
 {
@@ -219,6 +217,8 @@ bool ReporterIdSearch::Step(int milliseconds, std::vector<wxString>& ids)
     // At least one statement; the phases hand on to each other within the step.
     for (bool first = true; m_phase != Phase::Done && (first || Clock::now() < deadline); first = false)
     {
+        if (m_stop && (m_stop->load() || IsAtRanges()))
+            break;
         switch (m_phase)
         {
         case Phase::Indexed: StepIndexed(deadline, ids); break;
@@ -326,6 +326,13 @@ void ReporterIdSearch::StepIndexOrder(Clock::time_point deadline, std::vector<wx
 
 void ReporterIdSearch::StepSorted(Clock::time_point deadline, std::vector<wxString>& ids)
 {
+    if (m_stop && m_indexed && IsLarge() && !FewIndexedRows())
+    {
+        // Unbounded, the one statement would sort most of a large table: its ranges
+        // are sorted in parallel instead.
+        StartScan(Phase::SortScan);
+        return;
+    }
     SqlValues values = With({});
     values.push_back(SqlValue(static_cast<long long>(m_limit)));
     SQLiteRows rows;
@@ -420,4 +427,30 @@ void ReporterIdSearch::StepSortScan(Clock::time_point deadline, std::vector<wxSt
         Publish(m_best, ids);
         m_phase = Phase::Done;
     }
+}
+
+void ReporterIdSearch::RunUnbounded(const std::atomic<bool>* stop)
+{
+    m_stop = stop;
+}
+
+wxString ReporterIdSearch::RangeStatement() const
+{
+    const wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
+    return range + (m_phase == Phase::SortScan ? OrderBy() : " ORDER BY " + m_key) + " LIMIT ?;";
+}
+
+SqlValues ReporterIdSearch::RangeValues(long long after, long long to, int limit) const
+{
+    SqlValues values = With({SqlValue(after), SqlValue(to)});
+    values.push_back(SqlValue(static_cast<long long>(limit)));
+    return values;
+}
+
+wxString ReporterIdSearch::OrderStatement(size_t ids) const
+{
+    wxString sql = "SELECT " + m_key + " FROM " + m_table + " WHERE " + m_key + " IN (";
+    for (size_t i = 0; i < ids; ++i)
+        sql += i == 0 ? "?" : ",?";
+    return sql + ")" + OrderBy() + " LIMIT ?;";
 }
