@@ -234,6 +234,13 @@ bool ReporterIdSearch::Step(int milliseconds, std::vector<wxString>& ids)
 
 void ReporterIdSearch::StepIndexed(Clock::time_point deadline, std::vector<wxString>& ids)
 {
+    if (m_stop && m_integerKeys && !FewIndexedRows())
+    {
+        // Unbounded, the many rows would all be read and kept only to be dropped: the
+        // index counts them instead.
+        StartScan(Phase::Scan);
+        return;
+    }
     SQLiteRows rows;
     SqlValues values = With({});
     values.push_back(SqlValue(static_cast<long long>(kIndexedRowsLimit + 1)));

@@ -11,6 +11,8 @@ namespace
 
 // How long a reader waits for a program that holds the file for writing (a commit).
 constexpr int kBusyMilliseconds = 5000;
+// Pages in a reader's cache (SQLite's default is 500 of 4 KB).
+constexpr int kCachePages = 64;
 
 std::vector<wxString> FirstColumn(const SQLiteRows& rows)
 {
@@ -29,6 +31,9 @@ bool ReporterParallelRanges::OpenReader(SQLiteDatabase& db, const wxString& file
     if (!db.ConnectToFile(SQLiteDatabase::ReadOnlyUri(file)))
         return false;
     db.StopWhen(&stop, kBusyMilliseconds);
+    // A scan reads each page once: a small cache does as well, and a new connection
+    // does not fill memory of its own for a page cache it will not use again.
+    db.Execute(wxString::Format("PRAGMA cache_size=%d;", kCachePages));
     return true;
 }
 
