@@ -443,8 +443,13 @@ void ReporterIdSearch::RunUnbounded(const std::atomic<bool>* stop)
 
 wxString ReporterIdSearch::RangeStatement() const
 {
-    const wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
-    return range + (m_phase == Phase::SortScan ? OrderBy() : " ORDER BY " + m_key) + " LIMIT ?;";
+    wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
+    if (m_phase != Phase::SortScan)
+        return range + " ORDER BY " + m_key + " LIMIT ?;";
+    // The sort column's value and its type beside each id.
+    const wxString head = "SELECT " + m_key;
+    range = head + ", typeof(" + m_column + "), " + m_column + range.Mid(head.length());
+    return range + OrderBy() + " LIMIT ?;";
 }
 
 SqlValues ReporterIdSearch::RangeValues(long long after, long long to, int limit) const

@@ -64,8 +64,10 @@ public:
     long long RangesLast() const { return m_last; }
     // How many ids are still wanted.
     int Wanted() const { return m_limit - m_published; }
+    bool IsAscending() const { return !m_sort || m_sort->m_ascending; }
     // The statement of the rows in one range of ids, bound with RangeValues: in record
-    // order, or the best of the sort.
+    // order, or the best of the sort (each id then with the type of its sort cell and
+    // the cell).
     wxString RangeStatement() const;
     SqlValues RangeValues(long long after, long long to, int limit) const;
     // The statement that puts the given number of ids in the sort's order, bound with

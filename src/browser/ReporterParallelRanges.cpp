@@ -1,7 +1,10 @@
 // ReporterParallelRanges: the ranges of ids a Reporter search has left, read at once on several connections.
 #include "browser/ReporterParallelRanges.h"
 
+#include "browser/ReporterSortMerge.h"
+
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -154,7 +157,7 @@ void ReporterParallelRanges::ReadSorted(ReporterIdSearch& search, SQLiteDatabase
     const int wanted = search.Wanted();
     const long long share = (last - after + kConnections - 1) / kConnections;
     const wxString sql = search.RangeStatement();
-    std::vector<std::vector<wxString>> best(kConnections);
+    std::vector<SQLiteRows> best(kConnections);
     std::vector<SqlValues> values(kConnections);
     for (int index = 0; index < kConnections; ++index)
     {
@@ -163,29 +166,31 @@ void ReporterParallelRanges::ReadSorted(ReporterIdSearch& search, SQLiteDatabase
     }
     OnEveryConnection(db, [&](SQLiteDatabase& connection, int index) {
         const wxString statement = sql;
-        SQLiteRows rows;
         // A share that failed (logged) is left out: the order is that of the shares read.
-        if (connection.Query(statement, values[index], rows))
-            best[index] = FirstColumn(rows);
+        if (!connection.Query(statement, values[index], best[index]))
+            best[index].clear();
     });
     if (m_stop)
         return;
-    std::vector<wxString> candidates;
+    SQLiteRows rows;
     int shares = 0;
-    for (std::vector<wxString>& ids : best)
+    for (SQLiteRows& share : best)
     {
-        shares += ids.empty() ? 0 : 1;
-        candidates.insert(candidates.end(), ids.begin(), ids.end());
+        shares += share.empty() ? 0 : 1;
+        rows.insert(rows.end(), std::make_move_iterator(share.begin()), std::make_move_iterator(share.end()));
     }
-    if (shares > 1)
+    std::vector<wxString> candidates;
+    if (shares <= 1)
+        candidates = FirstColumn(rows);
+    else if (!ReporterSortMerge::Merge(rows, search.IsAscending(), wanted, candidates))
     {
         // The best of every share, put in order together by SQLite.
+        candidates = FirstColumn(rows);
         SqlValues keys;
         keys.reserve(candidates.size() + 1);
         for (const wxString& id : candidates)
             keys.push_back(KeyValue(id));
         keys.push_back(SqlValue(static_cast<long long>(wanted)));
-        SQLiteRows rows;
         if (!db.Query(search.OrderStatement(candidates.size()), keys, rows))
             return;
         candidates = FirstColumn(rows);

@@ -70,7 +70,8 @@ private:
 
 // 50,000 more flights after the fixture's six: ids that span more than a small table's,
 // so that the searches run on their own threads. Callsigns have an index; altitudes
-// (with NULL, empty and text cells among the numbers) and notes have none.
+// and notes have none. First altitudes have NULL, empty and text cells among the
+// numbers; last altitudes NULL, empty texts and empty blobs, and many equal numbers.
 class ReporterSearchWorkerTest : public FlightLogFixture
 {
 protected:
@@ -78,11 +79,14 @@ protected:
     {
         EXPECT_TRUE(
             m_db.Execute("WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 50006) "
-                         "INSERT INTO Flights (FlightID, SessionID, AircraftID, Start, Callsign, FirstAltitude, Notes) "
+                         "INSERT INTO Flights (FlightID, SessionID, AircraftID, Start, Callsign, FirstAltitude, "
+                         "LastAltitude, Notes) "
                          "SELECT i, 1 + i % 3, 1 + i % 5, '2012-01-01 10:00:00', "
                          "CASE i % 4 WHEN 0 THEN 'BAW' WHEN 1 THEN 'EZY' WHEN 2 THEN 'ryr' ELSE 'DLH' END || (i % 97), "
                          "CASE WHEN i % 1009 = 0 THEN NULL WHEN i % 1013 = 0 THEN '' WHEN i % 2003 = 0 THEN 'high' "
-                         "ELSE i % 40000 END, CASE WHEN i % 7919 = 0 THEN 'go-around' ELSE '' END FROM n;"));
+                         "ELSE i % 40000 END, CASE WHEN i % 1019 = 0 THEN NULL WHEN i % 1021 = 0 THEN '' "
+                         "WHEN i % 5003 = 0 THEN x'' ELSE i * 7 % 5000 END, "
+                         "CASE WHEN i % 7919 = 0 THEN 'go-around' ELSE '' END FROM n;"));
     }
     int Column(const char* name) { return m_db.GetTableInfoNames("Flights").Index(name, false); }
     ReporterQuery Filter(const char* column, const char* op, const char* value)
@@ -137,7 +141,7 @@ TEST_F(ReporterSearchWorkerTest, FiltersAndSortsOnTheirOwnThreadGiveSQLitesRows)
         {"FirstAltitude", "More than", "30000"},
     };
     for (const Case& f : sorted)
-        for (const char* column : {"FirstAltitude", "Callsign", "Notes"})
+        for (const char* column : {"FirstAltitude", "LastAltitude", "Callsign", "Notes"})
             for (bool ascending : {true, false})
             {
                 const ReporterQuery query = Filter(f.column, f.op, f.value);
