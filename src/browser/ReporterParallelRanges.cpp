@@ -31,9 +31,13 @@ std::vector<wxString> FirstColumn(const SQLiteRows& rows)
 
 bool ReporterParallelRanges::OpenReader(SQLiteDatabase& db, const wxString& file, const std::atomic<bool>& stop)
 {
+    // SQLite opens the file at its first statement: a file that cannot be read shows there.
     if (!db.ConnectToFile(SQLiteDatabase::ReadOnlyUri(file)))
         return false;
     db.StopWhen(&stop, kBusyMilliseconds);
+    SQLiteRows schema;
+    if (!db.Query("SELECT count(*) FROM sqlite_master;", {}, schema))
+        return false;
     // A scan reads each page once: a small cache does as well, and a new connection
     // does not fill memory of its own for a page cache it will not use again.
     db.Execute(wxString::Format("PRAGMA cache_size=%d;", kCachePages));

@@ -87,6 +87,12 @@ bool ReporterRowSource::ReadMore(int milliseconds)
 bool ReporterRowSource::Step(int milliseconds)
 {
     const size_t before = m_ids.size();
+    if (m_worker && m_worker->Failed())
+    {
+        // The thread could not open the file (logged): the search goes on in steps here,
+        // where it was started too.
+        m_worker.reset();
+    }
     const bool restarted = m_worker ? false : m_search.Step(milliseconds, m_ids);
     if (m_worker)
         m_worker->Take(m_ids);

@@ -44,7 +44,11 @@ public:
     // True when the current search runs on a thread of its own.
     bool IsSearchOnItsOwnThread() const { return m_worker != nullptr; }
     // True while the rows of the query are still being looked for.
-    bool IsReading() const { return m_worker ? !m_worker->IsDone() : !m_search.IsDone(); }
+    bool IsReading() const
+    {
+        // A thread that could not open the file leaves the search to steps here.
+        return m_worker && !m_worker->Failed() ? !m_worker->IsDone() : !m_search.IsDone();
+    }
     // True when the rows follow a sort rather than the record order.
     bool IsSorted() const { return m_sort.has_value(); }
     // Goes on looking for about the given time, or takes the rows the search's thread

@@ -96,7 +96,7 @@ void ReporterSearchWorker::Run(wxString table, wxString key, ReporterQuery query
         }
         else
         {
-            m_failed = true;
+            m_failed = !m_stop; // a stop while it waited for the file is no failure
         }
     } // every connection closed before the search counts as ended
     const std::lock_guard<std::mutex> lock(m_mutex);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "browser/FlightLogFixture.h"
@@ -262,6 +263,20 @@ TEST_F(ReporterSearchWorkerTest, AProgramRecordsIntoTheFileWhileTheSearchesRun)
     shown.resize(expected.size());
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(Ids(rows).size(), expected.size() + 20);
+}
+
+TEST_F(ReporterSearchWorkerTest, ASearchWhoseThreadCannotOpenTheFileGoesOnInSteps)
+{
+    const ReporterQuery rare = Filter("Notes", "Similar to", "go-around");
+    const std::vector<std::string> expected = Expected(rare, "FlightID");
+    // The file is no longer where its name says; the open connection still reads it.
+    ASSERT_EQ(std::rename(m_path.c_str(), (m_path + ".moved").c_str()), 0);
+    ReporterRowSource rows(m_db, ReporterTable::Flights);
+    rows.Show(rare);
+    EXPECT_TRUE(rows.IsSearchOnItsOwnThread());
+    Finish(rows);
+    EXPECT_FALSE(rows.IsSearchOnItsOwnThread());
+    EXPECT_EQ(Ids(rows), expected);
 }
 
 } // namespace
