@@ -116,6 +116,35 @@ void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (Repo
     Search(state, rows, [&] { rows.Show((links.*link)(id)); });
 }
 
+// A new filter while a search that finds nothing still reads the table (or a sort still orders it): the window
+// waits for the running search to stop before the new one starts. The counter is the longest such start.
+void BM_NewSearchWhileSearching(benchmark::State& state, bool sorting)
+{
+    ReporterRowSource rows(Log().db, ReporterTable::Flights);
+    const wxArrayString names = rows.GetColumns().GetSqlNames();
+    const ReporterQuery none = ReporterFilter::Build("Similar to", ColumnOf(rows, "Notes"), "go-around", names);
+    const ReporterQuery next = ReporterFilter::Build("Equal to", ColumnOf(rows, "Callsign"), "EZY12", names);
+    double longest = 0;
+    for (auto _ : state)
+    {
+        rows.Show(ReporterQuery::All());
+        if (sorting)
+            rows.Sort(ColumnOf(rows, "FirstAltitude"), true);
+        else
+            rows.Show(none);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const Clock::time_point start = Clock::now();
+        rows.Show(next);
+        longest = std::max(longest, Since(start));
+        for (int n = 0; n < 100000 && rows.IsReading(); ++n)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+            rows.ReadMore(kStepMilliseconds);
+        }
+    }
+    state.counters["longest_start_ms"] = longest;
+}
+
 // A label click on a grid that shows the whole table, or a filtered set.
 void BM_Sort(benchmark::State& state, const char* column, bool ascending, const char* op, const char* value)
 {
@@ -242,6 +271,9 @@ SORT(WholeTableByFirstAltitude, "FirstAltitude", true, "Match Anything", "");
 SORT(WholeTableByFirstAltitudeDescending, "FirstAltitude", false, "Match Anything", "");
 SORT(FilteredByFirstAltitude, "FirstAltitude", true, "Begins with", "EZY12");
 SORT(FilteredWideByFirstAltitude, "FirstAltitude", true, "Not Equal to", "EZY12");
+
+BENCHMARK_CAPTURE(BM_NewSearchWhileSearching, DuringAScan, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_NewSearchWhileSearching, DuringASort, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(BM_RecordingWhileBrowsing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
