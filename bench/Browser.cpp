@@ -12,6 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include <time.h>
+
 #include "BrowserFlightLog.h"
 #include "browser/ReporterFilter.h"
 #include "browser/ReporterLinks.h"
@@ -32,6 +34,14 @@ double Since(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The CPU time of the whole process, the search's own threads included.
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int ColumnOf(ReporterRowSource& rows, const char* name)
 {
     return rows.GetColumns().GetSqlNames().Index(name, false);
@@ -40,12 +50,15 @@ int ColumnOf(ReporterRowSource& rows, const char* name)
 // What the grid does with a query: the first step (Show or Sort), then steps with pauses between them until
 // the search ends; after each step the grid draws the rows of its first page. The counters: when the first row
 // (or "no rows") showed, when the first page (kPageRows rows, or all when fewer) showed, when the search ended,
-// and the longest step the window was held for, a step's drawing included.
+// the longest step the window was held for, a step's drawing included, and the CPU time the search took on
+// every thread. A search on a thread of its own is answered when the grid's next step takes its rows, as the
+// window would show them.
 void Search(benchmark::State& state, ReporterRowSource& rows, const std::function<void()>& start)
 {
-    double firstRow = 0, firstPage = 0, done = 0, longest = 0, found = 0;
+    double firstRow = 0, firstPage = 0, done = 0, longest = 0, found = 0, cpu = 0;
     for (auto _ : state)
     {
+        const double cpuStart = CpuMilliseconds();
         const Clock::time_point begin = Clock::now();
         double answered = -1, paged = -1;
         bool drawn = false;
@@ -76,6 +89,7 @@ void Search(benchmark::State& state, ReporterRowSource& rows, const std::functio
         firstRow += answered;
         firstPage += paged;
         done += Since(begin);
+        cpu += CpuMilliseconds() - cpuStart;
         found = static_cast<double>(rows.GetRowCount());
     }
     const double n = static_cast<double>(state.iterations());
@@ -84,6 +98,7 @@ void Search(benchmark::State& state, ReporterRowSource& rows, const std::functio
     state.counters["done_ms"] = done / n;
     state.counters["longest_step_ms"] = longest;
     state.counters["rows"] = found;
+    state.counters["cpu_ms"] = cpu / n;
 }
 
 void BM_Filter(benchmark::State& state, ReporterTable table, const char* column, const char* op, const char* value)
@@ -99,6 +114,35 @@ void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (Repo
     ReporterRowSource rows(Log().db, table);
     const ReporterLinks links(FlightLogKeys::Find(Log().db));
     Search(state, rows, [&] { rows.Show((links.*link)(id)); });
+}
+
+// A new filter while a search that finds nothing still reads the table (or a sort still orders it): the window
+// waits for the running search to stop before the new one starts. The counter is the longest such start.
+void BM_NewSearchWhileSearching(benchmark::State& state, bool sorting)
+{
+    ReporterRowSource rows(Log().db, ReporterTable::Flights);
+    const wxArrayString names = rows.GetColumns().GetSqlNames();
+    const ReporterQuery none = ReporterFilter::Build("Similar to", ColumnOf(rows, "Notes"), "go-around", names);
+    const ReporterQuery next = ReporterFilter::Build("Equal to", ColumnOf(rows, "Callsign"), "EZY12", names);
+    double longest = 0;
+    for (auto _ : state)
+    {
+        rows.Show(ReporterQuery::All());
+        if (sorting)
+            rows.Sort(ColumnOf(rows, "FirstAltitude"), true);
+        else
+            rows.Show(none);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const Clock::time_point start = Clock::now();
+        rows.Show(next);
+        longest = std::max(longest, Since(start));
+        for (int n = 0; n < 100000 && rows.IsReading(); ++n)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMilliseconds));
+            rows.ReadMore(kStepMilliseconds);
+        }
+    }
+    state.counters["longest_start_ms"] = longest;
 }
 
 // A label click on a grid that shows the whole table, or a filtered set.
@@ -227,6 +271,9 @@ SORT(WholeTableByFirstAltitude, "FirstAltitude", true, "Match Anything", "");
 SORT(WholeTableByFirstAltitudeDescending, "FirstAltitude", false, "Match Anything", "");
 SORT(FilteredByFirstAltitude, "FirstAltitude", true, "Begins with", "EZY12");
 SORT(FilteredWideByFirstAltitude, "FirstAltitude", true, "Not Equal to", "EZY12");
+
+BENCHMARK_CAPTURE(BM_NewSearchWhileSearching, DuringAScan, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_NewSearchWhileSearching, DuringASort, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK(BM_RecordingWhileBrowsing)->Unit(benchmark::kMillisecond)->Iterations(5);
 

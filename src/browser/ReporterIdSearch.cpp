@@ -12,8 +12,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kStatementMilliseconds = 8;
 constexpr long long kSmallestSpan = 64;
 constexpr long long kLargestSpan = 1LL << 24;
-// A table whose ids span no more than this is sorted in one statement.
-constexpr long long kSmallTableSpan = 20000;
 
 wxString Q(const wxString& name)
 {
@@ -219,6 +217,8 @@ bool ReporterIdSearch::Step(int milliseconds, std::vector<wxString>& ids)
     // At least one statement; the phases hand on to each other within the step.
     for (bool first = true; m_phase != Phase::Done && (first || Clock::now() < deadline); first = false)
     {
+        if (m_stop && (m_stop->load() || IsAtRanges()))
+            break;
         switch (m_phase)
         {
         case Phase::Indexed: StepIndexed(deadline, ids); break;
@@ -234,6 +234,13 @@ bool ReporterIdSearch::Step(int milliseconds, std::vector<wxString>& ids)
 
 void ReporterIdSearch::StepIndexed(Clock::time_point deadline, std::vector<wxString>& ids)
 {
+    if (m_stop && m_integerKeys && !FewIndexedRows())
+    {
+        // Unbounded, the many rows would all be read and kept only to be dropped: the
+        // index counts them instead.
+        StartScan(Phase::Scan);
+        return;
+    }
     SQLiteRows rows;
     SqlValues values = With({});
     values.push_back(SqlValue(static_cast<long long>(kIndexedRowsLimit + 1)));
@@ -326,6 +333,13 @@ void ReporterIdSearch::StepIndexOrder(Clock::time_point deadline, std::vector<wx
 
 void ReporterIdSearch::StepSorted(Clock::time_point deadline, std::vector<wxString>& ids)
 {
+    if (m_stop && m_indexed && IsLarge() && !FewIndexedRows())
+    {
+        // Unbounded, the one statement would sort most of a large table: its ranges
+        // are sorted in parallel instead.
+        StartScan(Phase::SortScan);
+        return;
+    }
     SqlValues values = With({});
     values.push_back(SqlValue(static_cast<long long>(m_limit)));
     SQLiteRows rows;
@@ -420,4 +434,35 @@ void ReporterIdSearch::StepSortScan(Clock::time_point deadline, std::vector<wxSt
         Publish(m_best, ids);
         m_phase = Phase::Done;
     }
+}
+
+void ReporterIdSearch::RunUnbounded(const std::atomic<bool>* stop)
+{
+    m_stop = stop;
+}
+
+wxString ReporterIdSearch::RangeStatement() const
+{
+    wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
+    if (m_phase != Phase::SortScan)
+        return range + " ORDER BY " + m_key + " LIMIT ?;";
+    // The sort column's value and its type beside each id.
+    const wxString head = "SELECT " + m_key;
+    range = head + ", typeof(" + m_column + "), " + m_column + range.Mid(head.length());
+    return range + OrderBy() + " LIMIT ?;";
+}
+
+SqlValues ReporterIdSearch::RangeValues(long long after, long long to, int limit) const
+{
+    SqlValues values = With({SqlValue(after), SqlValue(to)});
+    values.push_back(SqlValue(static_cast<long long>(limit)));
+    return values;
+}
+
+wxString ReporterIdSearch::OrderStatement(size_t ids) const
+{
+    wxString sql = "SELECT " + m_key + " FROM " + m_table + " WHERE " + m_key + " IN (";
+    for (size_t i = 0; i < ids; ++i)
+        sql += i == 0 ? "?" : ",?";
+    return sql + ")" + OrderBy() + " LIMIT ?;";
 }

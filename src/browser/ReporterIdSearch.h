@@ -1,6 +1,7 @@
 // ReporterIdSearch: the record ids of one Reporter query, looked for in steps that each hold the window only briefly.
 #pragma once
 #include <wx/string.h>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     // How many ids the first range of a scan covers; the ranges that follow are sized
     // by the time the last ones took.
     static constexpr long long kFirstSpan = 32768;
+    // A table whose ids span no more than this is sorted in one statement.
+    static constexpr long long kSmallTableSpan = 20000;
 
     explicit ReporterIdSearch(SQLiteDatabase& db) : m_db(db) {}
 
@@ -46,6 +49,30 @@ public:
     // final are appended to ids. A search that has to start over empties ids: true then.
     bool Step(int milliseconds, std::vector<wxString>& ids);
     bool IsDone() const { return m_phase == Phase::Done; }
+    // True when the ids span more than a small table's: a whole scan takes long.
+    bool IsLarge() const { return m_integerKeys && m_last - m_first >= kSmallTableSpan; }
+
+    // A search on a thread of its own runs its statements to their end, stops when
+    // the flag is set, and leaves the ranges of ids to its caller, who reads them
+    // in parallel: Step ends when IsAtRanges.
+    void RunUnbounded(const std::atomic<bool>* stop);
+    // True when what is left is a look through the ids after RangesAfter up to RangesLast.
+    bool IsAtRanges() const { return m_integerKeys && (m_phase == Phase::Scan || m_phase == Phase::SortScan); }
+    // The ranges keep the best rows of a sort rather than rows in record order.
+    bool IsSortingRanges() const { return m_phase == Phase::SortScan; }
+    long long RangesAfter() const { return m_after; }
+    long long RangesLast() const { return m_last; }
+    // How many ids are still wanted.
+    int Wanted() const { return m_limit - m_published; }
+    bool IsAscending() const { return !m_sort || m_sort->m_ascending; }
+    // The statement of the rows in one range of ids, bound with RangeValues: in record
+    // order, or the best of the sort (each id then with the type of its sort cell and
+    // the cell).
+    wxString RangeStatement() const;
+    SqlValues RangeValues(long long after, long long to, int limit) const;
+    // The statement that puts the given number of ids in the sort's order, bound with
+    // the ids and then the limit.
+    wxString OrderStatement(size_t ids) const;
     // The first range a scan covers (a test's small ranges show the steps).
     void SetFirstSpan(long long span) { m_firstSpan = std::max(1LL, span); }
 
@@ -96,6 +123,7 @@ private:
     Phase m_phase = Phase::Done;
     int m_published = 0;
     bool m_restarted = false;
+    const std::atomic<bool>* m_stop = nullptr; // RunUnbounded
 
     long long m_firstSpan = kFirstSpan;
     long long m_span = kFirstSpan;

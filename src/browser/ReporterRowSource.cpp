@@ -56,8 +56,20 @@ void ReporterRowSource::Begin(bool readColumns)
         if (order->m_column.empty())
             limit = 0; // a column the table lacks: no rows
     }
-    m_search.Start(GetReporterTableInfo(m_table).m_name, m_columns.GetKeySqlName(), m_query, limit, order);
-    Step(m_firstStepMilliseconds);
+    const wxString table = GetReporterTableInfo(m_table).m_name;
+    if (m_worker)
+        m_worker->Stop();
+    m_search.Start(table, m_columns.GetKeySqlName(), m_query, limit, order);
+    const wxString file = m_background && !m_search.IsDone() && m_search.IsLarge() ? m_db.GetFileName() : wxString();
+    if (file.empty())
+    {
+        m_worker.reset();
+        Step(m_firstStepMilliseconds);
+        return;
+    }
+    if (!m_worker || m_worker->GetFile() != file)
+        m_worker = std::make_unique<ReporterSearchWorker>(file);
+    m_worker->Start(table, m_columns.GetKeySqlName(), m_query, limit, order);
 }
 
 void ReporterRowSource::Clear()
@@ -75,7 +87,15 @@ bool ReporterRowSource::ReadMore(int milliseconds)
 bool ReporterRowSource::Step(int milliseconds)
 {
     const size_t before = m_ids.size();
-    const bool restarted = m_search.Step(milliseconds, m_ids);
+    if (m_worker && m_worker->Failed())
+    {
+        // The thread could not open the file (logged): the search goes on in steps here,
+        // where it was started too.
+        m_worker.reset();
+    }
+    const bool restarted = m_worker ? false : m_search.Step(milliseconds, m_ids);
+    if (m_worker)
+        m_worker->Take(m_ids);
     if (restarted)
     {
         // The search started over: its rows so far are gone.

@@ -2,18 +2,22 @@
 #pragma once
 #include <wx/arrstr.h>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "browser/ReporterColumns.h"
 #include "browser/ReporterIdSearch.h"
 #include "browser/ReporterQuery.h"
+#include "browser/ReporterSearchWorker.h"
 #include "db/SQLiteDatabase.h"
 #include "grid/GridRowSource.h"
 
 // A query's record ids (at most kRowLimit, in record order or in the order of a sort)
-// are looked for in steps of about kStepMilliseconds (ReporterIdSearch): the first in
-// Show or Sort, the others in ReadMore, so the window shows what was found and stays
+// are looked for, in a table of a file too large to look through at once, on a thread
+// of its own (ReporterSearchWorker), and otherwise in steps of about kStepMilliseconds
+// (ReporterIdSearch): the first in Show or Sort, the others in ReadMore. ReadMore takes
+// what the thread found, so the window shows the rows as they come and stays
 // responsive however large the table. The cells of kPageRows rows are read by id when
 // the grid first asks for one of them. No statement stays open between calls, so a
 // program that records into the same file is never held up for long.
@@ -34,12 +38,22 @@ public:
     // How long the first step of a search may take, and how many ids the first range
     // of a scan covers.
     void SetReadLimits(int firstStepMilliseconds, long long firstSpan);
+    // Whether a search of a large table runs on a thread of its own (the default)
+    // or in steps on this one.
+    void SetReadsInBackground(bool background) { m_background = background; }
+    // True when the current search runs on a thread of its own.
+    bool IsSearchOnItsOwnThread() const { return m_worker != nullptr; }
     // True while the rows of the query are still being looked for.
-    bool IsReading() const { return !m_search.IsDone(); }
+    bool IsReading() const
+    {
+        // A thread that could not open the file leaves the search to steps here.
+        return m_worker && !m_worker->Failed() ? !m_worker->IsDone() : !m_search.IsDone();
+    }
     // True when the rows follow a sort rather than the record order.
     bool IsSorted() const { return m_sort.has_value(); }
-    // Goes on looking for about the given time; true when the rows changed (rows were
-    // added, or a sort started over and has none yet).
+    // Goes on looking for about the given time, or takes the rows the search's thread
+    // found; true when the rows changed (rows were added, or a sort started over and
+    // has none yet).
     bool ReadMore(int milliseconds);
     // Shows the current query's rows ordered by the column: rows whose cell is an empty
     // text come last in both directions, NULL cells first; equal cells in record order.
@@ -100,6 +114,9 @@ private:
     // drawing of the grid makes one attempt, not one per cell.
     mutable std::vector<std::chrono::steady_clock::time_point> m_retryAfter;
     ReporterIdSearch m_search;
+    // The search of the current query when it runs on a thread of its own.
+    std::unique_ptr<ReporterSearchWorker> m_worker;
+    bool m_background = true;
     // The sort the rows follow: its column and direction; none, record order.
     std::optional<std::pair<int, bool>> m_sort;
     int m_firstStepMilliseconds = kStepMilliseconds;

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include <chrono>
+#include <thread>
 
 #include "log/ProgramLog.h"
 #include "db/FlightLogCheckpointer.h"
@@ -433,18 +434,53 @@ SQLiteDatabase::QueryEnd SQLiteDatabase::QueryWithin(const wxString& sql, const 
     rows.clear();
     if (!CheckOpen())
         return QueryEnd::Failed;
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     // Asked every thousand virtual-machine steps; a non-zero answer interrupts the statement.
-    sqlite3_progress_handler(
-        m_handle, 1000, [](void* until) { return Clock::now() > *static_cast<Clock::time_point*>(until) ? 1 : 0; },
-        &deadline);
+    sqlite3_progress_handler(m_handle, 1000, OnProgress, this);
     m_lastStepResult = 0;
     const bool ok = Run(sql, values, &rows, true, Preparation::EachCall);
-    sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    m_deadline = std::chrono::steady_clock::time_point::max();
+    if (!m_stop)
+        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
     if (ok)
         return QueryEnd::Done;
     return m_lastStepResult == SQLITE_INTERRUPT ? QueryEnd::OutOfTime : QueryEnd::Failed;
+}
+
+int SQLiteDatabase::OnProgress(void* self)
+{
+    const SQLiteDatabase& db = *static_cast<const SQLiteDatabase*>(self);
+    if (db.m_stop && db.m_stop->load(std::memory_order_relaxed))
+        return 1;
+    return db.m_deadline != std::chrono::steady_clock::time_point::max() &&
+                   std::chrono::steady_clock::now() > db.m_deadline
+               ? 1
+               : 0;
+}
+
+int SQLiteDatabase::OnBusy(void* self, int count)
+{
+    const SQLiteDatabase& db = *static_cast<const SQLiteDatabase*>(self);
+    if ((db.m_stop && db.m_stop->load()) || count >= db.m_busyMilliseconds)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+}
+
+void SQLiteDatabase::StopWhen(const std::atomic<bool>* stop, int busyMilliseconds)
+{
+    m_stop = stop;
+    m_busyMilliseconds = busyMilliseconds;
+    if (!m_handle)
+        return;
+    sqlite3_progress_handler(m_handle, 1000, stop ? OnProgress : nullptr, stop ? this : nullptr);
+    sqlite3_busy_handler(m_handle, stop ? OnBusy : nullptr, stop ? this : nullptr);
+}
+
+wxString SQLiteDatabase::GetFileName() const
+{
+    const char* name = m_open ? sqlite3_db_filename(m_handle, "main") : nullptr;
+    return name ? wxString::FromUTF8(name) : wxString();
 }
 
 int64_t SQLiteDatabase::Insert(const wxString& sql, const SqlValues& values, Preparation preparation)

@@ -2,6 +2,8 @@
 #pragma once
 #include <wx/arrstr.h>
 #include <wx/string.h>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -124,6 +126,14 @@ public:
     void CreateTables();
 
     bool IsOpen() const { return m_open; }
+    // The main database's file as SQLite names it (absolute); empty for a database in
+    // memory and for a closed connection.
+    wxString GetFileName() const;
+    // For a connection that reads on a thread of its own: once the flag is set (from any
+    // thread) its statements stop and fail unlogged, as a time limit stops them; until
+    // then a file another connection holds for writing is waited for, up to
+    // busyMilliseconds. The flag outlives the connection.
+    void StopWhen(const std::atomic<bool>* stop, int busyMilliseconds);
     // Why the file cannot be written now, as "<path>: <cause>"; empty while writes
     // work (and before the first connection).
     const wxString& GetWriteProblem() const { return m_writeProblem; }
@@ -159,6 +169,10 @@ private:
     void FinalizeKept();
     // The first column of a pragma's only row as text; empty when it fails (silent).
     wxString Pragma(const char* sql);
+    // Asked by SQLite every thousand steps of a statement: non-zero stops it.
+    static int OnProgress(void* self);
+    // Asked while the file is locked: non-zero waits and asks again.
+    static int OnBusy(void* self, int count);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
     int m_lastStepResult = 0;
     wxArrayString SingleColumn(const wxString& sql, int column, bool logEach);
@@ -181,6 +195,10 @@ private:
     wxString m_rollbackSynchronous;
     wxString m_path;
     wxString m_writeProblem;
+    // QueryWithin's time limit, and the stop flag of StopWhen.
+    std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* m_stop = nullptr;
+    int m_busyMilliseconds = 0;
     RepeatedFailureLog m_writeFailures;
 };
 

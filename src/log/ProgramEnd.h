@@ -7,10 +7,11 @@
 // When a step runs: lowest first; steps of one order run in the order they were added.
 enum class EndStepOrder
 {
-    CloseFlightLog = 10, // the session row and every open flight get their end
-    JoinWorkers = 20,    // the network workers write into GlobalConfig, so they end before it goes
-    SaveSettings = 30,   // GlobalConfig's destructor writes config.ini
-    FreeLabelFont = 40,  // the globe's label font
+    StopFlightLogReaders = 5, // searches on threads of their own close their connections to the flight log
+    CloseFlightLog = 10,      // the session row and every open flight get their end
+    JoinWorkers = 20,         // the network workers write into GlobalConfig, so they end before it goes
+    SaveSettings = 30,        // GlobalConfig's destructor writes config.ini
+    FreeLabelFont = 40,       // the globe's label font
 };
 
 using EndStepId = unsigned long;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "browser/ReporterFilter.h"
 #include "browser/ReporterIdSearch.h"
 #include "browser/ReporterLinks.h"
@@ -49,11 +52,17 @@ protected:
         Finish(rows);
         return rows;
     }
-    // Lets the search go on, as the grid's timer does, until it has found every row.
+    // Lets the search go on, as the grid's timer does, until it has found every row
+    // (a minute at most).
     static void Finish(ReporterRowSource& rows)
     {
-        for (int step = 0; step < 100000 && rows.IsReading(); ++step)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int step = 0; step < 1000000 && rows.IsReading() && std::chrono::steady_clock::now() < until; ++step)
+        {
             rows.ReadMore(ReporterRowSource::kStepMilliseconds);
+            if (rows.IsSearchOnItsOwnThread())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     // True when no statement of the connection is left open (no lock is held by it).
     bool NoOpenStatement() { return sqlite3_next_stmt(m_db.GetHandle(), nullptr) == nullptr; }
@@ -315,7 +324,8 @@ TEST_F(ReporterRowSourceTest, ALongSearchGoesOnInStepsAndFindsTheSameRows)
 }
 
 // Every way a sort can go (the column's index in order, one statement, the best of each
-// range of ids) gives the order SQLite gives the sort's own statement.
+// range of ids, in steps on this thread or all at once on threads of their own) gives
+// the order SQLite gives the sort's own statement.
 TEST_F(ReporterRowSourceTest, EveryWayOfSortingGivesTheSortsOrder)
 {
     m_db.Begin();
@@ -353,17 +363,18 @@ TEST_F(ReporterRowSourceTest, EveryWayOfSortingGivesTheSortsOrder)
     };
     for (const Case& c : cases)
         for (bool ascending : {true, false})
-            for (long long span : {ReporterIdSearch::kFirstSpan, 500LL})
+            for (long long span : {0LL, ReporterIdSearch::kFirstSpan, 500LL}) // 0: on threads of their own
             {
                 ReporterRowSource rows(m_db, ReporterTable::Flights);
-                rows.SetReadLimits(span == 500 ? 0 : ReporterRowSource::kStepMilliseconds, span);
+                rows.SetReadsInBackground(span == 0);
+                rows.SetReadLimits(span == 500 ? 0 : ReporterRowSource::kStepMilliseconds,
+                                   span == 0 ? ReporterIdSearch::kFirstSpan : span);
                 rows.Show(
                     ReporterFilter::Build(c.op, Column(rows, c.filtered), c.value, rows.GetColumns().GetSqlNames()));
-                for (int step = 0; step < 10000 && rows.IsReading(); ++step)
-                    rows.ReadMore(0);
+                Finish(rows);
                 rows.Sort(Column(rows, c.column), ascending);
-                for (int step = 0; step < 10000 && rows.IsReading(); ++step)
-                    rows.ReadMore(0);
+                EXPECT_EQ(rows.IsSearchOnItsOwnThread(), span == 0);
+                Finish(rows);
                 const ReporterQuery query =
                     ReporterFilter::Build(c.op, Column(rows, c.filtered), c.value, rows.GetColumns().GetSqlNames());
                 const wxString sql = "SELECT FlightID FROM Flights" +
