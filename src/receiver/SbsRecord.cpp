@@ -41,11 +41,15 @@ constexpr size_t LineCut(MsgField field)
     }
 }
 
-// Appends texts to a buffer of fixed size; the buffer is zero-terminated throughout.
+// Appends texts to a buffer of fixed size; the text is zero-terminated when the
+// writer goes.
 class LineWriter
 {
 public:
-    LineWriter(char* out, size_t size) : m_out(out), m_left(size - 1) { *m_out = '\0'; }
+    LineWriter(char* out, size_t size) : m_out(out), m_left(size - 1) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { *m_out = '\0'; }
 
     // At most limit characters of text. Fields are short: a plain loop beats the
     // library calls here.
@@ -53,7 +57,6 @@ public:
     {
         for (size_t i = 0; i < limit && text[i] != '\0' && m_left > 0; ++i, --m_left)
             *m_out++ = text[i];
-        *m_out = '\0';
     }
     void Add(char c)
     {
@@ -62,13 +65,90 @@ public:
             *m_out++ = c;
             --m_left;
         }
-        *m_out = '\0';
     }
 
 private:
     char* m_out;
     size_t m_left;
 };
+
+// Every line is dated, and the C library's formatting cost more than the rest of the
+// line together. These write what "%0<digits>d" writes for a number in the range
+// they take, and refuse any other (the caller then formats it the usual way).
+constexpr int kMaxFastDigits = 4;
+
+// Writes value with at least digits digits (zeros in front) and a terminating zero;
+// false for a negative value or one of more than four digits.
+bool WriteNumber(char* out, int value, int digits)
+{
+    if (value < 0 || value > 9999 || digits > kMaxFastDigits)
+        return false;
+    char reversed[kMaxFastDigits];
+    int count = 0;
+    do
+    {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count < digits)
+        reversed[count++] = '0';
+    for (int i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
+    out[count] = '\0';
+    return true;
+}
+
+// Writes the digits of a number below 10^digits, zeros in front, without a terminator.
+bool WriteFixed(char*& out, int value, int digits)
+{
+    int limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (value < 0 || value >= limit)
+        return false;
+    for (int i = digits - 1; i >= 0; --i)
+    {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out += digits;
+    return true;
+}
+
+// "%04d/%02d/%02d" of the date, for years 0 to 9999.
+bool WriteDate(char* out, const std::tm& t)
+{
+    char* p = out;
+    if (!WriteFixed(p, t.tm_year + 1900, 4))
+        return false;
+    *p++ = '/';
+    if (!WriteFixed(p, t.tm_mon + 1, 2))
+        return false;
+    *p++ = '/';
+    if (!WriteFixed(p, t.tm_mday, 2))
+        return false;
+    *p = '\0';
+    return true;
+}
+
+// "%02d:%02d:%02d.%03d" of the time of day and the millisecond.
+bool WriteTime(char* out, const std::tm& t, int ms)
+{
+    char* p = out;
+    if (!WriteFixed(p, t.tm_hour, 2))
+        return false;
+    *p++ = ':';
+    if (!WriteFixed(p, t.tm_min, 2))
+        return false;
+    *p++ = ':';
+    if (!WriteFixed(p, t.tm_sec, 2))
+        return false;
+    *p++ = '.';
+    if (!WriteFixed(p, ms, 3))
+        return false;
+    *p = '\0';
+    return true;
+}
 } // namespace
 
 std::span<char> SbsRecord::Slot(MsgField field)
@@ -96,15 +176,19 @@ std::span<char> SbsRecord::Slot(MsgField field)
 void FormatSbsLineAt(SbsRecord& r, const std::tm& t, int ms)
 {
     char type[16];
-    std::snprintf(type, sizeof type, "%d", r.m_type);
+    if (!WriteNumber(type, r.m_type, 1))
+        std::snprintf(type, sizeof type, "%d", r.m_type);
     // The receiver sends no time: the one reading of the local clock is both the
     // generated and the logged date and time.
     char date[48];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    if (!WriteDate(date, t))
+        std::snprintf(date, sizeof date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     char time[64];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+    if (!WriteTime(time, t, ms))
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
 
     LineWriter line(r.m_text, sizeof r.m_text);
+    // The line is complete when the writer goes, at the end of this function.
     for (int number = 1; number <= kMsgLineFieldCount; ++number)
     {
         const MsgField field = static_cast<MsgField>(number);
