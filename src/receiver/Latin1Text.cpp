@@ -7,9 +7,20 @@ const wxStringCharType* WidenLatin1(const char* bytes, size_t length)
 {
     thread_local std::basic_string<wxStringCharType> wide;
     wide.resize(length);
-    for (size_t i = 0; i < length; ++i)
-        wide[i] = static_cast<wxStringCharType>(static_cast<unsigned char>(bytes[i]));
-    return wide.data();
+    wxStringCharType* out = wide.data();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+    size_t i = 0;
+    // Four at a time: a line is about a hundred bytes, and this runs twice for most.
+    for (; i + 4 <= length; i += 4)
+    {
+        out[i] = in[i];
+        out[i + 1] = in[i + 1];
+        out[i + 2] = in[i + 2];
+        out[i + 3] = in[i + 3];
+    }
+    for (; i < length; ++i)
+        out[i] = in[i];
+    return out;
 }
 
 void AssignLatin1(wxString& text, const char* bytes, size_t length)

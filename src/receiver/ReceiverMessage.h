@@ -70,7 +70,8 @@ ReceiverMessage SplitReceiverLine(const wxString& line);
 inline const wxString& MessageField(const ReceiverMessage& message, MsgField field)
 {
     static const wxString empty;
-    const size_t index = MessageIndex(field);
+    const size_t number = static_cast<size_t>(field);
+    const size_t index = number < kMessageIndexes.size() ? kMessageIndexes[number] : MessageIndex(field);
     return index < message.size() ? message[index] : empty;
 }
 

@@ -1,6 +1,7 @@
 // SbsRecord: the scratch record from which one "MSG," line is composed, with its clear and format operations.
 #include "receiver/SbsRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/time.h>
@@ -55,8 +56,15 @@ public:
     // library calls here.
     void Add(const char* text, size_t limit = SIZE_MAX)
     {
-        for (size_t i = 0; i < limit && text[i] != '\0' && m_left > 0; ++i, --m_left)
-            *m_out++ = text[i];
+        const size_t most = std::min(limit, m_left);
+        size_t i = 0;
+        while (i < most && text[i] != '\0')
+        {
+            m_out[i] = text[i];
+            ++i;
+        }
+        m_out += i;
+        m_left -= i;
     }
     void Add(char c)
     {
