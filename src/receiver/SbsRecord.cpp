@@ -157,6 +157,37 @@ bool WriteTime(char* out, const std::tm& t, int ms)
     *p = '\0';
     return true;
 }
+
+// The date and time texts of one instant, as "%04d/%02d/%02d" and "%02d:%02d:%02d.%03d"
+// write them.
+struct ClockTexts
+{
+    bool Holds(const std::tm& t, int ms) const
+    {
+        return m_valid && t.tm_year == m_year && t.tm_mon == m_month && t.tm_mday == m_day && t.tm_hour == m_hour &&
+               t.tm_min == m_minute && t.tm_sec == m_second && ms == m_ms;
+    }
+    void Write(const std::tm& t, int ms)
+    {
+        if (!WriteDate(m_date, t))
+            std::snprintf(m_date, sizeof m_date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+        if (!WriteTime(m_time, t, ms))
+            std::snprintf(m_time, sizeof m_time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+        m_year = t.tm_year;
+        m_month = t.tm_mon;
+        m_day = t.tm_mday;
+        m_hour = t.tm_hour;
+        m_minute = t.tm_min;
+        m_second = t.tm_sec;
+        m_ms = ms;
+        m_valid = true;
+    }
+
+    bool m_valid = false;
+    int m_year = 0, m_month = 0, m_day = 0, m_hour = 0, m_minute = 0, m_second = 0, m_ms = 0;
+    char m_date[48] = {};
+    char m_time[64] = {};
+};
 } // namespace
 
 std::span<char> SbsRecord::Slot(MsgField field)
@@ -187,13 +218,13 @@ void FormatSbsLineAt(SbsRecord& r, const std::tm& t, int ms)
     if (!WriteNumber(type, r.m_type, 1))
         std::snprintf(type, sizeof type, "%d", r.m_type);
     // The receiver sends no time: the one reading of the local clock is both the
-    // generated and the logged date and time.
-    char date[48];
-    if (!WriteDate(date, t))
-        std::snprintf(date, sizeof date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    char time[64];
-    if (!WriteTime(time, t, ms))
-        std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+    // generated and the logged date and time. Lines come in bursts within the same
+    // millisecond: the texts of the last one are kept.
+    thread_local ClockTexts last;
+    if (!last.Holds(t, ms))
+        last.Write(t, ms);
+    const char* const date = last.m_date;
+    const char* const time = last.m_time;
 
     LineWriter line(r.m_text, sizeof r.m_text);
     // The line is complete when the writer goes, at the end of this function.
