@@ -66,6 +66,14 @@ public:
         m_out += i;
         m_left -= i;
     }
+    // All of a text whose length is known (what fits of it).
+    void AddKnown(const char* text, size_t length)
+    {
+        const size_t n = std::min(length, m_left);
+        std::memcpy(m_out, text, n);
+        m_out += n;
+        m_left -= n;
+    }
     void Add(char c)
     {
         if (m_left > 0)
@@ -173,6 +181,8 @@ struct ClockTexts
             std::snprintf(m_date, sizeof m_date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
         if (!WriteTime(m_time, t, ms))
             std::snprintf(m_time, sizeof m_time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+        m_dateLength = std::strlen(m_date);
+        m_timeLength = std::strlen(m_time);
         m_year = t.tm_year;
         m_month = t.tm_mon;
         m_day = t.tm_mday;
@@ -187,6 +197,8 @@ struct ClockTexts
     int m_year = 0, m_month = 0, m_day = 0, m_hour = 0, m_minute = 0, m_second = 0, m_ms = 0;
     char m_date[48] = {};
     char m_time[64] = {};
+    size_t m_dateLength = 0;
+    size_t m_timeLength = 0;
 };
 } // namespace
 
@@ -223,29 +235,29 @@ void FormatSbsLineAt(SbsRecord& r, const std::tm& t, int ms)
     thread_local ClockTexts last;
     if (!last.Holds(t, ms))
         last.Write(t, ms);
-    const char* const date = last.m_date;
-    const char* const time = last.m_time;
 
     LineWriter line(r.m_text, sizeof r.m_text);
-    // The line is complete when the writer goes, at the end of this function.
-    for (int number = 1; number <= kMsgLineFieldCount; ++number)
+    // The line is complete when the writer goes, at the end of this function. Its
+    // fields in their order: the kind, the type, the session and aircraft ids, the
+    // address, the flight id, the clock twice, then the texts of the record.
+    line.AddKnown("MSG,", 4);
+    line.Add(type, LineCut(MsgField::TransmissionType));
+    line.AddKnown(",0,0,", 5);
+    line.Add(r.m_hex, LineCut(MsgField::HexIdent));
+    line.AddKnown(",0,", 3);
+    for (int twice = 0; twice < 2; ++twice)
+    {
+        if (twice)
+            line.Add(',');
+        line.AddKnown(last.m_date, last.m_dateLength);
+        line.Add(',');
+        line.AddKnown(last.m_time, last.m_timeLength);
+    }
+    for (int number = static_cast<int>(MsgField::Callsign); number <= kMsgLineFieldCount; ++number)
     {
         const MsgField field = static_cast<MsgField>(number);
-        if (field != MsgField::MessageType)
-            line.Add(',');
-        switch (field)
-        {
-        case MsgField::MessageType: line.Add("MSG"); break;
-        case MsgField::TransmissionType: line.Add(type, LineCut(field)); break;
-        case MsgField::SessionId:
-        case MsgField::AircraftId:
-        case MsgField::FlightId: line.Add("0"); break;
-        case MsgField::DateGenerated:
-        case MsgField::DateLogged: line.Add(date); break;
-        case MsgField::TimeGenerated:
-        case MsgField::TimeLogged: line.Add(time); break;
-        default: line.Add(r.Slot(field).data(), LineCut(field)); break;
-        }
+        line.Add(',');
+        line.Add(r.Slot(field).data(), LineCut(field));
     }
     line.Add("\r\n");
 }
