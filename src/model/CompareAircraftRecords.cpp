@@ -6,6 +6,8 @@
 #include "model/AircraftRecord.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string>
 #include <utility>
 
 namespace
@@ -37,7 +39,19 @@ struct SortKey
     bool m_whole = false;
     double m_number = 0.0;
     wxString m_text;
+    // m_text with every character through towlower, as CmpNoCase compares it; empty
+    // when the text holds a zero character (CmpNoCase then compares its parts).
+    std::wstring m_folded;
 };
+
+// The texts in CmpNoCase's order, from their folded copies when both have one: a sort
+// compares each text many times, and folding it once is where the time goes.
+int CompareNoCase(const SortKey& a, const SortKey& b)
+{
+    if (a.m_folded.empty() || b.m_folded.empty())
+        return a.m_text.CmpNoCase(b.m_text);
+    return a.m_folded.compare(b.m_folded);
+}
 
 // Sorts by the configured column, or tells why the records cannot be compared.
 enum class SortSetting
@@ -79,7 +93,12 @@ int CompareKeys(const SortKey& a, const SortKey& b, bool ascending)
         LogMessage("Compare Fail: Col Count");
         return 0;
     }
-    return CompareTexts(a.m_text, a.m_whole, a.m_number, b.m_text, b.m_whole, b.m_number, ascending);
+    if (a.m_text.empty())
+        return 1;
+    if (b.m_text.empty())
+        return -1;
+    const int result = a.m_whole && b.m_whole ? Sign(a.m_number - b.m_number) : Sign(CompareNoCase(a, b));
+    return ascending ? result : -result;
 }
 
 // Bottom-up: runs of width 1, 2, 4, ... are merged pairwise; every index stays inside
@@ -175,8 +194,20 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
         key.m_whole = IsWholeNumber(key.m_text);
         if (key.m_whole)
             key.m_number = zrAircraftAttribute::ParseDouble(key.m_text);
+        // A whole number is compared as a text when the other one is none.
+        if (!key.m_text.empty() && key.m_text.find(wxUniChar(0)) == wxString::npos)
+        {
+            key.m_folded.resize(key.m_text.length());
+            const wxStringCharType* chars = key.m_text.wx_str();
+            for (size_t c = 0; c < key.m_folded.size(); ++c)
+                key.m_folded[c] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(chars[c])));
+        }
     }
-    MergeSort(keys, [ascending](const SortKey& a, const SortKey& b) { return CompareKeys(a, b, ascending); });
+    // The keys stay where they are; the sort moves pointers to them, not their texts.
+    std::vector<const SortKey*> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        order[i] = &keys[i];
+    MergeSort(order, [ascending](const SortKey* a, const SortKey* b) { return CompareKeys(*a, *b, ascending); });
     for (size_t i = 0; i < records.size(); ++i)
-        records[i] = keys[i].m_record;
+        records[i] = order[i]->m_record;
 }

@@ -111,9 +111,11 @@ AircraftInfo* zrAcHexInfo::GetAircraftInfo(wxString address) const
         return nullptr;
     }
 
-    SQLiteRows own = g_database->Query("SELECT ModeS, Registration, Manufacturer, ICAOTypeCode, Type, Country "
-                                       "FROM Aircraft WHERE ModeS = ? LIMIT 1",
-                                       {SqlValue(address)});
+    // Asked for every new aircraft: prepared once.
+    static const wxString ownSql("SELECT ModeS, Registration, Manufacturer, ICAOTypeCode, Type, Country "
+                                 "FROM Aircraft WHERE ModeS = ? LIMIT 1");
+    SQLiteRows own;
+    g_database->Query(ownSql, {SqlValue(address)}, own, SQLiteDatabase::Preparation::Kept);
     if (!own.empty() && own[0].size() >= 6)
     {
         const wxArrayString& row = own[0];

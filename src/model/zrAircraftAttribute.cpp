@@ -2,6 +2,7 @@
 #include "model/zrAircraftAttribute.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -33,6 +34,94 @@ T TruncateDouble(double v)
         t >= -static_cast<double>(std::numeric_limits<T>::min()))
         return 0;
     return static_cast<T>(t);
+}
+
+// Every message field that holds a number is read, and the wide C library calls cost
+// more than the rest of a message's work together. The plain forms a receiver sends
+// are read here; any other text (blanks in front, a base prefix, an exponent, "inf",
+// very long digit runs) goes to the C library, whose reading stays the rule.
+
+int DigitValue(wchar_t c, int base)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'z')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'Z')
+        v = c - 'A' + 10;
+    return v < base ? v : -1;
+}
+
+// An optional sign and base-10 or base-16 digits up to the first misfit, as wcstol
+// reads them; false for any other text, which the C library reads instead.
+bool ReadPlainInteger(const wchar_t* p, int base, int32_t& value)
+{
+    if (base != 10 && base != 16)
+        return false;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    // "0x" is a prefix to base 16, not a zero followed by a misfit.
+    if (base == 16 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+        return false;
+    constexpr int kMaxDigits = 12; // far beyond 32 bits in either base
+    int64_t v = 0;
+    int digits = 0;
+    for (int d; (d = DigitValue(*p, base)) >= 0; ++p)
+    {
+        if (++digits > kMaxDigits)
+            return false;
+        v = v * base + d;
+    }
+    if (digits == 0)
+        return false;
+    if (negative)
+        v = -v;
+    value = v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()
+                ? 0
+                : static_cast<int32_t>(v);
+    return true;
+}
+
+// An optional sign, digits and a fraction ("-51.47120", "12", "3."), ended by anything
+// that cannot go on a number; false for any other text. std::from_chars rounds
+// correctly, as the C library does, so both read the same double.
+bool ReadPlainDecimal(const wchar_t* p, double& value)
+{
+    constexpr size_t kMaxChars = 40;
+    char narrow[kMaxChars + 1];
+    size_t n = 0;
+    if (*p == '-')
+        narrow[n++] = '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    size_t digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+    {
+        if (n >= kMaxChars)
+            return false;
+        narrow[n++] = static_cast<char>(*p);
+    }
+    if (digits == 0)
+        return false;
+    // A point without digits after it adds nothing to the number.
+    if (*p == '.' && p[1] >= '0' && p[1] <= '9' && n < kMaxChars)
+        narrow[n++] = '.';
+    if (*p == '.')
+    {
+        for (++p; *p >= '0' && *p <= '9'; ++p)
+        {
+            if (n >= kMaxChars)
+                return false;
+            narrow[n++] = static_cast<char>(*p);
+        }
+    }
+    // An exponent, a hex number or a digit beyond the limit: the C library decides.
+    if (*p == 'e' || *p == 'E' || *p == 'x' || *p == 'X' || *p == 'p' || *p == 'P')
+        return false;
+    const std::from_chars_result r = std::from_chars(narrow, narrow + n, value);
+    return r.ec == std::errc() && r.ptr == narrow + n;
 }
 
 } // namespace
@@ -108,6 +197,9 @@ int32_t zrAircraftAttribute::ParseLong(const wxString& text, int base)
 
 int32_t zrAircraftAttribute::ParseLong(const wxStringCharType* start, int base)
 {
+    int32_t quick = 0;
+    if (ReadPlainInteger(start, base, quick))
+        return quick;
     wchar_t* end = nullptr;
     errno = 0;
     long v = std::wcstol(start, &end, base);
@@ -125,6 +217,9 @@ double zrAircraftAttribute::ParseDouble(const wxString& text)
 
 double zrAircraftAttribute::ParseDouble(const wxStringCharType* start)
 {
+    double quick = 0.0;
+    if (ReadPlainDecimal(start, quick))
+        return quick;
     wchar_t* end = nullptr;
     double v = wcstod_l(start, &end, CLocale());
     if (end == start)

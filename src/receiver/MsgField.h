@@ -1,5 +1,6 @@
 // MsgField: the fields of an "MSG," record by their number in the port-30003 layout, and where each lies in a ReceiverMessage.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -61,6 +62,16 @@ constexpr size_t MessageIndex(MsgField field)
             --index;
     return index;
 }
+
+// MessageIndex of every field by its number, worked out at compile time: the lists
+// look up several fields of every message.
+inline constexpr std::array<size_t, kMsgLineFieldCount + 1> kMessageIndexes = [] {
+    std::array<size_t, kMsgLineFieldCount + 1> indexes{};
+    indexes[0] = kNotInMessage;
+    for (int number = 1; number <= kMsgLineFieldCount; ++number)
+        indexes[static_cast<size_t>(number)] = MessageIndex(static_cast<MsgField>(number));
+    return indexes;
+}();
 
 // The fields of a ReceiverMessage made from a whole line: 20.
 constexpr size_t kMessageFieldCount = MessageIndex(MsgField::Extra) + 1;

@@ -1,6 +1,8 @@
 // ReceiverMessage: one receiver message as handed to the lists, split into its comma fields.
 #include "receiver/ReceiverMessage.h"
 
+#include "receiver/Latin1Text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -83,7 +85,7 @@ void ReceiverMessage::TakeStorage()
         m_fields.resize(kFieldsReserved);
 }
 
-wxString& ReceiverMessage::AppendField()
+wxString& ReceiverMessage::AppendNewField()
 {
     if (m_count == 0 && m_fields.empty())
         TakeStorage();
@@ -113,29 +115,52 @@ void ReceiverMessage::RemoveAt(size_t index, size_t count)
 
 void ReceiverMessage::AssignLine(const wxString& line)
 {
+    AssignChars(line.wx_str(), line.length());
+}
+
+void ReceiverMessage::AssignLatin1Line(const char* bytes, size_t length)
+{
+    AssignChars(WidenLatin1(bytes, length), length);
+}
+
+void ReceiverMessage::AssignChars(const wxStringCharType* text, size_t length)
+{
     m_count = 0;
-    const wxStringCharType* text = line.wx_str();
-    const size_t length = line.length();
+    const wxStringCharType* const end = text + length;
+    // The next comma from p on, or the end. Fields are short: a plain loop beats a
+    // library call here.
+    auto nextComma = [end](const wxStringCharType* p) {
+        while (p != end && *p != ',')
+            ++p;
+        return p;
+    };
     // An "MSG" record leaves out its session, aircraft and flight ids (line fields
     // 3, 4 and 6), when it has them all.
-    size_t fields = 1;
-    for (size_t i = 0; i < length; ++i)
-        fields += text[i] == ',';
-    const bool dropIds = fields > LineIndex(MsgField::FlightId) && length >= 3 && text[0] == 'M' && text[1] == 'S' &&
-                         text[2] == 'G' && (length == 3 || text[3] == ',');
-    size_t start = 0;
-    size_t number = 0;
-    for (size_t i = 0; i <= length; ++i)
+    bool dropIds = length >= 3 && text[0] == 'M' && text[1] == 'S' && text[2] == 'G' && (length == 3 || text[3] == ',');
+    if (dropIds)
     {
-        if (i < length && text[i] != ',')
-            continue;
+        size_t commas = 0;
+        for (const wxStringCharType* p = text; commas < LineIndex(MsgField::FlightId) && p != end; ++commas)
+        {
+            p = nextComma(p);
+            if (p == end)
+                break;
+            ++p;
+        }
+        dropIds = commas >= LineIndex(MsgField::FlightId);
+    }
+    size_t number = 0;
+    for (const wxStringCharType* start = text;; ++number)
+    {
+        const wxStringCharType* comma = nextComma(start);
         const bool isId =
             dropIds && (number == LineIndex(MsgField::SessionId) || number == LineIndex(MsgField::AircraftId) ||
                         number == LineIndex(MsgField::FlightId));
         if (!isId)
-            AppendField().assign(text + start, i - start);
-        ++number;
-        start = i + 1;
+            AppendField().assign(start, static_cast<size_t>(comma - start));
+        if (comma == end)
+            break;
+        start = comma + 1;
     }
 }
 

@@ -47,11 +47,15 @@ public:
     // empty line is one empty field), the three ids of an "MSG" record of 6 fields
     // or more removed.
     void AssignLine(const wxString& line);
+    // The same from the receiver's bytes (Latin-1), without a text made of the whole line.
+    void AssignLatin1Line(const char* bytes, size_t length);
 
 private:
     // The next field to write, its old text's buffer reused.
-    wxString& AppendField();
+    wxString& AppendField() { return m_count < m_fields.size() ? m_fields[m_count++] : AppendNewField(); }
+    wxString& AppendNewField();
     void TakeStorage();
+    void AssignChars(const wxStringCharType* text, size_t length);
 
     // m_fields[0, m_count) are the message; the texts past it only keep their buffers.
     std::vector<wxString> m_fields;
@@ -66,7 +70,8 @@ ReceiverMessage SplitReceiverLine(const wxString& line);
 inline const wxString& MessageField(const ReceiverMessage& message, MsgField field)
 {
     static const wxString empty;
-    const size_t index = MessageIndex(field);
+    const size_t number = static_cast<size_t>(field);
+    const size_t index = number < kMessageIndexes.size() ? kMessageIndexes[number] : MessageIndex(field);
     return index < message.size() ? message[index] : empty;
 }
 

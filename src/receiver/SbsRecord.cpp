@@ -1,6 +1,7 @@
 // SbsRecord: the scratch record from which one "MSG," line is composed, with its clear and format operations.
 #include "receiver/SbsRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/time.h>
@@ -41,19 +42,37 @@ constexpr size_t LineCut(MsgField field)
     }
 }
 
-// Appends texts to a buffer of fixed size; the buffer is zero-terminated throughout.
+// Appends texts to a buffer of fixed size; the text is zero-terminated when the
+// writer goes.
 class LineWriter
 {
 public:
-    LineWriter(char* out, size_t size) : m_out(out), m_left(size - 1) { *m_out = '\0'; }
+    LineWriter(char* out, size_t size) : m_out(out), m_left(size - 1) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { *m_out = '\0'; }
 
     // At most limit characters of text. Fields are short: a plain loop beats the
     // library calls here.
     void Add(const char* text, size_t limit = SIZE_MAX)
     {
-        for (size_t i = 0; i < limit && text[i] != '\0' && m_left > 0; ++i, --m_left)
-            *m_out++ = text[i];
-        *m_out = '\0';
+        const size_t most = std::min(limit, m_left);
+        size_t i = 0;
+        while (i < most && text[i] != '\0')
+        {
+            m_out[i] = text[i];
+            ++i;
+        }
+        m_out += i;
+        m_left -= i;
+    }
+    // All of a text whose length is known (what fits of it).
+    void AddKnown(const char* text, size_t length)
+    {
+        const size_t n = std::min(length, m_left);
+        std::memcpy(m_out, text, n);
+        m_out += n;
+        m_left -= n;
     }
     void Add(char c)
     {
@@ -62,12 +81,124 @@ public:
             *m_out++ = c;
             --m_left;
         }
-        *m_out = '\0';
     }
 
 private:
     char* m_out;
     size_t m_left;
+};
+
+// Every line is dated, and the C library's formatting cost more than the rest of the
+// line together. These write what "%0<digits>d" writes for a number in the range
+// they take, and refuse any other (the caller then formats it the usual way).
+constexpr int kMaxFastDigits = 4;
+
+// Writes value with at least digits digits (zeros in front) and a terminating zero;
+// false for a negative value or one of more than four digits.
+bool WriteNumber(char* out, int value, int digits)
+{
+    if (value < 0 || value > 9999 || digits > kMaxFastDigits)
+        return false;
+    char reversed[kMaxFastDigits];
+    int count = 0;
+    do
+    {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count < digits)
+        reversed[count++] = '0';
+    for (int i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
+    out[count] = '\0';
+    return true;
+}
+
+// Writes the digits of a number below 10^digits, zeros in front, without a terminator.
+bool WriteFixed(char*& out, int value, int digits)
+{
+    int limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (value < 0 || value >= limit)
+        return false;
+    for (int i = digits - 1; i >= 0; --i)
+    {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out += digits;
+    return true;
+}
+
+// "%04d/%02d/%02d" of the date, for years 0 to 9999.
+bool WriteDate(char* out, const std::tm& t)
+{
+    char* p = out;
+    if (!WriteFixed(p, t.tm_year + 1900, 4))
+        return false;
+    *p++ = '/';
+    if (!WriteFixed(p, t.tm_mon + 1, 2))
+        return false;
+    *p++ = '/';
+    if (!WriteFixed(p, t.tm_mday, 2))
+        return false;
+    *p = '\0';
+    return true;
+}
+
+// "%02d:%02d:%02d.%03d" of the time of day and the millisecond.
+bool WriteTime(char* out, const std::tm& t, int ms)
+{
+    char* p = out;
+    if (!WriteFixed(p, t.tm_hour, 2))
+        return false;
+    *p++ = ':';
+    if (!WriteFixed(p, t.tm_min, 2))
+        return false;
+    *p++ = ':';
+    if (!WriteFixed(p, t.tm_sec, 2))
+        return false;
+    *p++ = '.';
+    if (!WriteFixed(p, ms, 3))
+        return false;
+    *p = '\0';
+    return true;
+}
+
+// The date and time texts of one instant, as "%04d/%02d/%02d" and "%02d:%02d:%02d.%03d"
+// write them.
+struct ClockTexts
+{
+    bool Holds(const std::tm& t, int ms) const
+    {
+        return m_valid && t.tm_year == m_year && t.tm_mon == m_month && t.tm_mday == m_day && t.tm_hour == m_hour &&
+               t.tm_min == m_minute && t.tm_sec == m_second && ms == m_ms;
+    }
+    void Write(const std::tm& t, int ms)
+    {
+        if (!WriteDate(m_date, t))
+            std::snprintf(m_date, sizeof m_date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+        if (!WriteTime(m_time, t, ms))
+            std::snprintf(m_time, sizeof m_time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+        m_dateLength = std::strlen(m_date);
+        m_timeLength = std::strlen(m_time);
+        m_year = t.tm_year;
+        m_month = t.tm_mon;
+        m_day = t.tm_mday;
+        m_hour = t.tm_hour;
+        m_minute = t.tm_min;
+        m_second = t.tm_sec;
+        m_ms = ms;
+        m_valid = true;
+    }
+
+    bool m_valid = false;
+    int m_year = 0, m_month = 0, m_day = 0, m_hour = 0, m_minute = 0, m_second = 0, m_ms = 0;
+    char m_date[48] = {};
+    char m_time[64] = {};
+    size_t m_dateLength = 0;
+    size_t m_timeLength = 0;
 };
 } // namespace
 
@@ -96,33 +227,37 @@ std::span<char> SbsRecord::Slot(MsgField field)
 void FormatSbsLineAt(SbsRecord& r, const std::tm& t, int ms)
 {
     char type[16];
-    std::snprintf(type, sizeof type, "%d", r.m_type);
+    if (!WriteNumber(type, r.m_type, 1))
+        std::snprintf(type, sizeof type, "%d", r.m_type);
     // The receiver sends no time: the one reading of the local clock is both the
-    // generated and the logged date and time.
-    char date[48];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    char time[64];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d", t.tm_hour, t.tm_min, t.tm_sec, ms);
+    // generated and the logged date and time. Lines come in bursts within the same
+    // millisecond: the texts of the last one are kept.
+    thread_local ClockTexts last;
+    if (!last.Holds(t, ms))
+        last.Write(t, ms);
 
     LineWriter line(r.m_text, sizeof r.m_text);
-    for (int number = 1; number <= kMsgLineFieldCount; ++number)
+    // The line is complete when the writer goes, at the end of this function. Its
+    // fields in their order: the kind, the type, the session and aircraft ids, the
+    // address, the flight id, the clock twice, then the texts of the record.
+    line.AddKnown("MSG,", 4);
+    line.Add(type, LineCut(MsgField::TransmissionType));
+    line.AddKnown(",0,0,", 5);
+    line.Add(r.m_hex, LineCut(MsgField::HexIdent));
+    line.AddKnown(",0,", 3);
+    for (int twice = 0; twice < 2; ++twice)
+    {
+        if (twice)
+            line.Add(',');
+        line.AddKnown(last.m_date, last.m_dateLength);
+        line.Add(',');
+        line.AddKnown(last.m_time, last.m_timeLength);
+    }
+    for (int number = static_cast<int>(MsgField::Callsign); number <= kMsgLineFieldCount; ++number)
     {
         const MsgField field = static_cast<MsgField>(number);
-        if (field != MsgField::MessageType)
-            line.Add(',');
-        switch (field)
-        {
-        case MsgField::MessageType: line.Add("MSG"); break;
-        case MsgField::TransmissionType: line.Add(type, LineCut(field)); break;
-        case MsgField::SessionId:
-        case MsgField::AircraftId:
-        case MsgField::FlightId: line.Add("0"); break;
-        case MsgField::DateGenerated:
-        case MsgField::DateLogged: line.Add(date); break;
-        case MsgField::TimeGenerated:
-        case MsgField::TimeLogged: line.Add(time); break;
-        default: line.Add(r.Slot(field).data(), LineCut(field)); break;
-        }
+        line.Add(',');
+        line.Add(r.Slot(field).data(), LineCut(field));
     }
     line.Add("\r\n");
 }

@@ -3,23 +3,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <wx/strconv.h>
 #include <wx/utils.h>
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ConnectionStatusText.h"
+#include "receiver/Latin1Text.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverHooks.h"
-
-namespace
-{
-// Receiver bytes become characters one for one, so no byte is lost or makes a
-// line vanish in conversion.
-wxString FromReceiverBytes(const char* text)
-{
-    return wxString(text, wxConvISO8859_1);
-}
-} // namespace
 
 zrUsbReader::zrUsbReader() : m_messageReturned(true), m_comNumber(4)
 {
@@ -130,7 +120,11 @@ ReceiverMessage zrUsbReader::ReadMessage()
     if (!m_queue.IsEmpty())
     {
         m_messageReturned = true;
-        return SplitReceiverLine(m_queue.Take());
+        ReceiverMessage message;
+        const std::string& line = m_queue.Front();
+        message.AssignLatin1Line(line.data(), line.size());
+        m_queue.Pop();
+        return message;
     }
     m_messageReturned = false;
     if (m_link.IsReceiving())
@@ -166,16 +160,16 @@ void zrUsbReader::ConvertLine(const char* line)
         {
             char feed[sizeof(m_converter.m_record.m_text)];
             m_converter.FeedCopy(feed, sizeof feed);
-            g_globalConfig->m_feedLines.Add(FromReceiverBytes(feed));
+            AssignLatin1(m_feedText, feed, std::strlen(feed));
+            g_globalConfig->m_feedLines.Add(m_feedText);
         }
-        m_queue.Add(FromReceiverBytes(m_converter.m_record.m_text));
+        m_queue.Add(m_converter.m_record.m_text);
         return;
     case ReceiverLineKind::Corrupted: LogMessage(wxString("Corrupted: ") + m_converter.CorruptedTag()); break;
     case ReceiverLineKind::Unconverted: break;
     }
-    char text[kSerialLineMax + 1];
-    std::snprintf(text, sizeof text, "%s", line);
-    m_queue.Add(FromReceiverBytes(text));
+    // Queued as it came, cut to the longest line the link reads.
+    m_queue.Add(std::string_view(line, strnlen(line, static_cast<size_t>(kSerialLineMax))));
 }
 
 bool zrUsbReader::Reconnect()

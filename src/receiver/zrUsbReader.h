@@ -5,6 +5,7 @@
 #include <deque>
 #include <wx/string.h>
 #include "receiver/PortOpenFailures.h"
+#include "receiver/ReceiverLineQueue.h"
 #include "receiver/ReceiverLineConverter.h"
 #include "receiver/SerialLink.h"
 #include "receiver/zrConnectionReader.h"
@@ -17,28 +18,6 @@ constexpr std::chrono::milliseconds kReaderReadBudget(10);
 // the rest, as it did before the read-ahead, so an overloaded program does not
 // also grow without end.
 constexpr size_t kReadAheadLinesMax = 20000;
-
-// The converted lines waiting to be handed out, oldest first. Taking the oldest
-// must not move the rest: at a busy site one poll drains thousands of lines, and
-// a queue that shifts on every take falls behind the receiver for good.
-class ReceiverLineQueue
-{
-public:
-    void Add(const wxString& line) { m_lines.push_back(line); }
-    bool IsEmpty() const { return m_lines.empty(); }
-    size_t GetCount() const { return m_lines.size(); }
-    void Clear() { m_lines.clear(); }
-    // Removes and returns the oldest line; the queue must not be empty.
-    wxString Take()
-    {
-        wxString line = std::move(m_lines.front());
-        m_lines.pop_front();
-        return line;
-    }
-
-private:
-    std::deque<wxString> m_lines;
-};
 
 class zrUsbReader : public zrConnectionReader
 {
@@ -78,4 +57,6 @@ public:
 private:
     ReceiverLineConverter m_converter;
     PortOpenFailures m_openFailures;
+    // The feed copy of the last record as text, its buffer reused line after line.
+    wxString m_feedText;
 };

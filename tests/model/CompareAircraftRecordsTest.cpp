@@ -147,4 +147,62 @@ TEST_F(CompareAircraftRecordsTest, NumbersSortByValueAndTiesKeepTheirOrder)
         EXPECT_EQ(&a[i], before[i]);
 }
 
+// The sort of the list reads each text once and compares folded copies; its order must
+// be exactly that of the plain merge sort with the pairwise comparison, whatever the
+// texts (letters of both cases beyond ASCII, numbers among words, a zero character).
+TEST_F(CompareAircraftRecordsTest, KeyedSortOrdersAsThePairwiseComparison)
+{
+    // Wide texts: the letters beyond ASCII must not depend on a conversion.
+    const wxString values[] = {L"10",
+                               L"9",
+                               L"10a",
+                               L"abc",
+                               L"ABC",
+                               L"",
+                               L"12.5",
+                               L"-3",
+                               L"+4",
+                               L"x",
+                               L"007",
+                               L"-",
+                               L"Z9",
+                               L"4CA3F1",
+                               L"4ca3f1",
+                               L"400025",
+                               L"b",
+                               L"B",
+                               L"99a",
+                               L"\u00c4x",
+                               L"\u00e4x",
+                               L"\u00c9",
+                               L"\u00e9",
+                               L"ab",
+                               L"abc",
+                               L"a_b",
+                               L"a b",
+                               L"aB",
+                               L"zz",
+                               wxString(L"a\0b", 3),
+                               wxString(L"a\0B", 3)};
+    std::mt19937 rng(11);
+    for (bool ascending : {true, false})
+    {
+        Config().m_sortColumn = 2;
+        Config().m_sortDirection = ascending;
+        for (int round = 0; round < 20; ++round)
+        {
+            std::vector<AircraftRecord> rows;
+            for (int i = 0; i < 50; ++i)
+                rows.push_back(Row(values[rng() % std::size(values)]));
+            std::vector<AircraftRecord*> keyed, pairwise;
+            for (AircraftRecord& row : rows)
+                keyed.push_back(&row);
+            pairwise = keyed;
+            SortAircraftRecords(keyed);
+            MergeSortRecords(pairwise, CompareAircraftRecords);
+            EXPECT_EQ(keyed, pairwise) << "round " << round;
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // The aircraft attribute: conversions by kind, hex text and its cache, equality.
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cwchar>
 #include <cmath>
 #include <limits>
 
@@ -229,6 +232,84 @@ TEST(zrAircraftAttributeTest, ComparingTrailsIsLoggedAndUnequal)
 }
 
 // Doubles are read and written in the C locale whatever the process locale.
+// Plain numbers are read without the C library; every text must read as the C library
+// reads it (32-bit results, C locale), whichever way it is read.
+TEST(zrAircraftAttributeTest, NumbersReadAsTheCLibraryReadsThem)
+{
+    const char* const texts[] = {"",
+                                 "0",
+                                 "-0",
+                                 "+7",
+                                 "35000",
+                                 "-1280",
+                                 "0005",
+                                 "12abc",
+                                 "  12",
+                                 "\t-3",
+                                 "-",
+                                 "+",
+                                 "2147483647",
+                                 "2147483648",
+                                 "-2147483648",
+                                 "-2147483649",
+                                 "99999999999",
+                                 "999999999999999999999999",
+                                 "4ca3f1",
+                                 "4CA3F1",
+                                 "0x1F",
+                                 "0X1f",
+                                 "-0x10",
+                                 "0x",
+                                 "ffffffff",
+                                 "7fffffff",
+                                 "-80000000",
+                                 "g1",
+                                 "51.61234",
+                                 "-0.12345",
+                                 "-51.4712000000001",
+                                 "3.",
+                                 "3.e2",
+                                 ".5",
+                                 "-.5",
+                                 "1e5",
+                                 "1E-3",
+                                 "2e",
+                                 "0x1p3",
+                                 "inf",
+                                 "-nan",
+                                 "1.5x",
+                                 "0.0009",
+                                 "0.001",
+                                 "0.0010000000000000000001",
+                                 "123456789012345678901234567890.5",
+                                 "1234567890123456789012345678901234567890123",
+                                 "0.1234567890123456789012345678901234567"};
+    for (const char* text : texts)
+    {
+        const wxString wide = wxString::FromUTF8(text);
+        for (int base : {10, 16})
+        {
+            wchar_t* end = nullptr;
+            errno = 0;
+            const long v = std::wcstol(wide.wc_str(), &end, base);
+            const int32_t expected =
+                end == wide.wc_str() || errno == ERANGE || v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int32_t>(v);
+            EXPECT_EQ(zrAircraftAttribute::ParseLong(wide, base), expected) << text << " base " << base;
+        }
+        wchar_t* end = nullptr;
+        const double d = std::wcstod(wide.wc_str(), &end);
+        const double expected = end == wide.wc_str() ? 0.0 : d;
+        const double read = zrAircraftAttribute::ParseDouble(wide);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(read)) << text;
+        else
+        {
+            EXPECT_EQ(read, expected) << text;
+            EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+        }
+    }
+}
+
 TEST(zrAircraftAttributeTest, DoublesIgnoreProcessLocale)
 {
     const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");

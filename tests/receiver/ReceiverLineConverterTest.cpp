@@ -1,6 +1,7 @@
 // Tests of the tag table: receiver lines to "MSG," records, feed copies, limits and damaged input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -335,4 +336,46 @@ TEST(ReceiverMessage, EveryFieldOfARecordLiesAtItsIndex)
     EXPECT_EQ(MessageIndex(MsgField::Extra), 19u);
     // A message cut short reads empty behind its end.
     EXPECT_EQ(MessageField(SplitReceiverLine("MSG,1,0,0,ABC,0"), MsgField::Callsign), "");
+}
+
+// The line's date, time and type fields are written without the C library; they must
+// read exactly as its "%04d/%02d/%02d", "%02d:%02d:%02d.%03d" and "%d" would, also at
+// the ends of their ranges and beyond them.
+TEST(ReceiverLineConverter, DateTimeAndTypeReadAsTheCLibraryWritesThem)
+{
+    struct Case
+    {
+        int year, month, day, hour, minute, second, ms, type;
+    };
+    const Case cases[] = {
+        {2026, 12, 4, 9, 5, 7, 42, 3},
+        {1970, 1, 1, 0, 0, 0, 0, 0},
+        {9999, 12, 31, 23, 59, 60, 999, 8},
+        {999, 1, 1, 0, 0, 0, 7, 9999},
+        {10000, 1, 1, 0, 0, 0, 0, 10000},
+        {-1, 0, 0, -1, 0, 0, -1, -1},
+        {2026, 100, 100, 100, 100, 100, 1000, 12345},
+        {1900, 1, 1, 0, 0, 0, 999, -7},
+    };
+    for (const Case& c : cases)
+    {
+        std::tm t{};
+        t.tm_year = c.year - 1900;
+        t.tm_mon = c.month - 1;
+        t.tm_mday = c.day;
+        t.tm_hour = c.hour;
+        t.tm_min = c.minute;
+        t.tm_sec = c.second;
+        SbsRecord record;
+        ClearSbsRecord(record);
+        record.m_type = c.type;
+        FormatSbsLineAt(record, t, c.ms);
+        char type[16], date[48], time[64], expected[400];
+        std::snprintf(type, sizeof type, "%d", c.type);
+        std::snprintf(date, sizeof date, "%04d/%02d/%02d", c.year, c.month, c.day);
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d", c.hour, c.minute, c.second, c.ms);
+        std::snprintf(expected, sizeof expected, "MSG,%.10s,0,0,,0,%s,%s,%s,%s,,,,,,,,,,,,,\r\n", type, date, time,
+                      date, time);
+        EXPECT_STREQ(record.m_text, expected) << c.year << " " << c.ms << " " << c.type;
+    }
 }

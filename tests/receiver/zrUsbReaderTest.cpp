@@ -206,6 +206,27 @@ TEST_F(ReaderOnPty, QueuedMessagesOutliveTheLostPort)
     EXPECT_FALSE(m_reader.MoreMessages());
 }
 
+// The receiver's text is Latin-1: every byte reaches the message and the feed as the
+// character of the same number, in converted and in unconverted lines alike.
+class ReaderBytes : public ConfigFixture
+{};
+
+TEST_F(ReaderBytes, EveryByteBecomesTheCharacterOfItsNumber)
+{
+    zrUsbReader reader;
+    reader.ConvertLine("$!KVZTIC,X,2,3,4ca2b1,5,6,K\xC9\xFF,*00\r");
+    reader.ConvertLine("\x80\xE9,\x7F\xA0");
+    ReceiverMessage ic = reader.ReadMessage();
+    ASSERT_EQ(ic.GetCount(), 20u);
+    EXPECT_EQ(ic[7], wxString(L"K\u00C9\u00FF"));
+    ReceiverMessage raw = reader.ReadMessage();
+    ASSERT_EQ(raw.GetCount(), 2u);
+    EXPECT_EQ(raw[0], wxString(L"\u0080\u00E9"));
+    EXPECT_EQ(raw[1], wxString(L"\u007F\u00A0"));
+    ASSERT_EQ(Config().m_feedLines.GetCount(), 1u);
+    EXPECT_TRUE(Config().m_feedLines[0].EndsWith(wxString(L",K\u00C9\u00FF,,,,,,,,,,,\r\n")));
+}
+
 TEST(zrUsbReaderQueue, LongQueueComesOutInOrderAcrossRefills)
 {
     zrUsbReader reader; // no port: an empty queue reads nothing more
