@@ -96,6 +96,17 @@ protected:
         viewer->GetEventHandler()->ProcessEvent(choice);
     }
     static wxArrayString ChoiceItems(AircraftViewer* viewer) { return viewer->m_flightChoice->GetStrings(); }
+    // Gives the aircraft that many more flights in session 3, one a minute from noon on
+    // 2012-01-01; the second of them has the note "second".
+    void AddFlights(int aircraftId, int count)
+    {
+        ASSERT_TRUE(
+            m_log.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                               "INSERT INTO Flights (SessionID, AircraftID, Start, End, Callsign, Notes) "
+                               "SELECT 3, ?, datetime('2012-01-01 12:00:00', '+' || i || ' minutes'), '', 'EZY' || i, "
+                               "CASE i WHEN 2 THEN 'second' ELSE '' END FROM n;",
+                               {count, aircraftId}));
+    }
 
     ViewerFlightLog m_log;
     BitmapPictureLoader m_loader;
@@ -351,6 +362,8 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
 
 TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
 {
+    // Twelve flights: the flights grid has more rows than it needs to show at once.
+    AddFlights(1, 9);
     AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
     viewer->Show();
     ProcessEventsFor(200);
@@ -367,6 +380,24 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
         for (int r = 0; r < flights->GetNumberRows(); ++r)
             EXPECT_GE(flights->GetColSize(c), CellNeeds(flights, r, c)) << flights->GetCellValue(r, c);
     }
+    // The grids take the room below the fields: the flights grid shows at least eight
+    // whole rows, inside the dialog, below its column labels.
+    ASSERT_GE(flights->GetNumberRows(), 8);
+    wxWindow* rows = flights->GetGridWindow();
+    int eightRows = 0;
+    for (int r = 0; r < 8; ++r)
+        eightRows += flights->GetRowSize(r);
+    EXPECT_GE(rows->GetClientSize().y, eightRows) << "rows of " << flights->GetRowSize(0) << " pixels";
+    const wxRect shown(rows->GetScreenPosition(), rows->GetClientSize());
+    const wxRect dialog(viewer->GetClientAreaOrigin() + viewer->GetScreenPosition(), viewer->GetClientSize());
+    EXPECT_TRUE(dialog.Contains(shown)) << "the grid's rows lie outside the dialog";
+    EXPECT_TRUE(viewer->m_notebook->GetScreenRect().Contains(shown));
+    // The fields above keep their natural height: nothing of the top row is cut, and it
+    // ends where the grids begin.
+    wxWindow* information = viewer->m_notesText->GetParent();
+    ExpectLabelsWhole(information, "information");
+    EXPECT_TRUE(wxRect(viewer->GetClientSize()).Contains(information->GetRect()));
+    EXPECT_LE(information->GetRect().GetBottom(), viewer->m_notebook->GetRect().GetTop());
     SaveShot(viewer, "browser_ui_aircraft_viewer.png");
     viewer->Destroy();
 }
