@@ -1,28 +1,70 @@
-// ListChoice: a choice control for thousands of items, which pops them up in a scrolling list rather than a menu.
+// ListChoice: a choice control that takes thousands of items at once and shows one, without measuring them all.
 #include "browser/ui/ListChoice.h"
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxChoice(parent, id, pos, size)
 {
-    // The combo box reads this style property whenever it chooses between menu and list.
-    // It would choose when it is first shown, after the items have gone into the menu;
-    // a change of its wrap width makes it choose at once, while it has no items.
-    GTKApplyCssStyle("* { -GtkComboBox-appears-as-list: true; }");
-    GtkComboBox* combo = GTK_COMBO_BOX(GetHandle());
-    const int wrap = gtk_combo_box_get_wrap_width(combo);
-    gtk_combo_box_set_wrap_width(combo, wrap + 1);
-    gtk_combo_box_set_wrap_width(combo, wrap);
     // The view of the shown item measures only that item, not all of them.
     GtkWidget* shown = gtk_bin_get_child(GTK_BIN(GetHandle()));
     if (shown && GTK_IS_CELL_VIEW(shown))
         gtk_cell_view_set_fit_model(GTK_CELL_VIEW(shown), FALSE);
 }
 
-bool ListChoice::PopsUpAList() const
+ListChoice::~ListChoice()
 {
-    // What pops up is a menu or a table of rows, and its accessible object says which.
-    AtkObject* popup = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(GetHandle()));
-    return popup && atk_object_get_role(popup) != ATK_ROLE_MENU;
+    // The base empties the list when it goes; emptied in place, the menu would look
+    // for each removed item through all the others. It gets an empty list of the same
+    // columns instead, and the full one goes away with no menu attached.
+    GtkComboBox* combo = GTK_COMBO_BOX(GetHandle());
+    GtkTreeModel* full = combo ? gtk_combo_box_get_model(combo) : nullptr;
+    if (!full)
+        return;
+    std::vector<GType> columns(gtk_tree_model_get_n_columns(full));
+    for (size_t c = 0; c < columns.size(); ++c)
+        columns[c] = gtk_tree_model_get_column_type(full, static_cast<gint>(c));
+    GtkListStore* empty = gtk_list_store_newv(static_cast<gint>(columns.size()), columns.data());
+    GTKDisableEvents();
+    gtk_combo_box_set_model(combo, GTK_TREE_MODEL(empty));
+    GTKEnableEvents();
+    g_object_unref(empty);
+}
+
+int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                              wxClientDataType type)
+{
+    GtkComboBox* combo = GTK_COMBO_BOX(GetHandle());
+    GtkTreeModel* model = gtk_combo_box_get_model(combo);
+    if (!model || !GTK_IS_LIST_STORE(model))
+        return wxChoice::DoInsertItems(items, pos, clientData, type);
+    // Filled while detached: the menu is built once when the list comes back.
+    GTKDisableEvents();
+    const int active = gtk_combo_box_get_active(combo);
+    g_object_ref(model);
+    gtk_combo_box_set_model(combo, nullptr);
+    m_detached = GTK_LIST_STORE(model);
+    const int last = wxChoice::DoInsertItems(items, pos, clientData, type);
+    m_detached = nullptr;
+    gtk_combo_box_set_model(combo, model);
+    g_object_unref(model);
+    if (active >= 0)
+        gtk_combo_box_set_active(combo, active >= static_cast<int>(pos) ? active + static_cast<int>(items.GetCount())
+                                                                        : active);
+    GTKEnableEvents();
+    return last;
+}
+
+void ListChoice::GTKInsertComboBoxTextItem(unsigned int n, const wxString& text)
+{
+    if (!m_detached)
+    {
+        wxChoice::GTKInsertComboBoxTextItem(n, text);
+        return;
+    }
+    // The combo box's text column is its first.
+    GtkTreeIter row;
+    gtk_list_store_insert_with_values(m_detached, &row, static_cast<gint>(n), 0, text.utf8_str().data(), -1);
 }

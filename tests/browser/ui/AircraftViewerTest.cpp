@@ -8,12 +8,14 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "browser/ViewerFlightLog.h"
 #include "browser/ui/AircraftViewer.h"
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
 #include "browser/ui/BrowserDialogTest.h"
+#include "browser/ui/ListChoice.h"
 #include "browser/ui/TextsFit.h"
 #include "browser/ui/OpenAircraftViewer.h"
 #include "model/Clock.h"
@@ -399,5 +401,42 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     EXPECT_TRUE(wxRect(viewer->GetClientSize()).Contains(information->GetRect()));
     EXPECT_LE(information->GetRect().GetBottom(), viewer->m_notebook->GetRect().GetTop());
     SaveShot(viewer, "browser_ui_aircraft_viewer.png");
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
+{
+    AnswerMessageBoxes answers(wxID_NO);
+    AddFlights(4, 5000);
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x406B73, "G-O'NE", "EZY7"));
+    wxChoice* choice = viewer->m_flightChoice;
+    ASSERT_EQ(choice->GetCount(), 5000u);
+    EXPECT_EQ(choice->GetString(0), "2012-01-01 12:01:00");
+    EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
+    EXPECT_EQ(choice->GetString(4999), "2012-01-04 23:20:00");
+    EXPECT_EQ(choice->GetSelection(), 0);
+    EXPECT_NE(dynamic_cast<ListChoice*>(choice), nullptr);
+    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 5000);
+    viewer->Show();
+    ProcessEventsFor(200);
+
+    // The user opens the choice, goes one item down and takes it: its note shows.
+    wxUIActionSimulator user;
+    user.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
+    ProcessEventsFor(50);
+    user.MouseClick();
+    ProcessEventsFor(300);
+    user.Char(WXK_DOWN);
+    ProcessEventsFor(50);
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return viewer->GetCurrentFlight() == 1; }));
+    EXPECT_EQ(choice->GetSelection(), 1);
+    EXPECT_EQ(viewer->m_notesText->GetValue(), "second");
+
+    // Far down the list, chosen by its index.
+    ChooseFlight(viewer, 4900);
+    EXPECT_EQ(viewer->GetCurrentFlight(), 4900);
+    EXPECT_EQ(choice->GetStringSelection(), "2012-01-04 21:41:00");
+    EXPECT_TRUE(answers.m_messages.empty());
     viewer->Destroy();
 }
