@@ -14,6 +14,42 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
         gtk_cell_view_set_fit_model(GTK_CELL_VIEW(shown), FALSE);
 }
 
+namespace
+{
+
+// A new, empty list of the same columns as the model.
+GtkListStore* EmptyListLike(GtkTreeModel* model)
+{
+    std::vector<GType> columns(gtk_tree_model_get_n_columns(model));
+    for (size_t c = 0; c < columns.size(); ++c)
+        columns[c] = gtk_tree_model_get_column_type(model, static_cast<gint>(c));
+    return gtk_list_store_newv(static_cast<gint>(columns.size()), columns.data());
+}
+
+// A new list holding the model's rows.
+GtkListStore* CopyOf(GtkTreeModel* model)
+{
+    GtkListStore* copy = EmptyListLike(model);
+    const gint columns = gtk_tree_model_get_n_columns(model);
+    GtkTreeIter from;
+    for (gboolean more = gtk_tree_model_get_iter_first(model, &from); more;
+         more = gtk_tree_model_iter_next(model, &from))
+    {
+        GtkTreeIter to;
+        gtk_list_store_append(copy, &to);
+        for (gint c = 0; c < columns; ++c)
+        {
+            GValue value = G_VALUE_INIT;
+            gtk_tree_model_get_value(model, &from, c, &value);
+            gtk_list_store_set_value(copy, &to, c, &value);
+            g_value_unset(&value);
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
 ListChoice::~ListChoice()
 {
     // The base empties the list when it goes; emptied in place, the menu would look
@@ -23,10 +59,7 @@ ListChoice::~ListChoice()
     GtkTreeModel* full = combo ? gtk_combo_box_get_model(combo) : nullptr;
     if (!full)
         return;
-    std::vector<GType> columns(gtk_tree_model_get_n_columns(full));
-    for (size_t c = 0; c < columns.size(); ++c)
-        columns[c] = gtk_tree_model_get_column_type(full, static_cast<gint>(c));
-    GtkListStore* empty = gtk_list_store_newv(static_cast<gint>(columns.size()), columns.data());
+    GtkListStore* empty = EmptyListLike(full);
     GTKDisableEvents();
     gtk_combo_box_set_model(combo, GTK_TREE_MODEL(empty));
     GTKEnableEvents();
@@ -40,16 +73,15 @@ int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int p
     GtkTreeModel* model = gtk_combo_box_get_model(combo);
     if (!model || !GTK_IS_LIST_STORE(model))
         return wxChoice::DoInsertItems(items, pos, clientData, type);
-    // Filled while detached: the menu is built once when the list comes back.
+    // The items go into a new list that nothing watches; the control then takes it
+    // whole, and its menu is built once.
     GTKDisableEvents();
     const int active = gtk_combo_box_get_active(combo);
-    g_object_ref(model);
-    gtk_combo_box_set_model(combo, nullptr);
-    m_detached = GTK_LIST_STORE(model);
+    m_detached = CopyOf(model);
     const int last = wxChoice::DoInsertItems(items, pos, clientData, type);
+    gtk_combo_box_set_model(combo, GTK_TREE_MODEL(m_detached));
+    g_object_unref(m_detached);
     m_detached = nullptr;
-    gtk_combo_box_set_model(combo, model);
-    g_object_unref(model);
     if (active >= 0)
         gtk_combo_box_set_active(combo, active >= static_cast<int>(pos) ? active + static_cast<int>(items.GetCount())
                                                                         : active);
