@@ -13,7 +13,15 @@ class AircraftViewerRows : public GridRowSource
 public:
     explicit AircraftViewerRows(const wxArrayString& labels) : m_labels(labels) {}
 
-    void Append(const SQLiteRows& rows) { m_rows.insert(m_rows.end(), rows.begin(), rows.end()); }
+    // The rows of the first call are taken over, not copied: a busy aircraft has tens of
+    // thousands, and each copy of a row copies every one of its texts.
+    void Append(SQLiteRows rows)
+    {
+        if (m_rows.empty())
+            m_rows = std::move(rows);
+        else
+            m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+    }
     // A column whose label is emptied is a hidden key column.
     void SetColumnLabel(int col, const wxString& label);
 

@@ -13,6 +13,7 @@
 
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
+#include "browser/ui/ListChoice.h"
 
 namespace
 {
@@ -128,14 +129,20 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     auto* notesLabel = new wxStaticText(info, wxID_ANY, "Flight Notes");
     notesLabel->Wrap(-1);
     notesColumn->Add(notesLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_flightChoice = new wxChoice(info, kFlightChoiceId, wxDefaultPosition, wxSize(130, -1));
-    notesColumn->Add(m_flightChoice, 1, wxALL, 5);
+    // A busy aircraft has tens of thousands of flights.
+    m_flightChoice = new ListChoice(info, kFlightChoiceId, wxDefaultPosition, wxSize(130, -1));
+    // Not stretching: a box sizer asks of each stretching item its own height for every
+    // share, and the choice beside the spacers would ask five times its height of the top row.
+    notesColumn->Add(m_flightChoice, 0, wxALL, 5);
     notesColumn->AddStretchSpacer();
     notesColumn->AddStretchSpacer();
     notesColumn->AddStretchSpacer();
     notesRow->Add(notesColumn, 0, wxEXPAND, 0);
     m_notesText =
         new wxTextCtrl(info, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_WORDWRAP);
+    // The box asks for a few lines, not the toolkit's default of many: the top row keeps
+    // the height of its fields and leaves the rest to the grids.
+    m_notesText->SetMinSize(wxSize(-1, m_notesText->GetSizeFromTextSize(-1, 3 * m_notesText->GetCharHeight()).y));
     notesRow->Add(m_notesText, 1, wxEXPAND | wxALL, 5);
     infoSizer->Add(notesRow, 1, wxEXPAND, 0);
 
@@ -145,7 +152,9 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     info->SetMinSize(wxDefaultSize);
     info->Layout();
     topRow->Add(info, 0, wxEXPAND, 0);
-    dialogSizer->Add(topRow, 1, wxEXPAND, 0);
+    // The top row keeps the height its fields need; the grids below get all the rest, so
+    // they show as many flights as the dialog has room for.
+    dialogSizer->Add(topRow, 0, wxEXPAND, 0);
 
     m_notebook = new wxNotebook(this, wxID_ANY);
     m_flightsGrid = AddGridPage<AircraftViewerFlightsGrid>(m_notebook, "Flights Seen", true);

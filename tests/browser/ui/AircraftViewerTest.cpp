@@ -8,12 +8,14 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "browser/ViewerFlightLog.h"
 #include "browser/ui/AircraftViewer.h"
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
 #include "browser/ui/BrowserDialogTest.h"
+#include "browser/ui/ListChoice.h"
 #include "browser/ui/TextsFit.h"
 #include "browser/ui/OpenAircraftViewer.h"
 #include "model/Clock.h"
@@ -96,6 +98,17 @@ protected:
         viewer->GetEventHandler()->ProcessEvent(choice);
     }
     static wxArrayString ChoiceItems(AircraftViewer* viewer) { return viewer->m_flightChoice->GetStrings(); }
+    // Gives the aircraft that many more flights in session 3, one a minute from noon on
+    // 2012-01-01; the second of them has the note "second".
+    void AddFlights(int aircraftId, int count)
+    {
+        ASSERT_TRUE(
+            m_log.Db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                               "INSERT INTO Flights (SessionID, AircraftID, Start, End, Callsign, Notes) "
+                               "SELECT 3, ?, datetime('2012-01-01 12:00:00', '+' || i || ' minutes'), '', 'EZY' || i, "
+                               "CASE i WHEN 2 THEN 'second' ELSE '' END FROM n;",
+                               {count, aircraftId}));
+    }
 
     ViewerFlightLog m_log;
     BitmapPictureLoader m_loader;
@@ -351,6 +364,8 @@ TEST_F(AircraftViewerTest, OpeningAnUnknownHexCodeMakesItsRowOnce)
 
 TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
 {
+    // Twelve flights: the flights grid has more rows than it needs to show at once.
+    AddFlights(1, 9);
     AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
     viewer->Show();
     ProcessEventsFor(200);
@@ -367,6 +382,61 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
         for (int r = 0; r < flights->GetNumberRows(); ++r)
             EXPECT_GE(flights->GetColSize(c), CellNeeds(flights, r, c)) << flights->GetCellValue(r, c);
     }
+    // The grids take the room below the fields: the flights grid shows at least eight
+    // whole rows, inside the dialog, below its column labels.
+    ASSERT_GE(flights->GetNumberRows(), 8);
+    wxWindow* rows = flights->GetGridWindow();
+    int eightRows = 0;
+    for (int r = 0; r < 8; ++r)
+        eightRows += flights->GetRowSize(r);
+    EXPECT_GE(rows->GetClientSize().y, eightRows) << "rows of " << flights->GetRowSize(0) << " pixels";
+    const wxRect shown(rows->GetScreenPosition(), rows->GetClientSize());
+    const wxRect dialog(viewer->GetClientAreaOrigin() + viewer->GetScreenPosition(), viewer->GetClientSize());
+    EXPECT_TRUE(dialog.Contains(shown)) << "the grid's rows lie outside the dialog";
+    EXPECT_TRUE(viewer->m_notebook->GetScreenRect().Contains(shown));
+    // The fields above keep their natural height: nothing of the top row is cut, and it
+    // ends where the grids begin.
+    wxWindow* information = viewer->m_notesText->GetParent();
+    ExpectLabelsWhole(information, "information");
+    EXPECT_TRUE(wxRect(viewer->GetClientSize()).Contains(information->GetRect()));
+    EXPECT_LE(information->GetRect().GetBottom(), viewer->m_notebook->GetRect().GetTop());
     SaveShot(viewer, "browser_ui_aircraft_viewer.png");
+    viewer->Destroy();
+}
+
+TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
+{
+    AnswerMessageBoxes answers(wxID_NO);
+    AddFlights(4, 5000);
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x406B73, "G-O'NE", "EZY7"));
+    wxChoice* choice = viewer->m_flightChoice;
+    ASSERT_EQ(choice->GetCount(), 5000u);
+    EXPECT_EQ(choice->GetString(0), "2012-01-01 12:01:00");
+    EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
+    EXPECT_EQ(choice->GetString(4999), "2012-01-04 23:20:00");
+    EXPECT_EQ(choice->GetSelection(), 0);
+    EXPECT_NE(dynamic_cast<ListChoice*>(choice), nullptr);
+    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 5000);
+    viewer->Show();
+    ProcessEventsFor(200);
+
+    // The user opens the choice, goes one item down and takes it: its note shows.
+    wxUIActionSimulator user;
+    user.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
+    ProcessEventsFor(50);
+    user.MouseClick();
+    ProcessEventsFor(300);
+    user.Char(WXK_DOWN);
+    ProcessEventsFor(50);
+    user.Char(WXK_RETURN);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return viewer->GetCurrentFlight() == 1; }));
+    EXPECT_EQ(choice->GetSelection(), 1);
+    EXPECT_EQ(viewer->m_notesText->GetValue(), "second");
+
+    // Far down the list, chosen by its index.
+    ChooseFlight(viewer, 4900);
+    EXPECT_EQ(viewer->GetCurrentFlight(), 4900);
+    EXPECT_EQ(choice->GetStringSelection(), "2012-01-04 21:41:00");
+    EXPECT_TRUE(answers.m_messages.empty());
     viewer->Destroy();
 }
