@@ -1,8 +1,6 @@
 // The heartbeat timer's schedule: which work each 100 ms tick runs, with its counters and request flags.
 #include "app/HeartbeatSchedule.h"
 
-#include <malloc.h>
-
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -307,9 +305,6 @@ void HeartbeatSchedule::RunMinuteCycle()
         ++m_ftpMinutes;
     }
     m_session.SaveAllAircraft();
-    // Frames and polls free large buffers all the time; glibc keeps the pages they leave
-    // free resident until asked. Once a minute they go back to the system.
-    malloc_trim(0);
     m_minuteTicks = 0;
     g_logChanged = 1;
 }
