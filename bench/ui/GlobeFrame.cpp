@@ -131,12 +131,12 @@ std::unique_ptr<zrDatabase> MakeTraffic(int count)
         const double east = std::sin(track * M_PI / 180.0) * 0.05;
         for (int p = kTrailPoints; p > 0; --p)
         {
-            auto point = std::make_unique<TrailPoint>();
-            point->m_lat = latitude - north * p;
-            point->m_lon = longitude - east * p;
-            point->m_altitudeFeet = cell(r, colAltitude).GetAsLong();
-            point->m_vertical = p % 3;
-            trail->m_points.push_back(std::move(point));
+            TrailPoint point;
+            point.m_lat = latitude - north * p;
+            point.m_lon = longitude - east * p;
+            point.m_altitudeFeet = cell(r, colAltitude).GetAsLong();
+            point.m_vertical = p % 3;
+            trail->m_points.push_back(point);
         }
         cell(r, colTrail).SetTrail(trail); // the list frees it
     }

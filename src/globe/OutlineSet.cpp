@@ -38,6 +38,8 @@ void OutlineSet::LoadOutlines(const OutlineEntryArray& entries, const OutlinePro
         const OutlineRecords records = ParseOutlineFile(file);
         file.Close();
         AddRecords(records, path, k, entries.GetCount(), progress);
+        // Grown point by point; the outline is kept for as long as the program runs.
+        m_outlines.back().shrink_to_fit();
     }
 }
 

@@ -58,8 +58,8 @@ void SceneFingerprint::AddCell(const zrAircraftAttribute& cell)
             // once made never changes.
             Add(static_cast<uint64_t>(trail->m_points.size()));
             Add(trail->m_limit);
-            for (const auto* point : {trail->m_points.empty() ? nullptr : trail->m_points.front().get(),
-                                      trail->m_points.empty() ? nullptr : trail->m_points.back().get()})
+            for (const TrailPoint* point : {trail->m_points.empty() ? nullptr : &trail->m_points.front(),
+                                            trail->m_points.empty() ? nullptr : &trail->m_points.back()})
             {
                 if (!point)
                     continue;

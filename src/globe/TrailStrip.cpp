@@ -59,7 +59,7 @@ void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const Glo
     double keptCosine = 1;
     for (size_t i = range.first; i < range.end; ++i)
     {
-        const TrailPoint& p = *trail.m_points[i];
+        const TrailPoint& p = trail.m_points[i];
         if (p.m_lat == 0.0 && p.m_lon == 0.0)
             continue;
         const bool heightLine = i % 10 == 0 && style.heightLines;

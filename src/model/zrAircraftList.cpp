@@ -520,13 +520,13 @@ bool zrAircraftList::ExtendTrail(AircraftRecord& record, const ReceiverMessage& 
         return true;
     if (!trail->m_points.empty())
     {
-        const TrailPoint& last = *trail->m_points.back();
+        const TrailPoint& last = trail->m_points.back();
         // A last point at exactly 0,0 is no position to measure from.
         const bool lastIsOrigin = last.m_lat == 0.0 && last.m_lon == 0.0;
         if (!lastIsOrigin && TrailStepSpeed(last, point) > kMaxPlausibleSpeed)
             return false;
     }
-    trail->m_points.push_back(std::make_unique<TrailPoint>(point));
+    trail->Append(point);
     return true;
 }
 
@@ -559,7 +559,7 @@ void zrAircraftList::DoMaintainance()
             auto& points = trail->m_points;
             for (size_t p = points.size(); p-- > 0;)
             {
-                if (now - points[p]->m_timeSeconds > trailTimeout)
+                if (now - points[p].m_timeSeconds > trailTimeout)
                 {
                     points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(p) + 1);
                     break;

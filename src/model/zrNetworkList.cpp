@@ -26,9 +26,7 @@ wxString* ColumnOrderText()
 void SortByTime(Trail& trail)
 {
     std::stable_sort(trail.m_points.begin(), trail.m_points.end(),
-                     [](const std::unique_ptr<TrailPoint>& a, const std::unique_ptr<TrailPoint>& b) {
-                         return a->m_timeSeconds < b->m_timeSeconds;
-                     });
+                     [](const TrailPoint& a, const TrailPoint& b) { return a.m_timeSeconds < b.m_timeSeconds; });
 }
 
 } // namespace
@@ -102,16 +100,16 @@ bool zrNetworkList::AddOrUpdateRecord(AircraftRecord downloaded)
         Trail* trail = trailCell ? trailCell->GetTrail() : nullptr;
         if (finite && altitude != 0.0 && latitude != 0.0 && longitude != 0.0 && trail)
         {
-            auto point = std::make_unique<TrailPoint>();
+            TrailPoint point;
             const int32_t rate = downloaded[srVerticalRate].GetAsLong();
-            point->m_vertical = rate > 0 ? 0 : (rate == 0 ? 1 : 2);
-            point->m_lat = latitude;
-            point->m_lon = longitude;
-            point->m_altitudeFeet = downloaded[srAltitude].GetAsLong();
-            point->m_timeSeconds = downloaded[srTime].GetAsLongLong();
+            point.m_vertical = rate > 0 ? 0 : (rate == 0 ? 1 : 2);
+            point.m_lat = latitude;
+            point.m_lon = longitude;
+            point.m_altitudeFeet = downloaded[srAltitude].GetAsLong();
+            point.m_timeSeconds = downloaded[srTime].GetAsLongLong();
             // Shared trails can be long; the globe draws only their first points.
             trail->m_limit = kNetworkTrailDrawLimit;
-            trail->m_points.push_back(std::move(point));
+            trail->Append(point);
             SortByTime(*trail);
         }
     }
@@ -171,7 +169,7 @@ void zrNetworkList::UpdateTrails()
             points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(points.size() - kMaxTrailPoints));
         if (points.empty())
             continue;
-        const TrailPoint& newest = *points.back();
+        const TrailPoint& newest = points.back();
         if (zrAircraftAttribute* cell = CellOf(*record, colLatitude))
             cell->SetDouble(newest.m_lat);
         if (zrAircraftAttribute* cell = CellOf(*record, colLongitude))

@@ -401,8 +401,8 @@ TEST(TrailStripTest, PointsColoursHeightLinesAndTheEndAtTheAircraft)
     // altitudes every point floats at the markers' height.
     style.heightLines = false;
     style.trails3d = false;
-    trail.m_points[4]->m_lat = 0;
-    trail.m_points[4]->m_lon = 0;
+    trail.m_points[4].m_lat = 0;
+    trail.m_points[4].m_lon = 0;
     drawn.Clear();
     BuildTrailStrip(trail, style, aircraft, drawn);
     ASSERT_EQ(drawn.strip.size(), 19u + 1u);

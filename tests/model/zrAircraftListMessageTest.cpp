@@ -2,6 +2,7 @@
 // flight log in a real Qelx.sqb, maintenance and the sharing upload lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -324,7 +325,7 @@ TEST_F(zrAircraftListMessageTest, ImplausibleJumpsAreRefused)
     List().UpdateFromMessage(Position("400001", "30000", "50.018", "1.0"));
     List().UpdateFromMessage(Position("400001", "30000", "50.054", "1.0"));
     ASSERT_EQ(TrailOf("400001").m_points.size(), 2u);
-    EXPECT_DOUBLE_EQ(TrailOf("400001").m_points[1]->m_lat, 50.018);
+    EXPECT_DOUBLE_EQ(TrailOf("400001").m_points[1].m_lat, 50.018);
     EXPECT_EQ(Text("400001", colLatitude), "50.018000");
 
     // A surface report without altitude makes a point at altitude 0; an airborne one is refused.
@@ -357,7 +358,7 @@ TEST_F(zrAircraftListMessageTest, StatusCodesAndTrailPoints)
     List().UpdateFromMessage(Msg("4", "400A0B", {{MsgField::VerticalRate, "-1200"}}));
     List().UpdateFromMessage(Position("400A0B", "9000", "51.0", "-1.0"));
     EXPECT_EQ(CellOf("400A0B", colStatusText).GetAsLong(), ActiveDown);
-    const TrailPoint& p = *TrailOf("400A0B").m_points.at(0);
+    const TrailPoint& p = TrailOf("400A0B").m_points.at(0);
     EXPECT_EQ(p.m_vertical, 2);
     EXPECT_EQ(p.m_altitudeFeet, 9000);
     EXPECT_EQ(p.m_timeSeconds, kStart);
@@ -498,8 +499,33 @@ TEST_F(zrAircraftListMessageTest, TrailsAreTrimmedByAge)
     Config().TrailTimeout = 300;
     List().DoMaintainance();
     ASSERT_EQ(TrailOf("4CA3F1").m_points.size(), 2u);
-    EXPECT_EQ(TrailOf("4CA3F1").m_points[0]->m_timeSeconds, kStart + 800);
+    EXPECT_EQ(TrailOf("4CA3F1").m_points[0].m_timeSeconds, kStart + 800);
     EXPECT_EQ(TrailOf("4CA3F2").m_points.size(), 2u);
+}
+
+// At a steady rate a trail trimmed by age keeps its length, and its block stays close
+// to that length however long the aircraft is seen.
+TEST_F(zrAircraftListMessageTest, ATrailTrimmedByAgeKeepsItsBlockNearItsLength)
+{
+    Config().RemovalTimeout = 100000;
+    Config().HideTimeout = 100000;
+    Config().TrailTimeout = 300;
+    for (int second = 1; second <= 3000; ++second)
+    {
+        Clock::Set(kStart + second);
+        List().UpdateFromMessage(Position("4CA3F1", "1000", second % 2 ? "50.0001" : "50.0002", "1"));
+        if (second % 10 == 0)
+            List().DoMaintainance();
+    }
+    const std::vector<TrailPoint>& points = TrailOf("4CA3F1").m_points;
+    ASSERT_GE(points.size(), 300u);
+    ASSERT_LE(points.size(), 310u);
+    EXPECT_LE(points.capacity(), points.size() + points.size() / 8 + Trail::kFirstBlockPoints);
+    EXPECT_EQ(points.front().m_timeSeconds, kStart + 3000 - 300);
+    EXPECT_EQ(points.back().m_timeSeconds, kStart + 3000);
+    EXPECT_TRUE(std::is_sorted(points.begin(), points.end(), [](const TrailPoint& a, const TrailPoint& b) {
+        return a.m_timeSeconds < b.m_timeSeconds;
+    }));
 }
 
 TEST_F(zrAircraftListMessageTest, MaintenanceSortsByTheConfiguredColumn)
@@ -603,9 +629,9 @@ TEST_F(zrAircraftListMessageTest, ReplayOfAFewHundredMessages)
         // The first position precedes the first vertical rate: the first point is level.
         const Trail& trail = TrailOf(hexes[a]);
         ASSERT_EQ(trail.m_points.size(), 60u);
-        EXPECT_EQ(trail.m_points[0]->m_vertical, 1);
-        EXPECT_EQ(trail.m_points[59]->m_vertical, a == 4 ? 2 : 0);
-        EXPECT_EQ(trail.m_points[59]->m_timeSeconds, kStart + 59);
+        EXPECT_EQ(trail.m_points[0].m_vertical, 1);
+        EXPECT_EQ(trail.m_points[59].m_vertical, a == 4 ? 2 : 0);
+        EXPECT_EQ(trail.m_points[59].m_timeSeconds, kStart + 59);
         EXPECT_EQ(Text(hexes[a], colLatitude), wxString::Format("%f", 50.0 + a + 59 * 0.002));
         EXPECT_EQ(Text(hexes[a], colAltitude), wxString::Format("%d", 10000 + a * 1000 + 590));
         EXPECT_EQ(Text(hexes[a], colCallsign), callsigns[a]);
@@ -657,7 +683,7 @@ TEST_F(zrAircraftListMessageTest, AircraftOutliveTheYear2038)
         Clock::Advance(2);
         List().UpdateFromMessage(Position("4CA001", "2010", "53.001", "-6.0"));
         EXPECT_EQ(CellOf("4CA001", colLastUpdated).GetAsLongLong(), now + 2);
-        EXPECT_EQ(TrailOf("4CA001").m_points.back()->m_timeSeconds, now + 2);
+        EXPECT_EQ(TrailOf("4CA001").m_points.back().m_timeSeconds, now + 2);
         List().DoMaintainance();
         EXPECT_EQ(CellOf("4CA001", colStatusText).GetAsLong(), ActiveLevel);
         EXPECT_NE(List().BuildUploadText(), "");

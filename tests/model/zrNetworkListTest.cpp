@@ -154,7 +154,7 @@ TEST_F(zrNetworkListTest, NewAddressMakesARowThatTakesItsPositionFromTheTrail)
     EXPECT_EQ(Text("4CA3F1", colLatitude), "");
     ASSERT_EQ(TrailOf("4CA3F1").m_points.size(), 1u);
     EXPECT_EQ(TrailOf("4CA3F1").m_limit, 50);
-    const TrailPoint& p = *TrailOf("4CA3F1").m_points[0];
+    const TrailPoint& p = TrailOf("4CA3F1").m_points[0];
     EXPECT_EQ(p.m_vertical, 1);
     EXPECT_EQ(p.m_altitudeFeet, 35000);
     EXPECT_EQ(p.m_timeSeconds, kStart);
@@ -268,8 +268,8 @@ TEST_F(zrNetworkListTest, TrailsAreSortedAndCapped)
     Net().UpdateTrails();
     const auto& points = TrailOf("4CA3F1").m_points;
     ASSERT_EQ(points.size(), 4u);
-    EXPECT_EQ(points[0]->m_timeSeconds, kStart + 1);
-    EXPECT_EQ(points[3]->m_timeSeconds, kStart + 5);
+    EXPECT_EQ(points[0].m_timeSeconds, kStart + 1);
+    EXPECT_EQ(points[3].m_timeSeconds, kStart + 5);
     EXPECT_EQ(Text("4CA3F1", colLatitude), "55.000000");
 
     for (int i = 0; i < 1000; ++i)
@@ -282,7 +282,7 @@ TEST_F(zrNetworkListTest, TrailsAreSortedAndCapped)
     }
     Net().UpdateTrails();
     ASSERT_EQ(points.size(), 1000u);
-    EXPECT_EQ(points.front()->m_timeSeconds, kStart + 100);
+    EXPECT_EQ(points.front().m_timeSeconds, kStart + 100);
     EXPECT_EQ(Text("4CA3F1", colAltitude), "1999");
     EXPECT_EQ(Text("4CA3F1", colLatitude), "19.990000");
 }
@@ -353,7 +353,7 @@ TEST_F(zrNetworkListTest, PicturesAndTrailsAreFreedWithTheList)
     // A trail big enough to be seen among the heap's other blocks.
     constexpr size_t kPoints = 100000;
     for (size_t i = 0; i < kPoints; ++i)
-        TrailOf("4CA3F1").m_points.push_back(std::make_unique<TrailPoint>());
+        TrailOf("4CA3F1").m_points.push_back(TrailPoint{});
     const size_t before = HeapBytesInUse();
 
     LogCapture log;

@@ -72,13 +72,13 @@ private:
 inline void AddTrailPoint(Trail& trail, double latitude, double longitude, int32_t altitudeFeet = 0,
                           int32_t vertical = 1, int32_t time = 0)
 {
-    auto point = std::make_unique<TrailPoint>();
-    point->m_lat = latitude;
-    point->m_lon = longitude;
-    point->m_altitudeFeet = altitudeFeet;
-    point->m_vertical = vertical;
-    point->m_timeSeconds = time;
-    trail.m_points.push_back(std::move(point));
+    TrailPoint point;
+    point.m_lat = latitude;
+    point.m_lon = longitude;
+    point.m_altitudeFeet = altitudeFeet;
+    point.m_vertical = vertical;
+    point.m_timeSeconds = time;
+    trail.m_points.push_back(point);
 }
 
 // A new row of the list with every cell, the address shown as hex text and the position.

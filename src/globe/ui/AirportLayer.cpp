@@ -7,6 +7,7 @@
 #include "globe/AirportMarks.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
+#include "globe/ui/GlSavedState.h"
 #include "globe/ui/PlaceDrawing.h"
 
 namespace
@@ -22,7 +23,7 @@ void AirportLayer::Draw(const GlobeFrameContext& frame)
     // The marks are hidden behind the globe but leave the depth alone: their labels,
     // tested against the depth at their anchors, would otherwise be covered by the
     // very point or tick they name.
-    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    const GlSavedState depthWrites(GlSavedState::kDepthWrites);
     glDepthMask(GL_FALSE);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -37,6 +38,5 @@ void AirportLayer::Draw(const GlobeFrameContext& frame)
         QueuePlaceLabel(frame.m_labels, airport, text);
         DrawPlacePoint(frame.m_camera, mark, kPointSize, airport.anchor);
     }
-    glPopAttrib();
     glPopMatrix();
 }

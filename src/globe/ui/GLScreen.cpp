@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,9 @@ void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)
 
     // Pictures and tiles: the star box, the compass, then the globe's tiles.
     m_layers.SetUp(frame);
+    // Thousands of tile pictures were decoded and freed on the way; the pages they
+    // leave free inside the heap go back to the system rather than stay resident.
+    malloc_trim(0);
 
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);

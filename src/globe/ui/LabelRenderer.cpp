@@ -12,6 +12,7 @@
 #include "globe/LabelVisibility.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GlMatrices.h"
+#include "globe/ui/GlSavedState.h"
 #include "globe/ui/OcclusionExtensions.h"
 
 namespace
@@ -137,7 +138,8 @@ void LabelRenderer::DrawLabels()
         m_glyphsTried = true;
         m_canvas.LoadGlyphs(DefaultViewFontPath(), kDefaultViewFontSize);
     }
-    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT);
+    // The texts' own steps (the canvas, the font) put back what they change.
+    const GlSavedState depth(GlSavedState::kDepthTest | GlSavedState::kDepthWrites);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     GLint viewport[4];
@@ -155,7 +157,6 @@ void LabelRenderer::DrawLabels()
                        label->colour);
     }
     m_canvas.Flush();
-    glPopAttrib();
 }
 
 void LabelRenderer::ClearLabels()

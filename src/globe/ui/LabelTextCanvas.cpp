@@ -10,6 +10,8 @@
 #include <climits>
 #include <cmath>
 
+#include "globe/ui/GlSavedState.h"
+
 // The pixels are handed to OpenGL as RGBA bytes.
 static_assert(std::endian::native == std::endian::little);
 
@@ -171,7 +173,10 @@ void LabelTextCanvas::Flush()
     }
     const int w = m_dirtyRight - m_dirtyLeft;
     const int h = m_dirtyTop - m_dirtyBottom;
-    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    // Put back when the texts are drawn and the picture emptied.
+    const GlSavedState saved(GlSavedState::kTexture2D | GlSavedState::kBlend | GlSavedState::kBlendFunction |
+                             GlSavedState::kTextureBinding | GlSavedState::kTextureEnvMode |
+                             GlSavedState::kTextureCoords);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -199,7 +204,6 @@ void LabelTextCanvas::Flush()
     glTexCoord2f(s0, t1);
     glVertex2i(m_dirtyLeft, m_dirtyTop);
     glEnd();
-    glPopAttrib();
 
     // Empty what was drawn, for the next texts.
     for (int row = m_dirtyBottom; row < m_dirtyTop; ++row)

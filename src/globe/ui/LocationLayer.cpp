@@ -6,6 +6,7 @@
 #include "config/GlobalConfig.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
+#include "globe/ui/GlSavedState.h"
 #include "globe/ui/PlaceDrawing.h"
 
 namespace
@@ -33,7 +34,7 @@ void LocationLayer::Draw(const GlobeFrameContext& frame)
     // The marks are hidden behind the globe but leave the depth alone: their labels,
     // tested against the depth at their anchors, would otherwise be covered by the
     // very point or tick they name.
-    glPushAttrib(GL_DEPTH_BUFFER_BIT);
+    const GlSavedState depthWrites(GlSavedState::kDepthWrites);
     glDepthMask(GL_FALSE);
     glDisable(GL_TEXTURE_2D);
     SetColour(colour);
@@ -49,7 +50,6 @@ void LocationLayer::Draw(const GlobeFrameContext& frame)
         for (double range : location->m_ranges)
             DrawRing(BuildRangeRing(range, centre, radius, height, marking), colour, textColour, frame.m_labels);
     }
-    glPopAttrib();
     glPopMatrix();
 }
 
