@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
-#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
@@ -93,7 +92,7 @@ protected:
     static void ChooseFlight(AircraftViewer* viewer, int n)
     {
         viewer->m_flightChoice->SetSelection(n);
-        wxCommandEvent choice(wxEVT_CHOICE, AircraftViewerDialog::kFlightChoiceId);
+        wxCommandEvent choice(wxEVT_COMBOBOX, AircraftViewerDialog::kFlightChoiceId);
         choice.SetInt(n);
         viewer->GetEventHandler()->ProcessEvent(choice);
     }
@@ -370,7 +369,7 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     viewer->Show();
     ProcessEventsFor(200);
     // The flight choice shows a start time with its note mark.
-    wxChoice* choice = viewer->m_flightChoice;
+    ListChoice* choice = viewer->m_flightChoice;
     EXPECT_GE(choice->GetSize().x, choice->GetSizeFromTextSize(choice->GetTextExtent("*2011-02-03 16:00:00").x).x);
     // The flights grid's columns show their labels and texts whole.
     AircraftViewerFlightsGrid* flights = viewer->m_flightsGrid;
@@ -409,13 +408,12 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     AnswerMessageBoxes answers(wxID_NO);
     AddFlights(4, 5000);
     AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x406B73, "G-O'NE", "EZY7"));
-    wxChoice* choice = viewer->m_flightChoice;
+    ListChoice* choice = viewer->m_flightChoice;
     ASSERT_EQ(choice->GetCount(), 5000u);
     EXPECT_EQ(choice->GetString(0), "2012-01-01 12:01:00");
     EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
     EXPECT_EQ(choice->GetString(4999), "2012-01-04 23:20:00");
     EXPECT_EQ(choice->GetSelection(), 0);
-    EXPECT_NE(dynamic_cast<ListChoice*>(choice), nullptr);
     EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 5000);
     viewer->Show();
     ProcessEventsFor(200);
@@ -436,7 +434,7 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     // Far down the list, chosen by its index.
     ChooseFlight(viewer, 4900);
     EXPECT_EQ(viewer->GetCurrentFlight(), 4900);
-    EXPECT_EQ(choice->GetStringSelection(), "2012-01-04 21:41:00");
+    EXPECT_EQ(choice->GetString(choice->GetSelection()), "2012-01-04 21:41:00");
     EXPECT_TRUE(answers.m_messages.empty());
     viewer->Destroy();
 }
