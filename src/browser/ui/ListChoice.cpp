@@ -24,7 +24,9 @@ int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int p
         all.Add(items[i]);
     wxVListBoxComboPopup* list = GetVListBoxComboPopup();
     list->Populate(all);
-    list->SetItemCount(list->GetCount());
+    // A list not made yet counts its rows when it is.
+    if (list->IsCreated())
+        list->SetItemCount(list->GetCount());
     return static_cast<int>(items.GetCount()) - 1;
 }
 

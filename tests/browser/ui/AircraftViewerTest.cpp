@@ -20,6 +20,7 @@
 #include "model/Clock.h"
 #include "model/ui/BitmapPictureLoader.h"
 #include "model/zrAircraftList.h"
+#include "support/AssertHandler.h"
 #include "support/ConfigFixture.h"
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
@@ -403,18 +404,19 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     viewer->Destroy();
 }
 
-TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
+TEST_F(AircraftViewerTest, AFlightChoiceOfThirtyThousandFlightsOpensAndPicks)
 {
     AnswerMessageBoxes answers(wxID_NO);
-    AddFlights(4, 5000);
+    const int asserts = g_testAssertCount;
+    AddFlights(4, 30000);
     AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x406B73, "G-O'NE", "EZY7"));
     ListChoice* choice = viewer->m_flightChoice;
-    ASSERT_EQ(choice->GetCount(), 5000u);
+    ASSERT_EQ(choice->GetCount(), 30000u);
     EXPECT_EQ(choice->GetString(0), "2012-01-01 12:01:00");
     EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
-    EXPECT_EQ(choice->GetString(4999), "2012-01-04 23:20:00");
+    EXPECT_EQ(choice->GetString(29999), "2012-01-22 08:00:00");
     EXPECT_EQ(choice->GetSelection(), 0);
-    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 5000);
+    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 30000);
     viewer->Show();
     ProcessEventsFor(200);
 
@@ -423,7 +425,10 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     user.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
     ProcessEventsFor(50);
     user.MouseClick();
-    ProcessEventsFor(300);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return choice->IsPopupShown(); }));
+    ProcessEventsFor(100);
+    // The list drops down below the choice at a few rows' height, not the whole list's.
+    EXPECT_LE(choice->GetPopupWindow()->GetSize().y, 400);
     user.Char(WXK_DOWN);
     ProcessEventsFor(50);
     user.Char(WXK_RETURN);
@@ -436,5 +441,6 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     EXPECT_EQ(viewer->GetCurrentFlight(), 4900);
     EXPECT_EQ(choice->GetString(choice->GetSelection()), "2012-01-04 21:41:00");
     EXPECT_TRUE(answers.m_messages.empty());
+    EXPECT_EQ(g_testAssertCount, asserts);
     viewer->Destroy();
 }
