@@ -54,6 +54,14 @@ SQLiteRows AircraftViewerData::Query(const wxString& sql, const SqlValues& value
     return m_db ? m_db->Query(sql, values) : SQLiteRows();
 }
 
+SQLiteTextTable AircraftViewerData::Table(const wxString& sql, const SqlValues& values) const
+{
+    SQLiteTextTable table;
+    if (m_db)
+        m_db->Query(sql, values, table);
+    return table;
+}
+
 AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString& hex) const
 {
     AircraftRow row;
@@ -79,18 +87,18 @@ std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t
     return flights;
 }
 
-SQLiteRows AircraftViewerData::FlightRows(int32_t aircraftId) const
+SQLiteTextTable AircraftViewerData::FlightRows(int32_t aircraftId) const
 {
-    return Query("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
+    return Table("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
                  "FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, FirstVerticalRate, "
                  "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI "
                  "FROM Flights WHERE AircraftID = ?;",
                  {SqlValue(aircraftId)});
 }
 
-SQLiteRows AircraftViewerData::SessionRows(int32_t aircraftId) const
+SQLiteTextTable AircraftViewerData::SessionRows(int32_t aircraftId) const
 {
-    return Query("SELECT DISTINCT Sessions.SessionID, Sessions.StartTime, Sessions.EndTime, Sessions.Notes "
+    return Table("SELECT DISTINCT Sessions.SessionID, Sessions.StartTime, Sessions.EndTime, Sessions.Notes "
                  "FROM Sessions INNER JOIN Flights ON Flights.SessionID = Sessions.SessionID "
                  "WHERE Flights.AircraftID = ?;",
                  {SqlValue(aircraftId)});
