@@ -79,11 +79,12 @@ AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString&
 
 std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t aircraftId) const
 {
+    const SQLiteTextTable rows =
+        Table("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
     std::vector<FlightEntry> flights;
-    for (const wxArrayString& row :
-         Query("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)}))
-        if (row.size() >= 3)
-            flights.push_back({row[0], row[1], row[2]});
+    flights.reserve(rows.GetRowCount());
+    for (size_t r = 0; r < rows.GetRowCount(); ++r)
+        flights.push_back({rows.Text(r, 0), rows.Text(r, 1), rows.Text(r, 2)});
     return flights;
 }
 
