@@ -46,8 +46,6 @@ if(SKYLOOM_BUILD_GUI)
   # The label text's glyph atlas reads the font with FreeType itself.
   pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
   pkg_check_modules(ALSA IMPORTED_TARGET alsa)
-  # The browser's flight choice sets up the toolkit's combo box itself (browser/ui/ListChoice).
-  pkg_check_modules(GTK3 REQUIRED gtk+-3.0)
 endif()
 
 find_package(GTest REQUIRED)

@@ -23,7 +23,7 @@ fi
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang
-  libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev sqlite3
+  libwxgtk3.2-dev libsqlite3-dev sqlite3
   libgl-dev libglu1-mesa-dev freeglut3-dev libftgl-dev libfreetype-dev
   libcurl4-openssl-dev libsodium-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -54,6 +54,14 @@ SQLiteRows AircraftViewerData::Query(const wxString& sql, const SqlValues& value
     return m_db ? m_db->Query(sql, values) : SQLiteRows();
 }
 
+SQLiteTextTable AircraftViewerData::Table(const wxString& sql, const SqlValues& values) const
+{
+    SQLiteTextTable table;
+    if (m_db)
+        m_db->Query(sql, values, table);
+    return table;
+}
+
 AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString& hex) const
 {
     AircraftRow row;
@@ -71,26 +79,27 @@ AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString&
 
 std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t aircraftId) const
 {
+    const SQLiteTextTable rows =
+        Table("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
     std::vector<FlightEntry> flights;
-    for (const wxArrayString& row :
-         Query("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)}))
-        if (row.size() >= 3)
-            flights.push_back({row[0], row[1], row[2]});
+    flights.reserve(rows.GetRowCount());
+    for (size_t r = 0; r < rows.GetRowCount(); ++r)
+        flights.push_back({rows.Text(r, 0), rows.Text(r, 1), rows.Text(r, 2)});
     return flights;
 }
 
-SQLiteRows AircraftViewerData::FlightRows(int32_t aircraftId) const
+SQLiteTextTable AircraftViewerData::FlightRows(int32_t aircraftId) const
 {
-    return Query("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
+    return Table("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
                  "FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, FirstVerticalRate, "
                  "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI "
                  "FROM Flights WHERE AircraftID = ?;",
                  {SqlValue(aircraftId)});
 }
 
-SQLiteRows AircraftViewerData::SessionRows(int32_t aircraftId) const
+SQLiteTextTable AircraftViewerData::SessionRows(int32_t aircraftId) const
 {
-    return Query("SELECT DISTINCT Sessions.SessionID, Sessions.StartTime, Sessions.EndTime, Sessions.Notes "
+    return Table("SELECT DISTINCT Sessions.SessionID, Sessions.StartTime, Sessions.EndTime, Sessions.Notes "
                  "FROM Sessions INNER JOIN Flights ON Flights.SessionID = Sessions.SessionID "
                  "WHERE Flights.AircraftID = ?;",
                  {SqlValue(aircraftId)});

@@ -49,10 +49,10 @@ public:
     std::vector<FlightEntry> Flights(int32_t aircraftId) const;
     // The flights grid's rows: FlightID, SessionID, Start, End, Callsign, then the first
     // and last values, HadAlert and HadSPI (21 values; the Notes column stays empty).
-    SQLiteRows FlightRows(int32_t aircraftId) const;
+    SQLiteTextTable FlightRows(int32_t aircraftId) const;
     // The sessions grid's rows, one per session with a flight of the aircraft:
     // SessionID, StartTime, EndTime, Notes.
-    SQLiteRows SessionRows(int32_t aircraftId) const;
+    SQLiteTextTable SessionRows(int32_t aircraftId) const;
 
     // The stored note of a flight; none when the flight has no row.
     std::optional<wxString> ReadNote(const wxString& flightId) const;
@@ -72,6 +72,8 @@ public:
 
 private:
     SQLiteRows Query(const wxString& sql, const SqlValues& values) const;
+    // The grids' rows: tens of thousands for a busy aircraft, kept as texts in one buffer.
+    SQLiteTextTable Table(const wxString& sql, const SqlValues& values) const;
 
     SQLiteDatabase* m_db;
 };

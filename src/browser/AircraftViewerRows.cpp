@@ -14,7 +14,5 @@ wxString AircraftViewerRows::GetColumnLabel(int col) const
 
 wxString AircraftViewerRows::GetCellText(size_t row, size_t col) const
 {
-    if (row >= m_rows.size() || col >= m_rows[row].size())
-        return wxString();
-    return m_rows[row][col];
+    return m_rows.Text(row, col);
 }

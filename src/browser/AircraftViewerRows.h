@@ -13,19 +13,20 @@ class AircraftViewerRows : public GridRowSource
 public:
     explicit AircraftViewerRows(const wxArrayString& labels) : m_labels(labels) {}
 
-    // The rows of the first call are taken over, not copied: a busy aircraft has tens of
-    // thousands, and each copy of a row copies every one of its texts.
-    void Append(SQLiteRows rows)
+    // The rows of the first call are taken over, not copied. A busy aircraft has tens of
+    // thousands: they stay UTF-8 texts, and a cell becomes a wxString only when the grid
+    // shows it.
+    void Append(SQLiteTextTable rows)
     {
         if (m_rows.empty())
             m_rows = std::move(rows);
         else
-            m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+            m_rows.Append(rows);
     }
     // A column whose label is emptied is a hidden key column.
     void SetColumnLabel(int col, const wxString& label);
 
-    size_t GetRowCount() const override { return m_rows.size(); }
+    size_t GetRowCount() const override { return m_rows.GetRowCount(); }
     int GetColumnCount() const override { return static_cast<int>(m_labels.size()); }
     wxString GetColumnLabel(int col) const override;
     size_t GetCellCount(size_t) const override { return m_labels.size(); }
@@ -34,5 +35,5 @@ public:
 
 private:
     wxArrayString m_labels;
-    SQLiteRows m_rows;
+    SQLiteTextTable m_rows;
 };

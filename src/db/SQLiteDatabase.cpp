@@ -23,12 +23,7 @@ wxString ColumnText(sqlite3_stmt* stmt, int column)
     const unsigned char* text = sqlite3_column_text(stmt, column);
     if (!text)
         return wxString();
-    int bytes = sqlite3_column_bytes(stmt, column);
-    wxString s = wxString::FromUTF8(reinterpret_cast<const char*>(text), bytes);
-    // Text written by another program need not be UTF-8: keep its bytes readable.
-    if (s.empty() && bytes > 0)
-        s = wxString(reinterpret_cast<const char*>(text), wxConvISO8859_1, bytes);
-    return s;
+    return SQLiteTextTable::Decode(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt, column));
 }
 
 // Failures of the file rather than of one statement: every later write meets them too.
@@ -258,7 +253,7 @@ bool SQLiteDatabase::Execute(const wxString& sql)
 }
 
 bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const SqlValues& values, size_t& valueIndex,
-                                 SQLiteRows* rows, bool* sawRow)
+                                 SQLiteRows* rows, bool* sawRow, SQLiteTextTable* table)
 {
     int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i)
@@ -275,6 +270,8 @@ bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const 
         }
     }
     const int columns = sqlite3_column_count(stmt);
+    if (table)
+        table->SetColumnCount(columns);
     for (;;)
     {
         int rc = sqlite3_step(stmt);
@@ -294,6 +291,14 @@ bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const 
                     row.push_back(ColumnText(stmt, c));
                 rows->push_back(std::move(row));
             }
+            if (table)
+                for (int c = 0; c < columns; ++c)
+                {
+                    const unsigned char* text = sqlite3_column_text(stmt, c);
+                    table->AddCell(text ? std::string_view(reinterpret_cast<const char*>(text),
+                                                           static_cast<size_t>(sqlite3_column_bytes(stmt, c)))
+                                        : std::string_view());
+                }
             continue;
         }
         if (rc == SQLITE_DONE)
@@ -347,7 +352,7 @@ void SQLiteDatabase::FinalizeKept()
 }
 
 bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly,
-                         Preparation preparation, bool* sawRow)
+                         Preparation preparation, bool* sawRow, SQLiteTextTable* table)
 {
     size_t valueIndex = 0;
     if (preparation == Preparation::Kept)
@@ -355,7 +360,7 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
         bool failed = false;
         if (sqlite3_stmt* stmt = KeptStatement(sql, failed))
         {
-            const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow);
+            const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow, table);
             // Reset, the statement holds no lock and no value until its next run.
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
@@ -380,7 +385,7 @@ bool SQLiteDatabase::Run(const wxString& sql, const SqlValues& values, SQLiteRow
         }
         if (!stmt) // only blanks or comments were left
             break;
-        const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow);
+        const bool ok = BindAndStep(stmt, sql, values, valueIndex, rows, sawRow, table);
         sqlite3_finalize(stmt);
         if (!ok)
             return false;
@@ -418,6 +423,14 @@ bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteR
     if (!CheckOpen())
         return false;
     return Run(sql, values, &rows, true, preparation);
+}
+
+bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteTextTable& table)
+{
+    table = SQLiteTextTable();
+    if (!CheckOpen())
+        return false;
+    return Run(sql, values, nullptr, true, Preparation::EachCall, nullptr, &table);
 }
 
 bool SQLiteDatabase::HasRow(const wxString& sql, const SqlValues& values, Preparation preparation)

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/SQLiteTextTable.h"
 #include "db/SqlValue.h"
 #include "log/RepeatedFailureLog.h"
 
@@ -72,6 +73,8 @@ public:
     // The same, telling a failed statement from one without rows: false when it failed.
     bool Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows,
                Preparation preparation = Preparation::EachCall);
+    // The same, the rows kept as their texts in one buffer (a result of many thousands of rows).
+    bool Query(const wxString& sql, const SqlValues& values, SQLiteTextTable& table);
     // Whether the first statement gives a row (it is run up to that row only); false
     // also when it failed (logged).
     bool HasRow(const wxString& sql, const SqlValues& values, Preparation preparation = Preparation::EachCall);
@@ -156,13 +159,14 @@ private:
     void NoteWriteDone();
     // Prepares, binds and steps every statement of the text; rows of the first
     // statement that returns columns go to rows when it is not null.
-    // With sawRow, stops at the first row and says whether one came.
+    // With sawRow, stops at the first row and says whether one came. With table, the
+    // rows go there instead.
     bool Run(const wxString& sql, const SqlValues& values, SQLiteRows* rows, bool firstOnly, Preparation preparation,
-             bool* sawRow = nullptr);
+             bool* sawRow = nullptr, SQLiteTextTable* table = nullptr);
     // Binds the values from valueIndex on and steps the statement to its end (with
     // sawRow, to its first row).
     bool BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const SqlValues& values, size_t& valueIndex,
-                     SQLiteRows* rows, bool* sawRow);
+                     SQLiteRows* rows, bool* sawRow, SQLiteTextTable* table = nullptr);
     // The kept statement of the text, prepared at its first use; null for a text of
     // several statements, and null with failed set when it does not compile (logged).
     sqlite3_stmt* KeptStatement(const wxString& sql, bool& failed);

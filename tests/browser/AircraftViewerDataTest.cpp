@@ -41,9 +41,9 @@ TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
     EXPECT_EQ(flights[1].m_start, "2011-02-03 16:00:00");
     EXPECT_EQ(flights[1].m_notes, "Diverted to Stansted");
 
-    const SQLiteRows rows = m_data.FlightRows(1);
-    ASSERT_EQ(rows.size(), 3u);
-    ASSERT_EQ(rows[0].size(), 21u);
+    const SQLiteTextTable rows = m_data.FlightRows(1);
+    ASSERT_EQ(rows.GetRowCount(), 3u);
+    ASSERT_EQ(rows.GetColumnCount(), 21u);
     const wxString expected[] = {"1",
                                  "1",
                                  "2011-02-03 14:05:00",
@@ -66,14 +66,14 @@ TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
                                  "0",
                                  "0"};
     for (size_t c = 0; c < 21; ++c)
-        EXPECT_EQ(rows[0][c], expected[c]) << c;
-    EXPECT_EQ(rows[1][20], "1") << "HadSPI of the second flight";
+        EXPECT_EQ(rows.Text(0, c), expected[c]) << c;
+    EXPECT_EQ(rows.Text(1, 20), "1") << "HadSPI of the second flight";
 
     // Two flights in session 1 and one in session 2: each session once.
-    const SQLiteRows sessions = m_data.SessionRows(1);
-    ASSERT_EQ(sessions.size(), 2u);
-    EXPECT_EQ(sessions[0][0], "1");
-    EXPECT_EQ(sessions[1][3], "O'Hare trip");
+    const SQLiteTextTable sessions = m_data.SessionRows(1);
+    ASSERT_EQ(sessions.GetRowCount(), 2u);
+    EXPECT_EQ(sessions.Text(0, 0), "1");
+    EXPECT_EQ(sessions.Text(1, 3), "O'Hare trip");
 
     EXPECT_TRUE(m_data.Flights(4).empty());
     EXPECT_TRUE(m_data.FlightRows(4).empty());

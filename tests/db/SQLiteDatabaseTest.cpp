@@ -207,6 +207,43 @@ TEST_F(SQLiteDatabaseTest, AwkwardTextsStoreAndReadBackUnchanged)
     EXPECT_EQ(typed[0][4], "51.4775");
 }
 
+TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
+{
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a, b, c);"));
+    ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES ('O''Hare', 51.4775, NULL), (7, '', CAST(X'5AFC72696368' AS TEXT)), "
+                             "(?, -0.5, 'x');",
+                             {wxString::FromUTF8("Zürich — 東京")}));
+    const wxString sql = "SELECT a, b, c FROM t WHERE rowid >= ? ORDER BY rowid;";
+    const SQLiteRows rows = m_db.Query(sql, {SqlValue(1)});
+    SQLiteTextTable table;
+    ASSERT_TRUE(m_db.Query(sql, {SqlValue(1)}, table));
+    ASSERT_EQ(table.GetRowCount(), 3u);
+    ASSERT_EQ(table.GetColumnCount(), 3u);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 3; ++c)
+            EXPECT_TRUE(table.Text(r, c) == rows[r][c]) << r << "," << c << ": " << rows[r][c];
+    // Bytes that are not UTF-8 read as Latin-1, as in the rows.
+    EXPECT_TRUE(table.Text(1, 2) == wxString::FromUTF8("Zürich"));
+    // Beyond the table: empty.
+    EXPECT_EQ(table.Text(3, 0), "");
+    EXPECT_EQ(table.Text(0, 3), "");
+
+    // More rows of the same width go after these; of another width, none.
+    SQLiteTextTable more;
+    ASSERT_TRUE(m_db.Query(sql, {SqlValue(3)}, more));
+    table.Append(more);
+    ASSERT_EQ(table.GetRowCount(), 4u);
+    EXPECT_EQ(table.Text(3, 2), "x");
+    SQLiteTextTable narrow;
+    ASSERT_TRUE(m_db.Query("SELECT 1;", {}, narrow));
+    table.Append(narrow);
+    EXPECT_EQ(table.GetRowCount(), 4u);
+
+    // A failed query gives an empty table, also in place of an earlier one.
+    EXPECT_FALSE(m_db.Query("SELECT nothing FROM nowhere;", {}, table));
+    EXPECT_TRUE(table.empty());
+}
+
 TEST_F(SQLiteDatabaseTest, FailedInsertGivesMinusOneNeverAnEarlierId)
 {
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (id integer PRIMARY KEY, v UNIQUE);"));

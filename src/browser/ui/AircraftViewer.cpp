@@ -2,7 +2,6 @@
 #include "browser/ui/AircraftViewer.h"
 
 #include <wx/bitmap.h>
-#include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -10,6 +9,7 @@
 
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 #include "browser/ui/AircraftViewerSessionsGrid.h"
+#include "browser/ui/ListChoice.h"
 #include "config/GlobalConfig.h"
 #include "log/ProgramLog.h"
 #include "model/zrAircraftList.h"
@@ -174,6 +174,7 @@ void AircraftViewer::FitFieldsToTexts()
     }
     // The choice is as wide as an item with its note mark; its thousands of items
     // are not measured one by one.
+    m_flightChoice->SetWidestText(kNoteMark + dateTime);
     const wxSize choice = m_flightChoice->GetSizeFromTextSize(m_flightChoice->GetTextExtent(kNoteMark + dateTime).x);
     m_flightChoice->SetMinSize(wxSize(std::max(choice.x, m_flightChoice->GetMinSize().x), choice.y));
     m_flightChoice->InvalidateBestSize();
@@ -261,7 +262,7 @@ void AircraftViewer::WriteToRecords(const AircraftViewerData::Corrections& texts
 
 bool AircraftViewer::SaveAircraft()
 {
-    wxCommandEvent first(wxEVT_CHOICE, kFlightChoiceId);
+    wxCommandEvent first(wxEVT_COMBOBOX, kFlightChoiceId);
     first.SetInt(0);
     OnFlightChoice(first);
     if (!m_flightIds.empty())

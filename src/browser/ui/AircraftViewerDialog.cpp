@@ -2,7 +2,6 @@
 #include "browser/ui/AircraftViewerDialog.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -54,7 +53,7 @@ Grid* AddGridPage(wxNotebook* notebook, const wxString& title, bool selected)
 } // namespace
 
 wxBEGIN_EVENT_TABLE(AircraftViewerDialog, wxDialog)
-    EVT_CHOICE(AircraftViewerDialog::kFlightChoiceId, AircraftViewerDialog::OnFlightChoice)
+    EVT_COMBOBOX(AircraftViewerDialog::kFlightChoiceId, AircraftViewerDialog::OnFlightChoice)
     EVT_BUTTON(wxID_CANCEL, AircraftViewerDialog::OnCancel)
     EVT_BUTTON(wxID_OK, AircraftViewerDialog::OnOK)
 wxEND_EVENT_TABLE()

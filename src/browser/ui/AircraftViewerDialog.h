@@ -4,7 +4,7 @@
 
 class AircraftViewerFlightsGrid;
 class AircraftViewerSessionsGrid;
-class wxChoice;
+class ListChoice;
 class wxNotebook;
 class wxPanel;
 class wxStaticBitmap;
@@ -34,7 +34,7 @@ public:
     wxStaticBitmap* m_flagBitmap;
     wxStaticBitmap* m_logoBitmap;
     wxStaticBitmap* m_typeBitmap;
-    wxChoice* m_flightChoice;
+    ListChoice* m_flightChoice;
     wxTextCtrl* m_notesText;
     wxNotebook* m_notebook;
     AircraftViewerFlightsGrid* m_flightsGrid;

@@ -14,7 +14,7 @@ class AircraftViewerGrid : public wxGrid
 {
 public:
     // Which of the flight log's row sets the grid shows.
-    using RowReader = SQLiteRows (AircraftViewerData::*)(int32_t aircraftId) const;
+    using RowReader = SQLiteTextTable (AircraftViewerData::*)(int32_t aircraftId) const;
 
     AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader);
 

@@ -1,29 +1,27 @@
-// ListChoice: a choice control that takes thousands of items at once and shows one, without measuring them all.
+// ListChoice: a read-only choice whose dropdown list draws only the rows on screen, for tens of thousands of items.
 #pragma once
-#include <wx/choice.h>
+#include <wx/odcombo.h>
 
-typedef struct _GtkListStore GtkListStore;
-
-// The toolkit's choice keeps a menu item for every item and, for each item added or
-// removed while its menu is attached, looks through all the others; it also measured
-// every item whenever its size was asked for, to be as wide as the widest. A few
-// thousand items took seconds to add and show, thirty thousand minutes. This choice
-// fills and empties its list while the list is detached from the control, so the menu
-// is built once, and takes its width from its given size and the item it shows. Its
-// items, their order, the selection and the events are the plain choice's.
-class ListChoice : public wxChoice
+// The toolkit's own choice builds and sizes a menu item for every item: a few thousand
+// items took seconds to add and to open, thirty thousand minutes. This choice keeps its
+// items as texts and its dropdown is a virtual list, so adding, showing and opening cost
+// the same for any number of items. A list filled in one call takes its items whole;
+// items of a known widest text are not measured one by one. The user picks with the
+// mouse or the keys, and a pick sends wxEVT_COMBOBOX with the item's index.
+class ListChoice : public wxOwnerDrawnComboBox
 {
 public:
     ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);
-    ~ListChoice() override;
+
+    // No item is wider than this text: the list's width comes from it alone.
+    void SetWidestText(const wxString& text);
 
 protected:
     int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                       wxClientDataType type) override;
-    void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
+    wxCoord OnMeasureItemWidth(size_t item) const override;
 
 private:
-    // The list being filled while it is detached; null otherwise.
-    GtkListStore* m_detached = nullptr;
+    wxCoord m_itemWidth = -1; // -1: each item is measured
 };

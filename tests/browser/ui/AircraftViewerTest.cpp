@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
-#include <wx/choice.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
@@ -21,6 +20,7 @@
 #include "model/Clock.h"
 #include "model/ui/BitmapPictureLoader.h"
 #include "model/zrAircraftList.h"
+#include "support/AssertHandler.h"
 #include "support/ConfigFixture.h"
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
@@ -93,7 +93,7 @@ protected:
     static void ChooseFlight(AircraftViewer* viewer, int n)
     {
         viewer->m_flightChoice->SetSelection(n);
-        wxCommandEvent choice(wxEVT_CHOICE, AircraftViewerDialog::kFlightChoiceId);
+        wxCommandEvent choice(wxEVT_COMBOBOX, AircraftViewerDialog::kFlightChoiceId);
         choice.SetInt(n);
         viewer->GetEventHandler()->ProcessEvent(choice);
     }
@@ -370,7 +370,7 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     viewer->Show();
     ProcessEventsFor(200);
     // The flight choice shows a start time with its note mark.
-    wxChoice* choice = viewer->m_flightChoice;
+    ListChoice* choice = viewer->m_flightChoice;
     EXPECT_GE(choice->GetSize().x, choice->GetSizeFromTextSize(choice->GetTextExtent("*2011-02-03 16:00:00").x).x);
     // The flights grid's columns show their labels and texts whole.
     AircraftViewerFlightsGrid* flights = viewer->m_flightsGrid;
@@ -404,19 +404,19 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     viewer->Destroy();
 }
 
-TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
+TEST_F(AircraftViewerTest, AFlightChoiceOfThirtyThousandFlightsOpensAndPicks)
 {
     AnswerMessageBoxes answers(wxID_NO);
-    AddFlights(4, 5000);
+    const int asserts = g_testAssertCount;
+    AddFlights(4, 30000);
     AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x406B73, "G-O'NE", "EZY7"));
-    wxChoice* choice = viewer->m_flightChoice;
-    ASSERT_EQ(choice->GetCount(), 5000u);
+    ListChoice* choice = viewer->m_flightChoice;
+    ASSERT_EQ(choice->GetCount(), 30000u);
     EXPECT_EQ(choice->GetString(0), "2012-01-01 12:01:00");
     EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
-    EXPECT_EQ(choice->GetString(4999), "2012-01-04 23:20:00");
+    EXPECT_EQ(choice->GetString(29999), "2012-01-22 08:00:00");
     EXPECT_EQ(choice->GetSelection(), 0);
-    EXPECT_NE(dynamic_cast<ListChoice*>(choice), nullptr);
-    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 5000);
+    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 30000);
     viewer->Show();
     ProcessEventsFor(200);
 
@@ -425,7 +425,10 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     user.MouseMove(choice->GetScreenRect().GetPosition() + choice->GetSize() / 2);
     ProcessEventsFor(50);
     user.MouseClick();
-    ProcessEventsFor(300);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return choice->IsPopupShown(); }));
+    ProcessEventsFor(100);
+    // The list drops down below the choice at a few rows' height, not the whole list's.
+    EXPECT_LE(choice->GetPopupWindow()->GetSize().y, 400);
     user.Char(WXK_DOWN);
     ProcessEventsFor(50);
     user.Char(WXK_RETURN);
@@ -436,7 +439,8 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfFiveThousandFlightsOpensAndPicks)
     // Far down the list, chosen by its index.
     ChooseFlight(viewer, 4900);
     EXPECT_EQ(viewer->GetCurrentFlight(), 4900);
-    EXPECT_EQ(choice->GetStringSelection(), "2012-01-04 21:41:00");
+    EXPECT_EQ(choice->GetString(choice->GetSelection()), "2012-01-04 21:41:00");
     EXPECT_TRUE(answers.m_messages.empty());
+    EXPECT_EQ(g_testAssertCount, asserts);
     viewer->Destroy();
 }
