@@ -23,16 +23,6 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::vector<wxString> FirstColumn(const SQLiteRows& rows)
-{
-    std::vector<wxString> ids;
-    ids.reserve(rows.size());
-    for (const wxArrayString& row : rows)
-        if (!row.empty())
-            ids.push_back(row[0]);
-    return ids;
-}
-
 long long IdNumber(const wxString& id)
 {
     long long number = 0;
@@ -465,4 +455,14 @@ wxString ReporterIdSearch::OrderStatement(size_t ids) const
     for (size_t i = 0; i < ids; ++i)
         sql += i == 0 ? "?" : ",?";
     return sql + ")" + OrderBy() + " LIMIT ?;";
+}
+
+std::vector<wxString> FirstColumn(const SQLiteRows& rows)
+{
+    std::vector<wxString> ids;
+    ids.reserve(rows.size());
+    for (const wxArrayString& row : rows)
+        if (!row.empty())
+            ids.push_back(row[0]);
+    return ids;
 }

@@ -140,3 +140,6 @@ private:
     // SortScan: the best ids so far.
     std::vector<wxString> m_best;
 };
+
+// The first cell of every row: the ids a statement that selects the key column gave.
+std::vector<wxString> FirstColumn(const SQLiteRows& rows);

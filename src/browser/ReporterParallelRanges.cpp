@@ -17,16 +17,6 @@ constexpr int kBusyMilliseconds = 5000;
 // Pages in a reader's cache (SQLite's default is 500 of 4 KB).
 constexpr int kCachePages = 64;
 
-std::vector<wxString> FirstColumn(const SQLiteRows& rows)
-{
-    std::vector<wxString> ids;
-    ids.reserve(rows.size());
-    for (const wxArrayString& row : rows)
-        if (!row.empty())
-            ids.push_back(row[0]);
-    return ids;
-}
-
 } // namespace
 
 bool ReporterParallelRanges::OpenReader(SQLiteDatabase& db, const wxString& file, const std::atomic<bool>& stop)

@@ -1,6 +1,7 @@
 // A small flight log for the browser's tests: values with quotes, empty and NULL cells, three sessions.
 #pragma once
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -38,6 +39,18 @@ inline void FillFlightLog(SQLiteDatabase& db)
     db.Execute(flight, {5, 3, 3, "2011-02-05 13:00:00", SqlValue()});
     db.Execute(flight, {6, 3, 4, "2011-02-05 14:00:00", "O'Brien"});
 }
+
+// A connection of another program on the same file.
+class OtherConnection
+{
+public:
+    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &m_db); }
+    ~OtherConnection() { sqlite3_close(m_db); }
+    int Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
 
 // A gtest fixture with the flight log open on m_db, in a temporary folder.
 class FlightLogFixture : public ::testing::Test

@@ -29,18 +29,6 @@ int Column(const ReporterRowSource& rows, const char* sqlName)
     return rows.GetColumns().GetSqlNames().Index(sqlName, false);
 }
 
-// A connection of another program on the same file.
-class OtherConnection
-{
-public:
-    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &m_db); }
-    ~OtherConnection() { sqlite3_close(m_db); }
-    int Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 class ReporterRowSourceTest : public FlightLogFixture
 {
 protected:

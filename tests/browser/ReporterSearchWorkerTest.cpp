@@ -57,18 +57,6 @@ void Finish(ReporterSearchWorker& worker, std::vector<wxString>& ids)
     worker.Take(ids);
 }
 
-// A connection of another program on the same file.
-class OtherConnection
-{
-public:
-    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &m_db); }
-    ~OtherConnection() { sqlite3_close(m_db); }
-    int Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 // 50,000 more flights after the fixture's six: ids that span more than a small table's,
 // so that the searches run on their own threads. Callsigns have an index; altitudes
 // and notes have none. First altitudes have NULL, empty and text cells among the

@@ -1,18 +1,6 @@
 // GlSavedState: the few pieces of OpenGL state a drawing step changes, saved when it begins and put back when it ends.
 #include "globe/ui/GlSavedState.h"
 
-#ifndef GL_BLEND_SRC_RGB
-#define GL_BLEND_DST_RGB 0x80C8
-#define GL_BLEND_SRC_RGB 0x80C9
-#define GL_BLEND_DST_ALPHA 0x80CA
-#define GL_BLEND_SRC_ALPHA 0x80CB
-#endif
-
-// Part of OpenGL 1.4, which every driver the globe runs on has (it asks for mipmaps
-// made on upload, of the same version); exported by the GL library.
-extern "C" void glBlendFuncSeparate(GLenum sourceRgb, GLenum destinationRgb, GLenum sourceAlpha,
-                                    GLenum destinationAlpha);
-
 GlSavedState::GlSavedState(unsigned pieces) : m_pieces(pieces)
 {
     if (m_pieces & kDepthTest)

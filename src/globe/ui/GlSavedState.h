@@ -2,6 +2,19 @@
 #pragma once
 #include <GL/gl.h>
 
+#ifndef GL_BLEND_SRC_RGB
+#define GL_BLEND_DST_RGB 0x80C8
+#define GL_BLEND_SRC_RGB 0x80C9
+#define GL_BLEND_DST_ALPHA 0x80CA
+#define GL_BLEND_SRC_ALPHA 0x80CB
+#endif
+
+// The separate blend factors are part of OpenGL 1.4, which every driver the globe
+// runs on has (it asks for mipmaps made on upload, of the same version); exported by
+// the GL library.
+extern "C" void glBlendFuncSeparate(GLenum sourceRgb, GLenum destinationRgb, GLenum sourceAlpha,
+                                    GLenum destinationAlpha);
+
 // In place of glPushAttrib and glPopAttrib: the driver keeps a block of several
 // megabytes for every level of the attribute stack ever used, for as long as the
 // context lives, while the steps that draw the labels and the place marks change a

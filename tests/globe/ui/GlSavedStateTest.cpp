@@ -13,16 +13,6 @@
 
 #include "GlobeViewFixture.h"
 
-#ifndef GL_BLEND_SRC_RGB
-#define GL_BLEND_DST_RGB 0x80C8
-#define GL_BLEND_SRC_RGB 0x80C9
-#define GL_BLEND_DST_ALPHA 0x80CA
-#define GL_BLEND_SRC_ALPHA 0x80CB
-#endif
-
-extern "C" void glBlendFuncSeparate(GLenum sourceRgb, GLenum destinationRgb, GLenum sourceAlpha,
-                                    GLenum destinationAlpha);
-
 namespace
 {
 
