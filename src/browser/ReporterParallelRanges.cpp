@@ -19,7 +19,7 @@ constexpr int kCachePages = 64;
 
 } // namespace
 
-bool ReporterParallelRanges::OpenReader(SQLiteDatabase& db, const wxString& file, const std::atomic<bool>& stop)
+bool ReporterParallelRanges::OpenReader(SQLiteDatabase& db, wxString file, const std::atomic<bool>& stop)
 {
     // SQLite opens the file at its first statement: a file that cannot be read shows there.
     if (!db.ConnectToFile(SQLiteDatabase::ReadOnlyUri(file)))

@@ -35,7 +35,9 @@ public:
 
     // Opens a connection that only reads the file, stops with the flag and waits for a
     // writer; false (logged) when the file cannot be opened.
-    static bool OpenReader(SQLiteDatabase& db, const wxString& file, const std::atomic<bool>& stop);
+    // The file name is taken by value: turning a text into bytes keeps the bytes in
+    // the text object, so threads must not share one.
+    static bool OpenReader(SQLiteDatabase& db, wxString file, const std::atomic<bool>& stop);
 
 private:
     void ReadInOrder(ReporterIdSearch& search, SQLiteDatabase& db, const HandOver& handOver);
