@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "WxBenchmarkMain.h"
 #include "config/GlobalConfig.h"
 
@@ -25,19 +26,8 @@ namespace
 class ConfigFolder
 {
 public:
-    explicit ConfigFolder(size_t junkBytes) : m_junkBytes(junkBytes)
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("skyloom-bench-config-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-    }
-    ~ConfigFolder()
-    {
-        std::filesystem::current_path(m_previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    // The settings file is read from and written to the working directory.
+    explicit ConfigFolder(size_t junkBytes) : m_junkBytes(junkBytes) {}
 
     // (Re)writes config.ini as it was at the start: a save may have changed it.
     void WriteFile() const
@@ -53,9 +43,8 @@ public:
     }
 
 private:
+    ScratchFolder m_folder;
     size_t m_junkBytes;
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previous;
 };
 
 // state.range(0): bytes of the unknown line (0: none). Each iteration starts from the

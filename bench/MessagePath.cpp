@@ -12,6 +12,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "WxBenchmarkMain.h"
 #include "config/GlobalConfig.h"
 #include "db/SQLiteDatabase.h"
@@ -25,30 +26,6 @@ namespace
 constexpr int kAircraft = 500;
 constexpr int kLinesPerPoll = 120;
 constexpr int64_t kStartTime = 1700000000;
-
-// A working directory of its own, removed at the end; the flight log lives in it.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        char pattern[] = "/tmp/skyloom-bench-XXXXXX";
-        if (mkdtemp(pattern))
-            m_path = pattern;
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_path);
-    }
-    ~ScratchFolder()
-    {
-        std::filesystem::current_path(m_previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-
-private:
-    std::filesystem::path m_path;
-    std::filesystem::path m_previous;
-};
 
 std::string Hex(int aircraft)
 {
