@@ -1,6 +1,8 @@
 // ReporterIdSearch: the record ids of one Reporter query, looked for in steps that each hold the window only briefly.
 #include "browser/ReporterIdSearch.h"
 
+#include "browser/ReporterBestCells.h"
+
 #include <algorithm>
 
 namespace
@@ -433,28 +435,21 @@ void ReporterIdSearch::RunUnbounded(const std::atomic<bool>* stop)
 
 wxString ReporterIdSearch::RangeStatement() const
 {
-    wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
+    const wxString range = Select(m_key + " > ? AND " + m_key + " <= ?", true);
     if (m_phase != Phase::SortScan)
         return range + " ORDER BY " + m_key + " LIMIT ?;";
-    // The sort column's value and its type beside each id.
+    // Every row's id and sort cell go to the best kept so far, one row out.
     const wxString head = "SELECT " + m_key;
-    range = head + ", typeof(" + m_column + "), " + m_column + range.Mid(head.length());
-    return range + OrderBy() + " LIMIT ?;";
+    return "SELECT " + wxString(ReporterBestCells::kFunction) + "(" + m_key + ", " + m_column + ")" +
+           range.Mid(head.length()) + ";";
 }
 
 SqlValues ReporterIdSearch::RangeValues(long long after, long long to, int limit) const
 {
     SqlValues values = With({SqlValue(after), SqlValue(to)});
-    values.push_back(SqlValue(static_cast<long long>(limit)));
+    if (m_phase != Phase::SortScan)
+        values.push_back(SqlValue(static_cast<long long>(limit)));
     return values;
-}
-
-wxString ReporterIdSearch::OrderStatement(size_t ids) const
-{
-    wxString sql = "SELECT " + m_key + " FROM " + m_table + " WHERE " + m_key + " IN (";
-    for (size_t i = 0; i < ids; ++i)
-        sql += i == 0 ? "?" : ",?";
-    return sql + ")" + OrderBy() + " LIMIT ?;";
 }
 
 std::vector<wxString> FirstColumn(const SQLiteRows& rows)

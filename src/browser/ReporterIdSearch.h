@@ -65,14 +65,11 @@ public:
     // How many ids are still wanted.
     int Wanted() const { return m_limit - m_published; }
     bool IsAscending() const { return !m_sort || m_sort->m_ascending; }
-    // The statement of the rows in one range of ids, bound with RangeValues: in record
-    // order, or the best of the sort (each id then with the type of its sort cell and
-    // the cell).
+    // The statement of the rows in one range of ids, bound with RangeValues: their ids
+    // in record order (at most limit), or, for a sort, each row's id and sort cell
+    // given to the function of a ReporterBestCells::Feed on the connection.
     wxString RangeStatement() const;
     SqlValues RangeValues(long long after, long long to, int limit) const;
-    // The statement that puts the given number of ids in the sort's order, bound with
-    // the ids and then the limit.
-    wxString OrderStatement(size_t ids) const;
     // The first range a scan covers (a test's small ranges show the steps).
     void SetFirstSpan(long long span) { m_firstSpan = std::max(1LL, span); }
 

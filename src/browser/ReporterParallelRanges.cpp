@@ -1,10 +1,9 @@
 // ReporterParallelRanges: the ranges of ids a Reporter search has left, read at once on several connections.
 #include "browser/ReporterParallelRanges.h"
 
-#include "browser/ReporterSortMerge.h"
+#include "browser/ReporterBestCells.h"
 
 #include <algorithm>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -16,6 +15,12 @@ namespace
 constexpr int kBusyMilliseconds = 5000;
 // Pages in a reader's cache (SQLite's default is 500 of 4 KB).
 constexpr int kCachePages = 64;
+
+long long RangeSize(long long after, long long last)
+{
+    using Ranges = ReporterParallelRanges;
+    return std::max(Ranges::kSmallestRange, (last - after) / (Ranges::kConnections * Ranges::kRangesPerConnection));
+}
 
 } // namespace
 
@@ -83,7 +88,7 @@ void ReporterParallelRanges::ReadInOrder(ReporterIdSearch& search, SQLiteDatabas
     const long long after = search.RangesAfter();
     const long long last = search.RangesLast();
     const int wanted = search.Wanted();
-    const long long size = std::max(kSmallestRange, (last - after) / (kConnections * kRangesPerConnection));
+    const long long size = RangeSize(after, last);
     const size_t count = static_cast<size_t>((last - after + size - 1) / size);
     const wxString sql = search.RangeStatement();
     struct Range
@@ -149,46 +154,44 @@ void ReporterParallelRanges::ReadSorted(ReporterIdSearch& search, SQLiteDatabase
     const long long after = search.RangesAfter();
     const long long last = search.RangesLast();
     const int wanted = search.Wanted();
-    const long long share = (last - after + kConnections - 1) / kConnections;
+    const long long size = RangeSize(after, last);
+    const size_t count = static_cast<size_t>((last - after + size - 1) / size);
     const wxString sql = search.RangeStatement();
-    std::vector<SQLiteRows> best(kConnections);
-    std::vector<SqlValues> values(kConnections);
-    for (int index = 0; index < kConnections; ++index)
-    {
-        const long long from = after + index * share;
-        values[index] = search.RangeValues(from, std::min(last, from + share), wanted);
-    }
+    // Each connection keeps the best of the ranges it read; a connection that is
+    // slower, or could not be opened, leaves more ranges to the others.
+    std::vector<ReporterBestCells> best(kConnections, ReporterBestCells(search.IsAscending(), wanted));
+    std::mutex mutex;
+    size_t next = 0;     // the next range to read
+    bool failed = false; // a range failed (logged): no range is started after it
     OnEveryConnection(db, [&](SQLiteDatabase& connection, int index) {
         const wxString statement = sql;
-        // A share that failed (logged) is left out: the order is that of the shares read.
-        if (!connection.Query(statement, values[index], best[index]))
-            best[index].clear();
+        const ReporterBestCells::Feed feed(connection, best[index]);
+        for (;;)
+        {
+            SqlValues values;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (failed || next >= count || m_stop)
+                    return;
+                const long long from = after + static_cast<long long>(next++) * size;
+                values = search.RangeValues(from, std::min(last, from + size), wanted);
+            }
+            SQLiteRows rows;
+            if (!connection.Query(statement, values, rows))
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                failed = true;
+                return;
+            }
+        }
     });
     if (m_stop)
         return;
-    SQLiteRows rows;
-    int shares = 0;
-    for (SQLiteRows& share : best)
-    {
-        shares += share.empty() ? 0 : 1;
-        rows.insert(rows.end(), std::make_move_iterator(share.begin()), std::make_move_iterator(share.end()));
-    }
-    std::vector<wxString> candidates;
-    if (shares <= 1)
-        candidates = FirstColumn(rows);
-    else if (!ReporterSortMerge::Merge(rows, search.IsAscending(), wanted, candidates))
-    {
-        // The best of every share, put in order together by SQLite.
-        candidates = FirstColumn(rows);
-        SqlValues keys;
-        keys.reserve(candidates.size() + 1);
-        for (const wxString& id : candidates)
-            keys.push_back(KeyValue(id));
-        keys.push_back(SqlValue(static_cast<long long>(wanted)));
-        if (!db.Query(search.OrderStatement(candidates.size()), keys, rows))
-            return;
-        candidates = FirstColumn(rows);
-    }
-    if (!candidates.empty())
-        handOver(candidates);
+    for (size_t index = 1; index < best.size(); ++index)
+        best[0].Merge(best[index]);
+    std::vector<wxString> ids;
+    for (const int64_t id : best[0].Ids())
+        ids.push_back(wxString::Format("%lld", static_cast<long long>(id)));
+    if (!ids.empty())
+        handOver(ids);
 }

@@ -13,8 +13,9 @@
 // - in record order, the ranges are short and taken in turn; the ids of the ranges
 //   read so far in an unbroken row go to the hand-over as soon as they are known, and
 //   no range is started once the wanted ids are known;
-// - for a sort, each connection keeps the best rows of its share of the ids, and the
-//   best of those are put in order at the end.
+// - for a sort, the ranges are taken in turn too, each connection keeps the best rows
+//   of the ranges it read (ReporterBestCells), and the best of those are put in order
+//   at the end.
 // A statement that fails (logged) ends the reading with the ids found before it.
 class ReporterParallelRanges
 {

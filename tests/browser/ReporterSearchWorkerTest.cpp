@@ -60,7 +60,9 @@ void Finish(ReporterSearchWorker& worker, std::vector<wxString>& ids)
 // 50,000 more flights after the fixture's six: ids that span more than a small table's,
 // so that the searches run on their own threads. Callsigns have an index; altitudes
 // and notes have none. First altitudes have NULL, empty and text cells among the
-// numbers; last altitudes NULL, empty texts and empty blobs, and many equal numbers.
+// numbers; last altitudes NULL, empty texts and empty blobs, and many equal numbers;
+// first squawks every kind of cell: whole numbers and reals between them, the largest
+// whole number beside the real just above it, texts and blobs that begin each other.
 class ReporterSearchWorkerTest : public FlightLogFixture
 {
 protected:
@@ -69,12 +71,17 @@ protected:
         EXPECT_TRUE(
             m_db.Execute("WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 50006) "
                          "INSERT INTO Flights (FlightID, SessionID, AircraftID, Start, Callsign, FirstAltitude, "
-                         "LastAltitude, Notes) "
+                         "LastAltitude, FirstSquawk, Notes) "
                          "SELECT i, 1 + i % 3, 1 + i % 5, '2012-01-01 10:00:00', "
                          "CASE i % 4 WHEN 0 THEN 'BAW' WHEN 1 THEN 'EZY' WHEN 2 THEN 'ryr' ELSE 'DLH' END || (i % 97), "
                          "CASE WHEN i % 1009 = 0 THEN NULL WHEN i % 1013 = 0 THEN '' WHEN i % 2003 = 0 THEN 'high' "
                          "ELSE i % 40000 END, CASE WHEN i % 1019 = 0 THEN NULL WHEN i % 1021 = 0 THEN '' "
                          "WHEN i % 5003 = 0 THEN x'' ELSE i * 7 % 5000 END, "
+                         "CASE WHEN i % 997 = 0 THEN NULL WHEN i % 991 = 0 THEN '' WHEN i % 983 = 0 THEN x'' "
+                         "WHEN i % 977 = 0 THEN CAST('k' || i AS BLOB) WHEN i % 971 = 0 THEN x'6b' "
+                         "WHEN i % 967 = 0 THEN 'Squawk' || (i % 11) WHEN i % 1999 = 0 THEN 9223372036854775807 "
+                         "WHEN i % 1997 = 0 THEN 9223372036854775808.0 WHEN i % 1993 = 0 THEN -1.0e19 "
+                         "WHEN i % 5 = 0 THEN i % 700 + 0.5 ELSE i % 700 END, "
                          "CASE WHEN i % 7919 = 0 THEN 'go-around' ELSE '' END FROM n;"));
     }
     int Column(const char* name) { return m_db.GetTableInfoNames("Flights").Index(name, false); }
@@ -130,7 +137,7 @@ TEST_F(ReporterSearchWorkerTest, FiltersAndSortsOnTheirOwnThreadGiveSQLitesRows)
         {"FirstAltitude", "More than", "30000"},
     };
     for (const Case& f : sorted)
-        for (const char* column : {"FirstAltitude", "LastAltitude", "Callsign", "Notes"})
+        for (const char* column : {"FirstAltitude", "LastAltitude", "FirstSquawk", "Callsign", "Notes"})
             for (bool ascending : {true, false})
             {
                 const ReporterQuery query = Filter(f.column, f.op, f.value);
