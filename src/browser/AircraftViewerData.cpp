@@ -77,22 +77,11 @@ AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString&
     return row;
 }
 
-std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t aircraftId) const
-{
-    const SQLiteTextTable rows =
-        Table("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
-    std::vector<FlightEntry> flights;
-    flights.reserve(rows.GetRowCount());
-    for (size_t r = 0; r < rows.GetRowCount(); ++r)
-        flights.push_back({rows.Text(r, 0), rows.Text(r, 1), rows.Text(r, 2)});
-    return flights;
-}
-
 SQLiteTextTable AircraftViewerData::FlightRows(int32_t aircraftId) const
 {
     return Table("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
                  "FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, FirstVerticalRate, "
-                 "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI "
+                 "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI, Notes "
                  "FROM Flights WHERE AircraftID = ?;",
                  {SqlValue(aircraftId)});
 }

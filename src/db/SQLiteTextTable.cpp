@@ -1,27 +1,55 @@
 // SQLiteTextTable: the rows of a query as their UTF-8 texts in one buffer, for results of many thousands of cells.
 #include "db/SQLiteTextTable.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
+
 wxString SQLiteTextTable::Decode(const char* text, size_t bytes)
 {
+    // Most texts of the flight log (times, numbers, codes) are plain ASCII: they
+    // widen byte by byte without a converter.
+    size_t i = 0;
+    while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    if (i == bytes)
+        return wxString::FromAscii(text, bytes);
     wxString s = wxString::FromUTF8(text, bytes);
     if (s.empty() && bytes > 0)
         s = wxString(text, wxConvISO8859_1, bytes);
     return s;
 }
 
-std::string_view SQLiteTextTable::Cell(size_t row, size_t col) const
+std::string_view SQLiteTextTable::Stored(size_t row, size_t col, bool& real) const
 {
+    real = false;
     if (col >= m_columns || row >= GetRowCount())
         return {};
     const size_t index = row * m_columns + col;
-    const size_t begin = index == 0 ? 0 : m_ends[index - 1];
-    return std::string_view(m_text).substr(begin, m_ends[index] - begin);
+    const size_t begin = index == 0 ? 0 : m_ends[index - 1] & ~kRealBit;
+    const size_t end = m_ends[index];
+    real = (end & kRealBit) != 0;
+    return std::string_view(m_text).substr(begin, (end & ~kRealBit) - begin);
 }
 
 wxString SQLiteTextTable::Text(size_t row, size_t col) const
 {
-    const std::string_view bytes = Cell(row, col);
-    return Decode(bytes.data(), bytes.size());
+    bool real = false;
+    const std::string_view bytes = Stored(row, col, real);
+    if (!real)
+        return Decode(bytes);
+    double value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    // The text sqlite3_column_text gives a REAL value.
+    char text[64];
+    sqlite3_snprintf(sizeof text, text, "%!.15g", value);
+    return wxString::FromAscii(text);
+}
+
+bool SQLiteTextTable::IsEmpty(size_t row, size_t col) const
+{
+    bool real = false;
+    return Stored(row, col, real).empty();
 }
 
 void SQLiteTextTable::SetColumnCount(size_t columns)
@@ -36,6 +64,35 @@ void SQLiteTextTable::AddCell(std::string_view bytes)
     m_ends.push_back(m_text.size());
 }
 
+void SQLiteTextTable::AddReal(double value)
+{
+    m_text.append(reinterpret_cast<const char*>(&value), sizeof value);
+    m_ends.push_back(m_text.size() | kRealBit);
+}
+
+void SQLiteTextTable::AddRow(sqlite3_stmt* stmt)
+{
+    // The row is read under the connection's lock, held once for the row: a column's
+    // value may then be read through its own accessors, which take no lock.
+    sqlite3_mutex* lock = sqlite3_db_mutex(sqlite3_db_handle(stmt));
+    sqlite3_mutex_enter(lock);
+    const int columns = sqlite3_column_count(stmt);
+    for (int c = 0; c < columns; ++c)
+    {
+        sqlite3_value* value = sqlite3_column_value(stmt, c);
+        if (sqlite3_value_type(value) == SQLITE_FLOAT)
+        {
+            AddReal(sqlite3_value_double(value));
+            continue;
+        }
+        const unsigned char* text = sqlite3_value_text(value);
+        AddCell(text ? std::string_view(reinterpret_cast<const char*>(text),
+                                        static_cast<size_t>(sqlite3_value_bytes(value)))
+                     : std::string_view());
+    }
+    sqlite3_mutex_leave(lock);
+}
+
 void SQLiteTextTable::Append(const SQLiteTextTable& other)
 {
     if (other.empty())
@@ -48,5 +105,5 @@ void SQLiteTextTable::Append(const SQLiteTextTable& other)
     m_text.append(other.m_text);
     m_ends.reserve(m_ends.size() + other.m_ends.size());
     for (size_t end : other.m_ends)
-        m_ends.push_back(offset + end);
+        m_ends.push_back((offset + (end & ~kRealBit)) | (end & kRealBit));
 }

@@ -244,6 +244,58 @@ TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
     EXPECT_TRUE(table.empty());
 }
 
+TEST_F(SQLiteDatabaseTest, ATextTableWritesRealsAsSQLiteDoes)
+{
+    // The table keeps a real as its number and writes it when read: the text must be
+    // the one SQLite gives, whole numbers, integers stored in a REAL column and the
+    // extremes included.
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (r REAL, a);"));
+    const char* const values[] = {"51.4775",
+                                  "-0.5",
+                                  "180",
+                                  "180.0",
+                                  "0.0",
+                                  "-0.0",
+                                  "0.1",
+                                  "1e15",
+                                  "1e16",
+                                  "1.5e300",
+                                  "-2.5e-300",
+                                  "4.9e-324",
+                                  "3.14159265358979",
+                                  "123456789012345678",
+                                  "1e999",
+                                  "-1e999",
+                                  "0.000001",
+                                  "33.333333333333336"};
+    for (const char* value : values)
+    {
+        const wxString sql = wxString::Format("INSERT INTO t VALUES (%s, %s);", value, value);
+        ASSERT_TRUE(m_db.Execute(sql)) << value;
+    }
+    const wxString sql = "SELECT r, a, r + 0.5, a * 1.0 FROM t ORDER BY rowid;";
+    const SQLiteRows rows = m_db.Query(sql);
+    SQLiteTextTable table;
+    ASSERT_TRUE(m_db.Query(sql, {}, table));
+    ASSERT_EQ(table.GetRowCount(), rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < 4; ++c)
+        {
+            EXPECT_TRUE(table.Text(r, c) == rows[r][c])
+                << values[r] << " column " << c << ": " << table.Text(r, c) << " for " << rows[r][c];
+            EXPECT_FALSE(table.IsEmpty(r, c));
+        }
+
+    // Reals keep their texts after the rows of another table are added in front of them.
+    SQLiteTextTable joined;
+    ASSERT_TRUE(m_db.Query("SELECT 'x', 'y', 'z', 'w';", {}, joined));
+    joined.Append(table);
+    ASSERT_EQ(joined.GetRowCount(), rows.size() + 1);
+    for (size_t r = 0; r < rows.size(); ++r)
+        EXPECT_TRUE(joined.Text(r + 1, 0) == rows[r][0]) << values[r];
+    EXPECT_EQ(joined.Text(0, 3), "w");
+}
+
 TEST_F(SQLiteDatabaseTest, FailedInsertGivesMinusOneNeverAnEarlierId)
 {
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (id integer PRIMARY KEY, v UNIQUE);"));

@@ -114,24 +114,28 @@ void AircraftViewer::ShowPictures()
 
 void AircraftViewer::ShowFlights()
 {
-    const std::vector<AircraftViewerData::FlightEntry> flights = m_data.Flights(m_aircraftId);
+    // The flights are read once, by the grid; the choice lists the same rows in the
+    // same order, each its start time, marked when the flight has a note.
+    m_flightsGrid->Load(m_aircraftId);
+    const SQLiteTextTable& flights = m_flightsGrid->GetRows();
+    const size_t count = flights.GetRowCount();
     wxArrayString items;
-    items.reserve(flights.size());
-    m_flightIds.reserve(flights.size());
-    for (const AircraftViewerData::FlightEntry& flight : flights)
+    items.reserve(count);
+    m_flightIds.reserve(count);
+    for (size_t r = 0; r < count; ++r)
     {
-        m_flightIds.Add(flight.m_flightId);
-        items.Add(flight.m_notes.empty() ? flight.m_start : kNoteMark + flight.m_start);
+        m_flightIds.Add(flights.Text(r, AircraftViewerData::kFlightIdColumn));
+        const wxString start = flights.Text(r, AircraftViewerData::kFlightStartColumn);
+        items.Add(flights.IsEmpty(r, AircraftViewerData::kFlightNotesColumn) ? start : kNoteMark + start);
     }
     // One call: the toolkit counts its items at every append, so a busy aircraft's
     // thousands of flights would take the square of their number.
     m_flightChoice->Append(items);
-    if (!flights.empty())
+    if (count > 0)
     {
-        m_notesText->ChangeValue(flights.front().m_notes);
+        m_notesText->ChangeValue(flights.Text(0, AircraftViewerData::kFlightNotesColumn));
         m_flightChoice->SetSelection(0);
     }
-    m_flightsGrid->Load(m_aircraftId);
     m_sessionsGrid->Load(m_aircraftId);
 }
 

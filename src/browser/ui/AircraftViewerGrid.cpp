@@ -15,10 +15,11 @@ wxBEGIN_EVENT_TABLE(AircraftViewerGrid, wxGrid)
     EVT_GRID_SELECT_CELL(AircraftViewerGrid::OnSelectCell)
 wxEND_EVENT_TABLE()
 
-AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader)
+AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader,
+                                       size_t shownValues)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, 0), m_reader(reader)
 {
-    auto rows = std::make_unique<AircraftViewerRows>(labels);
+    auto rows = std::make_unique<AircraftViewerRows>(labels, shownValues);
     m_rows = rows.get();
     m_table = new PullGridTable(std::move(rows));
     SetTable(m_table, true, wxGridSelectCells);
@@ -29,6 +30,11 @@ void AircraftViewerGrid::Load(int32_t aircraftId)
     const AircraftViewerData data(g_database);
     m_rows->Append((data.*m_reader)(aircraftId));
     m_table->Resync();
+}
+
+const SQLiteTextTable& AircraftViewerGrid::GetRows() const
+{
+    return m_rows->GetRows();
 }
 
 void AircraftViewerGrid::HideColumn(int col)
