@@ -34,6 +34,7 @@ public:
     static constexpr size_t kFlightStartColumn = 2;
     static constexpr size_t kFlightShownColumns = 21;
     static constexpr size_t kFlightNotesColumn = 21;
+    static constexpr size_t kFlightColumns = 22;
 
     // The columns the flights and sessions grids show, in order.
     static const wxArrayString& FlightColumnLabels();
@@ -70,8 +71,10 @@ public:
 
 private:
     SQLiteRows Query(const wxString& sql, const SqlValues& values) const;
-    // The grids' rows: tens of thousands for a busy aircraft, kept as texts in one buffer.
-    SQLiteTextTable Table(const wxString& sql, const SqlValues& values) const;
+    // The grids' rows: tens of thousands for a busy aircraft, kept as texts in one buffer,
+    // with room made for the rows expected.
+    SQLiteTextTable Table(const wxString& sql, const SqlValues& values, size_t rows = 0, size_t columns = 0,
+                          size_t bytesPerRow = 0) const;
 
     SQLiteDatabase* m_db;
 };

@@ -421,7 +421,7 @@ bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteR
 
 bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteTextTable& table)
 {
-    table = SQLiteTextTable();
+    table.clear();
     if (!CheckOpen())
         return false;
     return Run(sql, values, nullptr, true, Preparation::EachCall, nullptr, &table);

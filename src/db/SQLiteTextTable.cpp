@@ -7,17 +7,34 @@
 
 wxString SQLiteTextTable::Decode(const char* text, size_t bytes)
 {
-    // Most texts of the flight log (times, numbers, codes) are plain ASCII: they
-    // widen byte by byte without a converter.
-    size_t i = 0;
-    while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
-        ++i;
-    if (i == bytes)
-        return wxString::FromAscii(text, bytes);
-    wxString s = wxString::FromUTF8(text, bytes);
-    if (s.empty() && bytes > 0)
-        s = wxString(text, wxConvISO8859_1, bytes);
+    wxString s;
+    Decode(text, bytes, s);
     return s;
+}
+
+void SQLiteTextTable::Decode(const char* text, size_t bytes, wxString& into)
+{
+    // Most texts of the flight log (times, numbers, codes) are short and plain ASCII:
+    // they widen byte by byte, without a converter and with the string's one allocation.
+    constexpr size_t kShort = 64;
+    if (bytes <= kShort)
+    {
+        wchar_t wide[kShort];
+        size_t i = 0;
+        while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
+        {
+            wide[i] = static_cast<wchar_t>(text[i]);
+            ++i;
+        }
+        if (i == bytes)
+        {
+            into.assign(wide, bytes);
+            return;
+        }
+    }
+    into = wxString::FromUTF8(text, bytes);
+    if (into.empty() && bytes > 0)
+        into = wxString(text, wxConvISO8859_1, bytes);
 }
 
 std::string_view SQLiteTextTable::Stored(size_t row, size_t col, bool& real) const
@@ -34,22 +51,42 @@ std::string_view SQLiteTextTable::Stored(size_t row, size_t col, bool& real) con
 
 wxString SQLiteTextTable::Text(size_t row, size_t col) const
 {
+    wxString text;
+    ReadText(row, col, text);
+    return text;
+}
+
+void SQLiteTextTable::ReadText(size_t row, size_t col, wxString& into) const
+{
     bool real = false;
     const std::string_view bytes = Stored(row, col, real);
     if (!real)
-        return Decode(bytes);
+        return Decode(bytes.data(), bytes.size(), into);
     double value = 0;
     std::memcpy(&value, bytes.data(), sizeof value);
     // The text sqlite3_column_text gives a REAL value.
     char text[64];
     sqlite3_snprintf(sizeof text, text, "%!.15g", value);
-    return wxString::FromAscii(text);
+    Decode(text, std::strlen(text), into);
 }
 
 bool SQLiteTextTable::IsEmpty(size_t row, size_t col) const
 {
     bool real = false;
     return Stored(row, col, real).empty();
+}
+
+void SQLiteTextTable::clear()
+{
+    m_columns = 0;
+    m_text.clear();
+    m_ends.clear();
+}
+
+void SQLiteTextTable::Reserve(size_t rows, size_t columns, size_t bytesPerRow)
+{
+    m_ends.reserve(rows * columns);
+    m_text.reserve(rows * bytesPerRow);
 }
 
 void SQLiteTextTable::SetColumnCount(size_t columns)

@@ -22,6 +22,8 @@ public:
     // another program), each byte as its Latin-1 character, so they stay readable.
     static wxString Decode(const char* text, size_t bytes);
     static wxString Decode(std::string_view bytes) { return Decode(bytes.data(), bytes.size()); }
+    // The same into an existing string, which keeps no copy of a made one.
+    static void Decode(const char* text, size_t bytes, wxString& into);
 
     size_t GetRowCount() const { return m_columns ? m_ends.size() / m_columns : 0; }
     size_t GetColumnCount() const { return m_columns; }
@@ -29,10 +31,17 @@ public:
 
     // The cell's text; empty beyond the table.
     wxString Text(size_t row, size_t col) const;
+    void ReadText(size_t row, size_t col, wxString& into) const;
     // Whether the cell holds no text (NULL, "", or beyond the table), read without
     // making its text.
     bool IsEmpty(size_t row, size_t col) const;
 
+    // No rows and no row width; the room made for them stays.
+    void clear();
+    // Makes room for that many rows of that width and size at once: a table grown
+    // row by row is copied at every doubling, into memory the system has to give it
+    // afresh.
+    void Reserve(size_t rows, size_t columns, size_t bytesPerRow);
     // Sets the row width; only an empty table takes a new one.
     void SetColumnCount(size_t columns);
     // The next cell, filling rows left to right.

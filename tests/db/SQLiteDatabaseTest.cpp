@@ -219,9 +219,18 @@ TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
     ASSERT_TRUE(m_db.Query(sql, {SqlValue(1)}, table));
     ASSERT_EQ(table.GetRowCount(), 3u);
     ASSERT_EQ(table.GetColumnCount(), 3u);
+    // A table with room made beforehand, and a text read into a string that held another.
+    SQLiteTextTable reserved;
+    reserved.Reserve(100, 3, 64);
+    ASSERT_TRUE(m_db.Query(sql, {SqlValue(1)}, reserved));
     for (size_t r = 0; r < 3; ++r)
         for (size_t c = 0; c < 3; ++c)
+        {
             EXPECT_TRUE(table.Text(r, c) == rows[r][c]) << r << "," << c << ": " << rows[r][c];
+            wxString into = "an earlier text";
+            reserved.ReadText(r, c, into);
+            EXPECT_TRUE(into == rows[r][c]) << r << "," << c << ": " << into;
+        }
     // Bytes that are not UTF-8 read as Latin-1, as in the rows.
     EXPECT_TRUE(table.Text(1, 2) == wxString::FromUTF8("Zürich"));
     // Beyond the table: empty.

@@ -119,18 +119,20 @@ void AircraftViewer::ShowFlights()
     m_flightsGrid->Load(m_aircraftId);
     const SQLiteTextTable& flights = m_flightsGrid->GetRows();
     const size_t count = flights.GetRowCount();
+    // The texts go straight into the arrays' strings: no copies of thirty thousand.
     wxArrayString items;
-    items.reserve(count);
-    m_flightIds.reserve(count);
+    items.SetCount(count);
+    m_flightIds.SetCount(count);
     for (size_t r = 0; r < count; ++r)
     {
-        m_flightIds.Add(flights.Text(r, AircraftViewerData::kFlightIdColumn));
-        const wxString start = flights.Text(r, AircraftViewerData::kFlightStartColumn);
-        items.Add(flights.IsEmpty(r, AircraftViewerData::kFlightNotesColumn) ? start : kNoteMark + start);
+        flights.ReadText(r, AircraftViewerData::kFlightIdColumn, m_flightIds[r]);
+        flights.ReadText(r, AircraftViewerData::kFlightStartColumn, items[r]);
+        if (!flights.IsEmpty(r, AircraftViewerData::kFlightNotesColumn))
+            items[r].Prepend(kNoteMark);
     }
     // One call: the toolkit counts its items at every append, so a busy aircraft's
     // thousands of flights would take the square of their number.
-    m_flightChoice->Append(items);
+    m_flightChoice->Fill(items);
     if (count > 0)
     {
         m_notesText->ChangeValue(flights.Text(0, AircraftViewerData::kFlightNotesColumn));
