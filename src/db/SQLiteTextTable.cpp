@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstring>
 
 wxString SQLiteTextTable::Decode(const char* text, size_t bytes)
@@ -117,9 +118,25 @@ void SQLiteTextTable::AddRow(sqlite3_stmt* stmt)
     for (int c = 0; c < columns; ++c)
     {
         sqlite3_value* value = sqlite3_column_value(stmt, c);
-        if (sqlite3_value_type(value) == SQLITE_FLOAT)
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_FLOAT)
         {
             AddReal(sqlite3_value_double(value));
+            continue;
+        }
+        if (type == SQLITE_INTEGER)
+        {
+            // Written here, as SQLite writes it (plain decimal), without its conversion
+            // of the value in place.
+            char digits[24];
+            const std::to_chars_result written =
+                std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(sqlite3_value_int64(value)));
+            AddCell(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
+            continue;
+        }
+        if (type == SQLITE_NULL)
+        {
+            AddCell({});
             continue;
         }
         const unsigned char* text = sqlite3_value_text(value);

@@ -253,11 +253,11 @@ TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
     EXPECT_TRUE(table.empty());
 }
 
-TEST_F(SQLiteDatabaseTest, ATextTableWritesRealsAsSQLiteDoes)
+TEST_F(SQLiteDatabaseTest, ATextTableWritesNumbersAsSQLiteDoes)
 {
-    // The table keeps a real as its number and writes it when read: the text must be
-    // the one SQLite gives, whole numbers, integers stored in a REAL column and the
-    // extremes included.
+    // The table keeps a real as its number and writes it when read, and writes an
+    // integer itself: the text must be the one SQLite gives, whole numbers, integers
+    // stored in a REAL column and the extremes included.
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (r REAL, a);"));
     const char* const values[] = {"51.4775",
                                   "-0.5",
@@ -276,7 +276,11 @@ TEST_F(SQLiteDatabaseTest, ATextTableWritesRealsAsSQLiteDoes)
                                   "1e999",
                                   "-1e999",
                                   "0.000001",
-                                  "33.333333333333336"};
+                                  "33.333333333333336",
+                                  "0",
+                                  "-1",
+                                  "9223372036854775807",
+                                  "-9223372036854775808"};
     for (const char* value : values)
     {
         const wxString sql = wxString::Format("INSERT INTO t VALUES (%s, %s);", value, value);
