@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "browser/AircraftViewerRows.h"
 #include "grid/ui/PullGridTable.h"
@@ -49,13 +50,20 @@ void AircraftViewerGrid::SizeColumnsToContents()
     constexpr int kMargin = 12;
     wxClientDC dc(GetGridWindow());
     const int rows = std::min(GetNumberRows(), kMeasuredRows);
+    std::unordered_map<wxString, int> cellWidths; // in the cell font
     for (int c = 0; c < GetNumberCols(); ++c)
     {
         dc.SetFont(GetLabelFont());
         int width = dc.GetTextExtent(GetColLabelValue(c)).x;
         dc.SetFont(GetDefaultCellFont());
         for (int r = 0; r < rows; ++r)
-            width = std::max(width, dc.GetTextExtent(GetCellValue(r, c)).x);
+        {
+            // Each text is measured once: a column repeats many (flags, sessions, callsigns).
+            const auto [cell, fresh] = cellWidths.try_emplace(GetCellValue(r, c), 0);
+            if (fresh)
+                cell->second = dc.GetTextExtent(cell->first).x;
+            width = std::max(width, cell->second);
+        }
         SetColSize(c, width + kMargin);
     }
 }
