@@ -42,7 +42,8 @@ void ListChoice::Populate(const wxArrayString& items)
 {
     EnsurePopupControl();
     wxVListBoxComboPopup* list = GetVListBoxComboPopup();
-    static_cast<ListChoicePopup*>(list)->Reserve(items.size());
+    if (auto* popup = dynamic_cast<ListChoicePopup*>(list))
+        popup->Reserve(items.size());
     list->Populate(items);
     // A list not made yet counts its rows when it is.
     if (list->IsCreated())
