@@ -54,9 +54,11 @@ SQLiteRows AircraftViewerData::Query(const wxString& sql, const SqlValues& value
     return m_db ? m_db->Query(sql, values) : SQLiteRows();
 }
 
-SQLiteTextTable AircraftViewerData::Table(const wxString& sql, const SqlValues& values) const
+SQLiteTextTable AircraftViewerData::Table(const wxString& sql, const SqlValues& values, size_t rows, size_t columns,
+                                          size_t bytesPerRow) const
 {
     SQLiteTextTable table;
+    table.Reserve(rows, columns, bytesPerRow);
     if (m_db)
         m_db->Query(sql, values, table);
     return table;
@@ -77,24 +79,22 @@ AircraftViewerData::AircraftRow AircraftViewerData::FindAircraft(const wxString&
     return row;
 }
 
-std::vector<AircraftViewerData::FlightEntry> AircraftViewerData::Flights(int32_t aircraftId) const
-{
-    const SQLiteTextTable rows =
-        Table("SELECT FlightID, Start, Notes FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
-    std::vector<FlightEntry> flights;
-    flights.reserve(rows.GetRowCount());
-    for (size_t r = 0; r < rows.GetRowCount(); ++r)
-        flights.push_back({rows.Text(r, 0), rows.Text(r, 1), rows.Text(r, 2)});
-    return flights;
-}
-
 SQLiteTextTable AircraftViewerData::FlightRows(int32_t aircraftId) const
 {
+    // Counting a busy aircraft's flights reads only the index, and lets the table take
+    // its tens of thousands of rows in one piece. A flight's texts (times, callsign,
+    // numbers) and its eight reals come to about this size.
+    constexpr size_t kFlightRowBytes = 160;
+    size_t count = 0;
+    const SQLiteRows counted = Query("SELECT COUNT(*) FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
+    unsigned long value = 0;
+    if (!counted.empty() && !counted[0].empty() && counted[0][0].ToULong(&value))
+        count = value;
     return Table("SELECT FlightID, SessionID, Start, End, Callsign, FirstLat, FirstLon, LastLat, LastLon, "
                  "FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, FirstVerticalRate, "
-                 "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI "
+                 "LastVerticalRate, FirstTrack, LastTrack, FirstIsOnGround, LastIsOnGround, HadAlert, HadSPI, Notes "
                  "FROM Flights WHERE AircraftID = ?;",
-                 {SqlValue(aircraftId)});
+                 {SqlValue(aircraftId)}, count, kFlightColumns, kFlightRowBytes);
 }
 
 SQLiteTextTable AircraftViewerData::SessionRows(int32_t aircraftId) const

@@ -2,8 +2,8 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "db/SQLiteDatabase.h"
 
@@ -29,13 +29,12 @@ public:
         wxString m_lastModified;
         int32_t m_aircraftId = -1; // -1 when no row was found
     };
-    // One flight of the flight choice.
-    struct FlightEntry
-    {
-        wxString m_flightId;
-        wxString m_start;
-        wxString m_notes;
-    };
+    // Columns of FlightRows.
+    static constexpr size_t kFlightIdColumn = 0;
+    static constexpr size_t kFlightStartColumn = 2;
+    static constexpr size_t kFlightShownColumns = 21;
+    static constexpr size_t kFlightNotesColumn = 21;
+    static constexpr size_t kFlightColumns = 22;
 
     // The columns the flights and sessions grids show, in order.
     static const wxArrayString& FlightColumnLabels();
@@ -45,10 +44,10 @@ public:
 
     // The first Aircraft row whose ModeS is exactly the hex text (letter case counts).
     AircraftRow FindAircraft(const wxString& hex) const;
-    // The aircraft's flights in the order SQLite gives them.
-    std::vector<FlightEntry> Flights(int32_t aircraftId) const;
-    // The flights grid's rows: FlightID, SessionID, Start, End, Callsign, then the first
-    // and last values, HadAlert and HadSPI (21 values; the Notes column stays empty).
+    // The aircraft's flights in the order SQLite gives them, read once for both the
+    // flights grid and the flight choice: FlightID, SessionID, Start, End, Callsign, then
+    // the first and last values, HadAlert and HadSPI (the 21 values the grid shows; its
+    // Notes column stays empty), then Notes, which marks the flight's choice item.
     SQLiteTextTable FlightRows(int32_t aircraftId) const;
     // The sessions grid's rows, one per session with a flight of the aircraft:
     // SessionID, StartTime, EndTime, Notes.
@@ -72,8 +71,10 @@ public:
 
 private:
     SQLiteRows Query(const wxString& sql, const SqlValues& values) const;
-    // The grids' rows: tens of thousands for a busy aircraft, kept as texts in one buffer.
-    SQLiteTextTable Table(const wxString& sql, const SqlValues& values) const;
+    // The grids' rows: tens of thousands for a busy aircraft, kept as texts in one buffer,
+    // with room made for the rows expected.
+    SQLiteTextTable Table(const wxString& sql, const SqlValues& values, size_t rows = 0, size_t columns = 0,
+                          size_t bytesPerRow = 0) const;
 
     SQLiteDatabase* m_db;
 };

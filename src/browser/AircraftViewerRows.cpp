@@ -14,5 +14,5 @@ wxString AircraftViewerRows::GetColumnLabel(int col) const
 
 wxString AircraftViewerRows::GetCellText(size_t row, size_t col) const
 {
-    return m_rows.Text(row, col);
+    return col < m_shownValues ? m_rows.Text(row, col) : wxString();
 }

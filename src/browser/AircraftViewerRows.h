@@ -5,13 +5,16 @@
 #include "db/SQLiteDatabase.h"
 #include "grid/GridRowSource.h"
 
-// Every row has a cell for each column; a column the query gave no value for (the
-// flights grid's Notes) reads as an empty text. The grids show records, they do not
-// edit them: no column opens an editor, and a typed text is refused.
+// Every row has a cell for each column; the grid shows the first shownValues values
+// of a row, and a column beyond them (the flights grid's Notes) reads as an empty text.
+// Values after those are kept for the viewer (the flight's note marks its choice item).
+// The grids show records, they do not edit them: no column opens an editor, and a
+// typed text is refused.
 class AircraftViewerRows : public GridRowSource
 {
 public:
-    explicit AircraftViewerRows(const wxArrayString& labels) : m_labels(labels) {}
+    AircraftViewerRows(const wxArrayString& labels, size_t shownValues) : m_labels(labels), m_shownValues(shownValues)
+    {}
 
     // The rows of the first call are taken over, not copied. A busy aircraft has tens of
     // thousands: they stay UTF-8 texts, and a cell becomes a wxString only when the grid
@@ -33,7 +36,10 @@ public:
     wxString GetCellText(size_t row, size_t col) const override;
     bool IsColumnReadOnly(int) const override { return true; }
 
+    const SQLiteTextTable& GetRows() const { return m_rows; }
+
 private:
     wxArrayString m_labels;
+    size_t m_shownValues;
     SQLiteTextTable m_rows;
 };

@@ -292,13 +292,7 @@ bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const 
                 rows->push_back(std::move(row));
             }
             if (table)
-                for (int c = 0; c < columns; ++c)
-                {
-                    const unsigned char* text = sqlite3_column_text(stmt, c);
-                    table->AddCell(text ? std::string_view(reinterpret_cast<const char*>(text),
-                                                           static_cast<size_t>(sqlite3_column_bytes(stmt, c)))
-                                        : std::string_view());
-                }
+                table->AddRow(stmt);
             continue;
         }
         if (rc == SQLITE_DONE)
@@ -427,7 +421,7 @@ bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteR
 
 bool SQLiteDatabase::Query(const wxString& sql, const SqlValues& values, SQLiteTextTable& table)
 {
-    table = SQLiteTextTable();
+    table.clear();
     if (!CheckOpen())
         return false;
     return Run(sql, values, nullptr, true, Preparation::EachCall, nullptr, &table);

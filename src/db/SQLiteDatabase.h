@@ -73,7 +73,8 @@ public:
     // The same, telling a failed statement from one without rows: false when it failed.
     bool Query(const wxString& sql, const SqlValues& values, SQLiteRows& rows,
                Preparation preparation = Preparation::EachCall);
-    // The same, the rows kept as their texts in one buffer (a result of many thousands of rows).
+    // The same, the rows kept as their texts in one buffer (a result of many thousands of rows);
+    // the table's earlier rows go, the room it has made stays.
     bool Query(const wxString& sql, const SqlValues& values, SQLiteTextTable& table);
     // Whether the first statement gives a row (it is run up to that row only); false
     // also when it failed (logged).

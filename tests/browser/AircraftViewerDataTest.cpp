@@ -35,15 +35,9 @@ TEST_F(AircraftViewerDataTest, FindsTheAircraftByItsExactHexCode)
 
 TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
 {
-    const auto flights = m_data.Flights(1);
-    ASSERT_EQ(flights.size(), 3u);
-    EXPECT_EQ(flights[1].m_flightId, "2");
-    EXPECT_EQ(flights[1].m_start, "2011-02-03 16:00:00");
-    EXPECT_EQ(flights[1].m_notes, "Diverted to Stansted");
-
     const SQLiteTextTable rows = m_data.FlightRows(1);
     ASSERT_EQ(rows.GetRowCount(), 3u);
-    ASSERT_EQ(rows.GetColumnCount(), 21u);
+    ASSERT_EQ(rows.GetColumnCount(), 22u);
     const wxString expected[] = {"1",
                                  "1",
                                  "2011-02-03 14:05:00",
@@ -68,6 +62,11 @@ TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
     for (size_t c = 0; c < 21; ++c)
         EXPECT_EQ(rows.Text(0, c), expected[c]) << c;
     EXPECT_EQ(rows.Text(1, 20), "1") << "HadSPI of the second flight";
+    // The note comes last, after the values the grid shows, for the flight choice.
+    EXPECT_EQ(rows.Text(1, AircraftViewerData::kFlightIdColumn), "2");
+    EXPECT_EQ(rows.Text(1, AircraftViewerData::kFlightStartColumn), "2011-02-03 16:00:00");
+    EXPECT_EQ(rows.Text(1, AircraftViewerData::kFlightNotesColumn), "Diverted to Stansted");
+    EXPECT_TRUE(rows.IsEmpty(0, AircraftViewerData::kFlightNotesColumn));
 
     // Two flights in session 1 and one in session 2: each session once.
     const SQLiteTextTable sessions = m_data.SessionRows(1);
@@ -75,7 +74,6 @@ TEST_F(AircraftViewerDataTest, FlightsAndSessionsOfTheAircraft)
     EXPECT_EQ(sessions.Text(0, 0), "1");
     EXPECT_EQ(sessions.Text(1, 3), "O'Hare trip");
 
-    EXPECT_TRUE(m_data.Flights(4).empty());
     EXPECT_TRUE(m_data.FlightRows(4).empty());
     EXPECT_TRUE(m_data.SessionRows(4).empty());
     EXPECT_EQ(AircraftViewerData::FlightColumnLabels().size(), 22u);

@@ -219,9 +219,18 @@ TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
     ASSERT_TRUE(m_db.Query(sql, {SqlValue(1)}, table));
     ASSERT_EQ(table.GetRowCount(), 3u);
     ASSERT_EQ(table.GetColumnCount(), 3u);
+    // A table with room made beforehand, and a text read into a string that held another.
+    SQLiteTextTable reserved;
+    reserved.Reserve(100, 3, 64);
+    ASSERT_TRUE(m_db.Query(sql, {SqlValue(1)}, reserved));
     for (size_t r = 0; r < 3; ++r)
         for (size_t c = 0; c < 3; ++c)
+        {
             EXPECT_TRUE(table.Text(r, c) == rows[r][c]) << r << "," << c << ": " << rows[r][c];
+            wxString into = "an earlier text";
+            reserved.ReadText(r, c, into);
+            EXPECT_TRUE(into == rows[r][c]) << r << "," << c << ": " << into;
+        }
     // Bytes that are not UTF-8 read as Latin-1, as in the rows.
     EXPECT_TRUE(table.Text(1, 2) == wxString::FromUTF8("Zürich"));
     // Beyond the table: empty.
@@ -242,6 +251,62 @@ TEST_F(SQLiteDatabaseTest, ATextTableReadsWhatTheRowsRead)
     // A failed query gives an empty table, also in place of an earlier one.
     EXPECT_FALSE(m_db.Query("SELECT nothing FROM nowhere;", {}, table));
     EXPECT_TRUE(table.empty());
+}
+
+TEST_F(SQLiteDatabaseTest, ATextTableWritesNumbersAsSQLiteDoes)
+{
+    // The table keeps a real as its number and writes it when read, and writes an
+    // integer itself: the text must be the one SQLite gives, whole numbers, integers
+    // stored in a REAL column and the extremes included.
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (r REAL, a);"));
+    const char* const values[] = {"51.4775",
+                                  "-0.5",
+                                  "180",
+                                  "180.0",
+                                  "0.0",
+                                  "-0.0",
+                                  "0.1",
+                                  "1e15",
+                                  "1e16",
+                                  "1.5e300",
+                                  "-2.5e-300",
+                                  "4.9e-324",
+                                  "3.14159265358979",
+                                  "123456789012345678",
+                                  "1e999",
+                                  "-1e999",
+                                  "0.000001",
+                                  "33.333333333333336",
+                                  "0",
+                                  "-1",
+                                  "9223372036854775807",
+                                  "-9223372036854775808"};
+    for (const char* value : values)
+    {
+        const wxString sql = wxString::Format("INSERT INTO t VALUES (%s, %s);", value, value);
+        ASSERT_TRUE(m_db.Execute(sql)) << value;
+    }
+    const wxString sql = "SELECT r, a, r + 0.5, a * 1.0 FROM t ORDER BY rowid;";
+    const SQLiteRows rows = m_db.Query(sql);
+    SQLiteTextTable table;
+    ASSERT_TRUE(m_db.Query(sql, {}, table));
+    ASSERT_EQ(table.GetRowCount(), rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < 4; ++c)
+        {
+            EXPECT_TRUE(table.Text(r, c) == rows[r][c])
+                << values[r] << " column " << c << ": " << table.Text(r, c) << " for " << rows[r][c];
+            EXPECT_FALSE(table.IsEmpty(r, c));
+        }
+
+    // Reals keep their texts after the rows of another table are added in front of them.
+    SQLiteTextTable joined;
+    ASSERT_TRUE(m_db.Query("SELECT 'x', 'y', 'z', 'w';", {}, joined));
+    joined.Append(table);
+    ASSERT_EQ(joined.GetRowCount(), rows.size() + 1);
+    for (size_t r = 0; r < rows.size(); ++r)
+        EXPECT_TRUE(joined.Text(r + 1, 0) == rows[r][0]) << values[r];
+    EXPECT_EQ(joined.Text(0, 3), "w");
 }
 
 TEST_F(SQLiteDatabaseTest, FailedInsertGivesMinusOneNeverAnEarlierId)

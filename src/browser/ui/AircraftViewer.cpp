@@ -114,24 +114,30 @@ void AircraftViewer::ShowPictures()
 
 void AircraftViewer::ShowFlights()
 {
-    const std::vector<AircraftViewerData::FlightEntry> flights = m_data.Flights(m_aircraftId);
+    // The flights are read once, by the grid; the choice lists the same rows in the
+    // same order, each its start time, marked when the flight has a note.
+    m_flightsGrid->Load(m_aircraftId);
+    const SQLiteTextTable& flights = m_flightsGrid->GetRows();
+    const size_t count = flights.GetRowCount();
+    // The texts go straight into the arrays' strings: no copies of thirty thousand.
     wxArrayString items;
-    items.reserve(flights.size());
-    m_flightIds.reserve(flights.size());
-    for (const AircraftViewerData::FlightEntry& flight : flights)
+    items.SetCount(count);
+    m_flightIds.SetCount(count);
+    for (size_t r = 0; r < count; ++r)
     {
-        m_flightIds.Add(flight.m_flightId);
-        items.Add(flight.m_notes.empty() ? flight.m_start : kNoteMark + flight.m_start);
+        flights.ReadText(r, AircraftViewerData::kFlightIdColumn, m_flightIds[r]);
+        flights.ReadText(r, AircraftViewerData::kFlightStartColumn, items[r]);
+        if (!flights.IsEmpty(r, AircraftViewerData::kFlightNotesColumn))
+            items[r].Prepend(kNoteMark);
     }
     // One call: the toolkit counts its items at every append, so a busy aircraft's
     // thousands of flights would take the square of their number.
-    m_flightChoice->Append(items);
-    if (!flights.empty())
+    m_flightChoice->Fill(items);
+    if (count > 0)
     {
-        m_notesText->ChangeValue(flights.front().m_notes);
+        m_notesText->ChangeValue(flights.Text(0, AircraftViewerData::kFlightNotesColumn));
         m_flightChoice->SetSelection(0);
     }
-    m_flightsGrid->Load(m_aircraftId);
     m_sessionsGrid->Load(m_aircraftId);
 }
 

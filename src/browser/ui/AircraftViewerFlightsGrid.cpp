@@ -2,5 +2,6 @@
 #include "browser/ui/AircraftViewerFlightsGrid.h"
 
 AircraftViewerFlightsGrid::AircraftViewerFlightsGrid(wxWindow* parent)
-    : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::FlightColumnLabels(), &AircraftViewerData::FlightRows)
+    : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::FlightColumnLabels(), &AircraftViewerData::FlightRows,
+                         AircraftViewerData::kFlightShownColumns)
 {}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "browser/AircraftViewerRows.h"
 #include "grid/ui/PullGridTable.h"
@@ -15,10 +16,11 @@ wxBEGIN_EVENT_TABLE(AircraftViewerGrid, wxGrid)
     EVT_GRID_SELECT_CELL(AircraftViewerGrid::OnSelectCell)
 wxEND_EVENT_TABLE()
 
-AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader)
+AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader,
+                                       size_t shownValues)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, 0), m_reader(reader)
 {
-    auto rows = std::make_unique<AircraftViewerRows>(labels);
+    auto rows = std::make_unique<AircraftViewerRows>(labels, shownValues);
     m_rows = rows.get();
     m_table = new PullGridTable(std::move(rows));
     SetTable(m_table, true, wxGridSelectCells);
@@ -29,6 +31,11 @@ void AircraftViewerGrid::Load(int32_t aircraftId)
     const AircraftViewerData data(g_database);
     m_rows->Append((data.*m_reader)(aircraftId));
     m_table->Resync();
+}
+
+const SQLiteTextTable& AircraftViewerGrid::GetRows() const
+{
+    return m_rows->GetRows();
 }
 
 void AircraftViewerGrid::HideColumn(int col)
@@ -43,13 +50,20 @@ void AircraftViewerGrid::SizeColumnsToContents()
     constexpr int kMargin = 12;
     wxClientDC dc(GetGridWindow());
     const int rows = std::min(GetNumberRows(), kMeasuredRows);
+    std::unordered_map<wxString, int> cellWidths; // in the cell font
     for (int c = 0; c < GetNumberCols(); ++c)
     {
         dc.SetFont(GetLabelFont());
         int width = dc.GetTextExtent(GetColLabelValue(c)).x;
         dc.SetFont(GetDefaultCellFont());
         for (int r = 0; r < rows; ++r)
-            width = std::max(width, dc.GetTextExtent(GetCellValue(r, c)).x);
+        {
+            // Each text is measured once: a column repeats many (flags, sessions, callsigns).
+            const auto [cell, fresh] = cellWidths.try_emplace(GetCellValue(r, c), 0);
+            if (fresh)
+                cell->second = dc.GetTextExtent(cell->first).x;
+            width = std::max(width, cell->second);
+        }
         SetColSize(c, width + kMargin);
     }
 }

@@ -1,6 +1,7 @@
 // AircraftViewerGrid: the base of the aircraft viewer's two grids, a pull table over rows of the flight log.
 #pragma once
 #include <wx/grid.h>
+#include <cstddef>
 #include <cstdint>
 
 #include "browser/AircraftViewerData.h"
@@ -16,10 +17,14 @@ public:
     // Which of the flight log's row sets the grid shows.
     using RowReader = SQLiteTextTable (AircraftViewerData::*)(int32_t aircraftId) const;
 
-    AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader);
+    // The grid shows the first shownValues values of the reader's rows.
+    AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wxArrayString& labels, RowReader reader,
+                       size_t shownValues);
 
     // Appends the rows of the aircraft with this AircraftID.
     void Load(int32_t aircraftId);
+    // The rows as read, with the values the grid does not show.
+    const SQLiteTextTable& GetRows() const;
     // Hides a key column: no label, no width.
     void HideColumn(int col);
     // Sizes every column to its label and the texts of the first rows (the rows of a

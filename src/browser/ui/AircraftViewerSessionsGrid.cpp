@@ -2,5 +2,6 @@
 #include "browser/ui/AircraftViewerSessionsGrid.h"
 
 AircraftViewerSessionsGrid::AircraftViewerSessionsGrid(wxWindow* parent)
-    : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::SessionColumnLabels(), &AircraftViewerData::SessionRows)
+    : AircraftViewerGrid(parent, kWindowId, AircraftViewerData::SessionColumnLabels(), &AircraftViewerData::SessionRows,
+                         AircraftViewerData::SessionColumnLabels().size())
 {}

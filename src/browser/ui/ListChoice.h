@@ -16,6 +16,8 @@ public:
 
     // No item is wider than this text: the list's width comes from it alone.
     void SetWidestText(const wxString& text);
+    // Appends the items; an empty choice takes them with one copy (Append makes two).
+    void Fill(const wxArrayString& items);
 
 protected:
     int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
@@ -23,5 +25,9 @@ protected:
     wxCoord OnMeasureItemWidth(size_t item) const override;
 
 private:
+    // Whether the items can be taken whole: the choice is empty and unsorted.
+    bool TakesWhole(size_t count, unsigned int pos) const;
+    void Populate(const wxArrayString& items);
+
     wxCoord m_itemWidth = -1; // -1: each item is measured
 };

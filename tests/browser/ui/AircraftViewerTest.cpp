@@ -1,6 +1,8 @@
 // Window tests of the aircraft viewer: a fixture aircraft with flights, sessions, notes and pictures, and its corrections.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/notebook.h>
@@ -416,7 +418,27 @@ TEST_F(AircraftViewerTest, AFlightChoiceOfThirtyThousandFlightsOpensAndPicks)
     EXPECT_EQ(choice->GetString(1), "*2012-01-01 12:02:00");
     EXPECT_EQ(choice->GetString(29999), "2012-01-22 08:00:00");
     EXPECT_EQ(choice->GetSelection(), 0);
-    EXPECT_EQ(viewer->m_flightsGrid->GetNumberRows(), 30000);
+    // The choice and the grid come from one read of the flights: item, key and grid row
+    // are the same flight at every index, and an item is marked exactly when its flight
+    // has a note in the flight log.
+    AircraftViewerFlightsGrid* grid = viewer->m_flightsGrid;
+    ASSERT_EQ(grid->GetNumberRows(), 30000);
+    ASSERT_EQ(viewer->GetFlightIds().size(), 30000u);
+    std::map<std::string, std::string> notes;
+    for (const auto& row : ReadFileRows(m_log.Path(), "SELECT FlightID, Notes FROM Flights WHERE AircraftID=4"))
+        notes[row[0]] = row[1];
+    int mismatches = 0;
+    for (int r = 0; r < 30000 && mismatches < 5; ++r)
+    {
+        const wxString id = grid->GetCellValue(r, 0);
+        const bool marked = !notes.at(id.ToStdString()).empty();
+        const wxString item = (marked ? "*" : "") + grid->GetCellValue(r, 2);
+        if (viewer->GetFlightIds()[r] != id || choice->GetString(r) != item || grid->GetCellValue(r, 21) != "")
+        {
+            ++mismatches;
+            ADD_FAILURE() << "row " << r << ": flight " << id << " item " << choice->GetString(r);
+        }
+    }
     viewer->Show();
     ProcessEventsFor(200);
 
