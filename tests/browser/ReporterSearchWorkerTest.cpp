@@ -176,6 +176,27 @@ TEST_F(ReporterSearchWorkerTest, RangesInRecordOrderAreHandedOverAsTheyAreRead)
     EXPECT_EQ(Texts(ids), Expected(query, "FlightID"));
 }
 
+TEST_F(ReporterSearchWorkerTest, ASortWhoseOtherConnectionsCannotOpenReadsEveryRangeOnItsOwn)
+{
+    // The other connections are given a file that is not there: the search's own
+    // connection takes their ranges, and no part of the table is left out.
+    const ReporterQuery query = Filter("Callsign", "Match Anything", "");
+    SQLiteDatabase db;
+    std::atomic<bool> stop{false};
+    ASSERT_TRUE(ReporterParallelRanges::OpenReader(db, m_db.GetFileName(), stop));
+    ReporterIdSearch search(db);
+    search.RunUnbounded(&stop);
+    search.Start("Flights", "FlightID", query, 1000, ReporterSortOrder{"LastAltitude", false});
+    std::vector<wxString> ids;
+    for (int step = 0; step < 100 && !search.IsDone() && !search.IsAtRanges(); ++step)
+        search.Step(1000, ids);
+    ASSERT_TRUE(search.IsSortingRanges());
+    ReporterParallelRanges(m_db.GetFileName() + ".gone", stop).Read(search, db, [&](std::vector<wxString>& found) {
+        ids.insert(ids.end(), found.begin(), found.end());
+    });
+    EXPECT_EQ(Texts(ids), Expected(query, "length(LastAltitude)=0 ASC, LastAltitude DESC, FlightID ASC"));
+}
+
 TEST_F(ReporterSearchWorkerTest, AStoppedSearchEndsAndLeavesNoConnectionOpen)
 {
     ASSERT_TRUE(m_db.UseWriteAheadLog());
