@@ -39,11 +39,10 @@ public:
         ~Feed();
         Feed(const Feed&) = delete;
         Feed& operator=(const Feed&) = delete;
-        bool IsReady() const { return m_ready; }
 
     private:
         SQLiteDatabase& m_db;
-        bool m_ready = false;
+        bool m_ready = false; // the function was added (else a statement naming it fails, logged)
     };
 
 private:

@@ -100,6 +100,20 @@ protected:
         return ids;
     }
     std::string File() const { return m_db.GetFileName().ToStdString(); }
+    // Starts the search (on m_reader) and steps it up to the ranges it leaves to its
+    // caller; ids: what it found before them.
+    void StepToRanges(ReporterIdSearch& search, const ReporterQuery& query,
+                      const std::optional<ReporterSortOrder>& sort, std::vector<wxString>& ids)
+    {
+        search.RunUnbounded(&m_stop);
+        search.Start("Flights", "FlightID", query, 1000, sort);
+        for (int step = 0; step < 100 && !search.IsDone() && !search.IsAtRanges(); ++step)
+            search.Step(1000, ids);
+    }
+
+    // A connection of the test's own that only reads the file, and its stop flag.
+    SQLiteDatabase m_reader;
+    std::atomic<bool> m_stop{false};
 };
 
 TEST_F(ReporterSearchWorkerTest, FiltersAndSortsOnTheirOwnThreadGiveSQLitesRows)
@@ -157,18 +171,13 @@ TEST_F(ReporterSearchWorkerTest, FiltersAndSortsOnTheirOwnThreadGiveSQLitesRows)
 TEST_F(ReporterSearchWorkerTest, RangesInRecordOrderAreHandedOverAsTheyAreRead)
 {
     const ReporterQuery query = Filter("FirstAltitude", "Less than", "60");
-    SQLiteDatabase db;
-    std::atomic<bool> stop{false};
-    ASSERT_TRUE(ReporterParallelRanges::OpenReader(db, m_db.GetFileName(), stop));
-    ReporterIdSearch search(db);
-    search.RunUnbounded(&stop);
-    search.Start("Flights", "FlightID", query, 1000, std::nullopt);
+    ASSERT_TRUE(ReporterParallelRanges::OpenReader(m_reader, m_db.GetFileName(), m_stop));
+    ReporterIdSearch search(m_reader);
     std::vector<wxString> ids;
-    for (int step = 0; step < 100 && !search.IsDone() && !search.IsAtRanges(); ++step)
-        search.Step(1000, ids);
+    StepToRanges(search, query, std::nullopt, ids);
     ASSERT_TRUE(search.IsAtRanges());
     int handOvers = 0;
-    ReporterParallelRanges(m_db.GetFileName(), stop).Read(search, db, [&](std::vector<wxString>& found) {
+    ReporterParallelRanges(m_db.GetFileName(), m_stop).Read(search, m_reader, [&](std::vector<wxString>& found) {
         ++handOvers;
         ids.insert(ids.end(), found.begin(), found.end());
     });
@@ -181,19 +190,14 @@ TEST_F(ReporterSearchWorkerTest, ASortWhoseOtherConnectionsCannotOpenReadsEveryR
     // The other connections are given a file that is not there: the search's own
     // connection takes their ranges, and no part of the table is left out.
     const ReporterQuery query = Filter("Callsign", "Match Anything", "");
-    SQLiteDatabase db;
-    std::atomic<bool> stop{false};
-    ASSERT_TRUE(ReporterParallelRanges::OpenReader(db, m_db.GetFileName(), stop));
-    ReporterIdSearch search(db);
-    search.RunUnbounded(&stop);
-    search.Start("Flights", "FlightID", query, 1000, ReporterSortOrder{"LastAltitude", false});
+    ASSERT_TRUE(ReporterParallelRanges::OpenReader(m_reader, m_db.GetFileName(), m_stop));
+    ReporterIdSearch search(m_reader);
     std::vector<wxString> ids;
-    for (int step = 0; step < 100 && !search.IsDone() && !search.IsAtRanges(); ++step)
-        search.Step(1000, ids);
+    StepToRanges(search, query, ReporterSortOrder{"LastAltitude", false}, ids);
     ASSERT_TRUE(search.IsSortingRanges());
-    ReporterParallelRanges(m_db.GetFileName() + ".gone", stop).Read(search, db, [&](std::vector<wxString>& found) {
-        ids.insert(ids.end(), found.begin(), found.end());
-    });
+    ReporterParallelRanges(m_db.GetFileName() + ".gone", m_stop)
+        .Read(search, m_reader,
+              [&](std::vector<wxString>& found) { ids.insert(ids.end(), found.begin(), found.end()); });
     EXPECT_EQ(Texts(ids), Expected(query, "length(LastAltitude)=0 ASC, LastAltitude DESC, FlightID ASC"));
 }
 
