@@ -1,7 +1,8 @@
 // Benchmark of the flight-log browser on a generated log of 1,000,000 flights: how soon a filter, a sort or a
 // linked selection shows its first row, its first page or "no rows", the longest single step it holds the window,
 // and how long a recording connection waits while it browses.
-// SKYLOOM_BENCH_LOG=<file> keeps the generated log for later runs; SKYLOOM_BENCH_NO_INDEXES=1 generates it
+// SKYLOOM_BENCH_LOG=<file> keeps the generated log for later runs, or names any flight log, in which the busiest
+// aircraft and the other cases are found; SKYLOOM_BENCH_NO_INDEXES=1 generates it
 // without the flight log's indexes, to show what they are for. The aircraft viewer is timed by bench_BrowserViewer.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -109,8 +110,14 @@ void BM_Filter(benchmark::State& state, ReporterTable table, const char* column,
 }
 
 void BM_Linked(benchmark::State& state, ReporterTable table, ReporterQuery (ReporterLinks::*link)(long long) const,
-               long long id)
+               long long browser_bench::BenchCases::*which)
 {
+    const long long id = Log().cases.*which;
+    if (id == 0)
+    {
+        state.SkipWithError("the flight log has no such case");
+        return;
+    }
     ReporterRowSource rows(Log().db, table);
     const ReporterLinks links(FlightLogKeys::Find(Log().db));
     Search(state, rows, [&] { rows.Show((links.*link)(id)); });
@@ -161,6 +168,12 @@ void BM_Sort(benchmark::State& state, const char* column, bool ascending, const 
 // does, while this one browses; the counter is the longest a recording commit waited.
 void BM_RecordingWhileBrowsing(benchmark::State& state)
 {
+    // The flights it records go again at the end, and only they: the log may be a real one.
+    const long long lastBefore = browser_bench::FirstNumber(Log().db, "SELECT IFNULL(MAX(FlightID), 0) FROM Flights;");
+    const std::string insert = "BEGIN; INSERT INTO Flights (SessionID, AircraftID, Start, Callsign) VALUES(" +
+                               std::to_string(Log().cases.session) + ", " +
+                               std::to_string(Log().cases.ordinaryAircraft) +
+                               ", '2013-01-01 10:00:00', 'BAW99'); COMMIT;";
     std::atomic<bool> stop{false};
     std::atomic<long long> longestMicros{0};
     std::atomic<int> failed{0};
@@ -172,10 +185,7 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
         for (int n = 0; n < 100000 && !stop; ++n)
         {
             const auto start = Clock::now();
-            int rc = sqlite3_exec(db,
-                                  "BEGIN; INSERT INTO Flights (SessionID, AircraftID, Start, Callsign) "
-                                  "VALUES(2000, 7, '2013-01-01 10:00:00', 'BAW99'); COMMIT;",
-                                  nullptr, nullptr, nullptr);
+            int rc = sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
             {
                 ++failed;
@@ -214,7 +224,7 @@ void BM_RecordingWhileBrowsing(benchmark::State& state)
     stop = true;
     recorder.join();
     sqlite3_busy_timeout(Log().db.GetHandle(), 0);
-    Log().db.Execute("DELETE FROM Flights WHERE Start = '2013-01-01 10:00:00';");
+    Log().db.Execute("DELETE FROM Flights WHERE FlightID > ?;", {SqlValue(lastBefore)});
     state.counters["longest_commit_ms"] = static_cast<double>(longestMicros) / 1000.0;
     state.counters["failed_commits"] = failed.load();
     state.counters["commits"] = commits.load();
@@ -254,13 +264,15 @@ FILTER(AircraftModeSEqualTo, Aircraft, "ModeS", "Equal to", "40A2B1");
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->Iterations(3)
 
-LINKED(FlightsOfBusiestAircraft, Flights, FlightsOfAircraft, browser_bench::kBusyAircraft);
-LINKED(SessionsOfBusiestAircraft, Sessions, SessionsOfAircraft, browser_bench::kBusyAircraft);
-LINKED(SessionsOfAircraft, Sessions, SessionsOfAircraft, 4243);
-LINKED(AircraftOfFlight, Aircraft, AircraftOfFlight, 777777);
-LINKED(SessionOfFlight, Sessions, SessionOfFlight, 777777);
-LINKED(FlightsOfSession, Flights, FlightsOfSession, 1500);
-LINKED(AircraftOfSession, Aircraft, AircraftOfSession, 1500);
+// The aircraft, flight and session are the log's own (BenchCases): in the generated log the busiest aircraft
+// is 4242, the ordinary one has a few dozen flights, the flight is 777,777 and the session 1,500.
+LINKED(FlightsOfBusiestAircraft, Flights, FlightsOfAircraft, &browser_bench::BenchCases::busiestAircraft);
+LINKED(SessionsOfBusiestAircraft, Sessions, SessionsOfAircraft, &browser_bench::BenchCases::busiestAircraft);
+LINKED(SessionsOfAircraft, Sessions, SessionsOfAircraft, &browser_bench::BenchCases::ordinaryAircraft);
+LINKED(AircraftOfFlight, Aircraft, AircraftOfFlight, &browser_bench::BenchCases::flight);
+LINKED(SessionOfFlight, Sessions, SessionOfFlight, &browser_bench::BenchCases::flight);
+LINKED(FlightsOfSession, Flights, FlightsOfSession, &browser_bench::BenchCases::session);
+LINKED(AircraftOfSession, Aircraft, AircraftOfSession, &browser_bench::BenchCases::session);
 
 #define SORT(name, column, ascending, op, value)                                                                       \
     BENCHMARK_CAPTURE(BM_Sort, name, column, ascending, op, value)->Unit(benchmark::kMillisecond)->Iterations(2)

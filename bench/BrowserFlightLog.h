@@ -1,12 +1,16 @@
-// The generated flight log of the browser's benchmarks: 1,000,000 flights of 20,000 aircraft in 2,000 sessions.
+// The flight log of the browser's benchmarks (generated: 1,000,000 flights of 20,000 aircraft in 2,000 sessions)
+// and the aircraft, flight and session they look at, found in it.
 #pragma once
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/SQLiteDatabase.h"
 
@@ -105,8 +109,76 @@ inline void Generate(const std::string& path)
     sqlite3_close(db);
 }
 
+// What the benchmarks look at, found by query, so that they run on any flight log
+// (SKYLOOM_BENCH_LOG may name a recorded one). 0 where the log has no such thing.
+struct BenchCases
+{
+    long long busiestAircraft = 0;  // the most flights (30,303 in the generated log)
+    long long ordinaryAircraft = 0; // the median number of flights (a few dozen in the generated log)
+    // Two more aircraft, neither of those, of the fewest flights: the viewer's benchmark
+    // gives them 1,000 and 5,000 for its run.
+    long long thousandAircraft = 0;
+    long long fiveThousandAircraft = 0;
+    long long flight = 0;  // the first flight from seven ninths of the highest number on
+    long long session = 0; // the first session with flights from three quarters of the highest number on
+    long long busiestFlights = 0;
+};
+
+inline long long FirstNumber(SQLiteDatabase& db, const wxString& sql, const SqlValues& values = {})
+{
+    const SQLiteRows rows = db.Query(sql, values);
+    long long number = 0;
+    if (!rows.empty() && !rows[0].empty())
+        rows[0][0].ToLongLong(&number);
+    return number;
+}
+
+inline BenchCases FindCases(SQLiteDatabase& db)
+{
+    BenchCases cases;
+    // Most flights first; of equals, the lower number.
+    std::vector<std::pair<long long, long long>> aircraft; // id, flights
+    for (const wxArrayString& row :
+         db.Query("SELECT AircraftID, COUNT(*) AS n FROM Flights WHERE AircraftID IS NOT NULL GROUP BY AircraftID "
+                  "ORDER BY n DESC, AircraftID;"))
+    {
+        long long id = 0, flights = 0;
+        if (row.size() >= 2 && row[0].ToLongLong(&id) && row[1].ToLongLong(&flights))
+            aircraft.emplace_back(id, flights);
+    }
+    const size_t n = aircraft.size();
+    if (n > 0)
+    {
+        cases.busiestAircraft = aircraft[0].first;
+        cases.busiestFlights = aircraft[0].second;
+    }
+    if (n > 1)
+        cases.ordinaryAircraft = aircraft[std::max<size_t>(1, n / 2)].first;
+    if (n >= 5) // the last two are then neither the busiest nor the ordinary one
+    {
+        cases.thousandAircraft = aircraft[n - 2].first;
+        cases.fiveThousandAircraft = aircraft[n - 1].first;
+    }
+    const long long lastFlight = FirstNumber(db, "SELECT MAX(FlightID) FROM Flights;");
+    cases.flight = FirstNumber(db, "SELECT FlightID FROM Flights WHERE FlightID >= ? ORDER BY FlightID LIMIT 1;",
+                               {SqlValue(lastFlight * 7 / 9)});
+    const long long lastSession = FirstNumber(db, "SELECT MAX(SessionID) FROM Flights;");
+    cases.session =
+        FirstNumber(db, "SELECT SessionID FROM Flights WHERE SessionID >= ? ORDER BY SessionID LIMIT 1;",
+                    {SqlValue(lastSession * 3 / 4)});
+    return cases;
+}
+
+// The aircraft's address as the flight log holds it.
+inline wxString HexOf(SQLiteDatabase& db, long long aircraftId)
+{
+    const SQLiteRows rows = db.Query("SELECT ModeS FROM Aircraft WHERE AircraftID = ?;", {SqlValue(aircraftId)});
+    return rows.empty() || rows[0].empty() ? wxString() : rows[0][0];
+}
+
 // One generated log for the whole run, in a temporary folder removed at the end.
-// SKYLOOM_BENCH_LOG=<file> keeps the log in that file and uses it again on later runs.
+// SKYLOOM_BENCH_LOG=<file> keeps the log in that file and uses it again on later runs;
+// a file that is there already may be any flight log.
 struct GeneratedLog
 {
     GeneratedLog()
@@ -127,6 +199,12 @@ struct GeneratedLog
         db.ConnectToFile(wxString::FromUTF8(path));
         if (!std::getenv("SKYLOOM_BENCH_NO_INDEXES"))
             db.CreateTables(); // a kept log made before an index was added gets it here
+        cases = FindCases(db);
+        std::fprintf(stderr,
+                     "Flight log %s: busiest aircraft %lld (%lld flights), ordinary aircraft %lld, aircraft %lld and "
+                     "%lld for the viewer's 1,000 and 5,000, flight %lld, session %lld\n",
+                     path.c_str(), cases.busiestAircraft, cases.busiestFlights, cases.ordinaryAircraft,
+                     cases.thousandAircraft, cases.fiveThousandAircraft, cases.flight, cases.session);
     }
     ~GeneratedLog()
     {
@@ -136,6 +214,7 @@ struct GeneratedLog
     std::filesystem::path dir;
     std::string path;
     SQLiteDatabase db;
+    BenchCases cases;
 };
 
 inline GeneratedLog& Log()

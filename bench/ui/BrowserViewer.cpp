@@ -1,7 +1,8 @@
 // Benchmark of opening the aircraft viewer on the browser's generated flight log: the busiest aircraft's 30,303
 // flights, aircraft of 5,000 and 1,000 and one of a few dozen, from the dialog's construction until it has been
-// drawn. SKYLOOM_BENCH_LOG=<file> shares the kept log with bench_Browser; the flights added for the 1,000 and
-// 5,000 are rolled back at the end, so the kept log stays as bench_Browser made it. Runs under a display (xvfb-run).
+// drawn. SKYLOOM_BENCH_LOG=<file> shares the kept log with bench_Browser, or names any flight log: the aircraft are
+// found in it. The flights given for the 1,000 and 5,000 are rolled back at the end, so the log stays as it was.
+// Runs under a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -23,33 +24,54 @@ public:
     bool OnInit() override { return true; }
 };
 
-// Aircraft of the generated log (a few dozen flights each) that get copies of the busiest
-// aircraft's flights, up to these counts, for the run.
-constexpr int kThousandAircraft = 4244;
-constexpr int kFiveThousandAircraft = 4245;
+using browser_bench::BenchCases;
 
-// Gives the aircraft exactly that many flights, in the open transaction.
-void GiveFlights(SQLiteDatabase& db, int aircraftId, int flights)
+long long FlightCount(SQLiteDatabase& db, long long aircraftId)
 {
-    const SQLiteRows has = db.Query("SELECT COUNT(*) FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
-    long count = 0;
-    if (!has.empty() && !has[0].empty())
-        has[0][0].ToLong(&count);
-    db.Execute("INSERT INTO Flights (SessionID, AircraftID, Start, End, Callsign, FirstIsOnGround, LastIsOnGround, "
-               "FirstLat, LastLat, FirstLon, LastLon, FirstGroundSpeed, LastGroundSpeed, FirstAltitude, "
-               "LastAltitude, FirstVerticalRate, LastVerticalRate, FirstTrack, LastTrack, HadAlert, HadSPI, Notes) "
-               "SELECT SessionID, ?, Start, End, Callsign, FirstIsOnGround, LastIsOnGround, FirstLat, LastLat, "
-               "FirstLon, LastLon, FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, "
-               "FirstVerticalRate, LastVerticalRate, FirstTrack, LastTrack, HadAlert, HadSPI, Notes "
-               "FROM Flights WHERE AircraftID = ? LIMIT ?;",
-               {SqlValue(aircraftId), SqlValue(browser_bench::kBusyAircraft), SqlValue(flights - count)});
+    return browser_bench::FirstNumber(db, "SELECT COUNT(*) FROM Flights WHERE AircraftID = ?;", {SqlValue(aircraftId)});
+}
+
+// Gives the aircraft exactly that many flights, copies of the busiest aircraft's, in the
+// open transaction (rolled back at the end): flights beyond the count go for the run.
+void GiveFlights(SQLiteDatabase& db, long long aircraftId, long long flights)
+{
+    const long long busiest = browser_bench::Log().cases.busiestAircraft;
+    if (aircraftId == 0 || busiest == 0 || aircraftId == busiest)
+        return;
+    // Bounded: each round copies all of the busiest aircraft's flights, at least one.
+    for (int round = 0; round < 10000; ++round)
+    {
+        const long long count = FlightCount(db, aircraftId);
+        if (count > flights)
+            db.Execute("DELETE FROM Flights WHERE FlightID IN (SELECT FlightID FROM Flights WHERE AircraftID = ? "
+                       "ORDER BY FlightID DESC LIMIT ?);",
+                       {SqlValue(aircraftId), SqlValue(count - flights)});
+        if (count >= flights)
+            return;
+        db.Execute("INSERT INTO Flights (SessionID, AircraftID, Start, End, Callsign, FirstIsOnGround, "
+                   "LastIsOnGround, FirstLat, LastLat, FirstLon, LastLon, FirstGroundSpeed, LastGroundSpeed, "
+                   "FirstAltitude, LastAltitude, FirstVerticalRate, LastVerticalRate, FirstTrack, LastTrack, "
+                   "HadAlert, HadSPI, Notes) "
+                   "SELECT SessionID, ?, Start, End, Callsign, FirstIsOnGround, LastIsOnGround, FirstLat, LastLat, "
+                   "FirstLon, LastLon, FirstGroundSpeed, LastGroundSpeed, FirstAltitude, LastAltitude, "
+                   "FirstVerticalRate, LastVerticalRate, FirstTrack, LastTrack, HadAlert, HadSPI, Notes "
+                   "FROM Flights WHERE AircraftID = ? LIMIT ?;",
+                   {SqlValue(aircraftId), SqlValue(busiest), SqlValue(flights - count)});
+    }
 }
 
 // The viewer of the aircraft (its record holds the hex code only), shown and drawn, then closed.
-void BM_OpenViewer(benchmark::State& state, int aircraftId)
+void BM_OpenViewer(benchmark::State& state, long long BenchCases::*which)
 {
-    g_database = &browser_bench::Log().db;
-    const wxString hex = wxString::Format("%06X", 0x400000 + (aircraftId - 1) * 7);
+    SQLiteDatabase& db = browser_bench::Log().db;
+    const long long aircraftId = browser_bench::Log().cases.*which;
+    const wxString hex = aircraftId != 0 ? browser_bench::HexOf(db, aircraftId) : wxString();
+    if (hex.empty())
+    {
+        state.SkipWithError("the flight log has no such aircraft");
+        return;
+    }
+    g_database = &db;
     AircraftRecord record;
     record.Add(zrAircraftAttribute(), kAircraftColumnCount);
     record[colHex].SetString(hex);
@@ -80,16 +102,18 @@ void BM_OpenViewer(benchmark::State& state, int aircraftId)
     state.counters["flights"] = static_cast<double>(flights);
     g_database = nullptr;
 }
-BENCHMARK_CAPTURE(BM_OpenViewer, BusiestAircraft, browser_bench::kBusyAircraft)
+BENCHMARK_CAPTURE(BM_OpenViewer, BusiestAircraft, &BenchCases::busiestAircraft)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOf5000Flights, kFiveThousandAircraft)
+BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOf5000Flights, &BenchCases::fiveThousandAircraft)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOf1000Flights, kThousandAircraft)
+BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOf1000Flights, &BenchCases::thousandAircraft)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOfAFewDozenFlights, 4243)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_OpenViewer, AircraftOfAFewDozenFlights, &BenchCases::ordinaryAircraft)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
@@ -101,8 +125,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SQLiteDatabase& db = browser_bench::Log().db;
     db.Begin();
-    GiveFlights(db, kThousandAircraft, 1000);
-    GiveFlights(db, kFiveThousandAircraft, 5000);
+    GiveFlights(db, browser_bench::Log().cases.thousandAircraft, 1000);
+    GiveFlights(db, browser_bench::Log().cases.fiveThousandAircraft, 5000);
     benchmark::RunSpecifiedBenchmarks();
     db.Rollback();
     benchmark::Shutdown();

@@ -2,9 +2,14 @@
 #include "net/FtpClient.h"
 
 #include <wx/sckaddr.h>
+#include <wx/sckstrm.h>
 #include <wx/socket.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,6 +34,41 @@ void SplitServer(const wxString& server, wxString& host, unsigned short& port)
     }
 }
 
+// The framework keeps a transfer's data connection in the stream it hands out, where
+// only classes derived from the stream's base can name it.
+struct StreamSocket : wxSocketOutputStream
+{
+    static wxSocketBase* Of(wxOutputStream& stream)
+    {
+        auto* socketStream = dynamic_cast<wxSocketOutputStream*>(&stream);
+        return socketStream != nullptr ? socketStream->*(&StreamSocket::m_o_socket) : nullptr;
+    }
+};
+
+int Duplicate(wxSOCKET_T socket)
+{
+    return socket == wxSOCKET_T(-1) ? -1 : fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0);
+}
+
+void CloseDuplicate(int& socket)
+{
+    if (socket >= 0)
+        close(socket);
+    socket = -1;
+}
+
+// Whether the descriptor is a TCP connection to host (dotted IPv4) and port.
+bool IsConnectionTo(int socket, const wxString& host, unsigned short port)
+{
+    sockaddr_in peer{};
+    socklen_t length = sizeof(peer);
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sin_family != AF_INET)
+        return false;
+    char text[INET_ADDRSTRLEN] = {};
+    return ntohs(peer.sin_port) == port && inet_ntop(AF_INET, &peer.sin_addr, text, sizeof(text)) != nullptr &&
+           host == text;
+}
+
 } // namespace
 
 FtpClient::FtpClient(int timeoutSeconds)
@@ -40,10 +80,19 @@ FtpClient::FtpClient(int timeoutSeconds)
 
 FtpClient::~FtpClient()
 {
+    Close();
+}
+
+void FtpClient::Close()
+{
+    ForgetDataSocket();
     m_out.reset();
+    // Says goodbye to the server; the control socket kept for Cancel() still ends
+    // a stalled reply here.
+    m_ftp.Close();
     std::lock_guard<std::mutex> lock(m_cancelMutex);
     m_cancelled = true;
-    m_ftp.Close();
+    CloseDuplicate(m_controlSocket);
 }
 
 void FtpClient::Cancel()
@@ -52,23 +101,58 @@ void FtpClient::Cancel()
     if (m_cancelled)
         return;
     m_cancelled = true;
-    // Shutting the socket down (never closing it) leaves the descriptor to its
-    // owner, the waiting thread, which then closes it as after any lost connection.
-    const int socket = static_cast<int>(m_ftp.GetSocket());
-    if (socket >= 0)
-        shutdown(socket, SHUT_RDWR);
+    // Shut down, never closed: the waiting thread's call returns at once and the
+    // thread closes its own descriptors as after any lost connection.
+    if (m_controlSocket >= 0)
+        shutdown(m_controlSocket, SHUT_RDWR);
+    else if (m_loggingIn)
+        CancelLogin();
+    if (m_dataSocket >= 0)
+        shutdown(m_dataSocket, SHUT_RDWR);
+}
+
+void FtpClient::CancelLogin()
+{
+    // The framework may close its descriptor at any moment of the login, and another
+    // thread's open may take the number at once: the duplicate holds whatever the
+    // number is now, and it is shut down only when it is the connection to the server.
+    const int pinned = Duplicate(m_ftp.GetSocket());
+    if (pinned < 0)
+        return;
+    if (IsConnectionTo(pinned, m_peerHost, m_peerPort))
+        shutdown(pinned, SHUT_RDWR);
+    close(pinned);
+}
+
+void FtpClient::KeepControlSocket()
+{
+    std::lock_guard<std::mutex> lock(m_cancelMutex);
+    m_loggingIn = false;
+    CloseDuplicate(m_controlSocket);
+    m_controlSocket = Duplicate(m_ftp.GetSocket());
+    if (m_cancelled && m_controlSocket >= 0)
+        shutdown(m_controlSocket, SHUT_RDWR);
+}
+
+void FtpClient::KeepDataSocket()
+{
+    wxSocketBase* data = m_out ? StreamSocket::Of(*m_out) : nullptr;
+    std::lock_guard<std::mutex> lock(m_cancelMutex);
+    CloseDuplicate(m_dataSocket);
+    if (data != nullptr)
+        m_dataSocket = Duplicate(data->GetSocket());
+    if (m_cancelled && m_dataSocket >= 0)
+        shutdown(m_dataSocket, SHUT_RDWR);
+}
+
+void FtpClient::ForgetDataSocket()
+{
+    std::lock_guard<std::mutex> lock(m_cancelMutex);
+    CloseDuplicate(m_dataSocket);
 }
 
 bool FtpClient::Connect(const wxString& server, const wxString& user, const wxString& password)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_cancelMutex);
-        if (m_cancelled)
-        {
-            m_lastError = wxPROTO_CONNERR;
-            return false;
-        }
-    }
     m_ftp.SetUser(user);
     m_ftp.SetPassword(password);
     wxString host;
@@ -80,10 +164,26 @@ bool FtpClient::Connect(const wxString& server, const wxString& user, const wxSt
         m_lastError = wxPROTO_CONNERR;
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_cancelMutex);
+        if (m_cancelled)
+        {
+            m_lastError = wxPROTO_CONNERR;
+            return false;
+        }
+        m_loggingIn = true;
+        m_peerHost = address.IPAddress();
+        m_peerPort = port;
+    }
     if (m_ftp.Connect(address, true))
     {
+        KeepControlSocket();
         m_lastError = wxPROTO_NOERR;
         return true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_cancelMutex);
+        m_loggingIn = false;
     }
     m_lastError = m_ftp.GetError();
     return false;
@@ -100,6 +200,8 @@ bool FtpClient::OpenForWriting(const wxString& remotePath, int attempts, const s
         if (m_out && !m_out->IsOk())
             m_out.reset();
     }
+    if (m_out)
+        KeepDataSocket();
     return m_out != nullptr;
 }
 
@@ -130,6 +232,9 @@ FtpClient::StoreResult FtpClient::WriteAndClose(const std::string& bytes, const 
     }
     // Closing the stream ends the data connection and reads the server's final reply
     // (or gives up after the time-out); only a 2xx reply means the file is there.
+    // The server sees the end only once every descriptor of the connection is
+    // closed, the one kept for Cancel() first.
+    ForgetDataSocket();
     m_out.reset();
     const wxString reply = m_ftp.GetLastResult().Strip(wxString::both);
     if (stop && !complete)

@@ -87,6 +87,7 @@ zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port) : m_clientLimit(
 
 zrDatabaseServerBackEnd::~zrDatabaseServerBackEnd()
 {
+    EndRefusalRun(true);
     ReportDroppedClientLines(true);
     for (ClientEntry& client : m_clients)
         if (client.socket >= 0)
@@ -157,10 +158,13 @@ void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
                 continue;
             }
         }
-        // All queues together are bounded too: the client furthest behind goes
-        // first (perhaps this one).
-        while (m_queuedBytes + length > kMaxQueuedBytesAllClients && DropFurthestBehind())
+        // All queues together are bounded too: the client that has taken nothing
+        // for the longest goes first (perhaps this one), never one that keeps up.
+        if (m_queuedBytes + length > kMaxQueuedBytesAllClients)
+        {
+            KeepUnderSharedCap(length);
             dropped = true;
+        }
         if (client.lost)
             continue;
         Append(client, bytes.data(), length);
@@ -180,17 +184,31 @@ void zrDatabaseServerBackEnd::Append(ClientEntry& client, const char* bytes, siz
     m_queuedBytes += length;
 }
 
-bool zrDatabaseServerBackEnd::DropFurthestBehind()
+void zrDatabaseServerBackEnd::KeepUnderSharedCap(size_t length)
 {
-    ClientEntry* furthest = nullptr;
+    // Between two rounds of socket work every queue grows by the same lines, a
+    // reader's too, so their sizes tell nothing: a flush now lets every client that
+    // reads take its lines, and those left holding bytes are the ones that do not.
     for (ClientEntry& client : m_clients)
-        if (!client.lost && client.Pending() > 0 && (!furthest || client.Pending() > furthest->Pending()))
-            furthest = &client;
-    if (!furthest)
-        return false;
-    DropClient(*furthest, "zrDatabaseServerBackEnd: Client dropped, it is furthest behind and the clients' queues "
-                          "are full");
-    return true;
+        if (!client.lost && client.Pending() > 0)
+            Flush(client);
+    // Bounded: each turn drops a client.
+    while (m_queuedBytes + length > kMaxQueuedBytesAllClients)
+    {
+        ClientEntry* idlest = nullptr;
+        for (ClientEntry& client : m_clients)
+        {
+            if (client.lost || client.keptUp || client.Pending() == 0)
+                continue;
+            if (!idlest || client.lastTakenMs < idlest->lastTakenMs ||
+                (client.lastTakenMs == idlest->lastTakenMs && client.Pending() > idlest->Pending()))
+                idlest = &client;
+        }
+        if (!idlest)
+            return;
+        DropClient(*idlest, "zrDatabaseServerBackEnd: Client dropped, it is furthest behind and the clients' queues "
+                            "are full");
+    }
 }
 
 void zrDatabaseServerBackEnd::Service()
@@ -219,8 +237,11 @@ void zrDatabaseServerBackEnd::Service()
     }
     RemoveLostClients();
 
+    m_refusedThisService = false;
     if (fds[0].revents & POLLIN)
         AcceptPending();
+    if (!m_refusedThisService)
+        EndRefusalRun(false);
     ReportDroppedClientLines(false);
 }
 
@@ -233,9 +254,42 @@ void zrDatabaseServerBackEnd::LogClientLine(const char* text)
 
 void zrDatabaseServerBackEnd::ReportDroppedClientLines(bool force)
 {
-    const std::string report = m_logAllowance.TakeDroppedReport(NowMs(), force);
-    if (!report.empty())
-        LogMessage(report.c_str());
+    const int64_t now = NowMs();
+    for (FeedClientLogAllowance* allowance : {&m_logAllowance, &m_refusalLogAllowance})
+    {
+        const std::string report = allowance->TakeDroppedReport(now, force);
+        if (!report.empty())
+            LogMessage(report.c_str());
+    }
+}
+
+void zrDatabaseServerBackEnd::Refuse(int socket)
+{
+    close(socket);
+    m_refusedThisService = true;
+    if (m_refusalsInRun++ > 0)
+        return;
+    // A host that reconnects now and then starts a run each time: the lines of the
+    // runs share an allowance of their own, so it cannot grow the log without end.
+    const wxString text = wxString::Format("zrDatabaseServerBackEnd: Client refused, %zu clients are connected already",
+                                           m_clientLimit);
+    ReportDroppedClientLines(false);
+    if (m_refusalLogAllowance.Take(text.length(), NowMs()))
+        LogMessage(text);
+}
+
+void zrDatabaseServerBackEnd::EndRefusalRun(bool closing)
+{
+    const size_t more = m_refusalsInRun > 0 ? m_refusalsInRun - 1 : 0;
+    m_refusalsInRun = 0;
+    if (more == 0)
+        return;
+    const wxString text =
+        wxString::Format("zrDatabaseServerBackEnd: Client refused, %zu clients are connected already (%zu more %s)",
+                         m_clientLimit, more, more == 1 ? "time" : "times");
+    // The end of the server says it whatever the allowance: it is said once.
+    if (closing || m_refusalLogAllowance.Take(text.length(), NowMs()))
+        LogMessage(text);
 }
 
 void zrDatabaseServerBackEnd::AcceptPending()
@@ -261,17 +315,16 @@ void zrDatabaseServerBackEnd::AcceptPending()
         m_acceptFailures.EndRun();
         if (m_clients.size() >= m_clientLimit)
         {
-            close(s);
-            m_refusals.Failure(wxString::Format(
-                "zrDatabaseServerBackEnd: Client refused, %zu clients are connected already", m_clientLimit));
+            Refuse(s);
             continue;
         }
-        m_refusals.EndRun();
+        EndRefusalRun(false);
         LogClientLine("zrDatabaseServerBackEnd: New Connection");
         LogClientLine("Starting Accept");
         LogClientLine("Ending Accept");
         ClientEntry client;
         client.socket = s;
+        client.lastTakenMs = NowMs();
         m_clients.push_back(std::move(client));
         LogClientLine("zrDatabaseServerBackEnd: New client");
     }
@@ -306,6 +359,7 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
 
 void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
 {
+    bool took = false;
     while (client.Pending() > 0)
     {
         ssize_t sent = send(client.socket, client.queue.data() + client.queueOffset, client.Pending(),
@@ -321,7 +375,11 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
         }
         client.queueOffset += static_cast<size_t>(sent);
         m_queuedBytes -= static_cast<size_t>(sent);
+        took = took || sent > 0;
     }
+    if (took)
+        client.lastTakenMs = NowMs();
+    client.keptUp = client.Pending() == 0;
     if (client.queueOffset == client.queue.size())
     {
         client.queue.clear();

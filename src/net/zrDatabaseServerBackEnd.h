@@ -29,8 +29,10 @@ public:
     static constexpr size_t kMaxQueuedBytes = 256 * 1024;
     // Bytes waiting for all clients together. Clients that read keep about one
     // fast cycle's lines each (2,000 lines a second give some 150 kB); beyond
-    // this the client furthest behind is dropped, so clients that never read
-    // cannot hold the memory of a hundred full queues.
+    // this the client that has taken nothing for the longest is dropped, so
+    // clients that never read cannot hold the memory of a hundred full queues.
+    // A client that takes everything it is sent keeps up and is never dropped
+    // for it.
     static constexpr size_t kMaxQueuedBytesAllClients = 16 * 1024 * 1024;
     // A queue that has emptied keeps at most this much memory for the next lines.
     static constexpr size_t kKeptQueueCapacity = 64 * 1024;
@@ -43,6 +45,9 @@ public:
     // often as it likes, must not be able to grow the log file without end. What
     // goes beyond it is read and dropped, and one line says how much.
     static constexpr size_t kLoggedClientBytesPerMinute = 8192;
+    // Log text per minute about refused clients, apart from the allowance above so
+    // that the refusal still shows when the clients' own lines have used that up.
+    static constexpr size_t kLoggedRefusalBytesPerMinute = 2048;
 
     // Listens on every IPv4 interface. Port 0 takes a free port (tests).
     // A port that cannot be opened is logged; the object then simply has no clients.
@@ -78,6 +83,8 @@ private:
         std::string queue;      // bytes not yet sent
         size_t queueOffset = 0; // bytes of queue already sent
         bool lost = false;
+        int64_t lastTakenMs = 0; // when a send last moved bytes (the accept, before any)
+        bool keptUp = false;     // its last flush sent everything queued
         size_t Pending() const { return queue.size() - queueOffset; }
     };
 
@@ -86,8 +93,15 @@ private:
     void LogClientLine(const char* text);
     void LogClientLine(const std::string& text) { LogClientLine(text.c_str()); }
     void ReportDroppedClientLines(bool force);
-    // Drops the client with the most bytes waiting; false when none has any.
-    bool DropFurthestBehind();
+    // Closes a client beyond the limit; the first of a run of refusals is logged.
+    void Refuse(int socket);
+    // Logs how many more clients the run refused; the run ends.
+    void EndRefusalRun(bool closing);
+    // Makes room for a line of this length in all queues together: flushes every
+    // client, then drops, of those still holding bytes, the one that has taken
+    // nothing for the longest (of equals, the one with most waiting), until the
+    // line fits. A client that took everything keeps up and stays.
+    void KeepUnderSharedCap(size_t length);
     void Append(ClientEntry& client, const char* bytes, size_t length);
     void ReadInput(ClientEntry& client);
     void Flush(ClientEntry& client);
@@ -101,6 +115,10 @@ private:
     size_t m_queuedBytes = 0;           // Pending() of every client together
     size_t m_freedQueueBytes = 0;       // queue memory freed since it was last given back
     FeedClientLogAllowance m_logAllowance{kLoggedClientBytesPerMinute};
-    RepeatedFailureLog m_refusals;
+    FeedClientLogAllowance m_refusalLogAllowance{kLoggedRefusalBytesPerMinute};
+    // A run of refusals lasts while every Service() refuses someone; the first
+    // Service() that refuses nobody (or an accept, or the end) ends it.
+    size_t m_refusalsInRun = 0;
+    bool m_refusedThisService = false;
     RepeatedFailureLog m_acceptFailures;
 };

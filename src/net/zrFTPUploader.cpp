@@ -93,16 +93,19 @@ void zrFTPUploader::Entry()
         std::lock_guard<std::mutex> lock(m_clientMutex);
         m_client = &client;
     }
-    // Gone from m_client before the client itself goes.
+    // Gone from m_client before the client itself goes, and only once it has said
+    // goodbye: a server that stalls the goodbye is cancelled like any other wait.
     struct Forget
     {
         zrFTPUploader& uploader;
+        FtpClient& client;
         ~Forget()
         {
+            client.Close();
             std::lock_guard<std::mutex> lock(uploader.m_clientMutex);
             uploader.m_client = nullptr;
         }
-    } forget{*this};
+    } forget{*this, client};
     if (StopFlag())
         client.Cancel();
     LogMessage("FTP: Creating connection");

@@ -6,6 +6,9 @@
 #include "net/zrDatabaseServer.h"
 #include "support/TestLog.h"
 
+#include <poll.h>
+
+#include <atomic>
 #include <memory>
 #include <random>
 #include <thread>
@@ -33,9 +36,9 @@ protected:
         m_port = m_server->GetPort();
     }
 
-    std::unique_ptr<LoopbackClient> Connect()
+    std::unique_ptr<LoopbackClient> Connect(int receiveBuffer = 0)
     {
-        auto client = std::make_unique<LoopbackClient>(m_port);
+        auto client = std::make_unique<LoopbackClient>(m_port, receiveBuffer);
         EXPECT_TRUE(client->Connected());
         const size_t before = m_server->GetClientCount();
         EXPECT_TRUE(
@@ -279,7 +282,7 @@ TEST(FeedClientLogAllowanceTest, SharedByAllLinesAndRenewedEachMinute)
     EXPECT_NE(allowance.TakeDroppedReport(t0 + 60003, true), "");
 }
 
-TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
+TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedAndEachRunOfRefusalsIsCounted)
 {
     const size_t limit = m_server->GetClientLimit();
     ASSERT_GT(limit, 10u);
@@ -287,10 +290,20 @@ TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
     std::vector<std::unique_ptr<LoopbackClient>> clients;
     for (size_t i = 0; i < limit; ++i)
         clients.push_back(Connect());
+    const std::string refusal =
+        "zrDatabaseServerBackEnd: Client refused, " + std::to_string(limit) + " clients are connected already";
+    // A run of refused clients, all waiting for one round of socket work.
+    auto refuseRun = [&](int count) {
+        std::vector<std::unique_ptr<LoopbackClient>> refused;
+        for (int i = 0; i < count; ++i)
+            refused.push_back(std::make_unique<LoopbackClient>(m_port));
+        m_server->Service();
+        return refused;
+    };
+
+    // The run ends at the first round that refuses nobody, and its count follows.
     LogCapture log;
-    std::vector<std::unique_ptr<LoopbackClient>> refused;
-    for (int i = 0; i < 5; ++i)
-        refused.push_back(std::make_unique<LoopbackClient>(m_port));
+    auto refused = refuseRun(5);
     // Each refused client sees its connection closed at once.
     for (auto& client : refused)
     {
@@ -303,15 +316,18 @@ TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
             [&] { return !open; }));
     }
     EXPECT_EQ(m_server->GetClientCount(), limit);
-    const std::string refusal =
-        "zrDatabaseServerBackEnd: Client refused, " + std::to_string(limit) + " clients are connected already";
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{refusal});
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{refusal, refusal + " (4 more times)"}));
 
-    // Once one leaves, the next is served, and the run of refusals gets its count.
+    // A lone refusal is a run of one: no count.
+    LogCapture lone;
+    refused = refuseRun(1);
+    m_server->Service();
+    EXPECT_EQ(lone.Lines(), std::vector<std::string>{refusal});
+
+    // Once one leaves, the next is served.
     clients.front()->Close();
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == limit - 1; }));
     auto next = Connect();
-    EXPECT_TRUE(log.Contains(refusal + " (4 more times)"));
     m_server->SendToAll("MSG,after\r\n");
     ASSERT_TRUE(RepeatUntil(
         [&] {
@@ -320,6 +336,108 @@ TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedWithOneLogLine)
         },
         [&] { return !next->Received().empty(); }));
     EXPECT_EQ(next->Received(), "MSG,after\r\n");
+
+    // A run still going when the server closes gets its count then.
+    LogCapture closing;
+    refused = refuseRun(200);
+    for (int i = 0; i < 10; ++i)
+        m_server->Service(); // the kernel may hand the last of them over a round later
+    LogCapture atClose;
+    refused = refuseRun(3);
+    m_server.reset();
+    // The end also reports the accepts' lines beyond their allowance; only the refusals count here.
+    auto refusals = [&](const LogCapture& capture) {
+        std::vector<std::string> lines;
+        for (const std::string& line : capture.Lines())
+            if (line.rfind("zrDatabaseServerBackEnd: Client refused", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> lines = refusals(closing);
+    size_t counted = 0;
+    for (const std::string& line : lines)
+    {
+        // A run's first line, or its count.
+        ASSERT_EQ(line.rfind(refusal, 0), 0u) << line;
+        const size_t more = line.find(" (");
+        counted += more == std::string::npos ? 1 : std::stoul(line.substr(more + 2));
+    }
+    EXPECT_EQ(counted, 203u) << "every refused client is in a line or a count";
+    EXPECT_EQ(refusals(atClose), (std::vector<std::string>{refusal, refusal + " (2 more times)"}));
+}
+
+// One client reads, the rest never do; the program's fast cycle sends a batch of lines
+// and then does a round of socket work. Between two rounds every queue grows by the
+// same lines, so when all of them together pass the cap they are equally full.
+TEST_F(FeedServerTest, AtTheSharedCapClientsThatDoNotReadGoAndTheReaderStays)
+{
+    const size_t clientCount = std::min<size_t>(100, m_server->GetClientLimit());
+    const size_t lineLength = FeedLine(0).size();
+    // The queues together must reach the shared cap in one batch, before any one reaches its own.
+    const size_t batchLines = zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / clientCount * 5 / 4 / lineLength;
+    if (batchLines * lineLength >= zrDatabaseServerBackEnd::kMaxQueuedBytes)
+        GTEST_SKIP() << "too few clients allowed (" << clientCount << ") to reach the shared cap first";
+
+    auto reader = Connect(); // first in the list, where a tie among equal queues lands
+    const int readerSocket = reader->Socket();
+    std::vector<std::unique_ptr<LoopbackClient>> idle;
+    for (size_t i = 1; i < clientCount; ++i)
+        idle.push_back(Connect(4096));
+
+    // The reader reads all along, as a program at the other end would.
+    std::string received;
+    std::atomic<bool> readerOpen{true};
+    std::atomic<bool> stop{false};
+    std::atomic<size_t> receivedBytes{0};
+    std::thread reading([&] {
+        char buffer[65536];
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!stop && std::chrono::steady_clock::now() < end)
+        {
+            pollfd fd{readerSocket, POLLIN, 0};
+            if (poll(&fd, 1, 20) <= 0)
+                continue;
+            const ssize_t got = recv(readerSocket, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            {
+                readerOpen = false;
+                return;
+            }
+            if (got > 0)
+            {
+                received.append(buffer, static_cast<size_t>(got));
+                receivedBytes = received.size();
+            }
+        }
+    });
+
+    LogCapture log;
+    std::string expected;
+    int sent = 0;
+    size_t most = 0;
+    // Bounded: the idle clients' queues pass their own cap within a few batches anyway.
+    for (int round = 0; round < 40 && m_server->GetClientCount() > 1; ++round)
+    {
+        for (size_t i = 0; i < batchLines; ++i, ++sent)
+        {
+            const std::string line = FeedLine(sent);
+            m_server->SendToAll(line);
+            expected += line;
+            most = std::max(most, m_server->GetQueuedBytes());
+        }
+        m_server->Service();
+    }
+    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind"));
+    EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
+    ASSERT_EQ(m_server->GetClientCount(), 1u);
+
+    EXPECT_TRUE(RepeatUntil([&] { m_server->Service(); },
+                            [&] { return receivedBytes >= expected.size() || !readerOpen; }, std::chrono::seconds(30)));
+    stop = true;
+    reading.join();
+    EXPECT_TRUE(readerOpen) << "the reading client was dropped";
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected) << "the reading client lost or reordered bytes";
 }
 
 TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo)

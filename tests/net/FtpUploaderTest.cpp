@@ -185,7 +185,7 @@ TEST_F(FtpUploaderTest, PictureThatDoesNotEncodeLeavesTheServerFileAlone)
 
 TEST_F(FtpUploaderTest, OneUploadAtATimeAndStopEndsAStalledOneAtOnce)
 {
-    // Both with the full time-out: the stop cancels the wait instead of sitting it out.
+    // All with the full time-out: the stop cancels the wait instead of sitting it out.
     SilentListener silent;
     ASSERT_NE(silent.Port(), 0);
     FtpUploadTarget silentPeer = Target("tester", "never.png");
@@ -194,21 +194,29 @@ TEST_F(FtpUploaderTest, OneUploadAtATimeAndStopEndsAStalledOneAtOnce)
     {
         const char* what;
         FtpUploadTarget target;
+        std::string picture;
+        std::string stalledAfter; // the log line after which the upload waits on the server
     };
     const std::vector<Case> cases{
-        {"server that never answers the store", Target("stall", "first.png")},
-        {"peer that never says a word", silentPeer},
+        {"server that never answers the store", Target("stall", "first.png"), "1", "FTP: Uploading"},
+        {"peer that never says a word", silentPeer, "1", "FTP: Creating connection"},
+        // More than the kernel buffers of both ends hold: the write itself blocks.
+        {"server that stops reading the picture", Target("stalldata", "big.png"), std::string(64 << 20, 'p'),
+         "Starting FTP write"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         NetworkWorkers workers;
-        ASSERT_TRUE(workers.StartFtpUpload(c.target, Bytes("1")));
         LogCapture log;
+        ASSERT_TRUE(workers.StartFtpUpload(c.target, Bytes(c.picture)));
         EXPECT_FALSE(workers.StartFtpUpload(Target("tester", "second.png"), Bytes("2")));
         EXPECT_TRUE(log.Contains("Already Uploading"));
         EXPECT_TRUE(zrFTPUploader::IsUploadRunning());
 
+        for (int i = 0; i < 500 && !log.Contains(c.stalledAfter); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(log.Contains(c.stalledAfter));
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // now waiting for the server
         const auto start = std::chrono::steady_clock::now();
         workers.StopAll();

@@ -7,6 +7,8 @@
 #   failend   the server takes the bytes, then refuses the file ("451")
 #   stall     the server never answers the STOR command
 #   stallend  the server takes the bytes and never sends the final reply
+#   stalldata the server opens the transfer and never reads a byte of it, nor
+#             closes it when the control connection ends
 # Each finished upload appends "<user> <TYPE> <file name>" to ".transfers" in
 # the folder, so tests see which transfer type the client chose.
 import logging
@@ -19,10 +21,22 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
 
-USERS = ("tester", "failend", "stall", "stallend")
+USERS = ("tester", "failend", "stall", "stallend", "stalldata")
+
+
+# The data connections of "stalldata", kept open for the server's lifetime: a hung
+# server does not close them when the client ends the control connection.
+STALLED = []
 
 
 class TestDTPHandler(DTPHandler):
+    def enable_receiving(self, type, cmd):
+        super().enable_receiving(type, cmd)
+        if self.cmd_channel.username == "stalldata":
+            # Watched for nothing: the bytes pile up in the buffers until the client's writes block.
+            self.modify_ioloop_events(0)
+            STALLED.append(self.socket.dup())
+
     def handle_close(self):
         user = self.cmd_channel.username
         if self.receive and not self._closed and user in ("failend", "stallend"):
