@@ -457,46 +457,55 @@ TEST_F(zrDatabaseTest, TheSessionEndsWithEveryFlightClosedInAPlainFile)
 
 // With the disk full every poll fails the same way: each message is logged once for
 // the whole run, its repeats counted when the disk has room again, and the flight log
-// then records as before.
+// then records as before. In the write-ahead log the commit fails; in the rollback
+// journal (a file that cannot take the log) the first change fails, SQLite rolls the
+// transaction back and the poll's end then finds none.
 TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeRun)
 {
     WriteStoredData();
-    FullDiskVfs disk;
-    FakeReader& reader = MakePollingSession();
-    ASSERT_TRUE(g_database->UsesWriteAheadLog());
-    int next = 0;
-    auto newAircraft = [&] {
-        reader.m_lines.push_back(wxString::Format(
-            "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n",
-            0x400000 + next, next));
-        ++next;
-    };
-    LogCapture log;
-    disk.Fill(true);
-    for (int poll = 0; poll < 60; ++poll)
+    for (const bool writeAheadLog : {true, false})
     {
+        SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+        std::remove(DbFile().c_str());
+        FullDiskVfs disk;
+        FakeReader& reader = MakePollingSession();
+        if (!writeAheadLog)
+            g_database->EndWriteAheadLog();
+        ASSERT_EQ(JournalHeader(DbFile()), writeAheadLog ? "wal" : "rollback");
+        int next = 0;
+        auto newAircraft = [&] {
+            reader.m_lines.push_back(wxString::Format(
+                "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n",
+                0x400000 + next, next));
+            ++next;
+        };
+        LogCapture log;
+        disk.Fill(true);
+        for (int poll = 0; poll < 60; ++poll)
+        {
+            newAircraft();
+            m_session->PollReceiver();
+        }
+        EXPECT_GT(FullDiskVfs::Refused(), 0);
+        std::map<std::string, int> counts;
+        for (const std::string& line : log.Lines())
+            ++counts[line];
+        EXPECT_EQ(counts["database or disk is full"], 1) << ::testing::PrintToString(log.Lines());
+        for (const auto& [line, count] : counts)
+            EXPECT_EQ(count, 1) << line;
+        EXPECT_LE(log.Lines().size(), 6u) << ::testing::PrintToString(log.Lines());
+        EXPECT_NE(g_database->GetWriteProblem().Find("database or disk is full"), wxNOT_FOUND);
+
+        disk.Fill(false);
         newAircraft();
         m_session->PollReceiver();
+        EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
+        EXPECT_TRUE(log.ContainsSubstring("database or disk is full (")) << ::testing::PrintToString(log.Lines());
+        TearDown();
+        // The aircraft heard after the disk had room again is recorded.
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003C';"),
+                  (std::vector<std::vector<std::string>>{{"1"}}));
     }
-    EXPECT_GT(FullDiskVfs::Refused(), 0);
-    std::map<std::string, int> counts;
-    for (const std::string& line : log.Lines())
-        ++counts[line];
-    EXPECT_EQ(counts["database or disk is full"], 1) << ::testing::PrintToString(log.Lines());
-    for (const auto& [line, count] : counts)
-        EXPECT_EQ(count, 1) << line;
-    EXPECT_LE(log.Lines().size(), 6u) << ::testing::PrintToString(log.Lines());
-    EXPECT_NE(g_database->GetWriteProblem().Find("database or disk is full"), wxNOT_FOUND);
-
-    disk.Fill(false);
-    newAircraft();
-    m_session->PollReceiver();
-    EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
-    EXPECT_TRUE(log.ContainsSubstring("database or disk is full ("));
-    m_session.reset();
-    // The aircraft heard after the disk had room again is recorded.
-    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003C';"),
-              (std::vector<std::vector<std::string>>{{"1"}}));
 }
 
 TEST_F(zrDatabaseTest, AGoneSessionLeavesNoEndStepAndRestoresTheHooksItReplaced)
