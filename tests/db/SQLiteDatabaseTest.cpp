@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "db/SQLiteDatabase.h"
 #include "support/FilePermissions.h"
@@ -536,6 +538,7 @@ TEST(SQLiteDatabaseWalTest, WriteAheadLogEndsAsAPlainFile)
         }
         LogCapture log;
         ASSERT_TRUE(db.Execute("CREATE TABLE t (a);"));
+        const auto sizeBefore = std::filesystem::file_size(path);
         ASSERT_TRUE(db.UseWriteAheadLog());
         EXPECT_TRUE(db.UsesWriteAheadLog());
         EXPECT_EQ(JournalMode(path), "wal");
@@ -547,6 +550,15 @@ TEST(SQLiteDatabaseWalTest, WriteAheadLogEndsAsAPlainFile)
                 ASSERT_TRUE(db.Execute("INSERT INTO t VALUES(?);", {poll * 50 + i}));
             ASSERT_TRUE(db.Commit());
         }
+        // While it runs, the log is copied into the file on the checkpoint thread.
+        bool copied = false;
+        for (int wait = 0; wait < 200 && !copied; ++wait)
+        {
+            copied = std::filesystem::file_size(path) > sizeBefore;
+            if (!copied)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(copied) << "the file stays " << sizeBefore << " bytes";
         {
             sqlite3* reader = nullptr;
             ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
