@@ -26,6 +26,8 @@ namespace
 constexpr int kAircraft = 500;
 constexpr int kLinesPerPoll = 120;
 constexpr int64_t kStartTime = 1700000000;
+// A commit longer than one frame of the window at 60 frames a second.
+constexpr double kFrameMs = 16.0;
 
 std::string Hex(int aircraft)
 {
@@ -160,9 +162,12 @@ struct Session
             list->UpdateFromMessage(reader.ReadMessage());
         const auto commitStart = std::chrono::steady_clock::now();
         database->Commit();
-        longestCommitMs =
-            std::max(longestCommitMs,
-                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - commitStart).count());
+        const double commitMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - commitStart).count();
+        longestCommitMs = std::max(longestCommitMs, commitMs);
+        ++commits;
+        if (commitMs > kFrameMs)
+            ++commitsOverAFrame;
         // The feed takes its copies on the same cycle.
         g_globalConfig->m_feedLines.Clear();
     }
@@ -223,13 +228,16 @@ void BM_MessagePath(benchmark::State& state)
         Clock::Advance(1);
     }
     state.SetItemsProcessed(messages);
-    state.counters["longest_commit_ms"] = session.longestCommitMs;
-    state.counters["commits_over_16ms_pct"] =
-        session.commits ? 100.0 * static_cast<double>(session.commitsOverAFrame) / static_cast<double>(session.commits)
-                        : 0.0;
-    state.counters["aircraft"] = static_cast<double>(session.list->GetCount());
-    state.counters["positioned"] =
-        static_cast<double>(session.list->CountNonEmpty(session.list->GetColumnPosition(colLongitude)));
+    FedCounters::Set(state, "longest_commit_ms", session.longestCommitMs, session.commits);
+    FedCounters::Set(state, "commits_over_16ms_pct",
+                     session.commits ? 100.0 * static_cast<double>(session.commitsOverAFrame) /
+                                           static_cast<double>(session.commits)
+                                     : 0.0,
+                     session.commits);
+    FedCounters::Set(state, "aircraft", static_cast<double>(session.list->GetCount()), messages);
+    FedCounters::Set(state, "positioned",
+                     static_cast<double>(session.list->CountNonEmpty(session.list->GetColumnPosition(colLongitude))),
+                     messages);
 }
 BENCHMARK(BM_MessagePath)
     ->ArgNames({"pollsPerMaintenance", "pollsPerNewcomer", "writeAheadLog"})

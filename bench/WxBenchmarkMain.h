@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include "FedCounters.h"
+
 // Like BENCHMARK_MAIN, with the framework initialised first (string conversions,
-// the log, the database wrapper's texts need it).
+// the log, the database wrapper's texts need it); fails when a counter was never fed.
 #define WX_BENCHMARK_MAIN()                                                                                            \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -16,5 +18,5 @@
             return 1;                                                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                           \
         benchmark::Shutdown();                                                                                         \
-        return 0;                                                                                                      \
+        return FedCounters::AnyUnfed() ? 1 : 0;                                                                        \
     }

@@ -24,6 +24,16 @@ FlightLogCheckpointer::FlightLogCheckpointer(const wxString& path)
         return;
     }
     sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+    // A connection opens the write-ahead log only when it first reads the file; until
+    // then a checkpoint on it finds no log and copies nothing, while reporting success.
+    if (sqlite3_exec(m_connection, "SELECT count(*) FROM main.sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        LogMessage(wxString("Database: the checkpoint connection cannot read the flight log: ") +
+                   wxString::FromUTF8(sqlite3_errmsg(m_connection)));
+        sqlite3_close_v2(m_connection);
+        m_connection = nullptr;
+        return;
+    }
     m_thread = std::thread([this] { Run(); });
 }
 
@@ -67,7 +77,8 @@ void FlightLogCheckpointer::Run()
             LogMessage(wxString("Database: checkpoint failed: ") + wxString::FromUTF8(sqlite3_errmsg(m_connection)));
         }
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (rc == SQLITE_OK)
+        // A connection without the log (-1 frames) has copied nothing.
+        if (rc == SQLITE_OK && logFrames >= 0)
             ++m_completed;
     }
 }

@@ -24,7 +24,7 @@ public:
     FlightLogCheckpointer& operator=(const FlightLogCheckpointer&) = delete;
 
     bool IsRunning() const { return m_thread.joinable(); }
-    // How many checkpoints have completed (tests).
+    // How many checkpoints have completed on the log (tests).
     long Completed() const;
 
 private:

@@ -86,7 +86,13 @@ void SQLiteDatabase::LogError()
     const int code = sqlite3_extended_errcode(m_handle);
     if (!IsFileFailure(code))
     {
-        LogMessage(message);
+        // While the file cannot be written, what follows from it repeats with every
+        // poll as well (a commit after SQLite rolled the transaction back finds no
+        // transaction): it is counted in the same run.
+        if (m_writeFailures.InRun())
+            m_writeFailures.Failure(message);
+        else
+            LogMessage(message);
         return;
     }
     m_writeFailures.Failure(message);
@@ -149,6 +155,12 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
         sqlite3_close_v2(m_handle);
     m_handle = handle;
     m_open = true;
+    m_rollbackSynchronous.clear();
+    m_pragmaFailures.Clear();
+    m_uncommittedChange = false;
+    // A rollback, asked for or forced by a failure, drops the changes not yet committed.
+    sqlite3_rollback_hook(
+        m_handle, [](void* self) { static_cast<SQLiteDatabase*>(self)->m_uncommittedChange = false; }, this);
     // SQLite opens a file it may not write read-only, and says so only at the first write.
     if (sqlite3_db_readonly(m_handle, "main") == 1)
         NoteWriteProblem("the file is read-only");
@@ -297,9 +309,16 @@ bool SQLiteDatabase::BindAndStep(sqlite3_stmt* stmt, const wxString& sql, const 
         }
         if (rc == SQLITE_DONE)
         {
-            // Transaction statements count as read-only: only real changes end a problem.
+            // A change ends a problem only once it is in the file: a change inside a
+            // transaction sits in memory until the commit, which may still fail
+            // (a full disk). Transaction statements count as read-only.
             if (!sqlite3_stmt_readonly(stmt))
+                m_uncommittedChange = true;
+            if (m_uncommittedChange && sqlite3_get_autocommit(m_handle) != 0)
+            {
+                m_uncommittedChange = false;
                 NoteWriteDone();
+            }
             return true;
         }
         m_lastStepResult = rc;
@@ -543,14 +562,43 @@ bool SQLiteDatabase::InTransaction() const
     return m_open && sqlite3_get_autocommit(m_handle) == 0;
 }
 
-wxString SQLiteDatabase::Pragma(const char* sql)
+bool SQLiteDatabase::Pragma(const wxString& sql, const wxString& expected, wxString* answer)
 {
+    wxScopedCharBuffer utf8 = sql.utf8_str();
     sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_handle, utf8.data(), static_cast<int>(utf8.length()), &stmt, nullptr);
     wxString value;
-    if (sqlite3_prepare_v2(m_handle, sql, -1, &stmt, nullptr) == SQLITE_OK && stmt && sqlite3_step(stmt) == SQLITE_ROW)
-        value = ColumnText(stmt, 0);
+    if (rc == SQLITE_OK && stmt)
+    {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            value = ColumnText(stmt, 0);
+    }
+    // The message belongs to the failed call: read it before the statement goes.
+    wxString problem;
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        problem = "failed: " + wxString::FromUTF8(sqlite3_errmsg(m_handle));
+    else if (!expected.empty() && value.CmpNoCase(expected) != 0)
+        problem = "answered \"" + value + "\", not \"" + expected + "\"";
     sqlite3_finalize(stmt);
-    return value;
+    if (answer)
+        *answer = value;
+    if (problem.empty())
+        return true;
+    // Each setting is tried at the start and the end of a session: say once that it did not take.
+    const wxString line = "Database: " + sql + " " + problem;
+    if (m_pragmaFailures.Index(line) == wxNOT_FOUND)
+    {
+        m_pragmaFailures.Add(line);
+        LogMessage(line);
+    }
+    return false;
+}
+
+bool SQLiteDatabase::SetSynchronous(const wxString& level)
+{
+    // Setting it answers nothing: only reading it back tells whether it took.
+    return Pragma("PRAGMA main.synchronous=" + level + ";") && Pragma("PRAGMA main.synchronous;", level);
 }
 
 bool SQLiteDatabase::UseWriteAheadLog()
@@ -560,41 +608,41 @@ bool SQLiteDatabase::UseWriteAheadLog()
     const char* file = sqlite3_db_filename(m_handle, "main");
     if (!file || !*file || sqlite3_db_readonly(m_handle, "main") != 0)
         return false;
-    const wxString synchronous = Pragma("PRAGMA synchronous;");
-    if (Pragma("PRAGMA journal_mode=WAL;").CmpNoCase("wal") != 0)
+    // Every pragma names the flight log's schema: without it SQLite applies a setting
+    // to each attached file as well, and the read-only reference file refuses it.
+    wxString synchronous;
+    if (!Pragma("PRAGMA main.synchronous;", wxString(), &synchronous) ||
+        !Pragma("PRAGMA main.journal_mode=WAL;", "wal"))
         return false;
+    m_rollbackSynchronous = synchronous;
     // Commits no longer wait for the disk; the checkpoints do, on their own thread.
-    Pragma("PRAGMA synchronous=NORMAL;");
-    Pragma("PRAGMA wal_autocheckpoint=0;");
+    SetSynchronous("1"); // NORMAL
     auto checkpointer = std::make_unique<FlightLogCheckpointer>(wxString::FromUTF8(file));
-    if (!checkpointer->IsRunning())
+    if (checkpointer->IsRunning() && Pragma("PRAGMA wal_autocheckpoint=0;", "0"))
+        m_checkpointer = std::move(checkpointer);
+    else
     {
         // Without the thread the log is copied by the commits themselves, as SQLite does.
-        Pragma("PRAGMA wal_autocheckpoint=1000;");
+        Pragma("PRAGMA wal_autocheckpoint=1000;", "1000");
         LogMessage("Database: the write-ahead log is copied by the commits themselves");
     }
-    else
-        m_checkpointer = std::move(checkpointer);
-    m_rollbackSynchronous = synchronous;
     return true;
 }
 
 void SQLiteDatabase::EndWriteAheadLog()
 {
-    if (!m_open || Pragma("PRAGMA journal_mode;").CmpNoCase("wal") != 0)
+    wxString mode;
+    if (!m_open || !Pragma("PRAGMA main.journal_mode;", wxString(), &mode) || mode.CmpNoCase("wal") != 0)
         return;
     m_checkpointer.reset();
     // From here the commits copy the log again, should the journal stay as it is.
-    Pragma("PRAGMA wal_autocheckpoint=1000;");
+    Pragma("PRAGMA wal_autocheckpoint=1000;", "1000");
     if (InTransaction())
         return;
-    Pragma("PRAGMA wal_checkpoint(TRUNCATE);");
-    Pragma("PRAGMA journal_mode=DELETE;");
-    if (!m_rollbackSynchronous.empty())
-    {
-        const wxString restore = "PRAGMA synchronous=" + m_rollbackSynchronous + ";";
-        Pragma(restore.utf8_str());
-    }
+    // The first column is 1 when another connection kept the log from being copied whole.
+    Pragma("PRAGMA main.wal_checkpoint(TRUNCATE);", "0");
+    if (Pragma("PRAGMA main.journal_mode=DELETE;", "delete") && !m_rollbackSynchronous.empty())
+        SetSynchronous(m_rollbackSynchronous);
 }
 
 wxArrayString SQLiteDatabase::SingleColumn(const wxString& sql, int column, bool logEach)
@@ -647,7 +695,7 @@ wxArrayString SQLiteDatabase::GetSessionsColumns()
 void SQLiteDatabase::FillColumnTable(const wxString& table)
 {
     // cid, name, type, notnull, dflt_value, pk
-    SQLiteRows info = Query("PRAGMA table_info(" + QuoteIdentifier(table) + ");");
+    SQLiteRows info = Query("PRAGMA main.table_info(" + QuoteIdentifier(table) + ");");
     if (info.empty())
         return;
     const wxString insert = "INSERT INTO " + QuoteIdentifier(table + "Columns") +
@@ -686,7 +734,7 @@ void SQLiteDatabase::CreateIndexes()
 {
     for (const FlightLogIndex& index : kFlightLogIndexes)
     {
-        const wxArrayString columns = GetTableInfoNames(index.m_table);
+        const wxArrayString columns = GetTableInfoNames(wxString("main.") + index.m_table);
         wxString list;
         bool complete = true;
         for (const FlightLogIndex::Column& column : index.m_columns)

@@ -31,8 +31,9 @@ using SqlValues = std::vector<SqlValue>;
 // A flight log that cannot be written (not a database, read-only, its folder
 // read-only, locked by another program, a full disk) fails every statement that
 // writes. The wrapper keeps that state with its cause (GetWriteProblem) until a
-// write succeeds again, and logs each message of such a run once, with a count of
-// its repeats at the end of the run. Other failures are logged each time.
+// write is committed again, and logs each message of such a run once, with a count
+// of its repeats at the end of the run; so is every other failure met during the
+// run. Other failures are logged each time.
 class SQLiteDatabase
 {
 public:
@@ -172,8 +173,12 @@ private:
     // several statements, and null with failed set when it does not compile (logged).
     sqlite3_stmt* KeptStatement(const wxString& sql, bool& failed);
     void FinalizeKept();
-    // The first column of a pragma's only row as text; empty when it fails (silent).
-    wxString Pragma(const char* sql);
+    // Runs a pragma; the first column of its first row goes to answer. False when it
+    // fails or, with expected given, answers otherwise (letter case aside); each such
+    // text is logged once per connection.
+    bool Pragma(const wxString& sql, const wxString& expected = wxString(), wxString* answer = nullptr);
+    // Sets the flight log's synchronous level (a number) and reads it back.
+    bool SetSynchronous(const wxString& level);
     // Asked by SQLite every thousand steps of a statement: non-zero stops it.
     static int OnProgress(void* self);
     // Asked while the file is locked: non-zero waits and asks again.
@@ -198,6 +203,10 @@ private:
     std::unique_ptr<FlightLogCheckpointer> m_checkpointer;
     // The synchronous setting before the write-ahead log, restored after it.
     wxString m_rollbackSynchronous;
+    // A change completed inside a transaction that has not been committed yet.
+    bool m_uncommittedChange = false;
+    // The pragma failures logged so far, each logged once.
+    wxArrayString m_pragmaFailures;
     wxString m_path;
     wxString m_writeProblem;
     // QueryWithin's time limit, and the stop flag of StopWhen.

@@ -67,7 +67,25 @@ zrDatabase::zrDatabase(uint16_t feedPort)
     // One flight log per program; a second session (tests) replaces the first.
     delete g_database;
     g_database = new SQLiteDatabase();
-    g_database->ConnectToFile("Qelx.sqb");
+    // Without the flight log there is no connection to attach the stored data to:
+    // the one fault to tell is the flight log's own (its write problem), not a
+    // second one about a file that is fine.
+    if (g_database->ConnectToFile("Qelx.sqb"))
+        AttachStoredData();
+    g_database->CreateTables();
+    // The poll's commits must not wait for a busy disk on the window's thread.
+    g_database->UseWriteAheadLog();
+    m_restartReader = false;
+    m_reader = nullptr;
+    m_askForPort = ProgramPortQuestion();
+
+    ReceiverHooks& hooks = GetReceiverHooks();
+    m_previousHooks = hooks;
+    hooks.m_yield = [] { YieldToFramework(); };
+}
+
+void zrDatabase::AttachStoredData()
+{
     // The stored aircraft data is optional; a file that is there but cannot be read
     // (no database, or no table of the data in it) is logged and told to the user.
     wxString why;
@@ -80,16 +98,6 @@ zrDatabase::zrDatabase(uint16_t feedPort)
             ReferenceDataProblems::Report("DataSQL.sqb: the table AircraftData cannot be read: " +
                                           g_database->LastErrorText());
     }
-    g_database->CreateTables();
-    // The poll's commits must not wait for a busy disk on the window's thread.
-    g_database->UseWriteAheadLog();
-    m_restartReader = false;
-    m_reader = nullptr;
-    m_askForPort = ProgramPortQuestion();
-
-    ReceiverHooks& hooks = GetReceiverHooks();
-    m_previousHooks = hooks;
-    hooks.m_yield = [] { YieldToFramework(); };
 }
 
 zrDatabase::~zrDatabase()

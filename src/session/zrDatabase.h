@@ -93,6 +93,10 @@ public:
     PortQuestion m_askForPort;
 
 private:
+    // Attaches "DataSQL.sqb" to the open flight log; a file that is there but
+    // cannot be used is kept for the user.
+    void AttachStoredData();
+
     int m_connecting = 0;
     int m_polling = 0;
     bool m_transactionOpen = false;

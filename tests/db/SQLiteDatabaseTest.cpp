@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "db/SQLiteDatabase.h"
 #include "support/FilePermissions.h"
@@ -495,57 +497,124 @@ TEST_F(SQLiteDatabaseTest, KeptStatementsRunAgainWithTheirOwnValues)
     EXPECT_EQ(rows[0][0], "other");
 }
 
+// The journal mode of the file as another program reading it sees it.
+std::string JournalMode(const std::string& path)
+{
+    sqlite3* reader = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(reader, "PRAGMA journal_mode;", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(reader);
+    return mode;
+}
+
 // With the write-ahead log a commit does not wait for the disk; other connections see
 // every commit, and at the end the file alone is the whole flight log again, in the
-// ordinary journal mode, without a log file beside it.
-TEST_F(SQLiteDatabaseTest, WriteAheadLogEndsAsAPlainFile)
+// ordinary journal mode, without a log file beside it. A reference file attached
+// read-only keeps none of it from happening.
+TEST(SQLiteDatabaseWalTest, WriteAheadLogEndsAsAPlainFile)
 {
-    const std::string path = m_dir.File("Qelx.sqb");
-    auto journalMode = [&] {
-        sqlite3* reader = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        std::string mode;
-        if (sqlite3_prepare_v2(reader, "PRAGMA journal_mode;", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-        sqlite3_close(reader);
-        return mode;
-    };
-    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
-    ASSERT_TRUE(m_db.UseWriteAheadLog());
-    EXPECT_TRUE(m_db.UsesWriteAheadLog());
-    EXPECT_EQ(journalMode(), "wal");
-    for (int poll = 0; poll < 20; ++poll)
+    for (const bool withReference : {false, true})
     {
-        ASSERT_TRUE(m_db.Begin());
-        for (int i = 0; i < 50; ++i)
-            ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {poll * 50 + i}));
-        ASSERT_TRUE(m_db.Commit());
+        SCOPED_TRACE(withReference ? "with a read-only reference file attached" : "alone");
+        TempDir dir;
+        const std::string path = dir.File("Qelx.sqb");
+        SQLiteDatabase db;
+        ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(path)));
+        if (withReference)
+        {
+            const std::string ref = dir.File("DataSQL.sqb");
+            {
+                SQLiteDatabase data;
+                ASSERT_TRUE(data.ConnectToFile(wxString::FromUTF8(ref)));
+                ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (Hex);"));
+            }
+            ASSERT_EQ(chmod(ref.c_str(), 0444), 0);
+            ASSERT_TRUE(db.Attach(wxString::FromUTF8(ref)));
+        }
+        LogCapture log;
+        ASSERT_TRUE(db.Execute("CREATE TABLE t (a);"));
+        const auto sizeBefore = std::filesystem::file_size(path);
+        ASSERT_TRUE(db.UseWriteAheadLog());
+        EXPECT_TRUE(db.UsesWriteAheadLog());
+        EXPECT_EQ(JournalMode(path), "wal");
+        EXPECT_EQ(db.Query("PRAGMA main.synchronous;")[0][0], "1"); // NORMAL
+        for (int poll = 0; poll < 20; ++poll)
+        {
+            ASSERT_TRUE(db.Begin());
+            for (int i = 0; i < 50; ++i)
+                ASSERT_TRUE(db.Execute("INSERT INTO t VALUES(?);", {poll * 50 + i}));
+            ASSERT_TRUE(db.Commit());
+        }
+        // While it runs, the log is copied into the file on the checkpoint thread.
+        bool copied = false;
+        for (int wait = 0; wait < 200 && !copied; ++wait)
+        {
+            copied = std::filesystem::file_size(path) > sizeBefore;
+            if (!copied)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(copied) << "the file stays " << sizeBefore << " bytes";
+        {
+            sqlite3* reader = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            sqlite3_stmt* stmt = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT count(*) FROM t;", -1, &stmt, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+            EXPECT_EQ(sqlite3_column_int(stmt, 0), 1000);
+            sqlite3_finalize(stmt);
+            sqlite3_close(reader);
+        }
+        db.EndWriteAheadLog();
+        EXPECT_FALSE(db.UsesWriteAheadLog());
+        EXPECT_EQ(JournalMode(path), "delete");
+        EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+        EXPECT_EQ(db.Query("SELECT count(*) FROM t;")[0][0], "1000");
+        EXPECT_EQ(db.Query("PRAGMA main.synchronous;")[0][0], "2"); // FULL again, as before
+        EXPECT_EQ(db.Query("PRAGMA integrity_check;")[0][0], "ok");
+        EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
     }
-    {
-        sqlite3* reader = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT count(*) FROM t;", -1, &stmt, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-        EXPECT_EQ(sqlite3_column_int(stmt, 0), 1000);
-        sqlite3_finalize(stmt);
-        sqlite3_close(reader);
-    }
-    m_db.EndWriteAheadLog();
-    EXPECT_FALSE(m_db.UsesWriteAheadLog());
-    EXPECT_EQ(journalMode(), "delete");
-    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
-    EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], "1000");
-    EXPECT_EQ(m_db.Query("PRAGMA synchronous;")[0][0], "2"); // FULL again, as before
-    EXPECT_EQ(m_db.Query("PRAGMA integrity_check;")[0][0], "ok");
 
     // A file that cannot take a log keeps its journal.
     SQLiteDatabase memory;
     ASSERT_TRUE(memory.ConnectToFile(":memory:"));
     EXPECT_FALSE(memory.UseWriteAheadLog());
+}
+
+// A setting that does not take is said once, however often the end is tried; the log
+// then stays as it is, and goes once nothing holds it any more.
+TEST_F(SQLiteDatabaseTest, ASettingThatDoesNotTakeIsLoggedOnce)
+{
+    const std::string path = m_dir.File("Qelx.sqb");
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    ASSERT_TRUE(m_db.UseWriteAheadLog());
+    ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(1);"));
+    // Another program in the middle of reading holds the log.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT a FROM t;", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    LogCapture log;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        m_db.EndWriteAheadLog();
+    const auto lines = log.Lines();
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+    {
+        EXPECT_EQ(line.rfind("Database: PRAGMA main.", 0), 0u) << line;
+        EXPECT_EQ(CountLines(log, line), 1) << line;
+    }
+    EXPECT_EQ(JournalMode(path), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(reader);
+    m_db.EndWriteAheadLog();
+    EXPECT_EQ(JournalMode(path), "delete");
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
 }
 
 TEST(QuoteIdentifierTest, Table)

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -20,6 +21,7 @@
 #include "receiver/zrConnectionReader.h"
 #include "session/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
+#include "support/FullDiskVfs.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/ProgramEndRecorder.h"
@@ -103,6 +105,34 @@ protected:
     }
 
     std::string DbFile() const { return m_scopedConfig.Dir().File("Qelx.sqb"); }
+
+    // "DataSQL.sqb" as the data tool makes it beside the flight log: the stored data's
+    // table, and a file the program only reads.
+    void WriteStoredData()
+    {
+        {
+            SQLiteDatabase data;
+            ASSERT_TRUE(data.ConnectToFile("DataSQL.sqb"));
+            ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (AircraftDataID INTEGER PRIMARY KEY, Hex TEXT NOT NULL, "
+                                     "Registration TEXT NOT NULL DEFAULT '', Manufacturer TEXT NOT NULL DEFAULT '', "
+                                     "ICAOTypeCode TEXT NOT NULL DEFAULT '', Type TEXT NOT NULL DEFAULT '');"));
+        }
+        ASSERT_EQ(chmod("DataSQL.sqb", 0444), 0);
+    }
+
+    // The journal the file's header names (its bytes 18 and 19: 1 and 1 for the
+    // rollback journal, 2 and 2 for the write-ahead log).
+    static std::string JournalHeader(const std::string& file)
+    {
+        const std::string header = TempDir::Read(file).substr(0, 100);
+        if (header.size() < 20)
+            return "no header";
+        if (header[18] == 1 && header[19] == 1)
+            return "rollback";
+        if (header[18] == 2 && header[19] == 2)
+            return "wal";
+        return "bytes " + std::to_string(header[18]) + " " + std::to_string(header[19]);
+    }
 
     std::unique_ptr<zrDatabase> m_session;
     ProgramEndRecorder m_end;
@@ -200,10 +230,15 @@ TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)
         TempDir dir;
         ScopedWorkingDir cwd(dir.Path());
         c.prepare(dir);
+        WriteStoredData();
+        Config().m_referenceDataProblems.Clear();
         LogCapture log;
         FakeReader& reader = MakePollingSession();
         EXPECT_TRUE(log.Contains("Cannot Open Database"));
         EXPECT_FALSE(g_database->IsOpen());
+        // Only the flight log is at fault: the stored data beside it is not named.
+        EXPECT_TRUE(Config().m_referenceDataProblems.empty()) << Config().m_referenceDataProblems[0];
+        EXPECT_FALSE(log.ContainsSubstring("DataSQL.sqb"));
         EXPECT_EQ(m_session->m_aircraftList->m_sessionId, -1);
         reader.m_lines = {kIdentification, "$!KVZTAC,1,2,3,1234,1,6,12NM,*00"};
         m_session->PollReceiver();
@@ -384,26 +419,93 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
 
 // The session records through the write-ahead log, so a commit never waits for the
 // disk; others read every commit meanwhile, and at the end every flight is closed and
-// the file alone is a plain flight log again.
+// the file alone is a plain flight log again. So also beside the stored data, which
+// is attached read-only and takes no part in the flight log's settings.
 TEST_F(zrDatabaseTest, TheSessionEndsWithEveryFlightClosedInAPlainFile)
 {
-    FakeReader& reader = MakePollingSession();
-    for (int i = 0; i < 300; ++i)
-        reader.m_lines.push_back(wxString::Format(
-            "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n", 0x400000 + i,
-            i));
-    // A poll hands on what its time allows; a few polls take them all.
-    for (int poll = 0; poll < 300 && !reader.m_lines.empty(); ++poll)
-        m_session->PollReceiver();
-    EXPECT_EQ(m_session->m_aircraftList->GetCount(), 300u);
-    EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"wal"}}));
-    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 300u);
+    for (const bool storedData : {false, true})
+    {
+        SCOPED_TRACE(storedData ? "beside DataSQL.sqb" : "alone");
+        std::remove(DbFile().c_str());
+        std::remove("DataSQL.sqb");
+        if (storedData)
+            WriteStoredData();
+        LogCapture log;
+        FakeReader& reader = MakePollingSession();
+        for (int i = 0; i < 300; ++i)
+            reader.m_lines.push_back(wxString::Format(
+                "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n",
+                0x400000 + i, i));
+        // A poll hands on what its time allows; a few polls take them all.
+        for (int poll = 0; poll < 300 && !reader.m_lines.empty(); ++poll)
+            m_session->PollReceiver();
+        EXPECT_EQ(m_session->m_aircraftList->GetCount(), 300u);
+        EXPECT_EQ(JournalHeader(DbFile()), "wal");
+        EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"wal"}}));
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").size(), 300u);
 
-    m_session.reset();
-    EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"delete"}}));
-    EXPECT_FALSE(std::filesystem::exists(DbFile() + "-wal"));
-    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights WHERE End <> '';"),
-              (std::vector<std::vector<std::string>>{{"300"}}));
+        m_session.reset();
+        EXPECT_EQ(JournalHeader(DbFile()), "rollback");
+        EXPECT_EQ(ReadFileRows(DbFile(), "PRAGMA journal_mode;"), (std::vector<std::vector<std::string>>{{"delete"}}));
+        EXPECT_FALSE(std::filesystem::exists(DbFile() + "-wal"));
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights WHERE End <> '';"),
+                  (std::vector<std::vector<std::string>>{{"300"}}));
+        EXPECT_FALSE(log.ContainsSubstring("PRAGMA")) << "every setting of the flight log takes";
+        TearDown();
+    }
+}
+
+// With the disk full every poll fails the same way: each message is logged once for
+// the whole run, its repeats counted when the disk has room again, and the flight log
+// then records as before. In the write-ahead log the commit fails; in the rollback
+// journal (a file that cannot take the log) the first change fails, SQLite rolls the
+// transaction back and the poll's end then finds none.
+TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeRun)
+{
+    WriteStoredData();
+    for (const bool writeAheadLog : {true, false})
+    {
+        SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+        std::remove(DbFile().c_str());
+        FullDiskVfs disk;
+        FakeReader& reader = MakePollingSession();
+        if (!writeAheadLog)
+            g_database->EndWriteAheadLog();
+        ASSERT_EQ(JournalHeader(DbFile()), writeAheadLog ? "wal" : "rollback");
+        int next = 0;
+        auto newAircraft = [&] {
+            reader.m_lines.push_back(wxString::Format(
+                "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n",
+                0x400000 + next, next));
+            ++next;
+        };
+        LogCapture log;
+        disk.Fill(true);
+        for (int poll = 0; poll < 60; ++poll)
+        {
+            newAircraft();
+            m_session->PollReceiver();
+        }
+        EXPECT_GT(FullDiskVfs::Refused(), 0);
+        std::map<std::string, int> counts;
+        for (const std::string& line : log.Lines())
+            ++counts[line];
+        EXPECT_EQ(counts["database or disk is full"], 1) << ::testing::PrintToString(log.Lines());
+        for (const auto& [line, count] : counts)
+            EXPECT_EQ(count, 1) << line;
+        EXPECT_LE(log.Lines().size(), 6u) << ::testing::PrintToString(log.Lines());
+        EXPECT_NE(g_database->GetWriteProblem().Find("database or disk is full"), wxNOT_FOUND);
+
+        disk.Fill(false);
+        newAircraft();
+        m_session->PollReceiver();
+        EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
+        EXPECT_TRUE(log.ContainsSubstring("database or disk is full (")) << ::testing::PrintToString(log.Lines());
+        TearDown();
+        // The aircraft heard after the disk had room again is recorded.
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003C';"),
+                  (std::vector<std::vector<std::string>>{{"1"}}));
+    }
 }
 
 TEST_F(zrDatabaseTest, AGoneSessionLeavesNoEndStepAndRestoresTheHooksItReplaced)
