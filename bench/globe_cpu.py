@@ -93,14 +93,16 @@ def hide_globe_pane(layout):
     sys.exit("globe_cpu: the saved layout has no globe pane")
 
 
-def save_layout_with_hidden_globe(folder, skyloom):
+def save_layout_with_hidden_globe(folder, skyloom, port_pattern):
     """Runs the program once in the folder until it has shown its window, closes it
     (SIGTERM closes as the close box does, saving the layout) and writes its layout
     back into config.ini with the globe's pane hidden."""
     config = os.path.join(folder, "config.ini")
     env = dict(os.environ)
     env.pop("DISPLAY", None)
-    env["SKYLOOM_COM_PATTERN"] = os.path.join(folder, "no-receiver-%d")
+    # The simulated receiver: without one the program asks for a port, and a window
+    # with a question open does not close on SIGTERM.
+    env["SKYLOOM_COM_PATTERN"] = port_pattern
     pid_file = os.path.join(folder, "layout-pid")
     program = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c",
                                 f'echo $$ > "{pid_file}"; exec "{skyloom}"'],
@@ -167,8 +169,6 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
         work = os.path.join(folder, "work")
         os.mkdir(work)
         make_working_folder(work, args.run_dir, args.low_spec)
-        if args.globe_hidden:
-            save_layout_with_hidden_globe(work, skyloom)
         link = os.path.join(folder, "ttyQELX1")
         rate = args.rate if args.rate else max(50, 2 * aircraft)
         total = args.warm_up + args.seconds + 60
@@ -177,6 +177,8 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: os.path.exists(link), 10):
             sys.exit("globe_cpu: the simulated receiver did not come up")
+        if args.globe_hidden:
+            save_layout_with_hidden_globe(work, skyloom, os.path.join(folder, "ttyQELX%d"))
         counter = os.path.join(folder, "frames")
         pid_file = os.path.join(folder, "pid")
         env = dict(os.environ)
