@@ -8,6 +8,8 @@ namespace
 {
 // The view is widened by this share on every side.
 constexpr double kViewMargin = 0.1;
+// The sphere the globe's facets enclose lies this far (km) inside the true one.
+constexpr double kFacetDepth = 30.0;
 } // namespace
 
 GeometryBounds BoundsOfPoints(const GlobePoint* points, size_t count)
@@ -54,13 +56,27 @@ GeometryBounds BoundsOfPoints(const GlobePoint* points, size_t count)
 
 ViewCulling::ViewCulling(const double modelview[16], const double projection[16], double globeRadius,
                          bool globeHides)
-    : m_hideRadius(globeRadius * kHideRadiusShare), m_globeHides(globeHides)
+    : m_hideRadius(globeRadius * kHideRadiusShare), m_globeHides(globeHides), m_globeRadius(globeRadius)
 {
     // The eye: the model-view is a rotation R and a translation t, the eye -R^T t.
     const double* m = modelview;
     m_eye = GlobePoint{-(m[0] * m[12] + m[1] * m[13] + m[2] * m[14]), -(m[4] * m[12] + m[5] * m[13] + m[6] * m[14]),
                        -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14])};
     m_eyeDistance = m_eye.Length();
+
+    // The corners' sight lines: in eye space (x, y, -1) with the projection taking
+    // them to x and y of -1 or 1, turned back into model space.
+    const double* p = projection;
+    m_perspective = p[11] == -1.0 && p[15] == 0.0 && p[0] != 0.0 && p[5] != 0.0;
+    if (m_perspective)
+        for (int k = 0; k < 4; ++k)
+        {
+            const double x = ((k & 1 ? 1.0 : -1.0) + p[8]) / p[0];
+            const double y = ((k & 2 ? 1.0 : -1.0) + p[9]) / p[5];
+            const double z = -1.0;
+            m_corners[k] = GlobePoint{m[0] * x + m[1] * y + m[2] * z, m[4] * x + m[5] * y + m[6] * z,
+                                      m[8] * x + m[9] * y + m[10] * z};
+        }
 
     // Clip coordinates of a model point: c = P x M x p. Row i of P x M, as (a, b, c, d).
     double rows[4][4];
@@ -106,4 +122,24 @@ bool ViewCulling::MayShow(const GeometryBounds& bounds) const
     const double eyeAngle = std::acos(std::clamp(bounds.axis.Dot(m_eye) / m_eyeDistance, -1.0, 1.0));
     const double spread = std::acos(std::clamp(bounds.cosAngle, -1.0, 1.0));
     return eyeAngle - spread <= horizon;
+}
+
+bool ViewCulling::GlobeFillsView() const
+{
+    if (!m_globeHides || !m_perspective)
+        return false;
+    const double r = m_globeRadius - kFacetDepth;
+    const double c = m_eye.Dot(m_eye) - r * r;
+    if (!(c > 0))
+        return false;
+    for (const GlobePoint& corner : m_corners)
+    {
+        const double length = corner.Length();
+        if (!(length > 0))
+            return false;
+        const double b = m_eye.Dot(corner) / length;
+        if (!(b < 0 && b * b >= c))
+            return false;
+    }
+    return true;
 }

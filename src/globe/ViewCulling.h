@@ -34,6 +34,12 @@ public:
     // is coarse far from the eye).
     bool MayShow(const GeometryBounds& bounds) const;
 
+    // True when the closed globe covers the whole view: every sight line through the
+    // view's corners meets a sphere a little inside the drawn surface (whose facets
+    // lie less than 30 km under the true sphere), so nothing behind the globe shows
+    // anywhere.
+    bool GlobeFillsView() const;
+
     const GlobePoint& Eye() const { return m_eye; }
 
     // The globe hides what lies behind a sphere this much smaller than its own:
@@ -49,4 +55,9 @@ private:
     // Left, right, bottom and top planes of the widened view: a point p is inside
     // where n.p + d >= 0 for all four.
     double m_planes[4][4] = {};
+    // The directions of the sight lines through the view's corners, model space;
+    // none for a projection that is not a perspective.
+    GlobePoint m_corners[4];
+    bool m_perspective = false;
+    double m_globeRadius = 0;
 };

@@ -198,3 +198,49 @@ TEST(ViewCullingTest, APieceShowsWhenAnyOfItsPointsCould)
     // No points: nothing to go by, shown.
     EXPECT_TRUE(culling.MayShow(BoundsOfPoints(nullptr, 0)));
 }
+
+// The star box may be left out only where the globe covers every pixel of the view.
+TEST(ViewCullingTest, TheGlobeFillsTheViewOnlyWhenEverySightLineMeetsIt)
+{
+    struct Case
+    {
+        const char* what;
+        double distance;
+        float pitch;
+        bool closed;
+        bool fills;
+    };
+    const Case cases[] = {
+        {"600 km up, looking down", kRadius + 600, 90, true, true},
+        {"6000 km up: the disc's edge shows", kRadius + 6000, 90, true, false},
+        {"20000 km from the centre", 20000, 90, true, false},
+        {"low, looking along the ground at the horizon", kRadius + 10, 0, true, false},
+        {"a globe with holes", kRadius + 600, 90, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        const ViewMatrices m = MatricesFor(51.5, -0.5, c.distance, c.pitch);
+        EXPECT_EQ(ViewCulling(m.modelview, m.projection, kRadius, c.closed).GlobeFillsView(), c.fills) << c.what;
+        if (!c.fills || !c.closed)
+            continue;
+        // The globe's rim (its horizon seen from the eye) lies outside the view all round.
+        const ScreenTransform screen = ScreenTransform::FromMatrices(m.modelview, m.projection, m.viewport);
+        const GlobePoint up = m.eye / m.eye.Length();
+        GlobePoint a = up.Cross(GlobePoint{0, 0, 1});
+        a = a / a.Length();
+        const GlobePoint b = up.Cross(a);
+        const double rim = std::acos(kRadius / m.eye.Length());
+        for (int k = 0; k < 360; ++k)
+        {
+            const double t = k * M_PI / 180.0;
+            const GlobePoint p =
+                (up * std::cos(rim) + (a * std::cos(t) + b * std::sin(t)) * std::sin(rim)) * kRadius;
+            double x = 0;
+            double y = 0;
+            if (screen.Project(p, x, y))
+            {
+                EXPECT_FALSE(x >= 0 && x <= 800 && y >= 0 && y <= 600) << c.what << " rim point " << k;
+            }
+        }
+    }
+}
