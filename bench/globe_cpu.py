@@ -13,11 +13,16 @@ it waits for the start-up, then reads over a measuring window:
   fps   the frames it showed per second: its glXSwapBuffers calls, counted by
         bench/swap_counter.c, which this script builds and preloads
 
-and prints one line per count. The program binds the feed port 30003: run it in a
+and prints one line per count, with the processor time per message (cpu over the
+rate). With --globe-hidden the globe's pane is closed (as its toggle in the menu
+closes it): a first short run of the program saves its window layout, and the
+measured run starts from that layout with the globe's pane hidden, so that the two
+runs tell what the globe costs per message. The program binds the feed port 30003: run it in a
 network namespace of its own when other programs may hold the port.
 
   /work/bin/ns-run NS /usr/bin/python3 bench/globe_cpu.py --aircraft 0,500
   bench/globe_cpu.py --build /tmp/before --aircraft 500 --rate 1000 --seconds 30
+  bench/globe_cpu.py --aircraft 500 --rate 3000 --globe-hidden
 
 The goals of the globe drawing only when something changed: at most 5 % of a core
 with nothing changing (0 aircraft), at most 40 % with 500 moving aircraft.
@@ -68,6 +73,70 @@ def make_working_folder(folder, run_dir, low_spec):
         f.write(root + made)
 
 
+# The window layout's pane of the globe, and the state bit that hides a pane.
+GLOBE_PANE = "RadarPane"
+PANE_HIDDEN = 1 << 1
+
+
+def hide_globe_pane(layout):
+    """The layout text with the globe's pane hidden."""
+    panes = layout.split("|")
+    for i, pane in enumerate(panes):
+        fields = pane.split(";")
+        if f"name={GLOBE_PANE}" not in fields:
+            continue
+        for j, field in enumerate(fields):
+            if field.startswith("state="):
+                fields[j] = f"state={int(field[6:]) | PANE_HIDDEN}"
+        panes[i] = ";".join(fields)
+        return "|".join(panes)
+    sys.exit("globe_cpu: the saved layout has no globe pane")
+
+
+def save_layout_with_hidden_globe(folder, skyloom, port_pattern):
+    """Runs the program once in the folder until it has shown its window, closes it
+    (SIGTERM closes as the close box does, saving the layout) and writes its layout
+    back into config.ini with the globe's pane hidden."""
+    config = os.path.join(folder, "config.ini")
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    # The simulated receiver: without one the program asks for a port, and a window
+    # with a question open does not close on SIGTERM.
+    env["SKYLOOM_COM_PATTERN"] = port_pattern
+    pid_file = os.path.join(folder, "layout-pid")
+    program = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c",
+                                f'echo $$ > "{pid_file}"; exec "{skyloom}"'],
+                               cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    try:
+        if not wait_for(lambda: os.path.exists(pid_file) and os.path.getsize(pid_file) > 0, 20):
+            sys.exit("globe_cpu: the program did not start")
+        with open(pid_file, encoding="ascii") as f:
+            pid = int(f.read().strip())
+        time.sleep(10)
+        os.kill(pid, signal.SIGTERM)
+        program.wait(30)
+    finally:
+        if program.poll() is None:
+            os.killpg(program.pid, signal.SIGKILL)
+            program.wait()
+    os.remove(pid_file)
+    with open(config, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    found = False
+    for i, line in enumerate(lines):
+        if line.startswith("Perspective="):
+            lines[i] = "Perspective=" + hide_globe_pane(line[len("Perspective="):])
+            found = True
+    if not found:
+        sys.exit("globe_cpu: the program saved no window layout")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    for entry in os.listdir(folder):
+        if entry.startswith("Qelx.sqb"):
+            os.remove(os.path.join(folder, entry))
+
+
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat", encoding="ascii") as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -108,6 +177,8 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: os.path.exists(link), 10):
             sys.exit("globe_cpu: the simulated receiver did not come up")
+        if args.globe_hidden:
+            save_layout_with_hidden_globe(work, skyloom, os.path.join(folder, "ttyQELX%d"))
         counter = os.path.join(folder, "frames")
         pid_file = os.path.join(folder, "pid")
         env = dict(os.environ)
@@ -133,7 +204,9 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
         elapsed = t1 - t0
         cpu = (ticks1 - ticks0) / CLOCK_TICKS / elapsed * 100.0
         fps = (frames1 - frames0) / elapsed
-        print(f"aircraft {aircraft:5d}  rate {rate:5d}/s  cpu {cpu:6.1f} % of a core  fps {fps:6.2f}  "
+        per_message = (ticks1 - ticks0) / CLOCK_TICKS / (rate * elapsed) * 1e6
+        print(f"aircraft {aircraft:5d}  rate {rate:5d}/s  globe {'hidden' if args.globe_hidden else 'shown'}  "
+              f"cpu {cpu:6.1f} % of a core  {per_message:7.1f} us/message  fps {fps:6.2f}  "
               f"frames {frames1 - frames0} in {elapsed:.1f} s", flush=True)
     finally:
         if program is not None and program.poll() is None:
@@ -158,6 +231,7 @@ def main():
     parser.add_argument("--warm-up", type=float, default=25.0, help="seconds before measuring")
     parser.add_argument("--seconds", type=float, default=30.0, help="seconds measured")
     parser.add_argument("--low-spec", action="store_true", help="start the program with LowSpec")
+    parser.add_argument("--globe-hidden", action="store_true", help="measure with the globe's pane closed")
     args = parser.parse_args()
     if not os.path.isdir(os.path.join(args.run_dir, "textures")):
         sys.exit(f"globe_cpu: no data set in {args.run_dir}; run data/make_data.py {args.run_dir}")

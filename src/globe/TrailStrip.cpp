@@ -44,66 +44,68 @@ StripVertex ColouredVertex(const ConfigColour& colour, float alpha, const GlobeP
                        static_cast<float>(colour.Blue() / 255.0), alpha, point};
 }
 
+void AddStripPoint(const TrailPoint& p, size_t index, bool newest, const TrailStripStyle& style,
+                   TrailStripState& state, TrailDrawing& out)
+{
+    if (p.m_lat == 0.0 && p.m_lon == 0.0)
+        return;
+    const double step = style.minimumStep;
+    const bool heightLine = index % 10 == 0 && style.heightLines;
+    const double altitude = style.trails3d ? p.m_altitudeFeet / kFeetPerKilometre : 0.0;
+    // Near the last point kept by far less than a pixel: merged without working out
+    // where it lies on the screen.
+    if (state.kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0)
+    {
+        const double north = (p.m_lat - state.keptLatitude) * kKilometresPerDegree;
+        const double east =
+            std::remainder(p.m_lon - state.keptLongitude, 360.0) * kKilometresPerDegree * state.keptCosine;
+        const double apart = std::sqrt(north * north + east * east) + std::fabs(altitude - state.keptAltitude);
+        if (2 * apart * style.pixelsPerKilometre < step)
+            return;
+    }
+    const double r = style.trails3d ? style.radius + altitude : style.floatRadius;
+    const GlobePoint at = TrailPointAt(r, p.m_lat, p.m_lon);
+    const ConfigColour& colour = style.colours->ForVerticalState(p.m_vertical);
+    if (heightLine)
+    {
+        // Down towards the centre; what lies under the surface the globe hides, so
+        // the line need not go further than just under it.
+        const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
+        out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, at));
+        out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, foot));
+    }
+    double x = 0;
+    double y = 0;
+    if (style.screen && style.screen->Project(at, x, y))
+    {
+        const double dx = x - state.keptX;
+        const double dy = y - state.keptY;
+        if (state.kept && !newest && dx * dx + dy * dy < step * step)
+            return;
+        state.kept = true;
+        state.keptX = x;
+        state.keptY = y;
+        state.keptLatitude = p.m_lat;
+        state.keptLongitude = p.m_lon;
+        state.keptAltitude = altitude;
+        state.keptCosine = std::fabs(std::cos(p.m_lat * M_PI / 180.0));
+    }
+    state.last = colour;
+    state.lastSet = true;
+    out.strip.push_back(ColouredVertex(colour, 1.0f, at));
+}
+
+void EndTrailStrip(const TrailStripStyle& style, const TrailStripState& state, const GlobePoint& aircraft,
+                   TrailDrawing& out)
+{
+    out.strip.push_back(ColouredVertex(state.lastSet ? state.last : style.aircraftColour, 1.0f, aircraft));
+}
+
 void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out)
 {
     const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
-    const ConfigColour* last = &style.aircraftColour;
-    const double step = style.minimumStep;
-    // The last point kept on the screen, and where it lies (degrees, km).
-    bool kept = false;
-    double keptX = 0;
-    double keptY = 0;
-    double keptLatitude = 0;
-    double keptLongitude = 0;
-    double keptAltitude = 0;
-    double keptCosine = 1;
+    TrailStripState state;
     for (size_t i = range.first; i < range.end; ++i)
-    {
-        const TrailPoint& p = trail.m_points[i];
-        if (p.m_lat == 0.0 && p.m_lon == 0.0)
-            continue;
-        const bool heightLine = i % 10 == 0 && style.heightLines;
-        const bool newest = i + 1 == range.end;
-        const double altitude = style.trails3d ? p.m_altitudeFeet / kFeetPerKilometre : 0.0;
-        // Near the last point kept by far less than a pixel: merged without working out
-        // where it lies on the screen.
-        if (kept && !heightLine && !newest && style.screen && style.pixelsPerKilometre > 0)
-        {
-            const double north = (p.m_lat - keptLatitude) * kKilometresPerDegree;
-            const double east = std::remainder(p.m_lon - keptLongitude, 360.0) * kKilometresPerDegree * keptCosine;
-            const double apart = std::sqrt(north * north + east * east) + std::fabs(altitude - keptAltitude);
-            if (2 * apart * style.pixelsPerKilometre < step)
-                continue;
-        }
-        const double r = style.trails3d ? style.radius + altitude : style.floatRadius;
-        const GlobePoint at = TrailPointAt(r, p.m_lat, p.m_lon);
-        const ConfigColour& colour = style.colours->ForVerticalState(p.m_vertical);
-        if (heightLine)
-        {
-            // Down towards the centre; what lies under the surface the globe hides, so
-            // the line need not go further than just under it.
-            const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
-            out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, at));
-            out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, foot));
-        }
-        double x = 0;
-        double y = 0;
-        if (style.screen && style.screen->Project(at, x, y))
-        {
-            const double dx = x - keptX;
-            const double dy = y - keptY;
-            if (kept && !newest && dx * dx + dy * dy < step * step)
-                continue;
-            kept = true;
-            keptX = x;
-            keptY = y;
-            keptLatitude = p.m_lat;
-            keptLongitude = p.m_lon;
-            keptAltitude = altitude;
-            keptCosine = std::fabs(std::cos(p.m_lat * M_PI / 180.0));
-        }
-        last = &colour;
-        out.strip.push_back(ColouredVertex(colour, 1.0f, at));
-    }
-    out.strip.push_back(ColouredVertex(*last, 1.0f, aircraft));
+        AddStripPoint(trail.m_points[i], i, i + 1 == range.end, style, state, out);
+    EndTrailStrip(style, state, aircraft, out);
 }

@@ -9,6 +9,7 @@
 #include "globe/ScreenTransform.h"
 
 struct Trail;
+struct TrailPoint;
 
 // One vertex of a strip with its colour (0 .. 1); laid out for OpenGL's vertex arrays.
 struct StripVertex
@@ -77,6 +78,28 @@ struct TrailDrawing
 // line down towards the globe's centre, which ends just under the surface (the globe
 // hides the rest).
 void BuildTrailStrip(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out);
+
+// Where a strip being built stands: the last point kept on the screen and the colour
+// of the last point drawn.
+struct TrailStripState
+{
+    bool kept = false;
+    double keptX = 0; // window pixels
+    double keptY = 0;
+    double keptLatitude = 0; // degrees
+    double keptLongitude = 0;
+    double keptAltitude = 0; // km
+    double keptCosine = 1;   // of the latitude
+    ConfigColour last;
+    bool lastSet = false;
+};
+
+// The steps of BuildTrailStrip: each drawn point in turn (its index in the trail;
+// the newest drawn point is never merged), then the end at the aircraft.
+void AddStripPoint(const TrailPoint& point, size_t index, bool newest, const TrailStripStyle& style,
+                   TrailStripState& state, TrailDrawing& out);
+void EndTrailStrip(const TrailStripStyle& style, const TrailStripState& state, const GlobePoint& aircraft,
+                   TrailDrawing& out);
 
 // A colour's bytes as OpenGL takes them, divided by 255.
 StripVertex ColouredVertex(const ConfigColour& colour, float alpha, const GlobePoint& point);

@@ -56,6 +56,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     if (zrNetworkList* network = context.m_networkList)
         for (size_t row = 0; row < network->GetCount(); ++row)
             DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings, settings.networkTrails);
+    m_trails.EndFrame();
     m_batch.Draw();
 }
 
@@ -108,7 +109,7 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
         // 45 degrees high, less than twice as long.
         style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
         m_trail.Clear();
-        BuildTrailStrip(*values.trail, style, plan->point, m_trail);
+        m_trails.Build(*values.trail, style, plan->point, m_trail);
         m_batch.AddStrip(m_trail.strip);
         m_batch.AddLines(m_trail.heightLines);
     }

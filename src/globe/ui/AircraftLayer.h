@@ -4,6 +4,7 @@
 #include "globe/GlobeLayer.h"
 #include "globe/ScreenTransform.h"
 #include "globe/TrailStrip.h"
+#include "globe/TrailStripCache.h"
 #include "globe/ui/MarkerBatch.h"
 
 class AircraftRecord;
@@ -38,6 +39,9 @@ private:
     MarkerBatch m_batch;
     // Reused from aircraft to aircraft and frame to frame.
     TrailDrawing m_trail;
+    // The trails' strips as far as the last frame built them: a still camera works
+    // out only the points added since.
+    TrailStripCache m_trails;
     // This frame's projection, for merging trail points.
     ScreenTransform m_screen;
     double m_pixelsPerKilometre = 0; // at the nearest the globe comes, in the middle of the view

@@ -32,11 +32,19 @@ void AirportLayer::Draw(const GlobeFrameContext& frame)
     glLineWidth(2.0f);
     const wxColour mark = g_globalConfig->AirportsColour.ToWx();
     const wxColour text = g_globalConfig->AirportsTextColour.ToWx();
+    // Every point in one draw, in list order, as drawing them one by one would.
+    m_points.Clear();
     for (const PlaceLabel& airport :
          PlaceAirports(g_globalConfig->m_airports, frame.m_globe->m_radius, frame.m_camera->Height()))
     {
         QueuePlaceLabel(frame.m_labels, airport, text);
-        DrawPlacePoint(frame.m_camera, mark, kPointSize, airport.anchor);
+        m_points.AddMarker(PlacePointMarker(frame.m_camera, mark, kPointSize, airport.anchor));
+    }
+    if (!m_points.IsEmpty())
+    {
+        m_points.Draw();
+        // As the last point drawn alone would leave it.
+        glColor3f(mark.Red() / 255.0f, mark.Green() / 255.0f, mark.Blue() / 255.0f);
     }
     glPopMatrix();
 }

@@ -39,6 +39,8 @@ void LocationLayer::Draw(const GlobeFrameContext& frame)
     glDisable(GL_TEXTURE_2D);
     SetColour(colour);
     glLineWidth(1.0f);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    size_t slot = 0;
     for (const Location* location : config.m_locations)
     {
         if (!location || !location->m_visible)
@@ -48,26 +50,21 @@ void LocationLayer::Draw(const GlobeFrameContext& frame)
         QueuePlaceLabel(frame.m_labels, PlaceLabel{location->GetName(), point}, textColour);
         const LatLon centre{location->m_latitude, location->m_longitude, location->m_altitude};
         for (double range : location->m_ranges)
-            DrawRing(BuildRangeRing(range, centre, radius, height, marking), colour, textColour, frame.m_labels);
+        {
+            // The circle and the ticks in the ring colour, then the ring's labels.
+            const RangeRingCache::Entry& ring = m_rings.Ring(slot++, RangeRingKey{range, centre, radius, height, marking});
+            SetColour(colour);
+            if (!ring.lines.empty())
+            {
+                glEnableClientState(GL_VERTEX_ARRAY);
+                glVertexPointer(3, GL_FLOAT, 0, ring.lines.data());
+                glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(ring.lines.size() / 3));
+            }
+            for (const PlaceLabel& label : ring.ring.labels)
+                QueuePlaceLabel(frame.m_labels, label, textColour);
+        }
     }
+    glPopClientAttrib();
+    m_rings.Keep(slot);
     glPopMatrix();
-}
-
-void LocationLayer::DrawRing(const RangeRing& ring, const wxColour& colour, const wxColour& textColour,
-                             LabelRenderer* labels)
-{
-    SetColour(colour);
-    glBegin(GL_LINE_STRIP);
-    for (const GlobePoint& v : ring.circle)
-        glVertex3d(v.x, v.y, v.z);
-    glEnd();
-    glBegin(GL_LINES);
-    for (const auto& [outer, inner] : ring.ticks)
-    {
-        glVertex3d(outer.x, outer.y, outer.z);
-        glVertex3d(inner.x, inner.y, inner.z);
-    }
-    glEnd();
-    for (const PlaceLabel& label : ring.labels)
-        QueuePlaceLabel(labels, label, textColour);
 }

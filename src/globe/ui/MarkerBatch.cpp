@@ -82,27 +82,41 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
         const float r = s.ownColour ? s.red : red;
         const float g = s.ownColour ? s.green : green;
         const float b = s.ownColour ? s.blue : blue;
-        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.from));
-        m_lines.push_back(MakeVertex(r, g, b, marker.m_position + s.to));
+        AddLineVertex(MakeVertex(r, g, b, marker.m_position + s.from));
+        AddLineVertex(MakeVertex(r, g, b, marker.m_position + s.to));
     }
+}
+
+void MarkerBatch::AddLineVertex(const Vertex& v)
+{
+    m_lines.push_back(static_cast<unsigned int>(m_lineVertices.size()));
+    m_lineVertices.push_back(v);
 }
 
 void MarkerBatch::AddLine(const StripVertex& from, const StripVertex& to)
 {
-    m_lines.push_back(MakeVertex(from));
-    m_lines.push_back(MakeVertex(to));
+    AddLineVertex(MakeVertex(from));
+    AddLineVertex(MakeVertex(to));
 }
 
 void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
 {
-    for (size_t i = 1; i < strip.size(); ++i)
-        AddLine(strip[i - 1], strip[i]);
+    if (strip.size() < 2)
+        return;
+    const auto first = static_cast<unsigned int>(m_lineVertices.size());
+    for (const StripVertex& v : strip)
+        m_lineVertices.push_back(MakeVertex(v));
+    for (unsigned int i = 1; i < strip.size(); ++i)
+    {
+        m_lines.push_back(first + i - 1);
+        m_lines.push_back(first + i);
+    }
 }
 
 void MarkerBatch::AddLines(const std::vector<StripVertex>& pairs)
 {
     for (const StripVertex& v : pairs)
-        m_lines.push_back(MakeVertex(v));
+        AddLineVertex(MakeVertex(v));
 }
 
 void MarkerBatch::Draw() const
@@ -119,13 +133,19 @@ void MarkerBatch::Draw() const
         DrawArray(GL_POINTS, m_points);
     }
     DrawArray(GL_QUADS, m_cubes);
-    DrawArray(GL_LINES, m_lines);
+    if (!m_lines.empty())
+    {
+        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &m_lineVertices[0].x);
+        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &m_lineVertices[0].red);
+        glDrawElements(GL_LINES, static_cast<GLsizei>(m_lines.size()), GL_UNSIGNED_INT, m_lines.data());
+    }
     glPopClientAttrib();
 }
 
 void MarkerBatch::Clear()
 {
     m_points.clear();
+    m_lineVertices.clear();
     m_lines.clear();
     m_cubes.clear();
 }

@@ -34,8 +34,13 @@ public:
     };
 
 private:
+    void AddLineVertex(const Vertex& v);
+
     std::vector<Vertex> m_points;
     float m_pointSize = 1.0f;
-    std::vector<Vertex> m_lines; // pairs
+    // The lines, as pairs of indices into their vertices: a strip's inner vertices
+    // serve the two lines that meet there and are worked out once.
+    std::vector<Vertex> m_lineVertices;
+    std::vector<unsigned int> m_lines;
     std::vector<Vertex> m_cubes; // quads
 };

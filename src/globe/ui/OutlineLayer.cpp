@@ -1,4 +1,4 @@
-// OutlineLayer: the coastline outlines, read at start and on request, compiled into a display list at the height they need.
+// OutlineLayer: the coastline outlines, read at start and on request, laid out once in a vertex array at the height they need, drawn where they can show.
 #include "globe/ui/OutlineLayer.h"
 
 #include <wx/progdlg.h>
@@ -10,6 +10,8 @@
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
 #include "globe/OutlineStrips.h"
+#include "globe/ViewCulling.h"
+#include "globe/ui/GlMatrices.h"
 
 namespace
 {
@@ -29,16 +31,7 @@ OutlineLayer::OutlineLayer()
     m_outlineSet.LoadOutlines(Entries());
 }
 
-OutlineLayer::~OutlineLayer()
-{
-    if (m_outlineList != 0)
-        glDeleteLists(m_outlineList, 1);
-}
-
-void OutlineLayer::SetUp(const GlobeFrameContext&)
-{
-    m_outlineList = glGenLists(1);
-}
+OutlineLayer::~OutlineLayer() = default;
 
 void OutlineLayer::Update(const GlobeFrameContext&)
 {
@@ -69,34 +62,20 @@ void OutlineLayer::Reload()
 
 void OutlineLayer::Compile(double radius)
 {
-    glNewList(m_outlineList, GL_COMPILE);
-    glPushMatrix();
+    m_geometry = BuildOutlineGeometry(BuildOutlineStrips(m_outlineSet, radius));
     const OutlineEntryArray& entries = Entries();
-    size_t current = SIZE_MAX;
-    for (const OutlineStrip& strip : BuildOutlineStrips(m_outlineSet, radius))
-    {
-        if (strip.outline != current && strip.outline < entries.GetCount())
-        {
-            const OutlineEntry& entry = entries[strip.outline];
-            glColor3f(entry.m_colour.Red() / 255.0f, entry.m_colour.Green() / 255.0f, entry.m_colour.Blue() / 255.0f);
-            glLineWidth(entry.m_thickness);
-        }
-        current = strip.outline;
-        glBegin(GL_LINE_STRIP);
-        for (const GlobePoint& v : strip.vertices)
-            glVertex3d(v.x, v.y, v.z);
-        glEnd();
-    }
-    glPopMatrix();
-    glEndList();
+    m_styles.clear();
+    for (size_t k = 0; k < entries.GetCount(); ++k)
+        m_styles.push_back(OutlineStyle{entries[k].m_colour, entries[k].m_thickness});
     m_listStale = false;
 }
 
 void OutlineLayer::Draw(const GlobeFrameContext& frame)
 {
+    m_verticesDrawn = 0;
     glPushMatrix();
     glDisable(GL_TEXTURE_2D);
-    if (g_globalConfig && g_globalConfig->Outlines && m_outlineList != 0)
+    if (g_globalConfig && g_globalConfig->Outlines)
     {
         const int level = OutlineLevel(frame.m_camera->Height());
         if (level != m_outlineLevel || m_listStale)
@@ -104,7 +83,33 @@ void OutlineLayer::Draw(const GlobeFrameContext& frame)
             Compile(frame.m_globe->m_radius + level);
             m_outlineLevel = level;
         }
-        glCallList(m_outlineList);
+        const GlMatrices matrices = GlMatrices::Current();
+        const ViewCulling view(matrices.modelview, matrices.projection, frame.m_globe->m_radius,
+                               frame.m_globe->m_closed);
+        VisibleOutlineRuns(m_geometry, view, m_runs);
+        if (!m_runs.empty())
+        {
+            glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glVertexPointer(3, GL_FLOAT, 0, m_geometry.vertices.data());
+            size_t current = SIZE_MAX;
+            for (const OutlineRun& run : m_runs)
+            {
+                if (run.outline >= m_styles.size())
+                    continue;
+                if (run.outline != current)
+                {
+                    const OutlineStyle& style = m_styles[run.outline];
+                    glColor3f(style.colour.Red() / 255.0f, style.colour.Green() / 255.0f,
+                              style.colour.Blue() / 255.0f);
+                    glLineWidth(style.width);
+                    current = run.outline;
+                }
+                glDrawArrays(GL_LINE_STRIP, run.first, run.count);
+                m_verticesDrawn += static_cast<size_t>(run.count);
+            }
+            glPopClientAttrib();
+        }
     }
     glPopMatrix();
     m_progress.reset();

@@ -1,10 +1,9 @@
 // PlaceDrawing: how the airport and location layers draw a point mark and queue a name.
 #include "globe/ui/PlaceDrawing.h"
 
-#include "globe/ui/GlobeMarker.h"
 #include "globe/ui/LabelRenderer.h"
 
-void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at)
+GlobeMarker PlacePointMarker(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at)
 {
     GlobeMarker marker(camera);
     marker.m_colour = colour;
@@ -12,7 +11,12 @@ void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float siz
     marker.m_size = size;
     marker.m_position = at;
     marker.m_radialReference = at * 100;
-    DrawMarker(marker);
+    return marker;
+}
+
+void DrawPlacePoint(const GlobeCamera* camera, const wxColour& colour, float size, const GlobePoint& at)
+{
+    DrawMarker(PlacePointMarker(camera, colour, size, at));
 }
 
 void QueuePlaceLabel(LabelRenderer* labels, const PlaceLabel& label, const wxColour& colour)

@@ -1,7 +1,11 @@
-// SkyLayer: the star box around the globe, drawn first every frame.
+// SkyLayer: the star box around the globe, drawn first every frame unless the globe covers the whole view.
 #include "globe/ui/SkyLayer.h"
 
-void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat)
+#include "globe/GlobeSphere.h"
+#include "globe/ViewCulling.h"
+#include "globe/ui/GlMatrices.h"
+
+void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat, bool drawFaces)
 {
     const double s = halfSize;
     const double r = repeat;
@@ -21,6 +25,8 @@ void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat)
     glBindTexture(GL_TEXTURE_2D, texture.m_ids ? texture.m_ids[0] : 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (!drawFaces)
+        return;
     glBegin(GL_QUADS);
     for (const auto& face : corners)
         for (const Corner& c : face)
@@ -36,8 +42,18 @@ void SkyLayer::SetUp(const GlobeFrameContext&)
     LoadTextureImage(m_starsTexture, kPicture);
 }
 
-void SkyLayer::Draw(const GlobeFrameContext&)
+void SkyLayer::Draw(const GlobeFrameContext& frame)
 {
     glColor3f(1.0f, 1.0f, 1.0f);
-    DrawSkyBox(m_starsTexture, 1000000.0, 5.0);
+    // Close to the ground the globe covers the whole view, and every star pixel would
+    // be drawn over: the box is left out, its texture state set all the same (the
+    // globe drawn next starts from it).
+    bool hidden = false;
+    if (frame.m_globe)
+    {
+        const GlMatrices matrices = GlMatrices::Current();
+        hidden = ViewCulling(matrices.modelview, matrices.projection, frame.m_globe->m_radius, frame.m_globe->m_closed)
+                     .GlobeFillsView();
+    }
+    DrawSkyBox(m_starsTexture, 1000000.0, 5.0, !hidden);
 }

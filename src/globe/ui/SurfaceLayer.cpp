@@ -17,15 +17,16 @@ bool LowSpec()
 }
 } // namespace
 
-void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec)
+bool BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec)
 {
+    const EarthTileGridSize size = EarthTileGridSizeFor(lowSpec);
     glEnable(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glColor3f(1.0f, 1.0f, 1.0f);
     glPolygonMode(GL_FRONT, GL_FILL);
     const std::vector<GlobeQuad> quads =
-        BuildGlobeQuads(EarthTileGridSizeFor(lowSpec), radius,
+        BuildGlobeQuads(size, radius,
                         [&texturer](int band, int column) { return texturer.TileAt(band, column) != nullptr; });
     GLuint bound = 0;
     bool open = false;
@@ -54,6 +55,8 @@ void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpe
     if (open)
         glEnd();
     glDisable(GL_TEXTURE_2D);
+    // Nine quads a cell.
+    return quads.size() == 9u * static_cast<size_t>(size.bandSteps + 1) * static_cast<size_t>(size.columnSteps + 1);
 }
 
 SurfaceLayer::~SurfaceLayer()
@@ -79,7 +82,7 @@ void SurfaceLayer::Draw(const GlobeFrameContext& frame)
     else
     {
         glNewList(m_globeList, GL_COMPILE);
-        BuildGlobeList(m_texturer, globe.m_radius, LowSpec());
+        globe.m_closed = BuildGlobeList(m_texturer, globe.m_radius, LowSpec());
         glEndList();
         glCallList(m_globeList);
         globe.m_listBuilt = true;

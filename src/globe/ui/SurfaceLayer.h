@@ -4,8 +4,8 @@
 #include "globe/ui/zrSphereTexturer.h"
 
 // Emits the globe's cells at the radius, each with its tile; cells without a tile are
-// not drawn.
-void BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec);
+// not drawn. True when every cell was drawn: the surface is closed.
+bool BuildGlobeList(const zrSphereTexturer& texturer, double radius, bool lowSpec);
 
 class SurfaceLayer : public GlobeLayer
 {

@@ -306,6 +306,65 @@ TEST_F(AircraftLayerTest, ArrowsPointAlongTheTrackWhereverTheAircraftIs)
     EXPECT_EQ(right, 0);
 }
 
+// Trails kept from frame to frame: with the camera still, a trail that grows shows
+// its new points (bend and colours), the others stay as they were.
+TEST_F(AircraftLayerTest, TrailsGrowByTheirNewPointsWhileTheCameraStaysStill)
+{
+    SetCamera(30, 19, 8000);
+    g_globalConfig->LabelsOn = false;
+    StartSession();
+    // Points every 0.05 degree along a parallel, up to the aircraft.
+    auto lay = [](Trail& trail, double latitude, double fromLongitude, double toLongitude, int32_t vertical) {
+        for (double lon = fromLongitude; lon <= toLongitude + 1e-9; lon += 0.05)
+        {
+            TrailPoint p;
+            p.m_lat = latitude;
+            p.m_lon = lon;
+            p.m_vertical = vertical;
+            p.m_timeSeconds = Clock::Now();
+            trail.Append(p);
+        }
+    };
+    TestAircraft growing = AddLive(0x400001, 30, 19.0);
+    Trail& east = *growing.Cell(colTrail).GetTrail();
+    lay(east, 30, 18.0, 19.0, 1); // level: white
+    TestAircraft other = AddLive(0x400002, 29.4, 19.0);
+    lay(*other.Cell(colTrail).GetTrail(), 29.4, 18.0, 19.0, 0); // climbing: green
+    OpenView();
+    const double floatRadius = kRadius + Height() / 1000;
+    const std::vector<GlobePoint> spots = {GetSpherePoint(floatRadius, 30, 18.5), GetSpherePoint(floatRadius, 29.4, 18.5),
+                                           GetSpherePoint(floatRadius, 30, 19.5), GetSpherePoint(floatRadius, 30.3, 19.6)};
+    const wxColour white(255, 255, 255);
+    const wxColour purple = Wx(g_globalConfig->ADSBDescendingColour);
+    auto near = [](const wxPoint& p) { return wxRect(p.x - 2, p.y - 2, 5, 5); };
+    wxImage shot = Shot(spots);
+    std::vector<wxPoint> at = m_probe->m_windowPoints;
+    EXPECT_GT(PixelsOfIn(shot, near(at[0]), white), 0);
+    EXPECT_GT(PixelsOfIn(shot, near(at[1]), Wx(g_globalConfig->ADSBAscendingColour)), 0);
+    EXPECT_EQ(PixelsOfIn(shot, near(at[2]), purple), 0);
+
+    // The trail goes on east, descending, then turns north to the aircraft: a trail
+    // drawn without its new points would run straight from its old end.
+    lay(east, 30, 19.05, 19.6, 2);
+    for (double lat = 30.05; lat <= 30.5 + 1e-9; lat += 0.05)
+    {
+        TrailPoint p;
+        p.m_lat = lat;
+        p.m_lon = 19.6;
+        p.m_vertical = 2;
+        p.m_timeSeconds = Clock::Now();
+        east.Append(p);
+    }
+    growing.Position(30.5, 19.6);
+    // The very next frame shows them.
+    ASSERT_TRUE(DrawFrames(1));
+    shot = ScreenPixels(m_view, wxRect(wxPoint(0, 0), m_view->GetClientSize()));
+    EXPECT_GT(PixelsOfIn(shot, near(at[0]), white), 0);
+    EXPECT_GT(PixelsOfIn(shot, near(at[1]), Wx(g_globalConfig->ADSBAscendingColour)), 0);
+    EXPECT_GT(PixelsOfIn(shot, near(at[2]), purple), 0);
+    EXPECT_GT(PixelsOfIn(shot, near(at[3]), purple), 0);
+}
+
 TEST_F(AircraftLayerTest, NoLabelForAnAircraftBehindTheGlobe)
 {
     SetCamera(0, 0, 20000);
