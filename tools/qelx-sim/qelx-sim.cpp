@@ -36,6 +36,12 @@ volatile sig_atomic_t g_replugRequest = 0;
 volatile sig_atomic_t g_statusRequest = 0;
 volatile sig_atomic_t g_quitRequest = 0;
 
+// The receiver's own output buffer, as small as a USB serial device's. When the
+// program does not read, the terminal fills, then this buffer, and what comes
+// after is dropped a message at a time: nothing queues up to arrive seconds late,
+// so an answer to a command never waits behind a backlog of old traffic.
+constexpr size_t kOutputBufferBytes = 4096;
+
 const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "\n"
                       "A simulated Qelx receiver on a pseudo-terminal.\n"
@@ -580,17 +586,30 @@ private:
     // port, or with --keep-sending into the terminal for the next one.
     bool Heard() const { return m_master >= 0 && (m_slaveOpen || m_options.keepSending); }
 
-    void Send(const std::string& bytes)
+    // Room left in the receiver's own output buffer.
+    size_t Room()
+    {
+        if (m_output.size() >= kOutputBufferBytes)
+            Flush();
+        return m_output.size() < kOutputBufferBytes ? kOutputBufferBytes - m_output.size() : 0;
+    }
+
+    // Queues the bytes whole, or drops them whole when the buffer cannot take them
+    // after the terminal took what it could. A message larger than the whole
+    // buffer still goes out when the buffer is empty.
+    bool Send(const std::string& bytes)
     {
         if (!Heard())
-            return;
-        // A program that stops reading must not make the simulator grow without end.
-        if (m_output.size() + bytes.size() > (1u << 20))
+            return false;
+        if (!m_output.empty() && m_output.size() + bytes.size() > kOutputBufferBytes)
+            Flush();
+        if (!m_output.empty() && m_output.size() + bytes.size() > kOutputBufferBytes)
         {
             ++m_dropped;
-            return;
+            return false;
         }
         m_output += bytes;
+        return true;
     }
 
     void SendStatus()
@@ -693,11 +712,15 @@ private:
             return;
         }
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_watch, POLLIN, 0}};
-        if (!m_output.empty() && m_slaveOpen)
+        // A flood is made as fast as the terminal takes it: with only a small
+        // buffer to hold it, the next pass comes as soon as there is room.
+        const bool flooding = m_trafficRunning && m_options.noise > 0;
+        if ((!m_output.empty() || flooding) && m_slaveOpen)
             p[0].events |= POLLOUT;
+        const int wait = flooding ? 1 : 5;
         // Without a slave the master reports its hang-up at once: wait on the
         // watch alone then.
-        int r = m_slaveOpen ? poll(p, 2, 5) : poll(p + 1, 1, 5);
+        int r = m_slaveOpen ? poll(p, 2, wait) : poll(p + 1, 1, wait);
         if (r < 0)
             return;
         if (p[1].revents & POLLIN)
@@ -786,9 +809,12 @@ private:
         m_trafficOwed += heard * m_options.rate;
         m_noiseOwed += heard * m_options.noise;
         // At most a few hundred lines a pass keeps every pass short.
+        // A script waits for room instead of losing lines, so scripted tests get every line.
         for (int i = 0; i < 256 && m_scriptNext < m_script.size() && m_scriptOwed >= 1; ++i)
         {
-            Send(m_script[m_scriptNext++]);
+            if (!Send(m_script[m_scriptNext]))
+                break;
+            ++m_scriptNext;
             m_scriptOwed -= 1;
             if (m_scriptNext == m_script.size())
                 m_log.Write("SCRIPT DONE");
@@ -804,14 +830,20 @@ private:
         }
         if (m_options.noise > 0)
         {
-            // Up to 256 KiB a pass, so a flood of megabytes a second really comes;
-            // what the program does not take in time is dropped, not owed.
-            const size_t count = static_cast<size_t>(std::min(m_noiseOwed, 262144.0));
-            std::string bytes(count, '\0');
-            for (size_t i = 0; i < count; ++i)
-                bytes[i] = static_cast<char>(m_traffic.Random()() & 0xFF);
-            m_noiseOwed = std::min(m_noiseOwed - static_cast<double>(count), 1.0);
-            Send(bytes);
+            // A buffer-full at a time, as long as the terminal takes it, up to 256 KiB
+            // a pass, so a flood of megabytes a second really comes; what the program
+            // does not take in time is dropped, not owed.
+            for (int round = 0; round < 64 && m_noiseOwed >= 1; ++round)
+            {
+                const size_t count = static_cast<size_t>(std::min(m_noiseOwed, static_cast<double>(Room())));
+                if (count == 0)
+                    break;
+                for (size_t i = 0; i < count; ++i)
+                    m_output += static_cast<char>(m_traffic.Random()() & 0xFF);
+                m_noiseOwed -= static_cast<double>(count);
+                Flush();
+            }
+            m_noiseOwed = std::min(m_noiseOwed, 1.0);
         }
     }
 
@@ -845,8 +877,9 @@ private:
     double m_bannerDue = 0;
     double m_nextStatus = 0;
     double m_started = 0;
+    // What the receiver has to send and the terminal has not taken yet.
     std::string m_output;
-    long m_dropped = 0;
+    long m_dropped = 0; // messages dropped for want of room
     DecodeState m_decodeState = kIdle;
     std::string m_command;
     std::string m_frameRaw;
