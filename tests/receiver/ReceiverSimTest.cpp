@@ -215,9 +215,10 @@ TEST_F(ReceiverSim, FirmwareAnswerOnTheThirdAttemptOrNever)
 }
 
 // A receiver that streams traffic puts each answer behind the lines it was already
-// sending. Whether its traffic starts with the open or went on while the port was
-// closed (and fills the port before the program asks), each start has the firmware
-// answered and the mode confirmed on the first or second command.
+// sending. Whether its traffic starts with the open, went on while the port was
+// closed (and fills the port before the program asks), or its answers come late
+// behind it, each start has the firmware answered and the mode confirmed on the
+// first or second command.
 TEST_F(ReceiverSim, CommandsAreAnsweredByAReceiverThatStreams)
 {
     struct Start
@@ -228,6 +229,7 @@ TEST_F(ReceiverSim, CommandsAreAnsweredByAReceiverThatStreams)
     const Start starts[] = {
         {"traffic from the open", {"--start", "open"}},
         {"traffic that goes on while the port is closed", {"--start", "open", "--keep-sending"}},
+        {"answers 200 ms late", {"--start", "open", "--answer-delay", "200"}},
     };
     SetHome(51.5, -0.5);
     int com = 1;

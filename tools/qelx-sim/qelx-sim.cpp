@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
 #include <random>
@@ -66,6 +67,8 @@ const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "  --silent-locations N   ignore the first N location commands\n"
                       "  --silent               answer no command\n"
                       "  --status-every MS      send a status line every MS milliseconds while open\n"
+                      "  --answer-delay MS      answer each command MS milliseconds late, behind the\n"
+                      "                         traffic sent meanwhile (default 0)\n"
                       "Traffic (starts as --start says):\n"
                       "  --start WHEN           open: on every open; location: after the first location\n"
                       "                         command (default); control: on the control command \"start\"\n"
@@ -104,6 +107,7 @@ struct Options
     int silentLocations = 0;
     bool silent = false;
     int statusEveryMs = 0;
+    int answerDelayMs = 0;
     enum Start
     {
         kOnOpen,
@@ -495,6 +499,7 @@ private:
         unlink(m_options.link.c_str());
         m_slaveOpen = false;
         m_output.clear();
+        m_answersDue.clear();
         if (log)
             m_log.Write("UNPLUG");
     }
@@ -621,6 +626,24 @@ private:
         m_log.Write("STATUS %d", m_mode);
     }
 
+    // A command's status line: at once, or --answer-delay later.
+    void Answer()
+    {
+        if (m_options.answerDelayMs <= 0)
+            SendStatus();
+        else
+            m_answersDue.push_back(Now() + m_options.answerDelayMs / 1000.0);
+    }
+
+    void SendDueAnswers(double now)
+    {
+        while (!m_answersDue.empty() && now >= m_answersDue.front())
+        {
+            m_answersDue.pop_front();
+            SendStatus();
+        }
+    }
+
     void HandleCommand(const std::string& command)
     {
         m_log.Write("FRAME %s", Hex(m_frameRaw).c_str());
@@ -635,7 +658,7 @@ private:
                 m_log.Write("IGNORED");
                 return;
             }
-            SendStatus();
+            Answer();
         }
         else if (command.rfind("$!KVZTLOC,", 0) == 0)
         {
@@ -647,7 +670,7 @@ private:
             }
             if (m_options.modeFollows)
                 m_mode = std::atoi(command.c_str() + 10);
-            SendStatus();
+            Answer();
             if (m_options.start == Options::kOnLocation)
                 StartTraffic();
         }
@@ -744,6 +767,7 @@ private:
             Send(m_options.banner);
             m_log.Write("BANNER");
         }
+        SendDueAnswers(now);
         // A restarting receiver says nothing before its banner.
         const bool bannerSent = m_bannerDue == 0;
         if (bannerSent && m_options.statusEveryMs > 0 && now >= m_nextStatus)
@@ -777,6 +801,7 @@ private:
                     m_slaveOpen = true;
                     m_decodeState = kIdle;
                     m_output.clear();
+                    m_answersDue.clear();
                     // No pseudo-terminal carries DTR: the reset the program's pulse
                     // makes is counted from the open, and the banner follows it.
                     m_bannerDue =
@@ -792,6 +817,7 @@ private:
                         m_slaveOpen = false;
                         m_bannerDue = 0;
                         m_output.clear();
+                        m_answersDue.clear();
                         m_log.Write("CLOSE");
                     }
                 }
@@ -879,6 +905,7 @@ private:
     double m_started = 0;
     // What the receiver has to send and the terminal has not taken yet.
     std::string m_output;
+    std::deque<double> m_answersDue; // when the late answers are due
     long m_dropped = 0; // messages dropped for want of room
     DecodeState m_decodeState = kIdle;
     std::string m_command;
@@ -1022,6 +1049,12 @@ int main(int argc, char** argv)
         }
         else if (arg == "--silent")
             o.silent = true;
+        else if (arg == "--answer-delay")
+        {
+            if (!takeNumber(0, 60000))
+                return Fail("--answer-delay", value);
+            o.answerDelayMs = static_cast<int>(number);
+        }
         else if (arg == "--status-every")
         {
             if (!takeNumber(0, 3600000))
