@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <wx/utils.h>
 #include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
+#include "receiver/CommandExchange.h"
 #include "receiver/ReceiverHooks.h"
 #include "receiver/zrUsbReader.h"
 
@@ -37,6 +37,33 @@ int NumberOrZero(const std::string& text)
     int value = 0;
     ReadLeadingNumber(text.c_str(), value);
     return value;
+}
+
+// Major and minor before the first and second ".", then patch and build around the
+// first "-" of the rest (no "-": build 0); each part's leading digits, else 0.
+void ReadFirmwareVersion(const std::string& version, int v[4])
+{
+    std::string major, minor, patch, build;
+    size_t dot1 = version.find('.');
+    major = version.substr(0, dot1);
+    if (dot1 != std::string::npos)
+    {
+        std::string rest = version.substr(dot1 + 1);
+        size_t dot2 = rest.find('.');
+        minor = rest.substr(0, dot2);
+        if (dot2 != std::string::npos)
+        {
+            std::string tail = rest.substr(dot2 + 1);
+            size_t dash = tail.find('-');
+            patch = tail.substr(0, dash);
+            if (dash != std::string::npos)
+                build = tail.substr(dash + 1);
+        }
+    }
+    v[0] = NumberOrZero(major);
+    v[1] = NumberOrZero(minor);
+    v[2] = NumberOrZero(patch);
+    v[3] = NumberOrZero(build);
 }
 } // namespace
 
@@ -109,94 +136,88 @@ bool GetReceiverLocation(float& latitude, float& longitude)
 bool CheckFirmwareVersion(zrUsbReader& reader)
 {
     SerialLink& link = reader.m_link;
-    for (int attempt = 0; attempt < 5; ++attempt)
+    enum class Outcome
     {
-        LogMessage("Looking for a reviecer");
-        link.DrainInput();
-        link.WriteFramed(kStatusQuery, static_cast<int>(std::strlen(kStatusQuery)));
-        wxMilliSleep(50);
-        for (int lines = 0; lines < kSerialDrainLines && link.ReadLine(); ++lines)
-        {
-            if (!BeginsWith(link.m_line, kStatusAnswerPrefix))
-                continue;
-            std::string version = CommaField(link.m_line, 3);
-            std::string major, minor, patch, build;
-            size_t dot1 = version.find('.');
-            major = version.substr(0, dot1);
-            if (dot1 != std::string::npos)
-            {
-                std::string rest = version.substr(dot1 + 1);
-                size_t dot2 = rest.find('.');
-                minor = rest.substr(0, dot2);
-                if (dot2 != std::string::npos)
-                {
-                    std::string tail = rest.substr(dot2 + 1);
-                    size_t dash = tail.find('-');
-                    patch = tail.substr(0, dash);
-                    if (dash != std::string::npos)
-                        build = tail.substr(dash + 1);
-                }
-            }
-            int v[4] = {NumberOrZero(major), NumberOrZero(minor), NumberOrZero(patch), NumberOrZero(build)};
+        NoAnswer,
+        Passed,
+        WrongVersion
+    } outcome = Outcome::NoAnswer;
+    AwaitCommandAnswer(
+        link, kStatusQuery, [] { LogMessage("Looking for a reviecer"); },
+        [&](const char* line) {
+            if (!BeginsWith(line, kStatusAnswerPrefix))
+                return LineVerdict::NotAnAnswer;
+            int v[4];
+            ReadFirmwareVersion(CommaField(line, 3), v);
             if (v[0] == 1 && v[1] == 2 && v[2] == 2)
             {
                 if (g_globalConfig != nullptr)
                     std::memcpy(g_globalConfig->m_firmwareVersion, v, sizeof v);
-                link.ReadLine(); // one more waiting line is read and discarded
-                LogMessage("End Checking Firmware Version Number");
-                return true;
+                outcome = Outcome::Passed;
             }
-            LogMessage("Receiver firmware version wrong");
-            // A wrong firmware is a failure and must not end like a success.
-            EndProgram(1);
-            return false;
-        }
+            else
+                outcome = Outcome::WrongVersion;
+            return LineVerdict::Done;
+        });
+    switch (outcome)
+    {
+    case Outcome::Passed:
+        link.ReadLine(); // one more waiting line is read and discarded
+        LogMessage("End Checking Firmware Version Number");
+        return true;
+    case Outcome::WrongVersion:
+        LogMessage("Receiver firmware version wrong");
+        // A wrong firmware is a failure and must not end like a success.
+        EndProgram(1);
+        return false;
+    case Outcome::NoAnswer: break;
     }
-    GetReceiverHooks().m_showMessage(
-        "Message", "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
-                   "Receiver didnt respond");
-    EndProgram(1);
+    GetReceiverHooks().m_endWithMessage(
+        "Message",
+        "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
+        "Receiver didnt respond",
+        1);
     return false;
 }
 
-bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude)
+bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude, const CommandLog& log)
 {
+    auto say = [&log](const char* line) {
+        if (log)
+            log(line);
+        else
+            LogMessage(line);
+    };
     if (local && std::fabs(latitude) < 1e-5f && std::fabs(longitude) < 1e-5f)
     {
-        LogMessage("Changing reciever mode problem. Position of lat:0, long:0.");
+        say("Changing reciever mode problem. Position of lat:0, long:0.");
         return false;
     }
     const std::string command = ComposeLocationCommand(local, latitude, longitude);
     const int wanted = local ? 1 : 0;
-    SerialLink& link = reader.m_link;
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        link.DrainInput();
-        link.WriteFramed(command.data(), static_cast<int>(command.size()));
-        wxMilliSleep(50);
-        for (int lines = 0; lines < kSerialDrainLines && link.ReadLine(); ++lines)
+    const bool confirmed = AwaitCommandAnswer(reader.m_link, command, {}, [&](const char* line) {
+        if (!BeginsWith(line, kStatusAnswerPrefix))
+            return LineVerdict::NotAnAnswer;
+        // The mode: after the next two commas, up to the following one.
+        std::string rest(line + std::strlen(kStatusAnswerPrefix));
+        std::string mode = CommaField(rest, 2);
+        say(local ? "Local Mode" : "Global Mode");
+        int number = 0;
+        if (!ReadLeadingNumber(mode.c_str(), number))
         {
-            if (!BeginsWith(link.m_line, kStatusAnswerPrefix))
-                continue;
-            // The mode: after the next two commas, up to the following one.
-            std::string rest(link.m_line + std::strlen(kStatusAnswerPrefix));
-            std::string mode = CommaField(rest, 2);
-            LogMessage(local ? "Local Mode" : "Global Mode");
-            int number = 0;
-            if (!ReadLeadingNumber(mode.c_str(), number))
-            {
-                LogMessage("Changing reciever mode problem. Invalid responce.");
-                continue;
-            }
-            if (number == wanted)
-            {
-                LogMessage(local ? "Changing reciever mode. Switched to Local Mode."
-                                 : "Changing reciever mode. Switched to Global Mode.");
-                return true;
-            }
-            LogMessage("Changing reciever mode problem. Responded with wrong mode.");
+            say("Changing reciever mode problem. Invalid responce.");
+            return LineVerdict::Answered;
         }
-    }
-    LogMessage("Changing reciever problem. Could not change modes.");
-    return false;
+        if (number == wanted)
+        {
+            say(local ? "Changing reciever mode. Switched to Local Mode."
+                      : "Changing reciever mode. Switched to Global Mode.");
+            return LineVerdict::Done;
+        }
+        say("Changing reciever mode problem. Responded with wrong mode.");
+        return LineVerdict::Answered;
+    });
+    if (!confirmed)
+        say("Changing reciever problem. Could not change modes.");
+    return confirmed;
 }

@@ -1,6 +1,8 @@
 // The receiver's commands: the firmware check, the mode and location command, and their texts.
 #pragma once
+#include <functional>
 #include <string>
+#include <wx/string.h>
 
 class zrUsbReader;
 
@@ -9,12 +11,17 @@ constexpr const char kStatusQuery[] = "$!KVZTSTA,*00\n";
 // The start of every status answer.
 constexpr const char kStatusAnswerPrefix[] = "$!KVZTSTA,0,";
 
-// Asks for the firmware version (up to 5 attempts). True when the receiver runs
-// 1.2.2 (any build); otherwise the program is ended (EndProgram), and false is
-// returned only where a test replaced the exit.
+// Where a command's log lines go; empty: the program log.
+using CommandLog = std::function<void(const wxString& line)>;
+
+// Asks for the firmware version (up to 5 attempts, reading the lines that arrive
+// until the answer comes). True when the receiver runs 1.2.2 (any build). A wrong
+// version ends the program (EndProgram); no answer ends it through the receiver
+// hooks' m_endWithMessage, which the window puts off until the timer tick has
+// returned. False means the program is ending (or a test replaced the exit).
 bool CheckFirmwareVersion(zrUsbReader& reader);
 // Sends the location command until the receiver confirms the mode (5 attempts).
-bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude);
+bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude, const CommandLog& log = {});
 // "$!KVZTLOC,<1|0>,<sign><6 digits>,<sign><6 digits>,0,*00" (no line end).
 std::string ComposeLocationCommand(bool local, float latitude, float longitude);
 // The receiver's stored location: true with its position when the stored index

@@ -2,6 +2,7 @@
 #include "receiver/ReceiverHooks.h"
 
 #include <wx/utils.h>
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 
 namespace
@@ -10,6 +11,10 @@ ReceiverHooks MakeDefaultHooks()
 {
     ReceiverHooks hooks;
     hooks.m_showMessage = [](const wxString&, const wxString& text) { LogMessage(text); };
+    hooks.m_endWithMessage = [](const wxString& caption, const wxString& text, int exitCode) {
+        GetReceiverHooks().m_showMessage(caption, text);
+        EndProgram(exitCode);
+    };
     hooks.m_yield = [] {};
     hooks.m_settleAfterReopen = [] {
         for (int i = 0; i < 6; ++i)

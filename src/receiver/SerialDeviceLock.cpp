@@ -7,18 +7,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 const char kLockFolder[] = "/var/lock";
 
-// The process id a lock file names; 0 when it names none.
-long LockOwner(const std::string& file)
+// The process id a lock file names (0 when it names none) and the user id of
+// the file's owner (-1 when the file cannot be read).
+long LockOwner(const std::string& file, long* fileUser = nullptr)
 {
+    if (fileUser != nullptr)
+        *fileUser = -1;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return 0;
+    struct stat st;
+    if (fileUser != nullptr && ::fstat(fd, &st) == 0)
+        *fileUser = static_cast<long>(st.st_uid);
     char text[64];
     ssize_t n = ::read(fd, text, sizeof text - 1);
     ::close(fd);
@@ -28,6 +36,32 @@ long LockOwner(const std::string& file)
     char* end = nullptr;
     long pid = std::strtol(text, &end, 10);
     return end != text && pid > 0 && pid <= INT_MAX ? pid : 0;
+}
+
+// The user's name, or "uid <n>" when the system knows none.
+std::string UserName(long uid)
+{
+    passwd entry;
+    passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr)
+        return found->pw_name;
+    return "uid " + std::to_string(uid);
+}
+
+// "locked by <file> (pid <n>, user <name>)", the file with its folder's links
+// followed, so it names where the file really is.
+std::string RefusalText(const std::string& file, long pid, long fileUser, bool running)
+{
+    char real[PATH_MAX];
+    std::string text = "locked by ";
+    text += ::realpath(file.c_str(), real) != nullptr ? real : file.c_str();
+    text += " (pid " + (pid != 0 ? std::to_string(pid) : std::string("unknown"));
+    text += ", user " + (fileUser >= 0 ? UserName(fileUser) : std::string("unknown"));
+    if (!running)
+        text += ", not running: a stale lock this user cannot remove";
+    return text + ")";
 }
 
 bool IsRunning(long pid)
@@ -65,6 +99,7 @@ std::string SerialDeviceLock::LockFilePath(const std::string& devicePath)
 bool SerialDeviceLock::Acquire(const std::string& devicePath)
 {
     Release();
+    m_refusal.clear();
     const std::string file = LockFilePath(devicePath);
     if (file.empty())
         return true;
@@ -91,12 +126,19 @@ bool SerialDeviceLock::Acquire(const std::string& devicePath)
             acquired = true; // a folder without links: no lock file
             break;
         }
-        const long owner = LockOwner(file);
-        if (owner != 0 && IsRunning(owner))
+        long fileUser = -1;
+        const long owner = LockOwner(file, &fileUser);
+        const bool running = owner != 0 && IsRunning(owner);
+        // Said when the lock is in the way for good: in use, or stale and still
+        // there after the attempt to take it over.
+        m_refusal = RefusalText(file, owner, fileUser, running);
+        if (running)
             break; // in use
         // Stale: its program has ended (or it names none). Taken over once.
         ::unlink(file.c_str());
     }
+    if (acquired)
+        m_refusal.clear();
     ::unlink(own.c_str());
     return acquired;
 }

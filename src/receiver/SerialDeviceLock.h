@@ -23,6 +23,11 @@ public:
     // Removes the lock file when it is still this program's.
     void Release();
     bool IsHeld() const { return !m_file.empty(); }
+    // Why the last Acquire failed, when a lock file was in the way: "locked by
+    // <file> (pid <n>, user <name>)", with a note when that program has ended but
+    // the file cannot be removed (another user's, in a folder that keeps it).
+    // Empty otherwise.
+    const std::string& Refusal() const { return m_refusal; }
 
     // "/var/lock/LCK..<name>", where name is the file name of the device the
     // path leads to (links followed); empty when the path leads nowhere.
@@ -30,4 +35,5 @@ public:
 
 private:
     std::string m_file; // the lock file this object holds; empty when none
+    std::string m_refusal;
 };

@@ -28,8 +28,10 @@ int SerialLink::OpenSerial(const char* deviceName)
     m_line[0] = '\0';
     ForgetReadAhead();
     m_port = new SerialPort();
+    m_openRefusal.clear();
     if (m_port->OpenDevice(deviceName) < 0)
     {
+        m_openRefusal = m_port->LockRefusal();
         delete m_port;
         m_port = nullptr;
         m_open = 0;
@@ -44,10 +46,18 @@ int SerialLink::PulseDtr()
     if (!IsPortOpen())
         return 1;
     m_port->ClrDtr();
+    DtrChanged(false);
     wxMilliSleep(100);
     m_port->SetDtr();
+    DtrChanged(true);
     wxMilliSleep(1);
+    // Everything received up to the edge that restarts the receiver is from its
+    // old run (or waited in the port from before the open) and would hide the
+    // banner. It is thrown away before the edge, not after it: a receiver that
+    // boots at once keeps its banner however late this program runs on.
+    DiscardInput();
     m_port->ClrDtr();
+    DtrChanged(false);
     return 1;
 }
 
@@ -142,6 +152,12 @@ void SerialLink::DiscardInput()
     ForgetReadAhead();
     m_lineLength = 0;
     m_line[0] = '\0';
+}
+
+void SerialLink::DtrChanged(bool on)
+{
+    if (m_dtrChanged)
+        m_dtrChanged(on);
 }
 
 void SerialLink::ForgetReadAhead()

@@ -1,5 +1,7 @@
 // SerialLink: the receiver's port as the reader uses it: command frames out, text lines in.
 #pragma once
+#include <functional>
+#include <string>
 
 class SerialPort;
 
@@ -23,7 +25,11 @@ public:
     // Opens a device ("//./com%d" form or a path) at 115200 baud: 1 opened, -1 failed.
     // Any partial line collected from an earlier port is dropped.
     int OpenSerial(const char* deviceName);
-    // Resets the receiver: DTR off, 100 ms, on, 1 ms, off. Always 1.
+    // After a failed OpenSerial: the lock file that was in the way, with its
+    // program and user (SerialDeviceLock::Refusal); empty when none was.
+    const std::string& OpenRefusal() const { return m_openRefusal; }
+    // Resets the receiver: DTR off, 100 ms, on, 1 ms, off; what was received
+    // before the last edge is thrown away (DiscardInput) right before it. Always 1.
     int PulseDtr();
     // Writes 0x01 0x01, the bytes (0x01, 0x02 and 0x03 each preceded by 0x03), 0x02.
     // Always 0: a write that times out is noticed by the missing answer.
@@ -42,6 +48,10 @@ public:
     bool IsReceiving() const;
     bool IsPortOpen() const;
 
+    // Told of every change of the DTR line (true: on). A pseudo-terminal carries
+    // no DTR: tests play a receiver that the pulse restarts through it.
+    std::function<void(bool on)> m_dtrChanged;
+
     char m_line[512];
     int m_lineLength;
     SerialPort* m_port;
@@ -49,10 +59,12 @@ public:
     int m_open;
 
 private:
+    void DtrChanged(bool on);
     void ForgetReadAhead();
 
     // Bytes read from the port and not yet collected: m_block[m_blockStart, m_blockEnd).
     char m_block[kSerialReadBlock];
     int m_blockStart = 0;
     int m_blockEnd = 0;
+    std::string m_openRefusal;
 };

@@ -24,6 +24,9 @@ public:
     // (a device in use included).
     int OpenDevice(const char* deviceName);
     bool IsOpen() const { return m_fd >= 0; }
+    // Why the last OpenDevice failed when a lock file was in the way (see
+    // SerialDeviceLock::Refusal); empty otherwise.
+    const std::string& LockRefusal() const { return m_lock.Refusal(); }
     // Reads at most count bytes: the number read, 0 when nothing is waiting,
     // -1 on failure (EIO marks the device as gone).
     int Read(char* buffer, int count);

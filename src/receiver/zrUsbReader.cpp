@@ -36,21 +36,24 @@ int zrUsbReader::OpenPort()
     char text[64];
     if (result == 1)
     {
-        // What waits in a port that was just opened is stale: a receiver goes on
-        // sending while no program reads it, and a program that ended leaves its
-        // unread lines behind. Read first, it would hide the banner.
-        m_link.DiscardInput();
         m_openFailures.Opened(m_comNumber);
         std::snprintf(text, sizeof text, "Port %s Open", m_portName);
         LogMessage(text);
+        // What waits in a port that was just opened is stale (a receiver goes on
+        // sending while no program reads it, and a program that ended leaves its
+        // unread lines behind), and so is what the receiver sends until the reset
+        // restarts it: the pulse throws both away, right before its last edge.
         m_link.PulseDtr();
-        // So is what the receiver sent until the reset stopped it.
-        m_link.DiscardInput();
     }
     else
     {
         std::snprintf(text, sizeof text, "Port %s Failed to Open", m_portName);
         m_openFailures.Failure(m_comNumber, text);
+        // A lock file left by another user cannot be taken over: say whose it is,
+        // so the user knows what to remove.
+        if (!m_link.OpenRefusal().empty())
+            m_openFailures.Failure(m_comNumber,
+                                   wxString(std::string("Port ") + m_portName + " " + m_link.OpenRefusal()));
     }
     return result;
 }
@@ -88,9 +91,17 @@ bool zrUsbReader::ProbePort()
     return false;
 }
 
+void zrUsbReader::LogAttemptLine(const wxString& line)
+{
+    if (m_receiverAway)
+        m_awayLog.Failure(line);
+    else
+        LogMessage(line);
+}
+
 int zrUsbReader::FindReceiverPort()
 {
-    LogMessage("Find Qelx Port");
+    LogAttemptLine("Find Qelx Port");
     for (int n = 1; n <= kHighestComPort; ++n)
     {
         SetPort(n);
@@ -177,9 +188,15 @@ bool zrUsbReader::Reconnect()
     // The lost port is closed first: its descriptor would leak, and a device
     // that comes back on the same number could not be probed while held.
     ClosePort();
+    // Until the receiver answers again, every attempt's lines go through the
+    // run of repeats: each said on the first attempt, then counted.
+    m_receiverAway = true;
     const int found = FindReceiverPort();
     if (found != -1)
     {
+        // It is back: how often the lines of its absence came again.
+        m_receiverAway = false;
+        m_awayLog.EndRun();
         SetPort(found);
         if (OpenPort() == 1)
         {
@@ -192,11 +209,11 @@ bool zrUsbReader::Reconnect()
     float latitude, longitude;
     if (GetReceiverLocation(latitude, longitude))
     {
-        LogMessage("The reciever has become de-synced from the software.");
-        LogMessage("Do not delete any locations while the reciever is disconnected.");
+        LogAttemptLine("The reciever has become de-synced from the software.");
+        LogAttemptLine("Do not delete any locations while the reciever is disconnected.");
     }
     const int mode = g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;
-    SetReceiverMode(*this, mode != 0, latitude, longitude);
+    SetReceiverMode(*this, mode != 0, latitude, longitude, [this](const wxString& line) { LogAttemptLine(line); });
     // Only a receiver that is there again is reported as connected; otherwise
     // the session's "Reconnecting to receiver" stays until one answers.
     if (g_globalConfig != nullptr && found != -1 && m_link.IsReceiving())

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <wx/string.h>
+#include "log/RepeatedFailureLog.h"
 #include "receiver/PortOpenFailures.h"
 #include "receiver/ReceiverLineQueue.h"
 #include "receiver/ReceiverLineConverter.h"
@@ -55,8 +56,18 @@ public:
     char m_portName[12];
 
 private:
+    // A line of a reconnection attempt: to the program log, or, while the
+    // receiver is away, to the run of repeats.
+    void LogAttemptLine(const wxString& line);
+
     ReceiverLineConverter m_converter;
     PortOpenFailures m_openFailures;
+    // While the receiver is unplugged every reconnection (about one a second)
+    // would log the same lines again: the first attempt's lines are logged, the
+    // repeats counted, and the counts logged when it is found again (or when the
+    // reader goes).
+    RepeatedFailureLog m_awayLog;
+    bool m_receiverAway = false;
     // The feed copy of the last record as text, its buffer reused line after line.
     wxString m_feedText;
 };

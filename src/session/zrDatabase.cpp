@@ -179,10 +179,12 @@ void zrDatabase::PollReceiver()
     }
     if (!m_reader->IsReceiving())
     {
-        LogMessage("Database: Not recieving, setting flag to restart.");
+        m_receiverAway.Failure("Database: Not recieving, setting flag to restart.");
         SetConnectionStatus("Reconnecting to receiver");
         m_restartReader = true;
     }
+    else
+        m_receiverAway.EndRun();
     const auto deadline = std::chrono::steady_clock::now() + kPollHandBudget;
     int handed = 0;
     do
@@ -215,7 +217,7 @@ void zrDatabase::ReconnectReceiver()
         return;
     ScopeCount busy(m_connecting);
     m_restartReader = false;
-    LogMessage("Database: Reconnecting.");
+    m_receiverAway.Failure("Database: Reconnecting.");
     SetConnectionStatus("Reconnecting to receiver");
     m_reader->Reconnect();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "log/EndStep.h"
+#include "log/RepeatedFailureLog.h"
 #include "net/zrDatabaseServer.h"
 #include "receiver/PortQuestion.h"
 #include "session/HeartbeatSession.h"
@@ -101,6 +102,10 @@ private:
     int m_polling = 0;
     bool m_transactionOpen = false;
     ReceiverHooks m_previousHooks;
+    // The poll's and the reconnection's lines while the receiver is away: said
+    // once, counted while it stays away, the counts logged when a poll finds it
+    // receiving again.
+    RepeatedFailureLog m_receiverAway;
     // While the session lives, every end of the program closes its flight log first.
     EndStep m_closeFlightLogAtEnd;
 };

@@ -1,7 +1,9 @@
 // End-to-end tests of the receiver road: qelx-sim -> serial link -> session poll -> feed clients and Qelx.sqb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -14,6 +16,7 @@
 #include "model/zrAircraftList.h"
 #include "support/SimProcess.h"
 #include "receiver/zrConnectionReader.h"
+#include "receiver/zrUsbReader.h"
 #include "session/zrDatabase.h"
 #include "support/LoopbackTcp.h"
 #include "support/SqliteFileRows.h"
@@ -353,8 +356,19 @@ TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
     ASSERT_TRUE(SendSimControl(fifo, "unplug"));
     ASSERT_TRUE(Pump(5000, [&] { return m_session->m_restartReader || log.Contains("Database: Reconnecting."); }));
     EXPECT_TRUE(log.Contains("Database: Not recieving, setting flag to restart."));
-    Pump(1300);
+    // Several reconnections while it stays away: each line of an attempt is said
+    // once, and each port's failure once.
+    int attempts = 0;
+    Pump(6000, {}, [&](int tick) { attempts += tick % 6 == 0 && m_session->m_restartReader; });
+    EXPECT_GE(attempts, 3);
     EXPECT_EQ(g_globalConfig->m_connectionStatus, "Reconnecting to receiver");
+    const std::vector<std::string> repeated = {"Database: Not recieving, setting flag to restart.",
+                                               "Database: Reconnecting.", "Find Qelx Port", "Port COM3 Failed to Open",
+                                               "Changing reciever problem. Could not change modes."};
+    const std::vector<std::string> away = log.Lines();
+    for (const std::string& line : repeated)
+        EXPECT_EQ(std::count(away.begin(), away.end(), line), 1) << line;
+    EXPECT_LE(log.Lines().size(), repeated.size() + 2 * kHighestComPort) << ::testing::PrintToString(log.Lines());
 
     const size_t linesBeforeReplug = client.Lines().size();
     ASSERT_TRUE(SendSimControl(fifo, "replug"));
@@ -364,6 +378,20 @@ TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
     ASSERT_TRUE(reconnected) << "status: " << g_globalConfig->m_connectionStatus;
     EXPECT_TRUE(log.Contains("End Checking Firmware Version Number"));
     Pump(3000);
+    // Back: how many more times each line came.
+    for (const std::string& line : repeated)
+    {
+        bool counted = false;
+        for (const std::string& logged : log.Lines())
+        {
+            const std::string start = line + " (";
+            int times = 0;
+            counted =
+                counted || (logged.rfind(start, 0) == 0 &&
+                            std::sscanf(logged.c_str() + start.size(), "%d more time", &times) == 1 && times >= 1);
+        }
+        EXPECT_TRUE(counted) << line;
+    }
     EXPECT_GT(client.Lines().size(), linesBeforeReplug + 20) << "no traffic after the replug";
     EXPECT_EQ(client.Received(), m_sent);
     ExpectEveryFedAircraftRecorded(client);

@@ -214,6 +214,57 @@ TEST_F(ReceiverSim, FirmwareAnswerOnTheThirdAttemptOrNever)
     }
 }
 
+// A receiver that streams traffic puts each answer behind the lines it was already
+// sending. Whether its traffic starts with the open, went on while the port was
+// closed (and fills the port before the program asks), or its answers come late
+// behind it, each start has the firmware answered and the mode confirmed on the
+// first or second command.
+TEST_F(ReceiverSim, CommandsAreAnsweredByAReceiverThatStreams)
+{
+    struct Start
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Start starts[] = {
+        {"traffic from the open", {"--start", "open"}},
+        {"traffic that goes on while the port is closed", {"--start", "open", "--keep-sending"}},
+        {"answers 200 ms late", {"--start", "open", "--answer-delay", "200"}},
+    };
+    SetHome(51.5, -0.5);
+    int com = 1;
+    for (const int rate : {500, 3000, 6000})
+        for (const Start& start : starts)
+        {
+            SCOPED_TRACE(std::to_string(rate) + " messages a second, " + start.name);
+            std::vector<std::string> arguments = {"--aircraft", "50", "--rate", std::to_string(rate)};
+            arguments.insert(arguments.end(), start.arguments.begin(), start.arguments.end());
+            SimProcess sim(Link(com), Log("stream" + std::to_string(com)), arguments);
+            // The second start finds the port as the first left it.
+            for (int run = 1; run <= 2; ++run)
+            {
+                SCOPED_TRACE("start " + std::to_string(run));
+                const std::vector<std::string> before = sim.Commands();
+                {
+                    zrUsbReader reader;
+                    Connect(reader, com);
+                    // The session gives the restarted receiver time; the port fills meanwhile.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+                    ASSERT_TRUE(CheckFirmwareVersion(reader));
+                    EXPECT_TRUE(SetReceiverMode(reader, true, 51.5f, -0.5f));
+                }
+                ASSERT_TRUE(SimProcess::WaitFor([&] { return sim.LogCount("CLOSE") == run; }, 3000));
+                const std::vector<std::string> all = sim.Commands();
+                const std::vector<std::string> sent(all.begin() + static_cast<long>(before.size()), all.end());
+                EXPECT_LE(std::count(sent.begin(), sent.end(), "$!KVZTSTA,*00\\n"), 2);
+                EXPECT_LE(std::count(sent.begin(), sent.end(), "$!KVZTLOC,1, 051500,-000500,0,*00"), 2);
+            }
+            EXPECT_TRUE(m_end.Codes().empty());
+            EXPECT_TRUE(m_messages.empty());
+            ++com;
+        }
+}
+
 TEST_F(ReceiverSim, LocationCommandArrivesByteForByte)
 {
     SimProcess sim(Link(1), Log("loc"));
@@ -566,7 +617,9 @@ TEST_F(ReceiverSim, StaleLinesInThePortDoNotHideTheBanner)
 }
 
 // The receiver goes on with its old run until the reset takes hold: what comes in
-// before the pulse ends is thrown away as well, and the banner is the first line.
+// before the pulse ends is thrown away as well, and the banner is the first line,
+// even from a receiver that boots the moment the pulse ends, however late the
+// program runs on after it.
 TEST_F(ReceiverSim, OpeningDiscardsWhatCameBeforeTheResetEnded)
 {
     int master = -1, slave = -1;
@@ -592,12 +645,22 @@ TEST_F(ReceiverSim, OpeningDiscardsWhatCameBeforeTheResetEnded)
     });
     zrUsbReader reader;
     reader.SetPort(1);
+    // A pseudo-terminal has no DTR line: the receiver hears the pulse here. Its
+    // banner is out when the line drops at the pulse's end, before the program
+    // has run on by a single step.
+    const std::string banner = "# Velmar Qelx ADS-B receiver\r\n";
+    bool dtrOn = false;
+    int boots = 0;
+    reader.m_link.m_dtrChanged = [&](bool on) {
+        if (dtrOn && !on && write(master, banner.data(), banner.size()) == static_cast<ssize_t>(banner.size()))
+            ++boots;
+        dtrOn = on;
+    };
     const int opened = reader.OpenPort();
     receiver.join();
     ASSERT_EQ(opened, 1);
+    ASSERT_EQ(boots, 1);
     close(slave);
-    const std::string banner = "# Velmar Qelx ADS-B receiver\r\n";
-    ASSERT_EQ(write(master, banner.data(), banner.size()), static_cast<ssize_t>(banner.size()));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(reader.m_link.ReadLine());
     EXPECT_STREQ(reader.m_link.m_line, "# Velmar Qelx ADS-B receiver\r");

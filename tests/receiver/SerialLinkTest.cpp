@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <climits>
 #include <pty.h>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -18,8 +20,10 @@
 #include "receiver/SerialDeviceLock.h"
 #include "receiver/SerialLink.h"
 #include "receiver/SerialPort.h"
+#include "receiver/zrUsbReader.h"
 #include "support/ConfigFixture.h"
 #include "support/TempDir.h"
+#include "support/TestLog.h"
 
 namespace
 {
@@ -477,4 +481,84 @@ TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
     EXPECT_EQ(ReadText(lockFile), owner);
     port.CloseDevice();
     EXPECT_EQ(access(lockFile.c_str(), F_OK), -1);
+}
+
+// A lock file in the way is named with its program and the user it belongs to, so
+// the user sees why the port does not open and whose file it is: another user's
+// program that runs, and one that has ended but whose file a user other than its
+// owner may not remove from the lock folder.
+TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
+{
+    if (!LockFolderIsWritable() || geteuid() != 0)
+        GTEST_SKIP() << "needs the lock folder and the right to hand a file to another user";
+    PtyPair pty;
+    TempDir dir;
+    ASSERT_EQ(symlink(pty.SlaveName().c_str(), dir.File("com1").c_str()), 0);
+    ScopedEnvironmentVariable pattern("SKYLOOM_COM_PATTERN", dir.File("com%d"));
+    const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
+    ASSERT_FALSE(lockFile.empty());
+    const uid_t other = 65534;
+    const passwd* entry = getpwuid(other);
+    const std::string otherName = entry != nullptr ? entry->pw_name : "uid 65534";
+
+    pid_t program = fork();
+    if (program == 0)
+    {
+        sleep(30); // ended by the test long before
+        _exit(0);
+    }
+    ASSERT_GT(program, 0);
+    {
+        std::ofstream lock(lockFile, std::ios::trunc);
+        char text[16];
+        snprintf(text, sizeof text, "%10d\n", static_cast<int>(program));
+        lock << text;
+    }
+    ASSERT_EQ(chown(lockFile.c_str(), other, other), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
+    const std::string named =
+        std::string("locked by ") + real + " (pid " + std::to_string(program) + ", user " + otherName + ")";
+    {
+        LogCapture log;
+        zrUsbReader reader;
+        reader.SetPort(1);
+        EXPECT_EQ(reader.OpenPort(), -1);
+        EXPECT_TRUE(log.Contains("Port COM1 Failed to Open"));
+        EXPECT_TRUE(log.Contains("Port COM1 " + named)) << ::testing::PrintToString(log.Lines());
+    }
+
+    // The program has ended; its file, now root's, is opened by another user.
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    ASSERT_EQ(chown(lockFile.c_str(), 0, 0), 0);
+    const passwd* root = getpwuid(0);
+    const std::string rootName = root != nullptr ? root->pw_name : "uid 0";
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t user = fork();
+    if (user == 0)
+    {
+        close(pipeEnds[0]);
+        if (setgid(other) != 0 || setuid(other) != 0)
+            _exit(2);
+        SerialPort port;
+        const bool opened = port.OpenDevice(pty.SlaveName().c_str()) == 0;
+        const std::string& refusal = port.LockRefusal();
+        const bool told = write(pipeEnds[1], refusal.data(), refusal.size()) == static_cast<ssize_t>(refusal.size());
+        _exit(opened ? 1 : told ? 0 : 3);
+    }
+    ASSERT_GT(user, 0);
+    close(pipeEnds[1]);
+    std::string refusal;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        refusal.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = -1;
+    waitpid(user, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(refusal, std::string("locked by ") + real + " (pid " + std::to_string(program) + ", user " + rootName +
+                           ", not running: a stale lock this user cannot remove)");
+    unlink(lockFile.c_str());
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
 #include <random>
@@ -35,6 +36,12 @@ volatile sig_atomic_t g_unplugRequest = 0;
 volatile sig_atomic_t g_replugRequest = 0;
 volatile sig_atomic_t g_statusRequest = 0;
 volatile sig_atomic_t g_quitRequest = 0;
+
+// The receiver's own output buffer, as small as a USB serial device's. When the
+// program does not read, the terminal fills, then this buffer, and what comes
+// after is dropped a message at a time: nothing queues up to arrive seconds late,
+// so an answer to a command never waits behind a backlog of old traffic.
+constexpr size_t kOutputBufferBytes = 4096;
 
 const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "\n"
@@ -60,6 +67,8 @@ const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "  --silent-locations N   ignore the first N location commands\n"
                       "  --silent               answer no command\n"
                       "  --status-every MS      send a status line every MS milliseconds while open\n"
+                      "  --answer-delay MS      answer each command MS milliseconds late, behind the\n"
+                      "                         traffic sent meanwhile (default 0)\n"
                       "Traffic (starts as --start says):\n"
                       "  --start WHEN           open: on every open; location: after the first location\n"
                       "                         command (default); control: on the control command \"start\"\n"
@@ -98,6 +107,7 @@ struct Options
     int silentLocations = 0;
     bool silent = false;
     int statusEveryMs = 0;
+    int answerDelayMs = 0;
     enum Start
     {
         kOnOpen,
@@ -489,6 +499,7 @@ private:
         unlink(m_options.link.c_str());
         m_slaveOpen = false;
         m_output.clear();
+        m_answersDue.clear();
         if (log)
             m_log.Write("UNPLUG");
     }
@@ -580,17 +591,30 @@ private:
     // port, or with --keep-sending into the terminal for the next one.
     bool Heard() const { return m_master >= 0 && (m_slaveOpen || m_options.keepSending); }
 
-    void Send(const std::string& bytes)
+    // Room left in the receiver's own output buffer.
+    size_t Room()
+    {
+        if (m_output.size() >= kOutputBufferBytes)
+            Flush();
+        return m_output.size() < kOutputBufferBytes ? kOutputBufferBytes - m_output.size() : 0;
+    }
+
+    // Queues the bytes whole, or drops them whole when the buffer cannot take them
+    // after the terminal took what it could. A message larger than the whole
+    // buffer still goes out when the buffer is empty.
+    bool Send(const std::string& bytes)
     {
         if (!Heard())
-            return;
-        // A program that stops reading must not make the simulator grow without end.
-        if (m_output.size() + bytes.size() > (1u << 20))
+            return false;
+        if (!m_output.empty() && m_output.size() + bytes.size() > kOutputBufferBytes)
+            Flush();
+        if (!m_output.empty() && m_output.size() + bytes.size() > kOutputBufferBytes)
         {
             ++m_dropped;
-            return;
+            return false;
         }
         m_output += bytes;
+        return true;
     }
 
     void SendStatus()
@@ -600,6 +624,24 @@ private:
                       m_options.firmware.c_str(), m_mode);
         Send(line);
         m_log.Write("STATUS %d", m_mode);
+    }
+
+    // A command's status line: at once, or --answer-delay later.
+    void Answer()
+    {
+        if (m_options.answerDelayMs <= 0)
+            SendStatus();
+        else
+            m_answersDue.push_back(Now() + m_options.answerDelayMs / 1000.0);
+    }
+
+    void SendDueAnswers(double now)
+    {
+        while (!m_answersDue.empty() && now >= m_answersDue.front())
+        {
+            m_answersDue.pop_front();
+            SendStatus();
+        }
     }
 
     void HandleCommand(const std::string& command)
@@ -616,7 +658,7 @@ private:
                 m_log.Write("IGNORED");
                 return;
             }
-            SendStatus();
+            Answer();
         }
         else if (command.rfind("$!KVZTLOC,", 0) == 0)
         {
@@ -628,7 +670,7 @@ private:
             }
             if (m_options.modeFollows)
                 m_mode = std::atoi(command.c_str() + 10);
-            SendStatus();
+            Answer();
             if (m_options.start == Options::kOnLocation)
                 StartTraffic();
         }
@@ -693,11 +735,15 @@ private:
             return;
         }
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_watch, POLLIN, 0}};
-        if (!m_output.empty() && m_slaveOpen)
+        // A flood is made as fast as the terminal takes it: with only a small
+        // buffer to hold it, the next pass comes as soon as there is room.
+        const bool flooding = m_trafficRunning && m_options.noise > 0;
+        if ((!m_output.empty() || flooding) && m_slaveOpen)
             p[0].events |= POLLOUT;
+        const int wait = flooding ? 1 : 5;
         // Without a slave the master reports its hang-up at once: wait on the
         // watch alone then.
-        int r = m_slaveOpen ? poll(p, 2, 5) : poll(p + 1, 1, 5);
+        int r = m_slaveOpen ? poll(p, 2, wait) : poll(p + 1, 1, wait);
         if (r < 0)
             return;
         if (p[1].revents & POLLIN)
@@ -721,6 +767,7 @@ private:
             Send(m_options.banner);
             m_log.Write("BANNER");
         }
+        SendDueAnswers(now);
         // A restarting receiver says nothing before its banner.
         const bool bannerSent = m_bannerDue == 0;
         if (bannerSent && m_options.statusEveryMs > 0 && now >= m_nextStatus)
@@ -754,6 +801,7 @@ private:
                     m_slaveOpen = true;
                     m_decodeState = kIdle;
                     m_output.clear();
+                    m_answersDue.clear();
                     // No pseudo-terminal carries DTR: the reset the program's pulse
                     // makes is counted from the open, and the banner follows it.
                     m_bannerDue =
@@ -769,6 +817,7 @@ private:
                         m_slaveOpen = false;
                         m_bannerDue = 0;
                         m_output.clear();
+                        m_answersDue.clear();
                         m_log.Write("CLOSE");
                     }
                 }
@@ -786,9 +835,12 @@ private:
         m_trafficOwed += heard * m_options.rate;
         m_noiseOwed += heard * m_options.noise;
         // At most a few hundred lines a pass keeps every pass short.
+        // A script waits for room instead of losing lines, so scripted tests get every line.
         for (int i = 0; i < 256 && m_scriptNext < m_script.size() && m_scriptOwed >= 1; ++i)
         {
-            Send(m_script[m_scriptNext++]);
+            if (!Send(m_script[m_scriptNext]))
+                break;
+            ++m_scriptNext;
             m_scriptOwed -= 1;
             if (m_scriptNext == m_script.size())
                 m_log.Write("SCRIPT DONE");
@@ -804,14 +856,20 @@ private:
         }
         if (m_options.noise > 0)
         {
-            // Up to 256 KiB a pass, so a flood of megabytes a second really comes;
-            // what the program does not take in time is dropped, not owed.
-            const size_t count = static_cast<size_t>(std::min(m_noiseOwed, 262144.0));
-            std::string bytes(count, '\0');
-            for (size_t i = 0; i < count; ++i)
-                bytes[i] = static_cast<char>(m_traffic.Random()() & 0xFF);
-            m_noiseOwed = std::min(m_noiseOwed - static_cast<double>(count), 1.0);
-            Send(bytes);
+            // A buffer-full at a time, as long as the terminal takes it, up to 256 KiB
+            // a pass, so a flood of megabytes a second really comes; what the program
+            // does not take in time is dropped, not owed.
+            for (int round = 0; round < 64 && m_noiseOwed >= 1; ++round)
+            {
+                const size_t count = static_cast<size_t>(std::min(m_noiseOwed, static_cast<double>(Room())));
+                if (count == 0)
+                    break;
+                for (size_t i = 0; i < count; ++i)
+                    m_output += static_cast<char>(m_traffic.Random()() & 0xFF);
+                m_noiseOwed -= static_cast<double>(count);
+                Flush();
+            }
+            m_noiseOwed = std::min(m_noiseOwed, 1.0);
         }
     }
 
@@ -845,8 +903,10 @@ private:
     double m_bannerDue = 0;
     double m_nextStatus = 0;
     double m_started = 0;
+    // What the receiver has to send and the terminal has not taken yet.
     std::string m_output;
-    long m_dropped = 0;
+    std::deque<double> m_answersDue; // when the late answers are due
+    long m_dropped = 0; // messages dropped for want of room
     DecodeState m_decodeState = kIdle;
     std::string m_command;
     std::string m_frameRaw;
@@ -989,6 +1049,12 @@ int main(int argc, char** argv)
         }
         else if (arg == "--silent")
             o.silent = true;
+        else if (arg == "--answer-delay")
+        {
+            if (!takeNumber(0, 60000))
+                return Fail("--answer-delay", value);
+            o.answerDelayMs = static_cast<int>(number);
+        }
         else if (arg == "--status-every")
         {
             if (!takeNumber(0, 3600000))

@@ -17,6 +17,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "app/CloseRequestSignals.h"
 #include "app/CommandIds.h"
@@ -402,7 +403,31 @@ void Frame::StoreLayoutAndDestroyPanes()
 void Frame::ConnectSessionReceiver()
 {
     InstallReceiverWindowHooks();
+    // A receiver that stops answering during a reconnection ends the program from
+    // inside a tick; its message opens after the tick, as the tick's other dialogs do.
+    GetReceiverHooks().m_endWithMessage = [window = wxWeakRef<Frame>(this)](const wxString& caption,
+                                                                            const wxString& text, int exitCode) {
+        if (window && window->m_heartbeat.IsTickRunning())
+        {
+            window->EndAfterMessage(text, caption, exitCode);
+            return;
+        }
+        wxMessageBox(text, caption, wxOK | wxCENTRE);
+        EndProgram(exitCode);
+    };
     zrDatabase::ConnectReceiver(this);
+}
+
+void Frame::EndAfterMessage(const wxString& text, const wxString& caption, int exitCode)
+{
+    // A second failure before the user has answered the first adds no second message.
+    if (m_endAfterMessagePending)
+        return;
+    m_endAfterMessagePending = true;
+    CallAfter([text, caption, exitCode] {
+        wxMessageBox(text, caption, wxOK | wxCENTRE);
+        EndProgram(exitCode);
+    });
 }
 
 void Frame::CloseSessionRow()

@@ -162,6 +162,9 @@ private:
     // A message box for a menu command, shown at once (the heartbeat's ShowMessage
     // shows it after the tick).
     void TellUser(const wxString& text, const wxString& caption);
+    // After the tick: a message box, then the program's end with the exit code
+    // (the flights and the session closed first). Once.
+    void EndAfterMessage(const wxString& text, const wxString& caption, int exitCode);
     // The pane window of a kind; null when the pane holds no such window.
     wxWindow* PaneWindow(PaneKind kind) const;
     // Hands one screenshot to the FTP uploader.
@@ -186,6 +189,8 @@ private:
     NetworkWorkers m_networkWorkers;
     // Whether a dialog waits on the window when a signal asks it to close.
     ModalDialogWatch m_modalDialogs;
+    // A message that ends the program is waiting to be shown or answered.
+    bool m_endAfterMessagePending = false;
 
     wxDECLARE_EVENT_TABLE();
 };

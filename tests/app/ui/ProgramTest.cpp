@@ -8,12 +8,14 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/FrameTestHelpers.h"
 #include "support/ConfigFixture.h"
 #include "support/GlobeTestTextures.h"
+#include "support/LoopbackTcp.h"
 #include "support/ProgramPaths.h"
 #include "support/SimProcess.h"
 #include "support/SqliteFileRows.h"
@@ -248,4 +250,81 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
                       .find(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"),
                   std::string::npos);
     }
+}
+
+namespace
+{
+bool MessageBoxShown(const char* title)
+{
+    return RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", "--find", title}) == 0;
+}
+} // namespace
+
+// A receiver that stops answering during a reconnection ends the program, but its
+// message opens after the tick that met it: while it waits for OK the ticks go on,
+// so the feed keeps sending what the receiver streams. After OK the session and
+// every flight get their end, and the program ends with exit code 1.
+TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
+{
+    ScopedGlobalConfig folder;
+    folder.Destroy();
+    LinkPictures();
+    folder.Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
+    TempDir simDir;
+    auto sim =
+        std::make_unique<SimProcess>(simDir.File("ttyQELX1"), simDir.File("sim.log"),
+                                     std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+    const std::string flightLog = folder.Dir().File("Qelx.sqb");
+    const pid_t pid = StartProgram({SkyloomProgramPath()});
+    ASSERT_GT(pid, 0);
+    const bool recording = WaitUpTo(
+        [&] {
+            const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights");
+            return !flights.empty() && std::stoi(flights[0][0]) >= 3;
+        },
+        40000);
+
+    // In its place a receiver that streams its traffic but answers no command.
+    sim.reset();
+    SimProcess silent(simDir.File("ttyQELX1"), simDir.File("silent.log"),
+                      {"--silent", "--start", "open", "--aircraft", "5", "--rate", "40", "--duration", "120"});
+    // The toolkit leaves a box with the default caption "Message" untitled.
+    const bool messageShown = recording && WaitUpTo([] { return MessageBoxShown(""); }, 40000);
+    size_t fedWhileOpen = 0;
+    if (messageShown)
+    {
+        LoopbackClient feed(30003);
+        EXPECT_TRUE(feed.Connected());
+        for (int i = 0; i < 30; ++i)
+        {
+            feed.Drain();
+            usleep(100000);
+        }
+        feed.Drain();
+        fedWhileOpen = feed.Received().size();
+        RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", "--press-return", ""});
+    }
+    int status = -1;
+    const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
+    if (!ended)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(recording);
+    ASSERT_TRUE(messageShown);
+    EXPECT_GT(fedWhileOpen, 0u) << "the ticks stopped while the message was open";
+    ASSERT_TRUE(ended) << "the program did not end after the message";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string log = TempDir::Read(SkyloomLogPath());
+    EXPECT_NE(log.find("Database: Reconnecting."), std::string::npos);
+    EXPECT_NE(log.find("Ending the program, exit code 1"), std::string::npos);
+
+    const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_FALSE(sessions[0][0].empty()) << "the session has no end time";
+    const auto open = ReadFileRows(flightLog, "SELECT FlightID FROM Flights WHERE End IS NULL OR End=''");
+    EXPECT_TRUE(open.empty()) << open.size() << " flights without their end";
 }

@@ -8,6 +8,9 @@ display cannot be opened.
 
 With --find, only says (by the exit status) whether such a window exists.
 
+An empty TITLE stands for a shown window of at least 50 x 50 pixels without a title:
+the toolkit leaves a message box whose caption is the default "Message" untitled.
+
 Usage: close_window.py [--press-return | --find] TITLE
 """
 import ctypes
@@ -22,6 +25,20 @@ class XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+IS_VIEWABLE = 2
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
 
 class XEvent(ctypes.Union):
@@ -86,11 +103,19 @@ def main(argv):
     count = ctypes.c_uint()
     x.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(children),
                  ctypes.byref(count))
+    x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+
+    def untitled_box(window):
+        attributes = XWindowAttributes()
+        return (x.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and
+                attributes.map_state == IS_VIEWABLE and attributes.width >= 50 and attributes.height >= 50)
+
     found = 0
     for i in range(count.value):
         window = children[i]
         name = ctypes.c_char_p()
-        if x.XFetchName(display, window, ctypes.byref(name)) and name.value == title:
+        named = x.XFetchName(display, window, ctypes.byref(name)) and name.value
+        if (named and name.value == title) or (not title and not named and untitled_box(window)):
             if find:
                 found += 1
                 break
