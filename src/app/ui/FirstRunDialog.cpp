@@ -90,6 +90,8 @@ FirstRunDialog::FirstRunDialog(wxWindow* parent)
     AtLeastWide(m_latitude, 100);
     AtLeastWide(m_longitude, 100);
     AtLeastWide(ok, 131);
+    // Enter in either field presses it, as in any dialog with one way forward.
+    ok->SetDefault();
 
     // The texts in reading order, with the gaps of the fixed layout between their
     // groups; the dialog takes the size its contents need in the desktop's font, so

@@ -2,6 +2,7 @@
 #include "app/ui/Frame.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/display.h>
 #include <wx/filesys.h>
 #include <wx/fs_inet.h>
 #include <wx/fs_mem.h>
@@ -220,6 +221,14 @@ Frame::Frame(const wxString& title, const wxSize& size)
     FitRadarToolbarPane();
 
     m_timer.Start(kTimerPeriodMs);
+    // The window opens maximised. It takes that size before it is first shown, so the
+    // toolkit never lays out its panes at the size it was made with: the radar toolbar
+    // does not fit in 800 pixels, and a button squeezed to a few pixels makes GTK
+    // complain of a negative width.
+    SetSize(wxDisplay(this).GetClientArea());
+    m_mgr.Update();
+    if (wxWindow* toolbar = m_mgr.GetPane(kRadarToolbarPane).window)
+        toolbar->SendSizeEvent(); // lays its buttons out now, not when the window shows
     Show();
     Maximize();
 

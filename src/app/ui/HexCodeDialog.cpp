@@ -16,5 +16,8 @@ HexCodeDialog::HexCodeDialog(wxWindow* parent)
     m_text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, layout.At(10, 10), layout.Size(170, 25), 0,
                             wxDefaultValidator, "text");
     new wxButton(this, wxID_CANCEL, "Cancel", layout.At(10, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
-    new wxButton(this, wxID_OK, "Ok", layout.At(100, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
+    auto* ok =
+        new wxButton(this, wxID_OK, "Ok", layout.At(100, 45), layout.Size(80, 25), 0, wxDefaultValidator, "button");
+    // Enter after typing the code presses Ok; Escape presses Cancel.
+    ok->SetDefault();
 }

@@ -30,6 +30,9 @@ AircraftSearch::AircraftSearch(zrAircraftList* list, wxWindow* parent)
     dc.SetFont(m_resultGrid->GetDefaultCellFont());
     m_resultGrid->SetColSize(0, std::max(m_resultGrid->GetColSize(0), dc.GetTextExtent("DDDDDD").x + 12));
     m_cancelButton->SetLabel("Close");
+    // Escape presses "Close". The framework looks for a wxID_CANCEL button, which this
+    // dialog does not have, and would otherwise let the key go unanswered.
+    SetEscapeId(m_cancelButton->GetId());
 }
 
 void AircraftSearch::DoSearch(const wxString& text)

@@ -1,6 +1,11 @@
 // OpenAircraftViewer: the aircraft viewer for a hex code, shown modally, from the search, the menu or the timer.
 #include "browser/ui/OpenAircraftViewer.h"
 
+#include <wx/display.h>
+
+#include <algorithm>
+#include <optional>
+
 #include "browser/AircraftViewerData.h"
 #include "browser/ui/AircraftViewer.h"
 #include "log/ProgramLog.h"
@@ -71,12 +76,48 @@ void EnsureAircraftRow(const AircraftRecord& record, const zrAircraftList& list,
     data.InsertAircraft(hex, texts, TextOf(record, list, colType), Clock::FormatLocal(Clock::Now()));
 }
 
+// The window at the top of the parent's chain: the main window, also when the viewer
+// is asked for from a dialog over it (the search).
+wxWindow* MainWindowOf(wxWindow* parent)
+{
+    wxWindow* main = parent ? wxGetTopLevelParent(parent) : nullptr;
+    while (main && main->GetParent())
+        main = wxGetTopLevelParent(main->GetParent());
+    return main;
+}
+
+// Where the viewer, at its final size, goes: over the middle of the main window, kept
+// inside the screen. Nowhere when the main window is not on screen.
+std::optional<wxPoint> PlaceOverMainWindow(const wxDialog* viewer, wxWindow* parent)
+{
+    wxWindow* main = MainWindowOf(parent);
+    if (!main || !main->IsShown())
+        return std::nullopt;
+    const wxRect screen = wxDisplay(main).GetClientArea();
+    wxRect place = viewer->GetRect().CentreIn(main->GetScreenRect());
+    place.x = std::max(screen.x, std::min(place.x, screen.GetRight() + 1 - place.width));
+    place.y = std::max(screen.y, std::min(place.y, screen.GetBottom() + 1 - place.height));
+    return place.GetPosition();
+}
+
 } // namespace
 
 void ShowAircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircraftList* list)
 {
     auto* viewer =
         new AircraftViewer(parent, record, list, wxID_ANY, wxDefaultPosition, wxSize(900, 600), AircraftViewer::kStyle);
+    // Placed before it is shown, and again once it is on screen: a window manager may
+    // map it elsewhere all the same (openbox puts the one the timer opens in the
+    // top-left corner over a maximised main window).
+    if (const std::optional<wxPoint> place = PlaceOverMainWindow(viewer, parent))
+    {
+        viewer->Move(*place);
+        viewer->Bind(wxEVT_SHOW, [viewer, where = *place](wxShowEvent& event) {
+            event.Skip();
+            if (event.IsShown())
+                viewer->CallAfter([viewer, where] { viewer->Move(where); });
+        });
+    }
     viewer->ShowModal();
     viewer->Destroy();
 }

@@ -199,7 +199,10 @@ void ReporterCtrl::DoLayout()
     m_notebook->SetSize(GetSize());
     for (const Page& page : m_pages)
         if (page.m_panel && page.m_grid)
-            page.m_grid->SetSize(page.m_panel->GetSize().x, page.m_panel->GetSize().y - page.m_filterHeight);
+            // A page that has no room yet (the pane hidden or not laid out) gives its grid
+            // none, never a negative height.
+            page.m_grid->SetSize(page.m_panel->GetSize().x,
+                                 std::max(0, page.m_panel->GetSize().y - page.m_filterHeight));
 }
 
 void ReporterCtrl::OnResize(wxSizeEvent& event)

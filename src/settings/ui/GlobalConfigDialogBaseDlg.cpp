@@ -118,6 +118,7 @@ LayoutRect At(int x, int y, int width, int height)
 // clang-format off
 wxBEGIN_EVENT_TABLE(GlobalConfigDialogBaseDlg, wxDialog)
     EVT_CLOSE(GlobalConfigDialogBaseDlg::DestroySelf)
+    EVT_CHAR_HOOK(GlobalConfigDialogBaseDlg::OnCharHook)
     EVT_BUTTON(IdButtonAircraftTextColour, GlobalConfigDialogBaseDlg::OnButtonAircraftTextColour)
     EVT_BUTTON(IdButtonAircraftAscendingColour, GlobalConfigDialogBaseDlg::OnButtonAircraftAscendingColour)
     EVT_BUTTON(IdButtonAircraftDescendingColour, GlobalConfigDialogBaseDlg::OnButtonAircraftDescendingColour)
@@ -244,6 +245,16 @@ void GlobalConfigDialogBaseDlg::DestroySelf(wxCloseEvent&)
     // The dialog is a local object of the one who shows it: the close box only ends
     // the modal run, and that owner's scope destroys the object.
     EndShowing(wxID_CANCEL);
+}
+
+void GlobalConfigDialogBaseDlg::OnCharHook(wxKeyEvent& event)
+{
+    // The dialog has no Cancel button for the framework to press on Escape, and every
+    // way out keeps the edits: Escape is one more way out, through the close box's path.
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        Close();
+    else
+        event.Skip();
 }
 
 void GlobalConfigDialogBaseDlg::EndShowing(int code)

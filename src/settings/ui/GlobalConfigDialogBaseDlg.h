@@ -407,6 +407,8 @@ protected:
 
     // The close box: the dialog hides, which ends its modal run; its owner destroys it.
     void DestroySelf(wxCloseEvent& event);
+    // Escape closes the dialog as its close box does; other keys go on to the controls.
+    void OnCharHook(wxKeyEvent& event);
     // Ends the modal run with the code (a dialog shown without one just hides).
     void EndShowing(int code);
 

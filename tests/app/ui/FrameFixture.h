@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/weakref.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,8 +27,10 @@
 
 // Starts a program (no shell) and returns its process id, or -1. Leak checking is off
 // in the child: the toolkit's libraries keep memory to the end on purpose, and the
-// program's own code is checked in this process.
-inline pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "")
+// program's own code is checked in this process. With errorFile, the program's
+// standard error goes to that file.
+inline pid_t StartProgram(const std::vector<std::string>& argv, const std::string& workingDir = "",
+                          const std::string& errorFile = "")
 {
     pid_t pid = fork();
     if (pid == 0)
@@ -35,6 +38,13 @@ inline pid_t StartProgram(const std::vector<std::string>& argv, const std::strin
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
             _exit(127);
+        if (!errorFile.empty())
+        {
+            const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+                _exit(127);
+            close(fd);
+        }
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));

@@ -258,6 +258,18 @@ bool MessageBoxShown(const char* title)
 {
     return RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", "--find", title}) == 0;
 }
+
+// What the toolkit says on the terminal when the program sizes or paints a window
+// wrongly (a negative size, a window drawn before it has one).
+std::vector<std::string> ToolkitComplaints(const std::string& errors)
+{
+    std::vector<std::string> complaints;
+    std::istringstream in(errors);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gtk-WARNING") != std::string::npos)
+            complaints.push_back(line);
+    return complaints;
+}
 } // namespace
 
 // A receiver that stops answering during a reconnection ends the program, but its
@@ -327,4 +339,36 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
     EXPECT_FALSE(sessions[0][0].empty()) << "the session has no end time";
     const auto open = ReadFileRows(flightLog, "SELECT FlightID FROM Flights WHERE End IS NULL OR End=''");
     EXPECT_TRUE(open.empty()) << open.size() << " flights without their end";
+}
+
+// A first start (no saved layout) and a second one (the layout the first one saved):
+// neither makes the toolkit complain while the window is built, shown and closed.
+TEST(ProgramTest, StartsWithAndWithoutASavedLayoutWithoutToolkitComplaints)
+{
+    ScopedGlobalConfig folder;
+    folder.Destroy();
+    LinkPictures();
+    folder.Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
+    TempDir simDir;
+    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "240"});
+    ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+    ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
+    const std::string logPath = SkyloomLogPath();
+    for (const char* start : {"without a saved layout", "with the saved layout"})
+    {
+        SCOPED_TRACE(start);
+        const std::string errorFile = folder.Dir().File("stderr.txt");
+        unlink(logPath.c_str()); // no "Frame End" of the start before
+        const pid_t pid = StartProgram({SkyloomProgramPath()}, "", errorFile);
+        ASSERT_GT(pid, 0);
+        // Built and shown, and the first ticks (the splash's end) have run.
+        const bool started =
+            WaitUpTo([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 40000);
+        usleep(1500000);
+        const int status = CloseProgram(pid);
+        ASSERT_TRUE(started);
+        ASSERT_NE(status, -1) << "the program did not end";
+        EXPECT_EQ(ToolkitComplaints(TempDir::Read(errorFile)), std::vector<std::string>{});
+        EXPECT_NE(folder.ConfigIniText().find("Perspective=layout2|"), std::string::npos);
+    }
 }
