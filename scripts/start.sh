@@ -75,7 +75,31 @@ if ! compgen -G "/dev/ttyACM*" >/dev/null && [ -z "${SKYLOOM_COM_PATTERN:-}" ]; 
   fi
 fi
 
+# The program takes this shell's place (exec), so a signal meant for the script (a
+# logout's SIGTERM, Ctrl-C's SIGINT, a kill of this process) reaches the program
+# itself, once: a shell that ran it as a child would hold the signal until the
+# program ended, and passing it on would give a program that got it too (Ctrl-C
+# reaches the whole process group, a logout every process) a second signal, which
+# ends it at once, before the session is closed. A watcher outlives the exec and
+# stops the simulator once the program has ended; it ignores the signals so that it
+# does so whichever way the program ends, and it gives up after the simulator's own
+# time limit.
+if [ -n "$SIM_PID" ]; then
+  PROGRAM_PID=$$
+  (
+    trap '' INT TERM HUP
+    for ((i = 0; i < 86400 * 4; i++)); do
+      kill -0 "$PROGRAM_PID" 2>/dev/null || break
+      sleep 0.25
+    done
+    kill "$SIM_PID" 2>/dev/null
+    for ((i = 0; i < 40; i++)); do
+      kill -0 "$SIM_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    rm -rf "$SIM_DIR"
+  ) </dev/null &
+fi
+trap - EXIT INT TERM
 cd "$RUN_DIR"
-"$SKYLOOM" "$@"
-status=$?
-exit $status
+exec "$SKYLOOM" "$@"

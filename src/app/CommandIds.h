@@ -4,6 +4,7 @@
 enum CommandId
 {
     kIdHeartbeatTimer = 1000,
+    kIdCloseRequestTimer = 1001,
 
     kIdBackupDatabase = 6006,
     kIdResetWindowPositions = 6007,

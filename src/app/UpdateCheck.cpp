@@ -72,9 +72,11 @@ void ApplyUpdateReply(const HttpResult& reply, wxString (&infoLines)[kSplashInfo
         infoLines[line] = current;
 }
 
-void RunUpdateCheck(const std::string& url, long timeoutMs, wxString (&infoLines)[kSplashInfoLineCount])
+void RunUpdateCheck(const std::string& url, long timeoutMs, wxString (&infoLines)[kSplashInfoLineCount],
+                    const std::atomic<bool>* cancel)
 {
     HttpClient client;
+    client.SetCancelFlag(cancel);
     client.SetConnectTimeout(timeoutMs);
     client.SetTotalTimeout(timeoutMs);
     client.SetMaxReplyBytes(kUpdateReplyMaxBytes);

@@ -1,6 +1,7 @@
 // The start-up update check: its address, its HTTP request and the reading of its reply.
 #pragma once
 #include <wx/string.h>
+#include <atomic>
 #include <string>
 
 struct HttpResult;
@@ -26,5 +27,7 @@ std::string UpdateCheckUrl();
 // characters and split at every carriage return and every line feed into lines 0 to 10.
 void ApplyUpdateReply(const HttpResult& reply, wxString (&infoLines)[kSplashInfoLineCount]);
 
-// Asks the update service and fills the information lines; returns within the time-out.
-void RunUpdateCheck(const std::string& url, long timeoutMs, wxString (&infoLines)[kSplashInfoLineCount]);
+// Asks the update service and fills the information lines; returns within the time-out,
+// or soon after *cancel becomes true (then as a failed request).
+void RunUpdateCheck(const std::string& url, long timeoutMs, wxString (&infoLines)[kSplashInfoLineCount],
+                    const std::atomic<bool>* cancel = nullptr);

@@ -1,6 +1,7 @@
 // ConfigFile: the settings file config.ini, which is never replaced when it may not be written.
 #include "config/ConfigFile.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
@@ -11,7 +12,7 @@
 #include "log/ProgramLog.h"
 
 ConfigFileInput::ConfigFileInput(const wxString& path)
-    : m_fileText(path, ConfigFile::kMaxLineBytes), m_textStream(m_fileText.Text().data(), m_fileText.Text().size())
+    : m_fileText(path, ConfigFile::kMaxLineBytes, ConfigFile::kMaxFileBytes), m_textStream(m_fileText.Text().data(), m_fileText.Text().size())
 {}
 
 ConfigFile::ConfigFile(const wxString& path)
@@ -24,7 +25,13 @@ ConfigFile::ConfigFile(const wxString& path)
         LogMessage("Config: " + m_path +
                    wxString::Format(": %zu line(s) longer than %zu bytes left out (the first is line %zu)",
                                     m_fileText.LeftOut(), kMaxLineBytes, m_fileText.FirstLeftOut()));
-    else
+    if (m_fileText.Cut())
+        LogMessage("Config: " + m_path +
+                   wxString::Format(": larger than %zu bytes, read up to line %zu; the settings after it keep "
+                                    "their defaults",
+                                    kMaxFileBytes, m_fileText.FirstNotRead()));
+    m_keepWholeFile = m_fileText.Partial();
+    if (!m_keepWholeFile)
         m_written = CurrentText();
     SetProblem(WhyNotWritable());
 }
@@ -44,9 +51,9 @@ bool ConfigFile::Flush(bool /*currentOnly: there is one file, written whole*/)
         SetProblem(why);
         return false;
     }
-    const bool written = WriteIfChanged();
-    SetProblem(written ? wxString() : wxString("it could not be written"));
-    return written;
+    const wxString failure = WriteIfChanged();
+    SetProblem(failure);
+    return failure.empty();
 }
 
 std::string ConfigFile::CurrentText()
@@ -58,25 +65,52 @@ std::string ConfigFile::CurrentText()
     return text;
 }
 
-bool ConfigFile::WriteIfChanged()
+wxString ConfigFile::WriteIfChanged()
 {
     std::string text = CurrentText();
     if (m_written && *m_written == text)
-        return true;
+        return wxString();
+    if (m_keepWholeFile && !KeepWholeFile())
+        return "it was read only in part and no copy of it could be kept";
     // A new file beside the old one, renamed over it, as the framework writes it.
     wxTempFileOutputStream out(m_path);
     if (!out.IsOk())
     {
         wxLogError("can't open user configuration file.");
-        return false;
+        return "it could not be written";
     }
     if (!out.WriteAll(text.data(), text.size()) || !out.Commit())
     {
         wxLogError("Failed to update user configuration file.");
-        return false;
+        return "it could not be written";
     }
     m_written = std::move(text);
-    return true;
+    return wxString();
+}
+
+bool ConfigFile::KeepWholeFile()
+{
+    if (!wxFileName::FileExists(m_path))
+    {
+        m_keepWholeFile = false; // gone meanwhile: nothing left to lose
+        return true;
+    }
+    // A name not taken yet, so that no earlier copy is replaced.
+    constexpr int kCopyNames = 10;
+    for (int n = 1; n <= kCopyNames; ++n)
+    {
+        const wxString copy = m_path + (n == 1 ? wxString(".bak") : wxString::Format(".bak%d", n));
+        if (wxFileName::Exists(copy, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            continue;
+        wxLogNull quiet; // a failure is logged below, once, as the settings' save problem
+        if (!wxCopyFile(m_path, copy, false))
+            break;
+        LogMessage("Config: " + m_path + " was read only in part; the whole file is kept as " + copy +
+                   " before the settings are saved");
+        m_keepWholeFile = false;
+        return true;
+    }
+    return false;
 }
 
 wxString ConfigFile::WhyNotWritable() const

@@ -37,6 +37,12 @@ public:
     // No line of the file is longer than this: the longest stored text (the pane
     // layout) in characters of up to four bytes, with its key. Longer lines are left out.
     static constexpr size_t kMaxLineBytes = 4 * 65536 + 1024;
+    // No more of the file than this is read. The framework's settings object costs
+    // far more than the file's size in time and memory (a file of 10 MB in 200,000 short
+    // lines: 8 s and 150 MB), and a real config.ini, with its longest texts (the pane
+    // layout, the column lists) and dozens of places, stays below a few hundred
+    // kilobytes; settings after the limit keep their defaults.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     // path: the absolute path of the file (it need not exist yet).
     explicit ConfigFile(const wxString& path);
@@ -76,8 +82,11 @@ private:
     void SetProblem(const wxString& cause);
     // The text a write would give the file now.
     std::string CurrentText();
-    // Writes the file when its text changed; false when it could not be written.
-    bool WriteIfChanged();
+    // Writes the file when its text changed; why it could not be written, or empty.
+    wxString WriteIfChanged();
+    // Before the first write over a file read only in part: a copy of the file as it
+    // is, beside it, so that what was not read is not lost. False when none could be made.
+    bool KeepWholeFile();
 
     wxString m_path;
     wxString m_problem;
@@ -85,4 +94,6 @@ private:
     // What the file holds as this object last read or wrote it; none when that is not
     // known (lines were left out), so that the next flush writes it.
     std::optional<std::string> m_written;
+    // The file holds what was not read; it is copied before it is first written.
+    bool m_keepWholeFile = false;
 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-ConfigFileText::ConfigFileText(const wxString& path, size_t maxLineBytes)
+ConfigFileText::ConfigFileText(const wxString& path, size_t maxLineBytes, size_t maxFileBytes)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.fn_str(), "rb"), fclose);
     if (!file)
@@ -17,13 +17,21 @@ ConfigFileText::ConfigFileText(const wxString& path, size_t maxLineBytes)
     bool afterCr = false;   // the last byte was a CR, which a LF may follow
     bool crLeftOut = false; // ... and it ended a line left out
     char block[64 * 1024];
-    for (;;)
+    size_t taken = 0; // bytes of the file looked at
+    while (!m_cut)
     {
         const size_t got = fread(block, 1, sizeof block, file.get());
         if (got == 0)
             break;
         for (size_t i = 0; i < got; ++i)
         {
+            if (taken++ == maxFileBytes)
+            {
+                // There is more than the limit: the line under way is not read whole.
+                m_cut = true;
+                m_firstNotRead = lineNumber;
+                break;
+            }
             const char c = block[i];
             if (c == '\n' && afterCr)
             {
@@ -59,6 +67,6 @@ ConfigFileText::ConfigFileText(const wxString& path, size_t maxLineBytes)
             }
         }
     }
-    if (!skipping)
+    if (!skipping && !m_cut)
         m_text += line;
 }

@@ -240,11 +240,11 @@ TEST(ConfigLimitsTest, ASaveWritesTheFileOnceAndKeepsUnknownLines)
     EXPECT_NE(config.ConfigIniText().find("AlertsPlaySounds=0\n"), std::string::npos);
 }
 
-// A line longer than any setting is stored in (a runaway line of 10 MB) is left out with
-// one log line: the settings around it load, and the next save writes the file without it.
+// A line longer than any setting is stored in (a runaway line) is left out with one log
+// line: the settings around it load, and the next save writes the file without it.
 TEST(ConfigLimitsTest, ARunawayLineIsLeftOutAndTheRestLoads)
 {
-    const std::string runaway(10 << 20, 'r');
+    const std::string runaway(ConfigFile::kMaxLineBytes + 1, 'r');
     LogCapture log;
     ScopedGlobalConfig config(std::string(kSameVersion) + "HideTimeout=45\r\nUnknownKey=" + runaway +
                               "\r\nRemovalTimeout=300\r\n[Ring/0]\r\nName=" +
@@ -287,9 +287,113 @@ TEST(ConfigLimitsTest, TheFileTextLeavesOutOnlyLinesOverTheLimit)
     {
         SCOPED_TRACE(c.file);
         const std::string path = dir.Write("config.ini", c.file);
-        ConfigFileText text(wxString::FromUTF8(path), 7);
+        ConfigFileText text(wxString::FromUTF8(path), 7, 1000);
         EXPECT_EQ(text.Text(), c.text);
         EXPECT_EQ(text.LeftOut(), c.leftOut);
         EXPECT_EQ(text.FirstLeftOut(), c.first);
+        EXPECT_FALSE(text.Cut());
+    }
+}
+
+// The file as a whole is read up to its limit; a line the limit runs through is not
+// taken in part.
+TEST(ConfigLimitsTest, TheFileTextStopsAtTheFileLimit)
+{
+    struct Case
+    {
+        std::string file;
+        std::string text;
+        bool cut;
+        size_t firstNotRead;
+    } cases[] = {
+        {"a=1\nb=2\n", "a=1\nb=2\n", false, 0},       // exactly the limit
+        {"a=1\nb=2", "a=1\nb=2", false, 0},             // under it, no last line end
+        {"a=1\nb=2\nc", "a=1\nb=2\n", true, 3},        // one byte more
+        {"a=1\nb=23\nc=3\n", "a=1\n", true, 2},        // the limit runs through line 2
+        {"a=1\r\nb=\r\nc=3\r\n", "a=1\r\nb=\r", true, 3}, // ... between the CR and LF of line 2
+        {"a=123456789\nb=2\n", "", true, 1},           // a line left out, then the limit
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.Write("config.ini", c.file);
+        ConfigFileText text(wxString::FromUTF8(path), 7, 8);
+        EXPECT_EQ(text.Text(), c.text);
+        EXPECT_EQ(text.Cut(), c.cut);
+        EXPECT_EQ(text.FirstNotRead(), c.firstNotRead);
+        EXPECT_EQ(text.Partial(), c.cut || text.LeftOut() > 0);
+    }
+}
+
+namespace
+{
+int CountLinesStartingWith(const LogCapture& log, const std::string& start)
+{
+    int n = 0;
+    for (const std::string& line : log.Lines())
+        n += line.rfind(start, 0) == 0;
+    return n;
+}
+
+// A config.ini beyond the file limit: two settings, unknown keys past the limit, then
+// settings that are not read.
+std::string OversizedConfigIni()
+{
+    std::string text = std::string(kSameVersion) + "HideTimeout=45\n";
+    for (int i = 0; text.size() <= ConfigFile::kMaxFileBytes; ++i)
+        text += "Unknown" + std::to_string(i) + "=" + std::string(1000, 'u') + "\n";
+    return text + "RemovalTimeout=300\n[Ring/0]\nName=Home\nLatitude=1\nLongitude=2\n";
+}
+} // namespace
+
+// A file beyond the limit is read up to it, with one log line; the settings after it
+// keep their defaults. The first save keeps the whole file beside it (under a name not
+// taken yet) before writing what was read; with no name free, nothing is written.
+TEST(ConfigLimitsTest, AnOversizedFileIsReadUpToTheLimitAndKeptWholeBeforeItsFirstSave)
+{
+    const std::string original = OversizedConfigIni();
+    for (const int copiesThere : {0, 1, 10})
+    {
+        SCOPED_TRACE(copiesThere);
+        LogCapture log;
+        ScopedGlobalConfig config(original);
+        for (int n = 1; n <= copiesThere; ++n)
+            config.Dir().Write(n == 1 ? "config.ini.bak" : "config.ini.bak" + std::to_string(n), "earlier copy");
+        EXPECT_EQ(config->HideTimeout, 45);
+        EXPECT_NE(config->RemovalTimeout, 300);
+        EXPECT_TRUE(config->m_locations.empty());
+        const std::string cutLine = "Config: " + config.ConfigIniPath() + ": larger than " +
+                                    std::to_string(ConfigFile::kMaxFileBytes) + " bytes, read up to line ";
+        EXPECT_EQ(CountLinesStartingWith(log, cutLine), 1);
+
+        config->HideTimeout = 46;
+        config->SaveAll();
+        config->SaveAll();
+        const std::string copyName = copiesThere == 0 ? "config.ini.bak" : "config.ini.bak" + std::to_string(copiesThere + 1);
+        if (copiesThere < 10)
+        {
+            EXPECT_EQ(TempDir::Read(config.Dir().File(copyName)), original);
+            const std::string text = config.ConfigIniText();
+            EXPECT_NE(text.find("HideTimeout=46\n"), std::string::npos);
+            EXPECT_EQ(text.find("RemovalTimeout=300\n"), std::string::npos); // not read, so not written
+            for (int n = 1; n <= copiesThere; ++n)
+                EXPECT_EQ(TempDir::Read(config.Dir().File(n == 1 ? "config.ini.bak" : "config.ini.bak" + std::to_string(n))),
+                          "earlier copy");
+            // One copy: the file written since holds everything that was read.
+            EXPECT_NE(access(config.Dir().File("config.ini.bak" + std::to_string(copiesThere + 2)).c_str(), F_OK), 0);
+            EXPECT_EQ(CountLinesStartingWith(log, "Config: " + config.ConfigIniPath() + " was read only in part"), 1);
+        }
+        else
+        {
+            EXPECT_EQ(config.ConfigIniText(), original);
+            EXPECT_TRUE(log.ContainsSubstring("the settings cannot be saved, " + config.ConfigIniPath() +
+                                              ": it was read only in part and no copy of it could be kept"));
+        }
+        config.Destroy();
+        if (copiesThere == 10)
+        {
+            EXPECT_EQ(config.ConfigIniText(), original);
+        }
     }
 }

@@ -19,6 +19,7 @@
 #include "receiver/zrUsbReader.h"
 #include "session/zrDatabase.h"
 #include "support/LoopbackTcp.h"
+#include "support/TestFeedPort.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/ProgramEndRecorder.h"
@@ -26,11 +27,11 @@
 
 namespace
 {
-// A feed client on 127.0.0.1:30003 that reads when told to (or never).
+// A feed client on 127.0.0.1 at the test's feed port that reads when told to (or never).
 class FeedClient : public LoopbackClient
 {
 public:
-    explicit FeedClient(int receiveBuffer = 0) : LoopbackClient(kFeedServerPort, receiveBuffer) {}
+    explicit FeedClient(int receiveBuffer = 0) : LoopbackClient(TestFeedPort(), receiveBuffer) {}
 };
 
 std::vector<std::string> SplitCommas(const std::string& line)
@@ -109,7 +110,7 @@ protected:
     // another program holds the port (clients would reach that program instead).
     bool StartSession()
     {
-        m_session = std::make_unique<zrDatabase>();
+        m_session = std::make_unique<zrDatabase>(TestFeedPort());
         return m_session->m_serverBackEnd->IsListening();
     }
 
@@ -241,7 +242,7 @@ TEST_F(ReceiverSessionEndToEnd, ScriptedLinesReachEveryClientAndTheFlightLog)
 
     SimProcess sim(Dir("com3"), Dir("sim.log"), {"--script", scriptFile, "--script-rate", "400", "--duration", "120"});
     LogCapture log;
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     // Three clients, connected before the receiver: each must see every line.
     for (int i = 0; i < 3; ++i)
         AddClient();
@@ -324,7 +325,7 @@ TEST_F(ReceiverSessionEndToEnd, FeedCarriesTheReceiversBytesUnchanged)
     };
 
     SimProcess sim(Dir("com3"), Dir("sim.log"), {"--script", scriptFile, "--duration", "60"});
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     FeedClient& client = AddClient();
     m_session->ConnectReceiver(nullptr);
     ASSERT_NE(m_session->m_reader, nullptr);
@@ -345,7 +346,7 @@ TEST_F(ReceiverSessionEndToEnd, UnplugAndReplugUnderTrafficReconnect)
                     // The simulator sends the traffic it owes since the unplug as soon as it is
                     // plugged in again; a banner without delay still comes first.
                     "--banner-delay", "0"});
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     FeedClient& client = AddClient();
     m_session->ConnectReceiver(nullptr);
     ASSERT_NE(m_session->m_reader, nullptr);
@@ -404,7 +405,7 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
 {
     const std::string fifo = Dir("control");
     SimProcess sim(Dir("com3"), Dir("sim.log"), {"--control", fifo, "--duration", "120"});
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     FeedClient& client = AddClient();
     m_session->ConnectReceiver(nullptr);
     ASSERT_NE(m_session->m_reader, nullptr);
@@ -445,7 +446,7 @@ TEST_F(ReceiverSessionEndToEnd, AReceiverUnpluggedInTheMiddleOfALineLeavesNoBrok
 TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
 {
     SimProcess sim(Dir("com3"), Dir("sim.log"), {"--aircraft", "30", "--rate", "1000", "--duration", "180"});
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     FeedClient& steady = AddClient();
     FeedClient& stalled = AddClient(4096);
     m_stalled.insert(&stalled);
@@ -490,7 +491,7 @@ TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLo
 {
     auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
                                             std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
-    ASSERT_TRUE(StartSession()) << "port 30003 is taken by another program";
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
     FeedClient& client = AddClient();
     m_session->ConnectReceiver(nullptr);
     ASSERT_NE(m_session->m_reader, nullptr);

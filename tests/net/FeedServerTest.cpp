@@ -1,8 +1,11 @@
 // Tests of the TCP feed server with real clients on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include "support/ConfigFixture.h"
 #include "support/LoopbackTcp.h"
+#include "support/TestFeedPort.h"
 #include "net/FeedClientLogAllowance.h"
+#include "net/FeedServerPort.h"
 #include "net/zrDatabaseServer.h"
 #include "support/TestLog.h"
 
@@ -499,6 +502,27 @@ TEST(FeedServerPortTest, SessionPartStartsTheServer)
     EXPECT_TRUE(log.Contains("Server Started"));
     EXPECT_TRUE(server.m_serverBackEnd->IsListening());
     EXPECT_NE(server.m_serverBackEnd->GetPort(), 0);
+}
+
+// The feed's port: 30003 unless SKYLOOM_FEED_PORT names another (the tests' main sets
+// it to a free one); a value that names no port is logged and 30003 used.
+TEST(FeedServerPortTest, TheVariableNamesThePortAndAnythingElseGives30003)
+{
+    EXPECT_EQ(FeedServerPort(), TestFeedPort());
+    EXPECT_NE(TestFeedPort(), kFeedServerPort);
+    const std::pair<const char*, uint16_t> cases[] = {
+        {"31000", 31000}, {"1", 1},     {"65535", 65535}, {"", 30003},    {"0", 30003},
+        {"65536", 30003}, {"abc", 30003}, {"123x", 30003}, {"-5", 30003}, {"0000000031000", 30003},
+    };
+    for (const auto& [value, port] : cases)
+    {
+        SCOPED_TRACE(value);
+        ScopedEnvironmentVariable variable("SKYLOOM_FEED_PORT", value);
+        LogCapture log;
+        EXPECT_EQ(FeedServerPort(), port);
+        const bool logged = log.Contains(std::string("SKYLOOM_FEED_PORT=") + value + " is not a port number, using 30003");
+        EXPECT_EQ(logged, port == 30003 && *value != '\0');
+    }
 }
 
 // Fifty clients coming and going at random, one of them pouring megabytes of

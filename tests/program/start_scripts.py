@@ -6,10 +6,14 @@ write down how they were called.
 
 Usage: start_scripts.py <source folder>
 """
+import glob
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 SOURCE = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
@@ -115,6 +119,110 @@ class StartScripts(unittest.TestCase):
                 self.assertEqual(calls[-1], "cmake --build %s -j 2 --target skyloom --target qelx-sim" % build)
                 configure = [call for call in calls if call.startswith("cmake -S")]
                 self.assertEqual(len(configure), 1 if configures else 0, calls)
+
+
+# Stand-ins for the start command: the program notes its signal and whether the
+# simulator still runs then; the simulator makes its link and runs until stopped.
+# Both end by themselves after 30 and 60 s.
+PROGRAM_STAND_IN = """#!/bin/sh
+out="$STAND_IN_OUT"
+echo $$ >"$out/program.pid"
+on_signal() {
+  if kill -0 "$(cat "$out/sim.pid")" 2>/dev/null; then state=running; else state=gone; fi
+  echo "$1 simulator-$state" >>"$out/events"
+  exit 0
+}
+trap 'on_signal TERM' TERM
+trap 'on_signal INT' INT
+i=0
+while [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+echo "no signal" >>"$out/events"
+"""
+SIMULATOR_STAND_IN = """#!/bin/sh
+out="$STAND_IN_OUT"
+while [ $# -gt 0 ]; do [ "$1" = "--link" ] && link="$2"; shift; done
+echo $$ >"$out/sim.pid"
+echo "$link" >"$out/sim.link"
+: >"$link"
+i=0
+while [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
+"""
+
+
+def alive(pid):
+    """Whether the process runs (a zombie, ended but not yet reaped, does not)."""
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return False
+
+
+def wait_until(condition, seconds):
+    end = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+class StartSignals(unittest.TestCase):
+    """A signal to the start command's own process (a logout, Ctrl-C, a kill of the
+    script) reaches the program at once, and the simulator stops after the program."""
+
+    def setUp(self):
+        if glob.glob("/dev/ttyACM*"):
+            self.skipTest("a receiver is plugged in: the start command starts no simulator")
+        self.folder = tempfile.TemporaryDirectory()
+        root = self.folder.name
+        for sub in ("scripts", "data", "build", "out"):
+            os.mkdir(os.path.join(root, sub))
+        shutil.copy(os.path.join(SOURCE, "scripts", "start.sh"), os.path.join(root, "scripts", "start.sh"))
+        for path, text in (("data/make_data.py", "import sys\nsys.exit(0)\n"),
+                           ("build/skyloom", PROGRAM_STAND_IN), ("build/qelx-sim", SIMULATOR_STAND_IN)):
+            with open(os.path.join(root, path), "w", encoding="utf-8") as stand_in:
+                stand_in.write(text)
+            os.chmod(os.path.join(root, path), 0o755)
+        self.out = os.path.join(root, "out")
+        self.env = {key: value for key, value in os.environ.items() if key != "SKYLOOM_COM_PATTERN"}
+        self.env.update(STAND_IN_OUT=self.out, BUILD_DIR="build")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def read(self, name):
+        try:
+            with open(os.path.join(self.out, name), encoding="utf-8") as text:
+                return text.read().strip()
+        except FileNotFoundError:
+            return ""
+
+    def test_a_signal_to_the_script_ends_the_program_then_the_simulator(self):
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(sig.name):
+                for name in ("program.pid", "sim.pid", "sim.link", "events"):
+                    if os.path.exists(os.path.join(self.out, name)):
+                        os.remove(os.path.join(self.out, name))
+                script = subprocess.Popen([os.path.join(self.folder.name, "scripts", "start.sh")], env=self.env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                          start_new_session=True)
+                try:
+                    self.assertTrue(wait_until(lambda: self.read("program.pid"), 20), "the program never started")
+                    simulator = int(self.read("sim.pid"))
+                    link = self.read("sim.link")
+                    os.kill(script.pid, sig)  # the script's own process only
+                    # The stand-in program ends at once on its signal; a script that
+                    # kept the signal until the program ended would take 30 s.
+                    self.assertEqual(script.wait(timeout=10), 0)
+                finally:
+                    if script.poll() is None:
+                        os.killpg(script.pid, signal.SIGKILL)
+                        script.wait()
+                self.assertEqual(self.read("events"), "%s simulator-running" % sig.name[3:])
+                self.assertTrue(wait_until(lambda: not alive(simulator), 10), "the simulator still runs")
+                self.assertTrue(wait_until(lambda: not os.path.exists(os.path.dirname(link)), 10),
+                                "the simulator's folder is left behind")
 
 
 if __name__ == "__main__":

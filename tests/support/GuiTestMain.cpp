@@ -4,6 +4,7 @@
 #include <wx/init.h>
 
 #include "support/RunLoggedTests.h"
+#include "support/TestFeedPort.h"
 
 namespace
 {
@@ -17,6 +18,8 @@ public:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Before any session or program starts: none of them binds 30003.
+    TestFeedPort();
     wxApp::SetInstance(new GuiTestApp);
     wxEntryStart(argc, argv);
     if (!wxTheApp || !wxTheApp->CallOnInit())

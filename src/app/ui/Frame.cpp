@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "app/CloseRequestRule.h"
 #include "app/CloseRequestSignals.h"
 #include "app/CommandIds.h"
 #include "app/ModeACRowSource.h"
@@ -44,6 +45,7 @@
 #include "grid/ui/PullGridTable.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
+#include "net/FeedServerPort.h"
 #include "net/ui/ScreenshotEncoder.h"
 #include "receiver/ReceiverHooks.h"
 #include "settings/ui/GlobalConfigDialog.h"
@@ -126,6 +128,7 @@ wxAuiPaneInfo PaneInfoFor(const PaneEntry& entry)
 
 wxBEGIN_EVENT_TABLE(Frame, wxFrame)
     EVT_TIMER(kIdHeartbeatTimer, Frame::OnTimer)
+    EVT_TIMER(kIdCloseRequestTimer, Frame::OnCloseRequestTimer)
 
     // File
     EVT_MENU(kIdBackupDatabase, Frame::OnBackupDatabase)
@@ -187,16 +190,23 @@ wxEND_EVENT_TABLE()
 
 Frame::Frame(const wxString& title, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER, "frame"),
+      zrDatabase(FeedServerPort()),
       m_timer(this, kIdHeartbeatTimer),
+      m_closeRequestTimer(this, kIdCloseRequestTimer),
       m_heartbeat(*this, *this, *g_globalConfig)
 {
     m_layoutReset = false;
+    // Its events come from every event loop of the construction: the port dialog's,
+    // the waits for the receiver, the splash's.
+    m_closeRequestTimer.Start(kCloseRequestPeriodMs);
     wxToolTip::Enable(true);
 
     m_splash = new Splash;
     SetSplashStatus(m_splash, "Checking for version updates", "", "");
     RedrawSplash(m_splash);
     CheckForUpdates(m_splash);
+    // The check stops early for a close request, which then ends the start here.
+    HandleCloseRequest();
 
     LogMessage("Frame");
     SetSplashStatus(m_splash, "Initialising connection to Receiver", "Loading data files", "");
@@ -237,6 +247,7 @@ Frame::Frame(const wxString& title, const wxSize& size)
     LogMessage("Frame End");
     if (g_globalConfig && g_globalConfig->m_upgraded)
         LogMessage("The program has been upgraded.");
+    m_built = true;
 }
 
 void Frame::CreatePanes()
@@ -314,14 +325,6 @@ void Frame::RestoreLayout()
 
 void Frame::OnTimer(wxTimerEvent&)
 {
-    // Taken only between ticks: a timer event nested in a tick's work (the receiver's
-    // waits) must not end the program in the middle of a flight-log write.
-    const int signal = m_heartbeat.IsTickRunning() ? 0 : CloseRequestSignals::Take();
-    if (signal != 0)
-    {
-        CloseOnSignal(signal);
-        return;
-    }
     m_heartbeat.OnTick();
     // The globe draws only when what it shows has changed: the lists after a cycle
     // that may have changed them, the settings and the selection after any tick.
@@ -329,20 +332,37 @@ void Frame::OnTimer(wxTimerEvent&)
         m_globe->SceneMayHaveChanged(m_heartbeat.ListsMayHaveChanged());
 }
 
-void Frame::CloseOnSignal(int signal)
+void Frame::OnCloseRequestTimer(wxTimerEvent&)
 {
+    HandleCloseRequest();
+}
+
+void Frame::HandleCloseRequest()
+{
+    if (!CloseRequestSignals::Pending())
+        return;
+    CloseRequestMoment moment;
+    moment.windowBuilt = m_built;
+    // A timer event nested in a tick's work must not end the program in the middle
+    // of a flight-log write; the receiver's waits write nothing.
+    moment.inTick = m_heartbeat.IsTickRunning();
+    moment.waitingForReceiver = IsBusyConnecting() && !IsPolling();
+    moment.modalDialogOpen = m_modalDialogs.AnyOpen();
+    const CloseRequestAnswer answer = AnswerCloseRequest(moment);
+    if (answer == CloseRequestAnswer::Later)
+        return;
+    const int signal = CloseRequestSignals::Take();
     LogMessage(wxString::Format("%s received, closing", CloseRequestSignals::Name(signal)));
-    if (!m_modalDialogs.AnyOpen())
+    if (answer == CloseRequestAnswer::CloseWindow)
     {
         // The close box's way: the window goes at the next idle time and its
         // destructor runs the whole shutdown.
         Close(true);
         return;
     }
-    // A dialog's event loop waits on the window, which cannot be destroyed under it.
     // The program's end steps close the session and every flight and save the
-    // settings instead; the layout is stored with the settings first.
-    if (g_globalConfig)
+    // settings instead; the layout of a finished window is stored with the settings first.
+    if (m_built && g_globalConfig)
         g_globalConfig->SavePerspective(m_layoutReset ? wxString() : m_mgr.SavePerspective());
     EndProgram(0);
 }
@@ -354,6 +374,8 @@ void Frame::OnExit(wxCommandEvent&)
 
 Frame::~Frame()
 {
+    // A request from here on waits: the shutdown under way ends the program.
+    m_closeRequestTimer.Stop();
     Hide();
     m_timer.Stop();
 

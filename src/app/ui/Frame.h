@@ -35,6 +35,7 @@ class Frame : public wxFrame, public zrDatabase, private HeartbeatActions
 {
 public:
     static constexpr int kTimerPeriodMs = 100;
+    static constexpr int kCloseRequestPeriodMs = 100;
     static constexpr int kMinimumWidth = 400;
     static constexpr int kMinimumHeight = 300;
 
@@ -52,6 +53,12 @@ public:
     bool m_layoutReset = false;
     wxAuiManager m_mgr;
     wxTimer m_timer;
+    // Looks for SIGTERM and SIGINT from the start of the construction on, also while
+    // the heartbeat does not run yet (the update check, the port question, the
+    // receiver's restart); stopped first thing at shutdown.
+    wxTimer m_closeRequestTimer;
+    // The construction has finished: a close request closes the window from here on.
+    bool m_built = false;
     // The tick counters and the receiver-mode revert flag live in the schedule.
     HeartbeatSchedule m_heartbeat;
     Splash* m_splash = nullptr;
@@ -96,8 +103,10 @@ private:
     void StoreLayoutAndDestroyPanes();
 
     void OnTimer(wxTimerEvent& event);
-    // SIGTERM or SIGINT: closes the window as its close box does.
-    void CloseOnSignal(int signal);
+    // SIGTERM or SIGINT: closes the window as its close box does, or ends the program
+    // through its end steps where the window cannot close (see AnswerCloseRequest).
+    void OnCloseRequestTimer(wxTimerEvent& event);
+    void HandleCloseRequest();
 
     // What the heartbeat asks of the window; the session does its own share.
     void OpenAircraftViewer(const wxString& hex) override;

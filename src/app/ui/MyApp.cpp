@@ -7,6 +7,7 @@
 
 #include "app/CloseRequestSignals.h"
 #include "app/ProgramIdentity.h"
+#include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 #include "app/ui/Frame.h"
 #include "config/GlobalConfig.h"
@@ -26,10 +27,13 @@ bool MyApp::OnInit()
     // Pictures, alert notices and the port dialog are window services the core asks for.
     InstallModelWindowServices();
     InstallPortDialog();
-    // A logout or Ctrl-C from here on closes the window as its close box does; the
-    // window's timer takes the request once it runs.
-    if (!CloseRequestSignals::Install())
-        LogMessage("SIGTERM and SIGINT could not be taken; they end the program at once");
+    // A logout or Ctrl-C during the static start-up ends the program before any window.
+    if (CloseRequestSignals::Pending())
+    {
+        LogMessage(wxString::Format("%s received, closing", CloseRequestSignals::Name(CloseRequestSignals::Take())));
+        EndProgram(0);
+        return false; // only where a test stopped the end
+    }
     m_frame = new Frame(kProgramTitle, wxSize(800, 600));
     m_frame->Show(true);
     SetTopWindow(m_frame);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/CloseRequestSignals.h"
 #include "app/ProgramIdentity.h"
 #include "app/WindowPictures.h"
 #include "app/ui/SplashDialogGuard.h"
@@ -134,7 +135,8 @@ void RedrawSplash(Splash* splash)
 
 void CheckForUpdates(Splash* splash)
 {
-    RunUpdateCheck(UpdateCheckUrl(), kUpdateCheckTimeoutMs, splash->m_infoLines);
+    // A logout or Ctrl-C does not wait for the service's answer.
+    RunUpdateCheck(UpdateCheckUrl(), kUpdateCheckTimeoutMs, splash->m_infoLines, CloseRequestSignals::PendingFlag());
 }
 
 void DestroySplash(Splash* splash)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/AssertLogging.h"
+#include "app/CloseRequestSignals.h"
 #include "log/EndStep.h"
 #include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
@@ -63,6 +64,10 @@ int RunFramework(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     OpenLogFile();
+    // A logout or Ctrl-C from here on closes the program as its close box does: the
+    // main window takes the request, or the start-up before it exists.
+    if (!CloseRequestSignals::Install())
+        LogMessage("SIGTERM and SIGINT could not be taken; they end the program at once");
     // The application object, with the program's name, exists before the system paths
     // are read: the framework answers them only through it. wxEntry starts it as usual.
     wxApp::SetInstance(wxCreateApp());

@@ -1,6 +1,10 @@
 // Tests of the real program: its command line, its whole life from start to close, and a second copy.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +24,7 @@
 #include "support/SimProcess.h"
 #include "support/SqliteFileRows.h"
 #include "support/TempDir.h"
+#include "support/TestFeedPort.h"
 #include "support/TestLog.h"
 
 TEST(ProgramTest, UndeclaredSwitchEndsBeforeAnyWindow)
@@ -270,6 +275,50 @@ std::vector<std::string> ToolkitComplaints(const std::string& errors)
             complaints.push_back(line);
     return complaints;
 }
+
+// A loopback port that takes connections (the system completes them) and never
+// answers: a request to it waits for its time-out.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            listen(m_socket, 8) != 0 || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    // Whether a connection waits to be accepted.
+    bool Asked() const
+    {
+        pollfd waiting{m_socket, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+};
+
+bool LogHasLine(const std::string& log, const std::string& text)
+{
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 18 && line.substr(18) == text)
+            return true;
+    return false;
+}
 } // namespace
 
 // A receiver that stops answering during a reconnection ends the program, but its
@@ -307,7 +356,7 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
     size_t fedWhileOpen = 0;
     if (messageShown)
     {
-        LoopbackClient feed(30003);
+        LoopbackClient feed(TestFeedPort());
         EXPECT_TRUE(feed.Connected());
         for (int i = 0; i < 30; ++i)
         {
@@ -370,5 +419,105 @@ TEST(ProgramTest, StartsWithAndWithoutASavedLayoutWithoutToolkitComplaints)
         ASSERT_NE(status, -1) << "the program did not end";
         EXPECT_EQ(ToolkitComplaints(TempDir::Read(errorFile)), std::vector<std::string>{});
         EXPECT_NE(folder.ConfigIniText().find("Perspective=layout2|"), std::string::npos);
+    }
+}
+
+
+// One SIGTERM or SIGINT ends the program at every stage of its start, where the
+// heartbeat does not run yet, with exit code 0 and without going on to the next stage:
+// during the update check, while the port question waits for an answer, and while the
+// receiver restarts after its port was opened (no session row exists yet at any of
+// them). Sent while the window closes, it leaves the shutdown to end the program as it
+// would have.
+TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
+{
+    enum class Stage
+    {
+        UpdateCheck,
+        PortQuestion,
+        ReceiverRestart,
+        Shutdown,
+    };
+    struct Case
+    {
+        const char* name;
+        Stage stage;
+        int signal;
+        const char* notReached; // a log line of the next stage
+    };
+    const Case cases[] = {
+        {"SIGTERM during the update check", Stage::UpdateCheck, SIGTERM, "Starting Finding port"},
+        {"SIGINT during the port question", Stage::PortQuestion, SIGINT, "Starting Opening"},
+        {"SIGTERM during the port question", Stage::PortQuestion, SIGTERM, "Starting Opening"},
+        {"SIGTERM while the receiver restarts", Stage::ReceiverRestart, SIGTERM, "Connected to receiver"},
+        {"SIGTERM while the window closes", Stage::Shutdown, SIGTERM, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScopedGlobalConfig folder;
+        folder.Destroy();
+        LinkPictures();
+        folder.Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
+        TempDir simDir;
+        std::unique_ptr<SimProcess> sim;
+        if (c.stage != Stage::PortQuestion)
+            sim = std::make_unique<SimProcess>(simDir.File("ttyQELX1"), simDir.File("sim.log"),
+                                               std::vector<std::string>{"--aircraft", "5", "--duration", "120"});
+        // No receiver on any port: the program asks for one.
+        ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
+        SilentServer updateService;
+        ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", c.stage == Stage::UpdateCheck
+                                                                       ? updateService.Url()
+                                                                       : std::string("http://127.0.0.1:9"));
+        const std::string logPath = SkyloomLogPath();
+        const std::string flightLog = folder.Dir().File("Qelx.sqb");
+        const pid_t pid = StartProgram({SkyloomProgramPath()});
+        ASSERT_GT(pid, 0);
+
+        auto logHas = [&](const char* line) { return LogHasLine(TempDir::Read(logPath), line); };
+        bool atStage = false;
+        switch (c.stage)
+        {
+        case Stage::UpdateCheck: atStage = WaitUpTo([&] { return updateService.Asked(); }, 40000); break;
+        case Stage::PortQuestion:
+            atStage = WaitUpTo(
+                [] {
+                    return RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
+                                       "--find", "Skyloom USB Connection Settings"}) == 0;
+                },
+                40000);
+            break;
+        case Stage::ReceiverRestart: atStage = WaitUpTo([&] { return logHas("Starting Opening"); }, 40000); break;
+        case Stage::Shutdown:
+            atStage = WaitUpTo([&] { return logHas("Frame End"); }, 40000);
+            RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", kProgramTitle});
+            break;
+        }
+        kill(pid, c.signal);
+        int status = -1;
+        const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
+        if (!ended)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(atStage);
+        ASSERT_TRUE(ended) << "the program did not end";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string log = TempDir::Read(logPath);
+        if (c.notReached)
+        {
+            EXPECT_FALSE(LogHasLine(log, c.notReached)) << log;
+            EXPECT_TRUE(LogHasLine(log, std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"))
+                << log;
+            EXPECT_TRUE(ReadFileRows(flightLog, "SELECT * FROM Sessions").empty());
+        }
+        else
+        {
+            const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions");
+            ASSERT_EQ(sessions.size(), 1u);
+            EXPECT_FALSE(sessions[0][0].empty()) << "the session has no end time";
+        }
     }
 }

@@ -18,9 +18,13 @@
 #include "browser/ui/AircraftViewer.h"
 #include "globe/ui/GLScreen.h"
 #include "support/LoopbackTcp.h"
+#include "support/TestFeedPort.h"
 
 namespace
 {
+
+// Ticks that must come while a dialog is open.
+constexpr int kTicksWhileOpen = 5;
 
 // What the timer and the feed did while one dialog was open.
 struct WhileOpen
@@ -50,12 +54,17 @@ public:
         m_feed.Drain();
         const size_t bytesBefore = m_feed.Received().size();
         // Dispatched in the running loop, not a nested one: a waiting loop outside
-        // this dialog that ends meanwhile would otherwise end this wait instead.
+        // this dialog that ends meanwhile would otherwise end this wait instead. It
+        // waits for the work (ticks, feed lines), however long a busy machine takes
+        // to deliver it; a timer stopped by the dialog delivers none in 30 s.
         wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-        while (std::chrono::steady_clock::now() < end)
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end &&
+               (m_ticks - ticksBefore < kTicksWhileOpen || m_feed.Received().size() == bytesBefore))
+        {
             loop->DispatchTimeout(50);
-        m_feed.Drain();
+            m_feed.Drain();
+        }
         m_seen[kind] = {m_ticks - ticksBefore, m_feed.Received().size() - bytesBefore};
         return wxID_CANCEL;
     }
@@ -109,7 +118,7 @@ TEST_F(TimerDuringDialogs, TicksAndTheFeedGoOnWhileADialogIsOpen)
             event.Skip();
         },
         kIdHeartbeatTimer);
-    LoopbackClient feed(30003);
+    LoopbackClient feed(TestFeedPort());
     ASSERT_TRUE(feed.Connected());
     WatchDialogs dialogs(ticks, feed);
 
@@ -134,8 +143,7 @@ TEST_F(TimerDuringDialogs, TicksAndTheFeedGoOnWhileADialogIsOpen)
         ask();
         ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_seen.count(kind) == 1; }, 15000));
         const WhileOpen seen = dialogs.m_seen[kind];
-        // 15 ticks in 1.5 s; a busy machine may deliver fewer, a stopped timer none.
-        EXPECT_GE(seen.ticks, 5);
+        EXPECT_GE(seen.ticks, kTicksWhileOpen);
         EXPECT_GT(seen.feedBytes, 0u);
     }
 
@@ -148,7 +156,7 @@ TEST_F(TimerDuringDialogs, TicksAndTheFeedGoOnWhileADialogIsOpen)
         SCOPED_TRACE(std::string("Radar Menu: ") + kind);
         command(m_frame->m_globe, id);
         ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_seen.count(kind) == 1; }, 15000));
-        EXPECT_GE(dialogs.m_seen[kind].ticks, 5);
+        EXPECT_GE(dialogs.m_seen[kind].ticks, kTicksWhileOpen);
         EXPECT_GT(dialogs.m_seen[kind].feedBytes, 0u);
     }
     EXPECT_FALSE(m_frame->m_heartbeat.IsTickRunning());

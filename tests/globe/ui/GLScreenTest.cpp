@@ -1,6 +1,7 @@
 // Window tests of the globe view under Xvfb: what it shows, the camera it keeps, screenshots, input, frames on demand and fatal pictures.
 #include <gtest/gtest.h>
 
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
@@ -295,13 +296,30 @@ TEST_F(GLScreenTest, NoFrameStartsInsideAnotherAndNestedLoopsStayQuiet)
 namespace
 {
 
-// What the view did over half a second of events: the process's processor time as a
-// share of one core (the renderer's threads included), the frames and the idle events.
+// What the view did over half a second of events: the frames, the idle events and all
+// events the loop handled. A view at rest lets the loop sleep between the events that
+// come from outside (the heartbeat's five); a view that keeps itself busy (a repaint,
+// an idle request or a timer of its own, over and over) shows in the count, however
+// fast or busy the machine.
 struct Rest
 {
-    double busy;
     int frames;
     int idleEvents;
+    int events;
+};
+
+// Counts every event the framework hands to a handler while it lives.
+class EventCount : public wxEventFilter
+{
+public:
+    EventCount() { wxEvtHandler::AddFilter(this); }
+    ~EventCount() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent&) override
+    {
+        ++m_events;
+        return Event_Skip;
+    }
+    int m_events = 0;
 };
 
 Rest Watch(GLScreen& view, const int& frames)
@@ -313,11 +331,14 @@ Rest Watch(GLScreen& view, const int& frames)
     };
     view.Bind(wxEVT_IDLE, countIdle);
     const int framesBefore = frames;
-    const std::clock_t start = std::clock();
-    RunEventsFor(500);
-    const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 0.5;
+    int events = 0;
+    {
+        EventCount count;
+        RunEventsFor(500);
+        events = count.m_events;
+    }
     view.Unbind(wxEVT_IDLE, countIdle);
-    return Rest{busy, frames - framesBefore, idleEvents};
+    return Rest{frames - framesBefore, idleEvents, events};
 }
 
 } // namespace
@@ -340,14 +361,15 @@ TEST_F(GLScreenTest, AStillGlobeDrawsNothingAndLetsTheLoopRestShownOrHidden)
     heartbeat.Stop();
     EXPECT_EQ(shown.frames, 0);
     EXPECT_LT(shown.idleEvents, 30); // those of the ticks, no loop asking for more
-    EXPECT_LT(shown.busy, 0.1);
+    // About five for each of the five ticks; fewer on a busy machine, never more.
+    EXPECT_LT(shown.events, 50) << shown.events;
 
     m_view->Hide();
     RunEventsFor(50);
     const Rest hidden = Watch(*m_view, m_frames);
     EXPECT_EQ(hidden.frames, 0);
     EXPECT_LT(hidden.idleEvents, 20);
-    EXPECT_LT(hidden.busy, 0.1);
+    EXPECT_LT(hidden.events, 20) << hidden.events;
     // A change while hidden draws nothing, and is drawn when the view shows again.
     const int framesHidden = m_frames;
     m_view->SetView(10, 10, 15000);
