@@ -3,8 +3,9 @@
 // The real session (zrDatabase) connects to qelx-sim on a pseudo-terminal exactly as
 // the program does, and then runs the heartbeat's receiver work on the heartbeat's
 // clock: every 100 ms the port read ahead and a round of the feed server, every 600 ms the fast cycle's
-// session share (queued feed lines to the server, the poll, both lists' upkeep),
-// every 101 ticks the refresh cycle's. No window, so no grids and no globe: the
+// session share (queued feed lines to the server, the poll, both lists' upkeep), at
+// the ticks between another poll while the last one left messages, and every 101
+// ticks the refresh cycle's. No window, so no grids and no globe: the
 // figures are the receiver road's own.
 //
 //   bench_ReceiverRoad [--aircraft N] [--rate N] [--noise BYTES] [--seconds S]
@@ -272,6 +273,19 @@ int main(int argc, char** argv)
                         handed += Handed(*reader, queued);
                         polls.push_back(Milliseconds(pollEnd - pollStart));
                         cycles.push_back(Milliseconds(Clock::now() - cycleStart));
+                    }
+                }
+                else if (session.MessagesLeft())
+                {
+                    // As the heartbeat does: a poll that stopped with messages left
+                    // goes on at the next tick.
+                    const size_t queued = reader->m_queue.GetCount();
+                    const auto pollStart = Clock::now();
+                    session.PollReceiver();
+                    if (measuring)
+                    {
+                        handed += Handed(*reader, queued);
+                        polls.push_back(Milliseconds(Clock::now() - pollStart));
                     }
                 }
                 session.ServiceFeed();

@@ -97,9 +97,14 @@ void HeartbeatSchedule::RunTick()
     m_session.ReadReceiver();
 
     if (m_fastTicks >= kFastPeriod)
+    {
         RunFastCycle();
+    }
     else
+    {
         ++m_fastTicks;
+        HandOnMessagesLeft();
+    }
 
     if (m_refreshTicks >= kRefreshPeriod)
         RunRefreshCycle();
@@ -222,6 +227,20 @@ void HeartbeatSchedule::RunFastCycle()
         m_session.ReloadColumnOrder();
         m_actions.RestoreColumnWidths();
     }
+}
+
+void HeartbeatSchedule::HandOnMessagesLeft()
+{
+    // A poll stops at its time bound to keep the window answering. Waiting for the
+    // next fast cycle would then take in a fixed share of wall time, which a loaded
+    // machine fills with few messages: the receiver's lines pile up in the port and
+    // are dropped there, and aircraft go unheard long enough to start new flights.
+    // So the poll goes on at every tick (each bounded the same way) until nothing is
+    // left; the lists' upkeep, the grids and the panes keep the fast cycle's pace.
+    if (!m_session.MessagesLeft())
+        return;
+    ScopeCount exclusive(m_exclusive);
+    m_session.PollReceiver();
 }
 
 void HeartbeatSchedule::MergeNetworkRecords()

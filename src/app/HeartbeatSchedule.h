@@ -13,7 +13,9 @@ class HeartbeatSession;
 // the start-up counter; from the fourth tick on (the main phase) also the log check and
 // four cycles: the fast cycle every 6th tick (first on tick 9), the refresh cycle every
 // 101st (first on tick 104), the sharing cycle every 101st, five ticks ahead of it (first
-// on tick 99), and the minute cycle every 601st (first on tick 589). Every tick ends
+// on tick 99), and the minute cycle every 601st (first on tick 589). A poll that
+// stopped at its time bound with messages left is followed by another at each next
+// tick, until one finds nothing left (HeartbeatSession::MessagesLeft). Every tick ends
 // with one round of the feed server's socket work, start-up and nested ticks too, so
 // feed clients are accepted and their queues written out every 100 ms.
 //
@@ -45,7 +47,8 @@ public:
     bool IsInMainPhase() const { return m_startupTicks == kStartupDone; }
     bool IsTickRunning() const { return m_depth > 0; }
     // Whether the tick just run may have changed the aircraft lists: it ran the fast or
-    // the refresh cycle (each leaves its counter at 0), or was a start-up tick.
+    // the refresh cycle (each leaves its counter at 0), or was a start-up tick. The
+    // messages a tick between hands on are shown with the next fast cycle.
     bool ListsMayHaveChanged() const { return m_fastTicks == 0 || m_refreshTicks == 0; }
 
     // Marks work that uses the receiver link or the lists while it runs (a
@@ -73,6 +76,8 @@ private:
     // settings cannot be saved; from the first tick after the splash.
     void TellStorageProblems();
     void RunFastCycle();
+    // Between fast cycles: polls again when the last poll stopped with messages left.
+    void HandOnMessagesLeft();
     void MergeNetworkRecords();
     void UpdateInformationPane();
     void UpdateStatusBar();

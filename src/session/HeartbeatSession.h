@@ -16,8 +16,13 @@ public:
     // The receiver.
     // Reconnects when a poll found the receiver gone.
     virtual void ReconnectReceiver() = 0;
-    // One poll of the reader inside one SQL transaction.
+    // One poll of the reader inside one SQL transaction, bounded in time so that the
+    // window keeps answering.
     virtual void PollReceiver() = 0;
+    // Whether the last poll stopped at its bound with messages still queued. The
+    // heartbeat then polls again at the next tick instead of the next fast cycle, so
+    // that intake follows a busy receiver whenever the window's thread has time.
+    virtual bool MessagesLeft() const = 0;
     // Empties the port into the reader's queue between polls: a poll comes every
     // half second, and at a busy site more lines arrive in that time than the
     // port's buffer holds.

@@ -25,9 +25,10 @@ namespace
 {
 // Messages handed on by one poll at most, and the longest a poll hands them on
 // for once it has handed on its first few; anything beyond waits for the next
-// poll. The time bound keeps the window answering when the port is flooded or
-// the machine cannot keep up: what the receiver sends beyond it waits in the
-// port (the reader reads only when the queue is empty), which drops what it
+// poll, which the heartbeat runs at its next tick while messages are left. The
+// time bound keeps the window answering when the port is flooded or the machine
+// cannot keep up: what the receiver sends beyond what the polls take in waits in
+// the port (the reader reads only when the queue is empty), which drops what it
 // cannot hold.
 constexpr int kMaxMessagesPerPoll = 1000000;
 constexpr int kMessagesBeforeTimeBound = 16;
@@ -78,6 +79,7 @@ zrDatabase::zrDatabase(uint16_t feedPort)
     m_restartReader = false;
     m_reader = nullptr;
     m_askForPort = ProgramPortQuestion();
+    m_pollBudget = kPollHandBudget;
 
     ReceiverHooks& hooks = GetReceiverHooks();
     m_previousHooks = hooks;
@@ -185,7 +187,7 @@ void zrDatabase::PollReceiver()
     }
     else
         m_receiverAway.EndRun();
-    const auto deadline = std::chrono::steady_clock::now() + kPollHandBudget;
+    const auto deadline = std::chrono::steady_clock::now() + m_pollBudget;
     int handed = 0;
     do
     {
@@ -199,6 +201,7 @@ void zrDatabase::PollReceiver()
             m_statusHandler->ReceiverModeCheck(message);
     } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
              (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
+    m_messagesLeft = m_reader != nullptr && m_reader->MoreMessages();
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;

@@ -1,5 +1,6 @@
 // zrDatabase: the receiver session: feed server, flight log, receiver connection, lists, Mode-A/C rows and the poll.
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 #include "log/EndStep.h"
@@ -43,6 +44,7 @@ public:
     void ConnectReceiver(wxWindow* parent);
     // One poll of the reader inside one SQL transaction.
     void PollReceiver() override;
+    bool MessagesLeft() const override { return m_messagesLeft; }
     void ReadReceiver() override;
     // Reconnects when a poll found the receiver gone.
     void ReconnectReceiver() override;
@@ -92,6 +94,9 @@ public:
 
     // How this session asks for a port; starts as the program-wide question.
     PortQuestion m_askForPort;
+    // The longest a poll hands messages on once it has handed on its first few.
+    // Tests shorten it to stand for a machine too loaded to hand on more.
+    std::chrono::milliseconds m_pollBudget;
 
 private:
     // Attaches "DataSQL.sqb" to the open flight log; a file that is there but
@@ -101,6 +106,7 @@ private:
     int m_connecting = 0;
     int m_polling = 0;
     bool m_transactionOpen = false;
+    bool m_messagesLeft = false;
     ReceiverHooks m_previousHooks;
     // The poll's and the reconnection's lines while the receiver is away: said
     // once, counted while it stays away, the counts logged when a poll finds it

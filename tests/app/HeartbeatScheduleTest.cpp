@@ -109,7 +109,17 @@ public:
         return was;
     }
     void ReconnectReceiver() override { Record("ReconnectReceiver"); }
-    void PollReceiver() override { Record("PollReceiver"); }
+    // The next this many polls each stop at their bound with messages left.
+    int m_pollsLeavingMessages = 0;
+    bool m_messagesLeft = false;
+    void PollReceiver() override
+    {
+        m_messagesLeft = m_pollsLeavingMessages > 0;
+        if (m_messagesLeft)
+            --m_pollsLeavingMessages;
+        Record("PollReceiver");
+    }
+    bool MessagesLeft() const override { return m_messagesLeft; }
     // Every tick of the main phase: kept out of the call lists, whose order it
     // does not change.
     void ReadReceiver() override { m_ticksOf["ReadReceiver"].push_back(m_tick); }
@@ -697,6 +707,31 @@ TEST_F(HeartbeatScheduleTest, NestedTicksNeitherPollNorRunACycle)
     RunTo(15);
     EXPECT_EQ(m_actions.Ticks("PollReceiver"), (std::vector<int>{9, 15}));
     EXPECT_EQ(m_actions.Ticks("ClearAircraftList"), std::vector<int>{10});
+}
+
+TEST_F(HeartbeatScheduleTest, MessagesLeftByAPollAreHandedOnAtTheNextTicksUntilNoneAreLeft)
+{
+    // Eight polls in a row stop at their bound: the fast cycle on tick 9, then one on
+    // every tick until the poll of tick 17 finds the rest.
+    m_actions.m_pollsLeavingMessages = 8;
+    int nested = 0;
+    m_actions.m_hooks["PollReceiver"] = [&] {
+        if (m_actions.m_tick != 10 || nested > 0)
+            return;
+        // A tick nested in a catch-up poll (a yield, a message box) must not poll again.
+        for (; nested < 3; ++nested)
+            m_schedule.OnTick();
+    };
+    RunTo(11);
+    // A catch-up tick hands messages on and does nothing else of the fast cycle.
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"PollReceiver", "ServiceFeed"}));
+    RunTo(40);
+    EXPECT_EQ(nested, 3);
+    EXPECT_EQ(m_actions.Ticks("PollReceiver"), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 27, 33, 39}));
+    // The fast cycle keeps its ticks and its steps.
+    EXPECT_EQ(m_actions.Ticks("ReconnectReceiver"), Every(9, 6, 40));
+    EXPECT_EQ(m_actions.Ticks("MaintainLiveList"), Every(9, 6, 40));
+    EXPECT_EQ(m_actions.Ticks("SetStatusText").size(), 3 * Every(9, 6, 40).size());
 }
 
 TEST_F(HeartbeatScheduleTest, TicksDuringADialogKeepPollingAndRunTheDialogOnce)

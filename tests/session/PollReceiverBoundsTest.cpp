@@ -64,6 +64,8 @@ TEST_F(PollReceiverBounds, APollStopsHandingOnWhenItsTimeIsUpAndTheNextGoesOn)
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 250) << "one poll handed on everything queued";
     EXPECT_TRUE(reader->MoreMessages());
+    // The heartbeat asks for the next poll at once.
+    EXPECT_TRUE(m_session->MessagesLeft());
 
     m_session->PollReceiver();
     EXPECT_GT(reader->m_next, first);
@@ -72,4 +74,5 @@ TEST_F(PollReceiverBounds, APollStopsHandingOnWhenItsTimeIsUpAndTheNextGoesOn)
         m_session->PollReceiver();
     EXPECT_EQ(reader->m_next, 500);
     EXPECT_FALSE(reader->MoreMessages());
+    EXPECT_FALSE(m_session->MessagesLeft());
 }

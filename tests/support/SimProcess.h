@@ -18,7 +18,11 @@ extern char** environ;
 
 inline std::string QelxSimPath()
 {
-    return std::string(SKYLOOM_BINARY_DIR) + "/qelx-sim";
+    // Appended in place: GCC 12 takes the moved temporary of "dir + name" for an
+    // overrun when it inlines it (-Warray-bounds).
+    std::string path = SKYLOOM_BINARY_DIR;
+    path += "/qelx-sim";
+    return path;
 }
 
 // One simulator process; ended (SIGTERM, then SIGKILL) when the object goes.
