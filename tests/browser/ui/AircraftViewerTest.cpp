@@ -427,7 +427,9 @@ TEST_F(AircraftViewerTest, GridsWiderThanTheDialogScrollInsideIt)
         for (int c = 0; c < grid->GetNumberCols(); ++c)
             columns += grid->GetColSize(c);
         if (page == 0)
+        {
             ASSERT_GT(columns, dialog.width) << "the columns fit: nothing to show";
+        }
         // The whole grid, its scroll bars included, lies inside its page and the dialog;
         // its last columns are reached by scrolling.
         const wxRect shown = grid->GetScreenRect();
@@ -436,7 +438,9 @@ TEST_F(AircraftViewerTest, GridsWiderThanTheDialogScrollInsideIt)
         EXPECT_TRUE(grid->GetParent()->GetScreenRect().Contains(shown)) << "page " << page;
         EXPECT_GT(grid->GetGridWindow()->GetClientSize().y, 3 * grid->GetDefaultRowSize()) << "page " << page;
         if (page == 0)
+        {
             EXPECT_LT(grid->GetGridWindow()->GetClientSize().x, columns);
+        }
     }
     viewer->m_notebook->SetSelection(0);
     SaveShot(viewer, "browser_ui_aircraft_viewer_wide.png");
