@@ -91,7 +91,6 @@ public:
     bool IsColumnReadOnly(int col) const override;
     // Writes the cell of the row's record (WriteRecord).
     bool SetCellText(size_t row, size_t col, const wxString& text, wxString& refusal) override;
-    bool LetsTextOverflowIntoEmptyCells() const override { return true; }
 
 private:
     using Page = std::vector<wxArrayString>;

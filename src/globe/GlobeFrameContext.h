@@ -17,6 +17,10 @@ struct GlobeFrameContext : GlobeLayerContext
     LabelRenderer* m_labels = nullptr;
     // The frame's perspective and the 2-D overlay on top of it; set once the viewport is.
     const GlobeProjection* m_projection = nullptr;
+    // Viewport pixels per window pixel: 2 on a display scaled by two. What layers draw
+    // at a size in pixels (texts, points, line widths) is multiplied by it, so that it
+    // keeps its size beside the window's own texts.
+    double m_pixelScale = 1.0;
     // The view's heading in degrees, read where it is drawn: the input step may turn
     // it after the camera has been placed for the frame.
     const float* m_heading = nullptr;

@@ -1,6 +1,7 @@
 // Window-test helpers: letting events run, reading back what the screen really shows.
 #include "support/ScreenPixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/ScreenCapture.h"
@@ -45,12 +46,49 @@ int PixelsOf(const wxImage& image, const wxColour& colour, int tolerance)
     return count;
 }
 
+bool IsInk(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 110;
+}
+
 int InkIn(const wxImage& image)
 {
     int ink = 0;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 110)
+            if (IsInk(image, x, y))
                 ++ink;
     return ink;
+}
+
+int FirstInkColumn(const wxImage& image)
+{
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (IsInk(image, x, y))
+                return x;
+    return -1;
+}
+
+bool InkEndsInDots(const wxImage& image)
+{
+    int top = image.GetHeight();
+    int bottom = -1;
+    int last = -1;
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (IsInk(image, x, y))
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                last = x;
+            }
+    if (bottom <= top || last >= image.GetWidth() - 1)
+        return false;
+    // The last two columns of ink lie in the lowest third of the text's height.
+    for (int x = last - 1; x <= last; ++x)
+        for (int y = top; y < bottom - (bottom - top) / 3; ++y)
+            if (IsInk(image, x, y))
+                return false;
+    return true;
 }

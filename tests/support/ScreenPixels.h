@@ -36,3 +36,9 @@ int PixelsOf(const wxImage& image, const wxColour& colour, int tolerance = 12);
 
 // Dark pixels: the ink of drawn text.
 int InkIn(const wxImage& image);
+bool IsInk(const wxImage& image, int x, int y);
+// The first column from the left that holds ink; -1 when none does.
+int FirstInkColumn(const wxImage& image);
+// Whether the text drawn in the image ends in an ellipsis: its last ink is dots on the
+// line its letters stand on, short of the image's right edge (not a letter cut there).
+bool InkEndsInDots(const wxImage& image);

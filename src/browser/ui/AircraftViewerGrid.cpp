@@ -24,6 +24,10 @@ AircraftViewerGrid::AircraftViewerGrid(wxWindow* parent, wxWindowID id, const wx
     m_rows = rows.get();
     m_table = new PullGridTable(std::move(rows));
     SetTable(m_table, true, wxGridSelectCells);
+    // The grid takes the room its page gives it and scrolls inside it. Its best size
+    // holds every column and row, and as its least size it would make the dialog's
+    // layout wider than the dialog: the last columns would lie past its edge, cut.
+    SetMinSize(wxSize(kLeastSide, kLeastSide));
 }
 
 void AircraftViewerGrid::Load(int32_t aircraftId)

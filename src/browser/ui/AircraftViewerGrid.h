@@ -35,6 +35,9 @@ public:
     virtual void OnCellChange(wxGridEvent& event);
     virtual void OnCellSelected(wxGridEvent& event);
 
+    // The least width and height the grid asks of its page.
+    static constexpr int kLeastSide = 100;
+
 private:
     void OnLabelLeftClick(wxGridEvent& event);
     void OnCellChangeEvent(wxGridEvent& event) { OnCellChange(event); }

@@ -28,6 +28,7 @@ void AircraftLayer::Draw(const GlobeFrameContext& frame)
     glPushMatrix();
     if (frame.m_projection)
         frame.m_projection->LoadPerspective();
+    m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
     DrawAircraft(frame);
     glPopMatrix();
 }
@@ -40,7 +41,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
-    glLineWidth(2.0f);
+    glLineWidth(static_cast<float>(2.0 * m_pixelScale));
 
     const GlMatrices matrices = GlMatrices::Current();
     m_screen = matrices.Screen();
@@ -84,7 +85,7 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
     GlobeMarker marker(context.m_camera);
     marker.m_colour = plan->colour.ToWx();
     marker.m_markerType = plan->markerType;
-    marker.m_size = 8.0f;
+    marker.m_size = static_cast<float>(8.0 * m_pixelScale);
     marker.m_position = plan->point;
     marker.m_radialReference = plan->point * 100.0;
     marker.m_track = plan->track;

@@ -12,7 +12,7 @@ class zrAircraftListIDManager;
 
 // Drawn after the labels, with the frame's perspective loaded afresh and the camera's
 // model-view; leaves texturing off, blending and line smoothing on and the
-// line width at 2. Reads the lists and the settings afresh every frame and changes
+// line width at 2 window pixels. Reads the lists and the settings afresh every frame and changes
 // neither. Everything of a frame is gathered first and drawn in one batch: the
 // points of the point markers, then every line in the order of the aircraft (each
 // aircraft's distance line, marker, leader line, trail and height lines).
@@ -45,4 +45,7 @@ private:
     // This frame's projection, for merging trail points.
     ScreenTransform m_screen;
     double m_pixelsPerKilometre = 0; // at the nearest the globe comes, in the middle of the view
+    // Viewport pixels per window pixel: the point markers and the line width are sizes
+    // in window pixels.
+    double m_pixelScale = 1.0;
 };

@@ -6,6 +6,8 @@
 #include <FTGL/ftgl.h>
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "globe/LabelLines.h"
@@ -18,6 +20,7 @@ namespace
 {
 
 bool g_fontPrepared = false;
+unsigned int g_faceSize = 0; // the size set last; 0 before the first
 bool g_fontErrorShown = false;
 std::string g_fontPath;
 
@@ -41,10 +44,17 @@ void DestroyDefaultViewFont()
     DefaultViewFont = nullptr;
     g_fontPath.clear();
     g_fontPrepared = false;
+    g_faceSize = 0;
     g_fontErrorShown = false;
 }
 
-bool PrepareDefaultViewFont()
+unsigned int DefaultViewFontSizeFor(double pixelScale)
+{
+    const long size = std::lround(kDefaultViewFontSize * (pixelScale > 0 ? pixelScale : 1.0));
+    return static_cast<unsigned int>(std::clamp(size, 1L, 16L * kDefaultViewFontSize));
+}
+
+bool PrepareDefaultViewFont(unsigned int size)
 {
     if (!DefaultViewFont)
         return false;
@@ -65,8 +75,13 @@ bool PrepareDefaultViewFont()
     if (!g_fontPrepared)
     {
         g_fontPrepared = true;
-        DefaultViewFont->FaceSize(kDefaultViewFontSize, 72);
         DefaultViewFont->UseDisplayList(true);
+    }
+    // A window moved to a display of another scale asks for another size.
+    if (size != g_faceSize)
+    {
+        g_faceSize = size;
+        DefaultViewFont->FaceSize(size, 72);
     }
     return true;
 }
@@ -76,7 +91,7 @@ int DefaultViewFontLineSpacing()
     return DefaultViewFont ? LabelLineHeight(DefaultViewFont->LineHeight()) : 0;
 }
 
-void DrawScreenText(const wxString& text, float x, float y, const wxColour& colour)
+void DrawScreenText(const wxString& text, float x, float y, const wxColour& colour, double pixelScale)
 {
     if (!DefaultViewFont || !g_fontPrepared)
         return;
@@ -87,7 +102,7 @@ void DrawScreenText(const wxString& text, float x, float y, const wxColour& colo
     {
         if (lines[k].empty())
             continue;
-        DefaultViewFont->Render(lines[k].wc_str(), -1, FTPoint(ScreenTextLineX(x), ScreenTextLineY(y, k, spacing), 0),
+        DefaultViewFont->Render(lines[k].wc_str(), -1, FTPoint(ScreenTextLineX(x, pixelScale), ScreenTextLineY(y, k, spacing), 0),
                                 FTPoint(0, 0, 0), FTGL::RENDER_ALL);
     }
 }

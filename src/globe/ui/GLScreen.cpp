@@ -287,6 +287,7 @@ void GLScreen::DrawFrame(bool applyInput)
     glViewport(0, 0, width, height);
     const GlobeProjection projection(width, height);
     frame.m_projection = &projection;
+    frame.m_pixelScale = scale;
     projection.LoadPerspective();
     glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -18,7 +18,7 @@ void LabelLayer::Draw(const GlobeFrameContext& frame)
         labels.ProjectLabels(*frame.m_camera);
     frame.m_projection->BeginOverlay2D();
     glLoadIdentity();
-    labels.DrawLabels();
+    labels.DrawLabels(frame.m_pixelScale);
     labels.ClearLabels();
     frame.m_projection->EndOverlay2D();
     glPopMatrix();

@@ -112,7 +112,7 @@ void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
     }
 }
 
-bool LabelRenderer::ComposeText(const QueuedLabel& label)
+bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale)
 {
     if (!m_composeText || !m_canvas.HasGlyphs())
         return false;
@@ -125,18 +125,19 @@ bool LabelRenderer::ComposeText(const QueuedLabel& label)
             if (c.GetValue() > 0xFF)
                 return false;
     for (size_t k = 0; k < lines.size(); ++k)
-        m_canvas.AddLine(lines[k], ScreenTextLineX(x), ScreenTextLineY(y, k, spacing), label.colour);
+        m_canvas.AddLine(lines[k], ScreenTextLineX(x, pixelScale), ScreenTextLineY(y, k, spacing), label.colour);
     return true;
 }
 
-void LabelRenderer::DrawLabels()
+void LabelRenderer::DrawLabels(double pixelScale)
 {
-    if (!PrepareDefaultViewFont())
+    const unsigned int size = DefaultViewFontSizeFor(pixelScale);
+    if (!PrepareDefaultViewFont(size))
         return;
-    if (m_composeText && !m_glyphsTried)
+    if (m_composeText && m_glyphSize != size)
     {
-        m_glyphsTried = true;
-        m_canvas.LoadGlyphs(DefaultViewFontPath(), kDefaultViewFontSize);
+        m_glyphSize = size;
+        m_canvas.LoadGlyphs(DefaultViewFontPath(), size);
     }
     // The texts' own steps (the canvas, the font) put back what they change.
     const GlSavedState depth(GlSavedState::kDepthTest | GlSavedState::kDepthWrites);
@@ -149,12 +150,12 @@ void LabelRenderer::DrawLabels()
     {
         if (!label->visible || (label->screenX == -1 && label->screenY == -1))
             continue;
-        if (ComposeText(*label))
+        if (ComposeText(*label, pixelScale))
             continue;
         // Drawn through the font, after the texts before it: the queue's order stays.
         m_canvas.Flush();
         DrawScreenText(label->text, static_cast<float>(label->screenX), static_cast<float>(label->screenY),
-                       label->colour);
+                       label->colour, pixelScale);
     }
     m_canvas.Flush();
 }

@@ -46,9 +46,10 @@ public:
     // projected; one beyond the far plane gets the position (-1, -1).
     void ProjectLabels(const GlobeCamera& camera);
     // Draws every visible, projected label in queue order, without touching the depth
-    // buffer (what is drawn later covers the texts). The first call of a run with a
-    // broken font ends the program (see PrepareDefaultViewFont).
-    void DrawLabels();
+    // buffer (what is drawn later covers the texts), at the label font's size times
+    // the viewport's pixels per window pixel. The first call of a run with a broken
+    // font ends the program (see PrepareDefaultViewFont).
+    void DrawLabels(double pixelScale = 1.0);
     void ClearLabels();
 
     const std::vector<std::unique_ptr<QueuedLabel>>& Labels() const { return m_labels; }
@@ -61,9 +62,9 @@ public:
 private:
     // Adds the text to the picture; false (nothing added) when the glyphs lack a
     // character or there are none.
-    bool ComposeText(const QueuedLabel& label);
+    bool ComposeText(const QueuedLabel& label, double pixelScale);
 
     std::vector<std::unique_ptr<QueuedLabel>> m_labels;
     LabelTextCanvas m_canvas; // its glyphs made at the first drawing
-    bool m_glyphsTried = false;
+    unsigned int m_glyphSize = 0; // the size its glyphs were made at; 0 before the first drawing
 };

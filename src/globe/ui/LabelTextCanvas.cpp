@@ -32,6 +32,7 @@ inline uint32_t Scale(uint32_t a, uint32_t b)
 bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
 {
     m_glyphsLoaded = false;
+    m_glyphs.fill(Glyph{}); // none left from another size
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;

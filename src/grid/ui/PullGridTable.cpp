@@ -78,6 +78,16 @@ wxGridCellAttr* PullGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrK
     return attr;
 }
 
+void PullGridTable::SetView(wxGrid* grid)
+{
+    wxGridTableBase::SetView(grid);
+    // Centred and cut on both sides, a text loses its start, which says most about it.
+    if (grid)
+        grid->SetDefaultCellFitMode(m_source->LetsTextOverflowIntoEmptyCells()
+                                        ? wxGridFitMode::Overflow()
+                                        : wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+}
+
 void PullGridTable::TellCount(int32_t& told, int now, wxGridTableRequest appended, wxGridTableRequest deleted)
 {
     const GridCountChange change = GridCountChange::Between(told, now);

@@ -34,6 +34,11 @@ public:
     // A new attribute of the source's cell style; the grid's own attributes when the
     // source gives the cell no style. Cells of read-only columns are read-only.
     wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind kind) override;
+    // Keeps every text of its grid within its own cell: a text wider than its cell
+    // shows its start and ends in an ellipsis (a text that fits keeps the cell's
+    // alignment). Only a source that lets texts overflow has them run on into empty
+    // neighbours instead.
+    void SetView(wxGrid* grid) override;
 
     void SetRefusalHandler(RefusalHandler handler) { m_onRefused = std::move(handler); }
     // The text of the last edit offered to the source, written or refused.

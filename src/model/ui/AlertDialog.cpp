@@ -12,9 +12,9 @@ AlertDialog::AlertDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     : wxDialog(parent, id, title, pos, size, style, name)
 {}
 
-wxStaticText* AlertDialog::AddLine(const wxString& text, int y)
+wxStaticText* AlertDialog::AddLine(const wxString& text)
 {
-    auto* line = new wxStaticText(this, wxID_ANY, text, wxPoint(0, y), wxSize(200, 20), wxALIGN_CENTRE, "staticText");
+    auto* line = new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
     // Mouse events do not travel up to the parent, so the texts forward their clicks.
     line->Bind(wxEVT_LEFT_DOWN, &AlertDialog::OnLeftDown, this);
     return line;

@@ -11,8 +11,8 @@ public:
     AlertDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                 long style, const wxString& name);
 
-    // A centred line of text at (0, y), 200 by 20.
-    wxStaticText* AddLine(const wxString& text, int y);
+    // A centred line of text; its owner gives it its place and size.
+    wxStaticText* AddLine(const wxString& text);
 
 private:
     void OnLeftDown(wxMouseEvent& event);

@@ -4,7 +4,10 @@
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
+
+#include "model/AlertNoticeLayout.h"
 
 WindowAlertNotifier::WindowAlertNotifier(wxWindow* parent) : m_parent(parent) {}
 
@@ -41,9 +44,14 @@ void WindowAlertNotifier::PlaySound()
     m_sound.Play();
 }
 
-wxPoint WindowAlertNotifier::NoticePosition(const wxRect& display)
+wxPoint WindowAlertNotifier::NoticePosition(const wxRect& display, const wxSize& notice)
 {
-    return wxPoint(display.x + display.width - 251, display.y + display.height - 171);
+    AlertNoticeLayout layout;
+    layout.m_width = notice.x;
+    layout.m_height = notice.y;
+    wxPoint at;
+    layout.Position(display.x, display.y, display.width, display.height, at.x, at.y);
+    return at;
 }
 
 void WindowAlertNotifier::ShowNotice(const wxString& first, const wxString& second, const wxString& third)
@@ -51,14 +59,24 @@ void WindowAlertNotifier::ShowNotice(const wxString& first, const wxString& seco
     // One notice at a time: a new alert replaces the one still on the screen.
     CloseNotice();
 
-    const wxPoint position = NoticePosition(wxDisplay(0u).GetGeometry());
-    auto* notice =
-        new AlertDialog(m_parent.get(), wxID_ANY, wxString(), position, wxSize(200, 70), wxSTAY_ON_TOP, "dialog");
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    auto* notice = new AlertDialog(m_parent.get(), wxID_ANY, wxString(), NoticePosition(display), wxSize(200, 70),
+                                   wxSTAY_ON_TOP, "dialog");
     m_notice = notice;
     notice->SetBackgroundColour(wxColour(255, 0, 0));
-    notice->AddLine(first, 5);
-    notice->AddLine(second, 25);
-    notice->AddLine(third, 45);
+    // The lines and the notice grow with the texts' font (a display scaled by two, a
+    // desktop's large text), so that no line is cut.
+    wxStaticText* lines[AlertNoticeLayout::kLines] = {notice->AddLine(first), notice->AddLine(second),
+                                                      notice->AddLine(third)};
+    wxSize needed;
+    for (wxStaticText* line : lines)
+        needed.IncTo(line->GetBestSize());
+    const AlertNoticeLayout layout = AlertNoticeLayout::For(needed.y, needed.x);
+    for (int i = 0; i < AlertNoticeLayout::kLines; ++i)
+        lines[i]->SetSize(0, layout.m_lineTops[i], layout.m_width, layout.m_lineHeight);
+    const wxSize size(layout.m_width, layout.m_height);
+    const wxPoint position = NoticePosition(display, size);
+    notice->SetSize(wxRect(position, size));
     notice->SetTransparent(190);
     notice->Show();
     // GTK centres a dialog on its parent as it maps it; once that is done, put the

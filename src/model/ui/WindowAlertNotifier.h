@@ -24,8 +24,8 @@ public:
     AlertDialog* GetNotice() const { return m_notice.get(); }
     AlsaSound& GetSound() { return m_sound; }
 
-    // Where the notice stands for a display rectangle (the taskbar area included).
-    static wxPoint NoticePosition(const wxRect& display);
+    // Where a notice of the size stands for a display rectangle (the taskbar area included).
+    static wxPoint NoticePosition(const wxRect& display, const wxSize& notice = wxSize(200, 70));
 
 private:
     AlsaSound m_sound;

@@ -406,6 +406,47 @@ TEST_F(AircraftViewerTest, ShowsItsFlightChoiceAndFlightColumnsWhole)
     viewer->Destroy();
 }
 
+TEST_F(AircraftViewerTest, GridsWiderThanTheDialogScrollInsideIt)
+{
+    // Positions and speeds as the recorder stores them, with all their digits: the
+    // flights grid's columns together are far wider than the dialog.
+    ASSERT_TRUE(m_log.Db().Execute(
+        "UPDATE Flights SET FirstLat = 51.4712345678901, LastLat = 52.1098765432109, FirstLon = -0.4512345678901, "
+        "LastLon = 0.2012345678901, FirstGroundSpeed = 180.123456789, LastGroundSpeed = 420.987654321;"));
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    viewer->Show();
+    ProcessEventsFor(200);
+    const wxRect dialog(viewer->GetClientAreaOrigin() + viewer->GetScreenPosition(), viewer->GetClientSize());
+    for (int page : {0, 1})
+    {
+        viewer->m_notebook->SetSelection(page);
+        ProcessEventsFor(100);
+        AircraftViewerGrid* grid = page == 0 ? static_cast<AircraftViewerGrid*>(viewer->m_flightsGrid)
+                                             : static_cast<AircraftViewerGrid*>(viewer->m_sessionsGrid);
+        int columns = 0;
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            columns += grid->GetColSize(c);
+        if (page == 0)
+        {
+            ASSERT_GT(columns, dialog.width) << "the columns fit: nothing to show";
+        }
+        // The whole grid, its scroll bars included, lies inside its page and the dialog;
+        // its last columns are reached by scrolling.
+        const wxRect shown = grid->GetScreenRect();
+        EXPECT_TRUE(dialog.Contains(shown)) << "page " << page << ": the grid reaches past the dialog's edge, "
+                                            << shown.GetRight() << " > " << dialog.GetRight();
+        EXPECT_TRUE(grid->GetParent()->GetScreenRect().Contains(shown)) << "page " << page;
+        EXPECT_GT(grid->GetGridWindow()->GetClientSize().y, 3 * grid->GetDefaultRowSize()) << "page " << page;
+        if (page == 0)
+        {
+            EXPECT_LT(grid->GetGridWindow()->GetClientSize().x, columns);
+        }
+    }
+    viewer->m_notebook->SetSelection(0);
+    SaveShot(viewer, "browser_ui_aircraft_viewer_wide.png");
+    viewer->Destroy();
+}
+
 TEST_F(AircraftViewerTest, AFlightChoiceOfThirtyThousandFlightsOpensAndPicks)
 {
     AnswerMessageBoxes answers(wxID_NO);

@@ -340,6 +340,41 @@ TEST_F(ReporterCtrlTest, AnEditTheFileRefusesPutsTheOldValueBackAndTellsTheUser)
     EXPECT_EQ(aircraft->GetCellValue(1, registration), "g-abxy");
 }
 
+// A country far wider than its saved column, beside a registration and beside none.
+class ReporterLongTextTest : public ReporterFixture
+{
+protected:
+    ReporterLongTextTest()
+        : ReporterFixture("ReporterAircraftColumnWidths=40,150,150,70,70,90\n", [](SQLiteDatabase& db) {
+              db.Execute("UPDATE Aircraft SET Country = 'United Kingdom of Great Britain' WHERE AircraftID IN (1, 4);");
+          })
+    {}
+};
+
+TEST_F(ReporterLongTextTest, ALongTextStaysInItsOwnCellShowingItsStartAndAnEllipsis)
+{
+    ReporterGrid* aircraft = Grid(ReporterTable::Aircraft);
+    const int country = Column(aircraft, "Country");
+    const int registration = Column(aircraft, "Registration");
+    ASSERT_EQ(registration, country + 1);
+    ASSERT_EQ(Ids(aircraft), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    // The width the user saved stays.
+    EXPECT_EQ(aircraft->GetColSize(country), 70);
+    // Aircraft 4 (row 3) has no registration: nothing of its country runs into that cell.
+    EXPECT_EQ(InkIn(CellPixels(aircraft, 3, registration)), 0);
+    for (int row : {0, 3})
+    {
+        const wxImage cell = CellPixels(aircraft, row, country);
+        EXPECT_LE(FirstInkColumn(cell), 4) << "row " << row;
+        EXPECT_TRUE(InkEndsInDots(cell)) << "row " << row;
+    }
+    // Aircraft 1's registration shows whole, from its own cell's start.
+    const wxImage shown = CellPixels(aircraft, 0, registration);
+    EXPECT_GT(InkIn(shown), 0);
+    EXPECT_FALSE(InkEndsInDots(shown));
+    SaveShot(m_frame, "browser_ui_reporter_long_country.png");
+}
+
 class ReporterWidthsTest : public ReporterFixture
 {
 protected:

@@ -617,3 +617,51 @@ TEST(GlobeProgramTest, MissingPictureEndsTheRealProgramWithExitCodeOne)
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_FALSE(sessions[0][0].empty());
 }
+
+TEST_F(GLScreenTest, LabelsAndPointMarkersKeepTheirSizeInTheWindowOnAScaledDisplay)
+{
+    // Looking straight down at an aircraft without a track: a point marker in the middle
+    // of the view, its callsign to the right of it. The screenshot is in the window's
+    // pixels, which a display scaled by two draws with four viewport pixels each.
+    const LatLon at = CellCentre(false, 20, 40);
+    StartConfig(CameraIni(at, 8000) + "LabelsOn=1\nMarkerType=4\n");
+    g_globalConfig->AircraftLabelFormatString = "#c";
+    g_globalConfig->ADSBLevelColour = ConfigColour(255, 255, 255);
+    g_globalConfig->ADSBTextColour = ConfigColour(255, 255, 0);
+    StartSession();
+    TestAircraft(AddPositionedAircraft(*m_session->m_aircraftList, 0x400001, at.latitude, at.longitude),
+                 m_session->m_aircraftList->GetColumns())
+        .Text(colCallsign, "HHHH")
+        .Time(colLastUpdated, Clock::Now());
+    OpenView();
+    ASSERT_TRUE(DrawFrames(2));
+    const wxImage shot = m_view->TakeScreenshot();
+    ASSERT_EQ(shot.GetSize(), wxSize(800, 600));
+    const char* scale = getenv("GDK_SCALE");
+    EXPECT_TRUE(shot.SaveFile(wxString::Format(SKYLOOM_BINARY_DIR "/globe_ui_label_size_x%s.png", scale ? scale : "1"),
+                              wxBITMAP_TYPE_PNG));
+    auto near = [&shot](int x, int y, const wxColour& c) {
+        return std::abs(shot.GetRed(x, y) - c.Red()) < 60 && std::abs(shot.GetGreen(x, y) - c.Green()) < 60 &&
+               std::abs(shot.GetBlue(x, y) - c.Blue()) < 60;
+    };
+    // The label: capitals of a 12-pixel font, about 9 pixels high, from 3 pixels right
+    // of the aircraft up from its height.
+    int top = 600;
+    int bottom = -1;
+    for (int y = 300 - 40; y < 300 + 10; ++y)
+        for (int x = 400 + 6; x < 400 + 80; ++x)
+            if (near(x, y, wxColour(255, 255, 0)))
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "no label";
+    EXPECT_GE(bottom - top + 1, 8) << "the label's capitals are drawn smaller than the window's text";
+    EXPECT_LE(bottom - top + 1, 12);
+    // The point marker: 8 pixels across.
+    int across = 0;
+    for (int x = 400 - 12; x <= 400 + 12; ++x)
+        across += near(x, 300, wxColour(255, 255, 255));
+    EXPECT_GE(across, 6) << "the marker is drawn smaller";
+    EXPECT_LE(across, 11);
+}

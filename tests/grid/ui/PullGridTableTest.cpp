@@ -14,6 +14,7 @@
 #include "grid/TextPageSource.h"
 #include "grid/ui/PullGridTable.h"
 #include "support/GuiEvents.h"
+#include "support/ScreenPixels.h"
 
 namespace
 {
@@ -209,6 +210,50 @@ TEST_F(PullGridTableTest, AResyncTellsTheGridOfColumnsAppendedAndDeletedAtTheEnd
     EXPECT_EQ(m_grid->GetNumberRows(), 2);
     EXPECT_EQ(m_grid->GetCellValue(1, 0), "2");
     wxYield();
+}
+
+TEST_F(PullGridTableTest, ATextWiderThanItsCellShowsItsStartAndEndsInAnEllipsis)
+{
+    // The same text in a narrow column and in a wide one, centred as the aircraft grid
+    // centres its cells.
+    const wxString text = "British Airways Shuttle";
+    m_page->m_rows = {{text, "", ""}, {"", text, ""}};
+    m_table->Resync();
+    m_grid->SetDefaultCellBackgroundColour(*wxWHITE);
+    m_grid->SetDefaultCellTextColour(*wxBLACK);
+    m_grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    m_grid->SetColSize(0, 70);
+    m_grid->SetColSize(1, 300);
+    m_grid->SetRowLabelSize(0);
+    m_grid->SetGridCursor(1, 2); // its frame over an empty cell, away from the texts
+    WaitForPaint(m_grid->GetGridWindow());
+    auto cell = [&](int row, int col) {
+        const wxRect rect = m_grid->CellToRect(row, col);
+        // Inside the grid lines.
+        return CaptureWindow(m_grid->GetGridWindow(), wxRect(rect.x, rect.y, rect.width - 1, rect.height - 1));
+    };
+    const wxImage narrow = cell(0, 0);
+    const wxImage wide = cell(1, 1);
+    ASSERT_TRUE(narrow.IsOk() && wide.IsOk());
+    const int narrowStart = FirstInkColumn(narrow);
+    const int wideStart = FirstInkColumn(wide);
+    ASSERT_GE(narrowStart, 0);
+    ASSERT_GT(wideStart, 10) << "the whole text is centred in the wide cell";
+    // The narrow cell begins as the whole text begins: its first letters, at its left.
+    EXPECT_LE(narrowStart, 6);
+    int both = 0;
+    int either = 0;
+    for (int dx = 0; dx < 16; ++dx)
+        for (int y = 0; y < narrow.GetHeight(); ++y)
+        {
+            const bool a = IsInk(narrow, narrowStart + dx, y);
+            const bool b = IsInk(wide, wideStart + dx, y);
+            both += a && b;
+            either += a || b;
+        }
+    EXPECT_GE(both * 10, either * 9) << "the narrow cell does not show the text's start";
+    // An ellipsis ends it, not a letter cut at the cell's edge.
+    EXPECT_TRUE(InkEndsInDots(narrow));
 }
 
 TEST_F(PullGridTableTest, OnlyASourceThatLetsTextsOverflowHasEmptyCells)

@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -15,6 +16,7 @@
 #include "model/AircraftAlerts.h"
 #include "model/ui/ModelWindowServices.h"
 #include "model/ui/WindowAlertNotifier.h"
+#include "support/ScreenCapture.h"
 #include "support/TempDir.h"
 
 namespace
@@ -106,6 +108,62 @@ TEST_F(NoticeTest, TheNoticeIsARedBoxWithThreeLinesAtTheBottomRight)
         }
     EXPECT_EQ(texts, (std::vector<wxString>{"Found Hex Code:", "3C4A21", "D-ABCD DLH123"}));
     EXPECT_EQ(tops, (std::vector<int>{5, 25, 45}));
+}
+
+TEST_F(NoticeTest, EveryLineShowsWholeInTheFontOfTheDisplay)
+{
+    // Run on a display scaled by two too, where the window's texts are twice as large.
+    WindowAlertNotifier notifier(m_frame);
+    notifier.ShowNotice("Found Hex Code:", "3C4A21", "G-EZUA EZY12AB");
+    AlertDialog* notice = notifier.GetNotice();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return notice->IsShownOnScreen(); }, 2000));
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    // Its right and bottom edges stand where a notice of the default size has them.
+    EXPECT_TRUE(PumpUntil(
+        [&] { return notice->GetScreenRect().GetBottomRight() == display.GetBottomRight() - wxPoint(51, 101); },
+        2000))
+        << notice->GetScreenRect().GetRight() << "," << notice->GetScreenRect().GetBottom();
+    std::vector<wxRect> lines;
+    for (wxWindow* child : notice->GetChildren())
+        if (auto* text = wxDynamicCast(child, wxStaticText))
+        {
+            const wxRect area = text->GetRect();
+            const wxSize needed = text->GetBestSize();
+            EXPECT_GE(area.height, needed.y) << text->GetLabel();
+            EXPECT_GE(area.width, needed.x) << text->GetLabel();
+            EXPECT_TRUE(wxRect(notice->GetClientSize()).Contains(area)) << text->GetLabel();
+            lines.push_back(area);
+        }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_LE(lines[0].GetBottom(), lines[1].GetTop());
+    EXPECT_LE(lines[1].GetBottom(), lines[2].GetTop());
+
+    // On the screen (the server's pixels, more of them on a scaled display): three bands
+    // of dark text on the red, the third (capitals and digits) as high as the second.
+    PumpUntil([] { return false; }, 200);
+    const double scale = notice->GetContentScaleFactor();
+    const wxRect area = notice->GetScreenRect();
+    const wxImage shot = CaptureScreen(wxRect(wxRound(area.x * scale), wxRound(area.y * scale),
+                                              wxRound(area.width * scale), wxRound(area.height * scale)));
+    ASSERT_TRUE(shot.IsOk());
+    wxInitAllImageHandlers();
+    EXPECT_TRUE(shot.SaveFile(wxString::Format(SKYLOOM_BINARY_DIR "/model_ui_alert_notice_x%g.png", scale),
+                              wxBITMAP_TYPE_PNG));
+    std::vector<std::pair<int, int>> bands; // first and last row with text
+    for (int y = 0; y < shot.GetHeight(); ++y)
+    {
+        bool text = false;
+        for (int x = 0; x < shot.GetWidth() && !text; ++x)
+            text = shot.GetRed(x, y) < 128;
+        if (text && (bands.empty() || bands.back().second < y - 1))
+            bands.emplace_back(y, y);
+        else if (text)
+            bands.back().second = y;
+    }
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_GE(bands[2].second - bands[2].first, bands[1].second - bands[1].first) << "the third line is cut";
+    EXPECT_LT(bands[2].second, shot.GetHeight() - 2);
 }
 
 TEST_F(NoticeTest, ASecondAlertReplacesTheNoticeStillShown)
