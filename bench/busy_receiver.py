@@ -37,35 +37,12 @@ import tempfile
 import threading
 import time
 
+# The working folder, the programs and the waits as the globe CPU benchmark has them.
+from globe_cpu import find_program, make_working_folder, wait_for
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 FEED_PORT = 30003
-
-
-def find_program(build, name):
-    for candidate in (os.path.join(build, name), os.path.join(build, "src", name),
-                      os.path.join(build, "tools", "qelx-sim", name)):
-        if os.access(candidate, os.X_OK):
-            return candidate
-    sys.exit(f"busy_receiver: {name} is not built in {build}")
-
-
-def make_working_folder(folder, run_dir):
-    for entry in os.listdir(run_dir):
-        if entry == "config.ini" or entry.startswith("Qelx.sqb"):
-            continue
-        os.symlink(os.path.join(run_dir, entry), os.path.join(folder, entry))
-    made = ""
-    made_path = os.path.join(run_dir, "config.ini")
-    if os.path.exists(made_path):
-        with open(made_path, encoding="utf-8") as f:
-            made = f.read()
-    # Root keys first: the made file holds only sections. No first-run question;
-    # the camera over the simulated traffic.
-    root = ("FirstRun=0\nLastRunVersion=1.1.4\nCameraLatitude=51.500000\nCameraLongitude=-0.500000\n"
-            "CameraAltitude=6971.000000\nCameraHeading=0.000000\nCameraPitch=90.000000\n")
-    with open(os.path.join(folder, "config.ini"), "w", encoding="utf-8") as f:
-        f.write(root + made)
 
 
 def cpu_ticks(pid):
@@ -75,15 +52,6 @@ def cpu_ticks(pid):
         return int(fields[11]) + int(fields[12])
     except OSError:
         return 0
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.2)
-    return condition()
 
 
 class FeedCounter(threading.Thread):

@@ -46,7 +46,7 @@ def find_program(build, name):
                       os.path.join(build, "tools", "qelx-sim", name)):
         if os.access(candidate, os.X_OK):
             return candidate
-    sys.exit(f"globe_cpu: {name} is not built in {build}")
+    sys.exit(f"{os.path.basename(sys.argv[0])}: {name} is not built in {build}")
 
 
 def build_swap_counter(folder):
@@ -56,7 +56,7 @@ def build_swap_counter(folder):
     return library
 
 
-def make_working_folder(folder, run_dir, low_spec):
+def make_working_folder(folder, run_dir):
     for entry in os.listdir(run_dir):
         if entry == "config.ini" or entry.startswith("Qelx.sqb"):
             continue
@@ -168,7 +168,7 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
     try:
         work = os.path.join(folder, "work")
         os.mkdir(work)
-        make_working_folder(work, args.run_dir, args.low_spec)
+        make_working_folder(work, args.run_dir)
         link = os.path.join(folder, "ttyQELX1")
         rate = args.rate if args.rate else max(50, 2 * aircraft)
         total = args.warm_up + args.seconds + 60
