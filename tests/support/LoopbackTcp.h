@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -107,6 +108,12 @@ public:
     }
     ~SilentListener() { close(m_socket); }
     uint16_t Port() const { return m_port; }
+    // Whether a connection waits to be accepted: someone has asked.
+    bool Asked() const
+    {
+        pollfd waiting{m_socket, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
 
 private:
     int m_socket = -1;

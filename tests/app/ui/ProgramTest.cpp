@@ -176,6 +176,16 @@ bool WaitUpTo(Condition condition, int milliseconds)
     }
     return true;
 }
+
+// Waits up to 30 s for the program to end, then kills it; whether it ended by itself.
+bool WaitForEndOrKill(pid_t pid, int& status)
+{
+    if (WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000))
+        return true;
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
 } // namespace
 
 // SIGTERM (a desktop logout) and SIGINT (Ctrl-C) close the program as its close box
@@ -227,12 +237,7 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
                 20000);
         kill(pid, c.signal);
         int status = -1;
-        const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
-        if (!ended)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
+        const bool ended = WaitForEndOrKill(pid, status);
         ASSERT_TRUE(recording);
         EXPECT_TRUE(dialogShown);
         ASSERT_TRUE(ended) << "the program did not end";
@@ -275,41 +280,6 @@ std::vector<std::string> ToolkitComplaints(const std::string& errors)
             complaints.push_back(line);
     return complaints;
 }
-
-// A loopback port that takes connections (the system completes them) and never
-// answers: a request to it waits for its time-out.
-class SilentServer
-{
-public:
-    SilentServer()
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            listen(m_socket, 8) != 0 || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-    }
-    ~SilentServer()
-    {
-        if (m_socket >= 0)
-            close(m_socket);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    // Whether a connection waits to be accepted.
-    bool Asked() const
-    {
-        pollfd waiting{m_socket, POLLIN, 0};
-        return poll(&waiting, 1, 0) == 1;
-    }
-
-private:
-    int m_socket = -1;
-    uint16_t m_port = 0;
-};
 
 bool LogHasLine(const std::string& log, const std::string& text)
 {
@@ -368,12 +338,7 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
         RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py", "--press-return", ""});
     }
     int status = -1;
-    const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
-    if (!ended)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    const bool ended = WaitForEndOrKill(pid, status);
     ASSERT_TRUE(recording);
     ASSERT_TRUE(messageShown);
     EXPECT_GT(fedWhileOpen, 0u) << "the ticks stopped while the message was open";
@@ -466,9 +431,9 @@ TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
                                                std::vector<std::string>{"--aircraft", "5", "--duration", "120"});
         // No receiver on any port: the program asks for one.
         ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
-        SilentServer updateService;
+        SilentListener updateService;
         ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", c.stage == Stage::UpdateCheck
-                                                                       ? updateService.Url()
+                                                                       ? "http://127.0.0.1:" + std::to_string(updateService.Port())
                                                                        : std::string("http://127.0.0.1:9"));
         const std::string logPath = SkyloomLogPath();
         const std::string flightLog = folder.Dir().File("Qelx.sqb");
@@ -481,12 +446,7 @@ TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
         {
         case Stage::UpdateCheck: atStage = WaitUpTo([&] { return updateService.Asked(); }, 40000); break;
         case Stage::PortQuestion:
-            atStage = WaitUpTo(
-                [] {
-                    return RunProgram({"/usr/bin/python3", SKYLOOM_SOURCE_DIR "/tests/app/ui/close_window.py",
-                                       "--find", "Skyloom USB Connection Settings"}) == 0;
-                },
-                40000);
+            atStage = WaitUpTo([] { return MessageBoxShown("Skyloom USB Connection Settings"); }, 40000);
             break;
         case Stage::ReceiverRestart: atStage = WaitUpTo([&] { return logHas("Starting Opening"); }, 40000); break;
         case Stage::Shutdown:
@@ -496,12 +456,7 @@ TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
         }
         kill(pid, c.signal);
         int status = -1;
-        const bool ended = WaitUpTo([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
-        if (!ended)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
+        const bool ended = WaitForEndOrKill(pid, status);
         ASSERT_TRUE(atStage);
         ASSERT_TRUE(ended) << "the program did not end";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
