@@ -462,7 +462,10 @@ TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo
     EXPECT_LT(m_server->GetClientCount(), kStalled);
     EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
     EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / 2);
-    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind"));
+    // The shared cap's flush lets the system's socket buffers take in what they can; on
+    // a busy machine that can be a whole queue, so a client's own cap may drop it first.
+    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind") ||
+                log.ContainsSubstring("Client dropped, it is not reading (queue full)"));
 
     clients.clear();
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == 0; }));
