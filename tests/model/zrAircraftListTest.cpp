@@ -331,4 +331,25 @@ TEST_F(zrAircraftListTest, SaveAllAircraftRunsInOneTransaction)
     EXPECT_TRUE(g_database->Rollback());
 }
 
+TEST_F(zrAircraftListTest, SavesFindTheirRowsByAddressWithoutVisitingEveryRecord)
+{
+    List().InsertSession();
+    std::vector<AircraftRecord*> records;
+    for (int32_t address = 1; address <= 300; ++address)
+    {
+        records.push_back(AddAircraft(address));
+        Enter(records.back());
+    }
+    const size_t visited = List().GetRecordsVisited();
+    List().SaveAllAircraft();
+    Enter(AddAircraft(0x4ca3f1));
+    EXPECT_EQ(List().GetRecordsVisited(), visited);
+    // Every row still got the id of its Aircraft row, as the text it was read as.
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ(Cell(records[i], colAircraftID).GetType(), tAcString);
+        EXPECT_EQ(Cell(records[i], colAircraftID).GetAsString(), wxString::Format("%zu", i + 1));
+    }
+}
+
 } // namespace
