@@ -171,12 +171,14 @@ void BM_SaveAllAircraft(benchmark::State& state)
 BENCHMARK(BM_SaveAllAircraft)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same save as the heartbeat runs it: the rows taken on the minute's tick, then
-// written at the next ticks for at most 30 ms each. "start_ms" is the minute's tick's
+// written at the next ticks for at most 30 ms each, each tick one commit. "start_ms" is the minute's tick's
 // share, "longest_ms" the longest tick after it, "ticks" how many it took.
 void BM_MinuteSaveSpread(benchmark::State& state)
 {
     ScopedWorld world;
     world->FirstRun = false;
+    // Commits as the program makes them: into the write-ahead log, without waiting for the disk.
+    g_database->UseWriteAheadLog();
     zrAircraftList list(nullptr);
     FillLiveList(list, static_cast<int>(state.range(0)));
     double start = 0.0, longest = 0.0;
