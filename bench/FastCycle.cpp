@@ -1,4 +1,4 @@
-// Benchmark of the fast cycle: grid refresh, sort and whole cycles at 500 and 10,000 aircraft, closing every flight, Mode-A/C replies.
+// Benchmark of the fast cycle: grid refresh, sort and whole cycles at 500 and 10,000 aircraft, closing every flight, the minute's save (whole and spread), new aircraft, Mode-A/C replies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -155,6 +155,82 @@ void BM_CloseAllFlights(benchmark::State& state)
         std::stod(std::string(g_database->Query("SELECT count(*) FROM Flights WHERE End = '';")[0][0].utf8_str()));
 }
 BENCHMARK(BM_CloseAllFlights)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The minute's save of every aircraft: each row's Aircraft row refreshed and its id put
+// back into the row. state.range(0): aircraft in the list.
+void BM_SaveAllAircraft(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    zrAircraftList list(nullptr);
+    FillLiveList(list, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        list.SaveAllAircraft();
+    state.counters["aircraft"] = static_cast<double>(list.GetCount());
+}
+BENCHMARK(BM_SaveAllAircraft)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same save as the heartbeat runs it: the rows taken on the minute's tick, then
+// written at the next ticks for at most 30 ms each, each tick one commit. "start_ms" is the minute's tick's
+// share, "longest_ms" the longest tick after it, "ticks" how many it took.
+void BM_MinuteSaveSpread(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    // Commits as the program makes them: into the write-ahead log, without waiting for the disk.
+    g_database->UseWriteAheadLog();
+    zrAircraftList list(nullptr);
+    FillLiveList(list, static_cast<int>(state.range(0)));
+    double start = 0.0, longest = 0.0;
+    int ticks = 0;
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
+    for (auto _ : state)
+    {
+        auto t = std::chrono::steady_clock::now();
+        list.StartSavingAllAircraft();
+        start = std::max(start, since(t));
+        ticks = 0;
+        for (bool left = true; left && ticks < 100000; ++ticks)
+        {
+            t = std::chrono::steady_clock::now();
+            left = list.SaveAircraftWithin(std::chrono::milliseconds(30));
+            longest = std::max(longest, since(t));
+        }
+    }
+    state.counters["start_ms"] = start;
+    state.counters["longest_ms"] = longest;
+    state.counters["ticks"] = ticks;
+}
+BENCHMARK(BM_MinuteSaveSpread)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// New aircraft entering the list while the flight log already knows many others (a
+// station's earlier sessions): each one's stored data is looked up and its Aircraft and
+// Flights rows written. state.range(0): Aircraft rows already in the flight log; every
+// iteration enters 1,000 new aircraft, in polls of 100.
+void BM_EnterNewAircraft(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    g_database->Execute(wxString::Format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d) "
+                                         "INSERT INTO Aircraft (ModeS) SELECT printf('%%06X', 0xA00000 + i) FROM n;",
+                                         static_cast<int>(state.range(0))));
+    zrAircraftList list(nullptr);
+    int next = 0;
+    for (auto _ : state)
+    {
+        for (int poll = 0; poll < 10; ++poll)
+        {
+            g_database->Execute("BEGIN TRANSACTION;");
+            for (int m = 0; m < 100; ++m, ++next)
+                list.UpdateFromMessage(FastCycleLine(next, 1));
+            g_database->Execute("END TRANSACTION;");
+        }
+    }
+    state.counters["aircraft"] = static_cast<double>(list.GetCount());
+}
+BENCHMARK(BM_EnterNewAircraft)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Mode-A/C replies over every code a transponder can send (4,096), at 5,000 a second:
 // one fast cycle's 500 replies applied to the session's rows.

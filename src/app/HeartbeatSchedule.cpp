@@ -119,7 +119,10 @@ void HeartbeatSchedule::RunTick()
     if (m_minuteTicks >= kMinutePeriod)
         RunMinuteCycle();
     else
+    {
         ++m_minuteTicks;
+        SaveAircraftLeft();
+    }
 }
 
 void HeartbeatSchedule::ApplyReceiverMode()
@@ -241,6 +244,16 @@ void HeartbeatSchedule::HandOnMessagesLeft()
         return;
     ScopeCount exclusive(m_exclusive);
     m_session.PollReceiver();
+}
+
+void HeartbeatSchedule::SaveAircraftLeft()
+{
+    // The minute's save is bounded per tick as the polls are; what one tick leaves the
+    // next writes.
+    if (!m_session.AircraftLeftToSave())
+        return;
+    ScopeCount exclusive(m_exclusive);
+    m_session.SaveAircraftLeft();
 }
 
 void HeartbeatSchedule::MergeNetworkRecords()

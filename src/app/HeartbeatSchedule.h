@@ -15,7 +15,9 @@ class HeartbeatSession;
 // 101st (first on tick 104), the sharing cycle every 101st, five ticks ahead of it (first
 // on tick 99), and the minute cycle every 601st (first on tick 589). A poll that
 // stopped at its time bound with messages left is followed by another at each next
-// tick, until one finds nothing left (HeartbeatSession::MessagesLeft). Every tick ends
+// tick, until one finds nothing left (HeartbeatSession::MessagesLeft); the minute
+// cycle's save of every aircraft goes on the same way at the next ticks, bounded per
+// tick, until none is left (HeartbeatSession::AircraftLeftToSave). Every tick ends
 // with one round of the feed server's socket work, start-up and nested ticks too, so
 // feed clients are accepted and their queues written out every 100 ms.
 //
@@ -78,6 +80,8 @@ private:
     void RunFastCycle();
     // Between fast cycles: polls again when the last poll stopped with messages left.
     void HandOnMessagesLeft();
+    // Between minute cycles: writes more of the minute's save while some is left.
+    void SaveAircraftLeft();
     void MergeNetworkRecords();
     void UpdateInformationPane();
     void UpdateStatusBar();

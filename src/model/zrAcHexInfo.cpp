@@ -111,11 +111,14 @@ AircraftInfo* zrAcHexInfo::GetAircraftInfo(wxString address) const
         return nullptr;
     }
 
-    // Asked for every new aircraft: prepared once.
+    // Asked for every new aircraft: prepared once. The address is compared exactly;
+    // the flight log's index on ModeS ignores letter case, so the same test made
+    // without case first lets SQLite search that index instead of reading every row
+    // (at 10,000 aircraft a read of the whole table for each new one held the window).
     static const wxString ownSql("SELECT ModeS, Registration, Manufacturer, ICAOTypeCode, Type, Country "
-                                 "FROM Aircraft WHERE ModeS = ? LIMIT 1");
+                                 "FROM Aircraft WHERE ModeS = ? COLLATE NOCASE AND ModeS = ? LIMIT 1");
     SQLiteRows own;
-    g_database->Query(ownSql, {SqlValue(address)}, own, SQLiteDatabase::Preparation::Kept);
+    g_database->Query(ownSql, {SqlValue(address), SqlValue(address)}, own, SQLiteDatabase::Preparation::Kept);
     if (!own.empty() && own[0].size() >= 6)
     {
         const wxArrayString& row = own[0];
@@ -131,8 +134,9 @@ AircraftInfo* zrAcHexInfo::GetAircraftInfo(wxString address) const
     // The reference file is optional; asking first keeps a missing file from
     // logging an error for every new aircraft.
     SQLiteRows stored;
+    static const wxString storedSql("SELECT * FROM AircraftData WHERE Hex = ? LIMIT 1");
     if (g_database->TableExists("AircraftData"))
-        stored = g_database->Query("SELECT * FROM AircraftData WHERE Hex = ? LIMIT 1", {SqlValue(address)});
+        g_database->Query(storedSql, {SqlValue(address)}, stored, SQLiteDatabase::Preparation::Kept);
     const wxArrayString* data = nullptr;
     for (const wxArrayString& row : stored)
     {

@@ -129,6 +129,12 @@ zrAircraftList::zrAircraftList(wxWindow* parent) : zrAircraftRecordList(parent, 
 zrAircraftList::~zrAircraftList()
 {
     LogMessage("End Of acList");
+    // A minute's save still under way is finished: every row it took is written.
+    if (std::optional<FlightLogRecorder> log = FlightLog(); log && AircraftLeftToSave())
+    {
+        FlightLogTransaction saving(g_database);
+        SaveAircraftUntil(*log, std::chrono::steady_clock::time_point::max());
+    }
     RemoveAllClosingFlights();
     // The grids and the settings dialog must not reach a manager that is gone.
     if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
@@ -194,6 +200,31 @@ void zrAircraftList::CloseSession()
         log->CloseSession(m_sessionId, Clock::FormatLocal(Clock::Now()));
 }
 
+FlightLogRecorder::AircraftTexts zrAircraftList::AircraftTextsOf(const AircraftRecord& record) const
+{
+    return {CellText(record, colCountry), CellText(record, colRegistration), CellText(record, colManufacturer),
+            CellText(record, colICAO), CellText(record, colType)};
+}
+
+bool zrAircraftList::TakeAircraftId(AircraftRecord& record, const FlightLogRecorder::UpsertResult& row) const
+{
+    zrAircraftAttribute* idCell = record.Cell(GetColumnPosition(colAircraftID));
+    switch (row.m_kind)
+    {
+    case FlightLogRecorder::UpsertResult::Kind::Inserted:
+        if (idCell)
+            idCell->SetLong(row.m_insertedId);
+        return true;
+    case FlightLogRecorder::UpsertResult::Kind::Updated:
+        // The id of a row found again is kept as the text it was read as.
+        if (idCell)
+            idCell->SetString(row.m_storedId);
+        return true;
+    case FlightLogRecorder::UpsertResult::Kind::NotFound: break;
+    }
+    return false;
+}
+
 void zrAircraftList::UpsertAircraft(AircraftRecord record)
 {
     std::optional<FlightLogRecorder> log = FlightLog();
@@ -205,25 +236,9 @@ void zrAircraftList::UpsertAircraft(AircraftRecord record)
         return;
     const zrAircraftAttribute hexKey = *hexCell;
     const FlightLogRecorder::UpsertResult row =
-        log->UpsertAircraft(hexKey.GetAsString(),
-                            {CellText(record, colCountry), CellText(record, colRegistration),
-                             CellText(record, colManufacturer), CellText(record, colICAO), CellText(record, colType)},
-                            Clock::FormatLocal(Clock::Now()));
-    zrAircraftAttribute* idCell = record.Cell(GetColumnPosition(colAircraftID));
-    switch (row.m_kind)
-    {
-    case FlightLogRecorder::UpsertResult::Kind::Inserted:
-        if (idCell)
-            idCell->SetLong(row.m_insertedId);
-        break;
-    case FlightLogRecorder::UpsertResult::Kind::Updated:
-        // The id of a row found again is kept as the text it was read as.
-        if (idCell)
-            idCell->SetString(row.m_storedId);
-        break;
-    case FlightLogRecorder::UpsertResult::Kind::NotFound: return;
-    }
-    SetRecordByAttribute(hexPosition, hexKey, record);
+        log->UpsertAircraft(hexKey.GetAsString(), AircraftTextsOf(record), Clock::FormatLocal(Clock::Now()));
+    if (TakeAircraftId(record, row))
+        SetRecordByAttribute(hexPosition, hexKey, record);
 }
 
 int32_t zrAircraftList::InsertFlight(AircraftRecord record)
@@ -250,15 +265,73 @@ void zrAircraftList::CloseFlight(AircraftRecord record)
 
 void zrAircraftList::SaveAllAircraft()
 {
-    if (!g_database)
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
         return;
+    StartSavingAllAircraft();
     // Only a transaction begun here is committed here: a failed BEGIN inside another
     // transaction must not commit that one.
     const bool begun = g_database->Begin();
-    for (size_t i = 0; i < m_records.size(); ++i)
-        UpsertAircraft(*m_records[i]);
+    SaveAircraftUntil(*log, std::chrono::steady_clock::time_point::max());
     if (begun)
         g_database->Commit();
+}
+
+void zrAircraftList::StartSavingAllAircraft()
+{
+    // The rows as they are now, so that rows removed or re-sorted before their turn
+    // are written all the same, each once.
+    m_saveRows.clear();
+    m_saveNext = 0;
+    m_saveTime = Clock::FormatLocal(Clock::Now());
+    const int hexPosition = GetColumnPosition(colHex);
+    m_saveRows.reserve(m_records.size());
+    for (const AircraftRecord* record : m_records)
+    {
+        const zrAircraftAttribute* hexCell = record->Cell(hexPosition);
+        if (hexCell)
+            m_saveRows.push_back({*hexCell, hexCell->GetAsString(), AircraftTextsOf(*record)});
+    }
+}
+
+bool zrAircraftList::SaveAircraftWithin(std::chrono::milliseconds budget)
+{
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log)
+    {
+        m_saveRows.clear();
+        m_saveNext = 0;
+        return false;
+    }
+    if (AircraftLeftToSave())
+    {
+        FlightLogTransaction saving(g_database);
+        SaveAircraftUntil(*log, std::chrono::steady_clock::now() + budget);
+    }
+    return AircraftLeftToSave();
+}
+
+void zrAircraftList::SaveAircraftUntil(FlightLogRecorder& log, std::chrono::steady_clock::time_point deadline)
+{
+    // A few rows whatever the time, so that the save always moves on.
+    constexpr size_t kRowsBeforeTimeBound = 16;
+    const int hexPosition = GetColumnPosition(colHex);
+    size_t written = 0;
+    while (m_saveNext < m_saveRows.size() &&
+           (written < kRowsBeforeTimeBound || std::chrono::steady_clock::now() < deadline))
+    {
+        const SavedAircraft& saved = m_saveRows[m_saveNext++];
+        ++written;
+        const FlightLogRecorder::UpsertResult row = log.UpsertAircraft(saved.m_hex, saved.m_texts, m_saveTime);
+        // Only the id goes back: the row's other cells may have changed since.
+        if (AircraftRecord* record = FindEqual(hexPosition, saved.m_hexKey))
+            TakeAircraftId(*record, row);
+    }
+    if (m_saveNext >= m_saveRows.size())
+    {
+        m_saveRows.clear();
+        m_saveNext = 0;
+    }
 }
 
 void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)

@@ -1,8 +1,10 @@
 // The live aircraft list: the aircraft heard by the receiver, their lookups, alerts and flight log.
 #pragma once
 #include <wx/string.h>
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "db/FlightLogRecorder.h"
 #include "model/AircraftColumnId.h"
@@ -49,7 +51,18 @@ public:
     // The new FlightID, -1 when no row was inserted.
     int32_t InsertFlight(AircraftRecord record);
     void CloseFlight(AircraftRecord record);
+    // Upserts every row's Aircraft row, in list order, in one transaction (begun here
+    // when none is open).
     void SaveAllAircraft();
+    // The same save spread over calls, so that a long list never holds the window's
+    // thread: StartSavingAllAircraft takes, in list order, what each row's Aircraft row
+    // is written from and the time it is written with; SaveAircraftWithin writes them
+    // for about the given time (always a few), in one transaction of its own when none
+    // is open, and puts each id found into its row when the row is still in the list.
+    // It returns whether some are left. A new start drops what an earlier one left.
+    void StartSavingAllAircraft();
+    bool SaveAircraftWithin(std::chrono::milliseconds budget);
+    bool AircraftLeftToSave() const { return m_saveNext < m_saveRows.size(); }
     // Closes the open flight of every aircraft (no Flights row is left without its
     // end), frees the trails and pictures the list owns and removes every record.
     void RemoveAllClosingFlights();
@@ -76,4 +89,24 @@ protected:
     static std::optional<FlightLogRecorder> FlightLog();
     // The values of a record that a Flights row takes when it opens or closes.
     FlightLogRecorder::FlightValues FlightValuesOf(const AircraftRecord& record) const;
+    // The reference texts of a record that its Aircraft row carries.
+    FlightLogRecorder::AircraftTexts AircraftTextsOf(const AircraftRecord& record) const;
+    // Puts the id an upsert found or made into the record's AircraftID cell: false when
+    // it found none.
+    bool TakeAircraftId(AircraftRecord& record, const FlightLogRecorder::UpsertResult& row) const;
+
+private:
+    // What one row's Aircraft row is written from by the spread save.
+    struct SavedAircraft
+    {
+        zrAircraftAttribute m_hexKey;
+        wxString m_hex;
+        FlightLogRecorder::AircraftTexts m_texts;
+    };
+    // Writes the saved rows from m_saveNext on until the deadline (at least a few).
+    void SaveAircraftUntil(FlightLogRecorder& log, std::chrono::steady_clock::time_point deadline);
+
+    std::vector<SavedAircraft> m_saveRows;
+    size_t m_saveNext = 0;
+    wxString m_saveTime;
 };

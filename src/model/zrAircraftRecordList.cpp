@@ -69,10 +69,11 @@ AircraftRecord* zrAircraftRecordList::GetSingleRecordByAttribute(int column, con
     return ScanForAttribute(column, value);
 }
 
-AircraftRecord* zrAircraftRecordList::ScanForAttribute(int column, const zrAircraftAttribute& value) const
+AircraftRecord* zrAircraftRecordList::ScanForAttribute(int column, const zrAircraftAttribute& value)
 {
     for (AircraftRecord* record : m_records)
     {
+        ++m_recordsVisited;
         const zrAircraftAttribute* cell = record->Cell(column);
         if (!cell)
             continue;
@@ -106,18 +107,39 @@ void zrAircraftRecordList::OverwriteCells(AircraftRecord& record, const Aircraft
     m_addressIndex.Added(record);
 }
 
-bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
+AircraftRecord* zrAircraftRecordList::FindEqual(int column, const zrAircraftAttribute& value)
 {
+    // A record whose cell equals the value (same kind, same value) is also one the
+    // address search matches, so the search's first match, when it is equal, is the
+    // first equal one; and when the search finds none, no cell is equal either. Only
+    // a first match of another kind sends this back to the scan.
+    if (column >= 0 && column == GetColumnPosition(colHex) && (value.GetType() == tAcInt || value.GetType() == tAcLong))
+    {
+        AircraftRecord* record = GetSingleRecordByAttribute(column, value);
+        if (!record)
+            return nullptr;
+        const zrAircraftAttribute* cell = record->Cell(column);
+        if (cell && *cell == value)
+            return record;
+    }
     for (AircraftRecord* record : m_records)
     {
+        ++m_recordsVisited;
         const zrAircraftAttribute* cell = record->Cell(column);
-        if (!cell || !(*cell == value))
-            continue;
-        if (record->GetCount() == row.GetCount())
-            OverwriteCells(*record, row);
-        return true;
+        if (cell && *cell == value)
+            return record;
     }
-    return false;
+    return nullptr;
+}
+
+bool zrAircraftRecordList::SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row)
+{
+    AircraftRecord* record = FindEqual(column, value);
+    if (!record)
+        return false;
+    if (record->GetCount() == row.GetCount())
+        OverwriteCells(*record, row);
+    return true;
 }
 
 AircraftRecord zrAircraftRecordList::GetRecord(size_t index) const

@@ -38,7 +38,7 @@ public:
     AircraftRecord* FindByHex(const wxString& hex);
     // Overwrites every cell of the first record whose cell at the position equals the
     // value (same kind) with the row's cells, when the cell counts agree. True when a
-    // record was found.
+    // record was found. On the Hex column the address index finds it.
     bool SetRecordByAttribute(int column, const zrAircraftAttribute& value, const AircraftRecord& row);
     // A copy of the record; an empty record for an index past the end.
     AircraftRecord GetRecord(size_t index) const;
@@ -55,6 +55,9 @@ public:
     size_t GetCellCount(size_t row) const { return row < m_records.size() ? m_records[row]->GetCount() : 0; }
     // The number of records with a non-empty display text at the position.
     int CountNonEmpty(int column) const;
+    // How many records the searches above have visited one by one so far: a search the
+    // address index answers visits none.
+    size_t GetRecordsVisited() const { return m_recordsVisited; }
 
     // The position of a column id in this list's records; -1 for none.
     int GetColumnPosition(AircraftColumnId id) const { return m_columns.GetColumnPosition(id); }
@@ -94,6 +97,9 @@ protected:
     // Appends a record of the given number of default cells whose Hex cell (when it
     // has one) is the given address cell, and indexes it.
     AircraftRecord* AppendRecord(size_t cells, const zrAircraftAttribute& hex);
+    // The first record whose cell at the position equals the value (same kind); on the
+    // Hex column the address index answers.
+    AircraftRecord* FindEqual(int column, const zrAircraftAttribute& value);
 
     // Built in this order after the records, destroyed in the reverse order: the
     // column manager first, which saves the column order and with it the whole
@@ -107,7 +113,9 @@ protected:
 
 private:
     // The search visiting every record in order.
-    AircraftRecord* ScanForAttribute(int column, const zrAircraftAttribute& value) const;
+    AircraftRecord* ScanForAttribute(int column, const zrAircraftAttribute& value);
     // Assigns every cell of the row to the record's cells, keeping the index in step.
     void OverwriteCells(AircraftRecord& record, const AircraftRecord& row);
+
+    size_t m_recordsVisited = 0;
 };

@@ -41,8 +41,14 @@ public:
     // Reloads the live list's column order from the settings.
     virtual void ReloadColumnOrder() = 0;
     virtual void MaintainLiveList() = 0;
-    // Saves every aircraft of the live list in one transaction.
+    // Starts saving every aircraft of the live list: takes what each one's Aircraft row
+    // is written from; SaveAircraftLeft writes them at the next ticks, bounded in time
+    // as a poll is.
     virtual void SaveAllAircraft() = 0;
+    // Whether the save started last has aircraft left to write. The heartbeat then
+    // writes more at each next tick, until none are left.
+    virtual bool AircraftLeftToSave() const = 0;
+    virtual void SaveAircraftLeft() = 0;
     virtual int CountLiveAircraft() const = 0;
     // Live-list records with a non-empty Longitude cell.
     virtual int CountPositionedAircraft() const = 0;

@@ -33,6 +33,10 @@ namespace
 constexpr int kMaxMessagesPerPoll = 1000000;
 constexpr int kMessagesBeforeTimeBound = 16;
 constexpr std::chrono::milliseconds kPollHandBudget(40);
+// The longest one tick writes the minute's save of every aircraft for: at 10,000
+// aircraft the whole save takes most of a second, which the window would not answer
+// in, so it goes on at the next ticks.
+constexpr std::chrono::milliseconds kSaveBudget(30);
 
 // Lets the framework run pending events. The core has no windows to disable;
 // the window code may put wxSafeYield into the receiver hooks instead.
@@ -80,6 +84,7 @@ zrDatabase::zrDatabase(uint16_t feedPort)
     m_reader = nullptr;
     m_askForPort = ProgramPortQuestion();
     m_pollBudget = kPollHandBudget;
+    m_saveBudget = kSaveBudget;
 
     ReceiverHooks& hooks = GetReceiverHooks();
     m_previousHooks = hooks;

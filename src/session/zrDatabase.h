@@ -64,6 +64,8 @@ public:
     void ReloadColumnOrder() override;
     void MaintainLiveList() override;
     void SaveAllAircraft() override;
+    bool AircraftLeftToSave() const override;
+    void SaveAircraftLeft() override;
     int CountLiveAircraft() const override;
     int CountPositionedAircraft() const override;
     void FillNetworkFromHexDatabase() override;
@@ -97,6 +99,8 @@ public:
     // The longest a poll hands messages on once it has handed on its first few.
     // Tests shorten it to stand for a machine too loaded to hand on more.
     std::chrono::milliseconds m_pollBudget;
+    // The longest one tick writes the minute's save for; tests shorten it.
+    std::chrono::milliseconds m_saveBudget;
 
 private:
     // Attaches "DataSQL.sqb" to the open flight log; a file that is there but

@@ -60,8 +60,20 @@ void zrDatabase::MaintainLiveList()
 
 void zrDatabase::SaveAllAircraft()
 {
+    // The rows are taken now; writing them starts at the next tick.
     if (m_aircraftList != nullptr)
-        m_aircraftList->SaveAllAircraft();
+        m_aircraftList->StartSavingAllAircraft();
+}
+
+bool zrDatabase::AircraftLeftToSave() const
+{
+    return m_aircraftList != nullptr && m_aircraftList->AircraftLeftToSave();
+}
+
+void zrDatabase::SaveAircraftLeft()
+{
+    if (m_aircraftList != nullptr)
+        m_aircraftList->SaveAircraftWithin(m_saveBudget);
 }
 
 int zrDatabase::CountLiveAircraft() const

@@ -133,7 +133,21 @@ public:
     void UpdateNetworkTrails() override { Record("UpdateNetworkTrails"); }
     void MaintainLiveList() override { Record("MaintainLiveList"); }
     void MaintainNetworkList() override { Record("MaintainNetworkList"); }
-    void SaveAllAircraft() override { Record("SaveAllAircraft"); }
+    // The minute's save and the next this many of its continuations each stop at
+    // their bound with aircraft left.
+    int m_savesLeavingAircraft = 0;
+    bool m_aircraftLeft = false;
+    void SaveAllAircraft() override
+    {
+        m_aircraftLeft = m_savesLeavingAircraft > 0;
+        Record("SaveAllAircraft");
+    }
+    bool AircraftLeftToSave() const override { return m_aircraftLeft; }
+    void SaveAircraftLeft() override
+    {
+        m_aircraftLeft = --m_savesLeavingAircraft > 0;
+        Record("SaveAircraftLeft");
+    }
     int CountLiveAircraft() const override { return m_live; }
     int CountPositionedAircraft() const override { return m_positioned; }
     int CountNetworkAircraft() const override { return m_network; }
@@ -732,6 +746,32 @@ TEST_F(HeartbeatScheduleTest, MessagesLeftByAPollAreHandedOnAtTheNextTicksUntilN
     EXPECT_EQ(m_actions.Ticks("ReconnectReceiver"), Every(9, 6, 40));
     EXPECT_EQ(m_actions.Ticks("MaintainLiveList"), Every(9, 6, 40));
     EXPECT_EQ(m_actions.Ticks("SetStatusText").size(), 3 * Every(9, 6, 40).size());
+}
+
+TEST_F(HeartbeatScheduleTest, AircraftLeftByTheMinuteSaveAreWrittenAtTheNextTicksUntilNoneAreLeft)
+{
+    // The save of tick 589 and those of the next two ticks stop at their bound; the
+    // one of tick 592 writes the rest.
+    m_actions.m_savesLeavingAircraft = 3;
+    int nested = 0;
+    m_actions.m_hooks["SaveAircraftLeft"] = [&] {
+        if (m_actions.m_tick != 590 || nested > 0)
+            return;
+        // A tick nested in the save (a yield, a message box) does not save again.
+        for (; nested < 3; ++nested)
+            m_schedule.OnTick();
+    };
+    RunTo(589);
+    // The tick after the minute cycle repaints the log and saves more; the three ticks
+    // nested in that save only serve the feed.
+    EXPECT_EQ(NextTickCalls(), (std::vector<std::string>{"RefreshLogPane", "SaveAircraftLeft", "ServiceFeed",
+                                                         "ServiceFeed", "ServiceFeed", "ServiceFeed"}));
+    RunTo(1300);
+    EXPECT_EQ(nested, 3);
+    EXPECT_EQ(m_actions.Ticks("SaveAllAircraft"), (std::vector<int>{589, 1190}));
+    EXPECT_EQ(m_actions.Ticks("SaveAircraftLeft"), (std::vector<int>{590, 591, 592}));
+    // The other cycles keep their ticks.
+    EXPECT_EQ(m_actions.Ticks("PollReceiver"), Every(9, 6, 1300));
 }
 
 TEST_F(HeartbeatScheduleTest, TicksDuringADialogKeepPollingAndRunTheDialogOnce)

@@ -1,8 +1,11 @@
 // Tests of the country ranges and the stored aircraft data lookup.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "FakePictureLoader.h"
 #include "db/SQLiteDatabase.h"
@@ -314,6 +317,47 @@ TEST_F(AircraftInfoTest, HostileTextsChangeNoStatementAndLeaveNoFolder)
     EXPECT_EQ(info->m_icaoTypeCode, "../../secret");
     EXPECT_EQ(info->m_typeImage, nullptr);
     EXPECT_TRUE(m_pictures.m_requested.empty());
+}
+
+TEST_F(AircraftInfoTest, LookupsSearchTheIndexesWithStatementsPreparedOnce)
+{
+    // A flight log of many aircraft, and the reference file with its index on Hex as
+    // the data tool makes it.
+    MakeReferenceFile();
+    {
+        SQLiteDatabase data;
+        ASSERT_TRUE(data.ConnectToFile(m_dir.File("DataSQL.sqb")));
+        ASSERT_TRUE(data.Execute("CREATE INDEX AircraftDataHex ON AircraftData (Hex);"));
+    }
+    m_database->Attach(m_dir.File("DataSQL.sqb"));
+    ASSERT_TRUE(m_database->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                    "INSERT INTO Aircraft (ModeS, Registration) SELECT printf('%06X', i), 'R' FROM n;"));
+    zrAcHexInfo hex("hex/");
+    constexpr int kLookups = 40;
+    for (int i = 0; i < kLookups; ++i)
+        delete hex.GetAircraftInfo(wxString::Format("%06X", 480 + i)); // 21 known, 19 not
+
+    // No statement of the connection read a table from end to end, and each lookup's
+    // two statements were prepared once and run for every lookup.
+    int fullScanSteps = 0;
+    std::vector<int> runs;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(m_database->GetHandle(), nullptr); stmt;
+         stmt = sqlite3_next_stmt(m_database->GetHandle(), stmt))
+    {
+        fullScanSteps += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+        const std::string sql = sqlite3_sql(stmt);
+        if (sql.find("FROM Aircraft WHERE ModeS") != std::string::npos ||
+            sql.find("FROM AircraftData WHERE Hex") != std::string::npos)
+            runs.push_back(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0));
+    }
+    EXPECT_EQ(fullScanSteps, 0);
+    EXPECT_EQ(runs, (std::vector<int>{kLookups, kLookups}));
+
+    // Found by the search as the comparison is: exactly, in the stored form only.
+    std::unique_ptr<AircraftInfo> known(hex.GetAircraftInfo("0001F4"));
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->m_registration, "R");
+    EXPECT_EQ(hex.GetAircraftInfo("0001f4"), nullptr);
 }
 
 TEST_F(AircraftInfoTest, WithoutTheReferenceFileOrDatabaseNothingIsFound)

@@ -331,4 +331,71 @@ TEST_F(zrAircraftListTest, SaveAllAircraftRunsInOneTransaction)
     EXPECT_TRUE(g_database->Rollback());
 }
 
+TEST_F(zrAircraftListTest, SavesFindTheirRowsByAddressWithoutVisitingEveryRecord)
+{
+    List().InsertSession();
+    std::vector<AircraftRecord*> records;
+    for (int32_t address = 1; address <= 300; ++address)
+    {
+        records.push_back(AddAircraft(address));
+        Enter(records.back());
+    }
+    const size_t visited = List().GetRecordsVisited();
+    List().SaveAllAircraft();
+    Enter(AddAircraft(0x4ca3f1));
+    EXPECT_EQ(List().GetRecordsVisited(), visited);
+    // Every row still got the id of its Aircraft row, as the text it was read as.
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        EXPECT_EQ(Cell(records[i], colAircraftID).GetType(), tAcString);
+        EXPECT_EQ(Cell(records[i], colAircraftID).GetAsString(), wxString::Format("%zu", i + 1));
+    }
+}
+
+TEST_F(zrAircraftListTest, TheSpreadSaveWritesEveryRowItTookOnceEvenWhenTheListChanges)
+{
+    List().InsertSession();
+    std::vector<AircraftRecord*> records;
+    for (int32_t address = 1; address <= 40; ++address)
+    {
+        records.push_back(AddAircraft(address));
+        Enter(records.back());
+        Cell(records.back(), colLastUpdated).SetTime(Clock::Now() + 60);
+    }
+    Cell(records[30], colType).SetString("A320");
+    Cell(records[35], colLastUpdated).SetTime(0); // removed by the upkeep below
+    Clock::Advance(60);
+    const wxString saveTime = Now();
+    auto rowsModifiedAt = [](const wxString& time) {
+        return g_database->Query("SELECT count(*) FROM Aircraft WHERE LastModified = ?;", {SqlValue(time)})[0][0];
+    };
+
+    List().StartSavingAllAircraft();
+    Clock::Advance(5);
+    // No time at all still writes a few rows, each call in its own committed transaction.
+    EXPECT_TRUE(List().SaveAircraftWithin(std::chrono::milliseconds(0)));
+    EXPECT_EQ(sqlite3_get_autocommit(g_database->GetHandle()), 1);
+    EXPECT_EQ(rowsModifiedAt(saveTime), "16");
+    EXPECT_EQ(Cell(records[0], colAircraftID).GetType(), tAcString);
+    EXPECT_EQ(Cell(records[20], colAircraftID).GetType(), tAcLong); // not written yet
+    List().DoMaintainance();
+    ASSERT_EQ(List().GetCount(), 39u);
+    int calls = 1;
+    for (bool left = true; left && calls < 10; ++calls)
+        left = List().SaveAircraftWithin(std::chrono::milliseconds(0));
+    EXPECT_EQ(calls, 3); // 16 rows, 16 more, the last 8
+    EXPECT_FALSE(List().AircraftLeftToSave());
+    // Every row taken was written with the save's time, the removed aircraft's too.
+    EXPECT_EQ(rowsModifiedAt(saveTime), "40");
+    EXPECT_EQ(g_database->Query("SELECT Type FROM Aircraft WHERE ModeS = '00001F';")[0][0], "A320");
+    EXPECT_EQ(rowsModifiedAt(Now()), "0");
+    EXPECT_EQ(Cell(records[20], colAircraftID).GetAsString(), "21");
+
+    // A save under way when the list goes is finished first.
+    Clock::Advance(60);
+    List().StartSavingAllAircraft();
+    m_list.reset();
+    EXPECT_EQ(rowsModifiedAt(Now()), "39");
+}
+
 } // namespace

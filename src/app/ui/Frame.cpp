@@ -327,9 +327,21 @@ void Frame::OnTimer(wxTimerEvent&)
 {
     m_heartbeat.OnTick();
     // The globe draws only when what it shows has changed: the lists after a cycle
-    // that may have changed them, the settings and the selection after any tick.
-    if (m_globe)
-        m_globe->SceneMayHaveChanged(m_heartbeat.ListsMayHaveChanged());
+    // that may have changed them, the settings and the selection after any tick. It
+    // looks at every aircraft to tell, which at thousands of them takes a while: that
+    // runs at the event loop's next turn, so that input waiting since the tick began
+    // is answered first. Ticks before that turn add to the one look.
+    m_sceneListsMayHaveChanged = m_sceneListsMayHaveChanged || m_heartbeat.ListsMayHaveChanged();
+    if (m_sceneCheckQueued)
+        return;
+    m_sceneCheckQueued = true;
+    CallAfter([this] {
+        m_sceneCheckQueued = false;
+        const bool listsMayHaveChanged = m_sceneListsMayHaveChanged;
+        m_sceneListsMayHaveChanged = false;
+        if (m_globe)
+            m_globe->SceneMayHaveChanged(listsMayHaveChanged);
+    });
 }
 
 void Frame::OnCloseRequestTimer(wxTimerEvent&)

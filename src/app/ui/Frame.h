@@ -59,6 +59,9 @@ public:
     wxTimer m_closeRequestTimer;
     // The construction has finished: a close request closes the window from here on.
     bool m_built = false;
+    // The globe's look at what changed, queued by a tick for the event loop's next turn.
+    bool m_sceneCheckQueued = false;
+    bool m_sceneListsMayHaveChanged = false;
     // The tick counters and the receiver-mode revert flag live in the schedule.
     HeartbeatSchedule m_heartbeat;
     Splash* m_splash = nullptr;
