@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePragma.h"
 
 namespace
 {
@@ -97,13 +98,22 @@ bool DatabaseBackup::Copy(SQLiteDatabase& source, const wxString& path, wxString
             result = sqlite3_errcode(copy);
         }
     }
-    // A copy of a log in write-ahead mode is in that mode too, so opening it would
-    // leave -wal and -shm files beside it: a backup is one plain file.
-    if (result == SQLITE_DONE &&
-        sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr) != SQLITE_OK)
-        result = sqlite3_errcode(copy);
     if (result != SQLITE_DONE)
         error = copy ? Utf8(sqlite3_errmsg(copy)) : Utf8(sqlite3_errstr(result));
+    // A copy of a log in write-ahead mode is in that mode too, so opening it would
+    // leave -wal and -shm files beside it: a backup is one plain file. Only the
+    // pragma's answer tells that the mode changed; a copy left in the other mode is
+    // no backup to hand over.
+    if (result == SQLITE_DONE)
+    {
+        const wxString sql = "PRAGMA main.journal_mode=DELETE;";
+        const wxString problem = RunPragma(copy, sql, "delete");
+        if (!problem.empty())
+        {
+            error = sql + " " + problem;
+            result = SQLITE_ERROR;
+        }
+    }
     const int closed = sqlite3_close_v2(copy);
     if (closed != SQLITE_OK && result == SQLITE_DONE)
     {

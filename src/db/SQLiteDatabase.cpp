@@ -10,6 +10,7 @@
 #include "log/ProgramLog.h"
 #include "db/FlightLogCheckpointer.h"
 #include "db/FlightLogSchema.h"
+#include "db/SQLitePragma.h"
 
 SQLiteDatabase* g_database = nullptr;
 
@@ -564,25 +565,7 @@ bool SQLiteDatabase::InTransaction() const
 
 bool SQLiteDatabase::Pragma(const wxString& sql, const wxString& expected, wxString* answer)
 {
-    wxScopedCharBuffer utf8 = sql.utf8_str();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_handle, utf8.data(), static_cast<int>(utf8.length()), &stmt, nullptr);
-    wxString value;
-    if (rc == SQLITE_OK && stmt)
-    {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW)
-            value = ColumnText(stmt, 0);
-    }
-    // The message belongs to the failed call: read it before the statement goes.
-    wxString problem;
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-        problem = "failed: " + wxString::FromUTF8(sqlite3_errmsg(m_handle));
-    else if (!expected.empty() && value.CmpNoCase(expected) != 0)
-        problem = "answered \"" + value + "\", not \"" + expected + "\"";
-    sqlite3_finalize(stmt);
-    if (answer)
-        *answer = value;
+    const wxString problem = RunPragma(m_handle, sql, expected, answer);
     if (problem.empty())
         return true;
     // Each setting is tried at the start and the end of a session: say once that it did not take.

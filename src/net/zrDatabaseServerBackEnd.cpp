@@ -26,6 +26,11 @@ constexpr int kMaxAcceptsPerService = 64;
 
 const char* const kSocketLostText = "zrDatabaseServerBackEnd: Socket Lost";
 
+// Clients at the shared cap whose last bytes left within this long of each other
+// count as equally idle. Lines leave once a fast cycle (0.6 s), so a client that
+// reads takes some at least that often.
+constexpr int64_t kEquallyIdleMs = 1000;
+
 // Once this much queue memory has been freed, it is handed back to the system:
 // the allocator would otherwise keep what a crowd of stalled clients held.
 constexpr size_t kGiveBackAfterFreedBytes = 1024 * 1024;
@@ -53,7 +58,8 @@ void LogErrno(const char* what, int error)
 
 } // namespace
 
-zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port) : m_clientLimit(ClientLimitForDescriptors(kMaxClients))
+zrDatabaseServerBackEnd::zrDatabaseServerBackEnd(uint16_t port, int sendBufferBytes)
+    : m_sendBufferBytes(sendBufferBytes), m_clientLimit(ClientLimitForDescriptors(kMaxClients))
 {
     int s = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0)
@@ -145,7 +151,7 @@ void zrDatabaseServerBackEnd::SendToAll(const wxString& line)
         if (client.Pending() + length > kMaxQueuedBytes)
         {
             // A big batch may simply have outrun the last flush: try once before giving up.
-            Flush(client);
+            Flush(client, NowMs());
             if (client.lost)
             {
                 dropped = true;
@@ -189,23 +195,28 @@ void zrDatabaseServerBackEnd::KeepUnderSharedCap(size_t length)
     // Between two rounds of socket work every queue grows by the same lines, a
     // reader's too, so their sizes tell nothing: a flush now lets every client that
     // reads take its lines, and those left holding bytes are the ones that do not.
+    const int64_t now = NowMs();
     for (ClientEntry& client : m_clients)
         if (!client.lost && client.Pending() > 0)
-            Flush(client);
+            Flush(client, now);
+    auto holdsBack = [](const ClientEntry& client) { return !client.lost && !client.keptUp && client.Pending() > 0; };
     // Bounded: each turn drops a client.
     while (m_queuedBytes + length > kMaxQueuedBytesAllClients)
     {
+        const ClientEntry* longestIdle = nullptr;
+        for (const ClientEntry& client : m_clients)
+            if (holdsBack(client) && (!longestIdle || client.lastTakenMs < longestIdle->lastTakenMs))
+                longestIdle = &client;
+        if (!longestIdle)
+            return;
+        // Of the clients that took their last bytes about as long ago, the one
+        // holding the most goes: a reader whose thread is a moment late must not
+        // lose to a stalled client whose socket still let a few bytes through.
         ClientEntry* idlest = nullptr;
         for (ClientEntry& client : m_clients)
-        {
-            if (client.lost || client.keptUp || client.Pending() == 0)
-                continue;
-            if (!idlest || client.lastTakenMs < idlest->lastTakenMs ||
-                (client.lastTakenMs == idlest->lastTakenMs && client.Pending() > idlest->Pending()))
+            if (holdsBack(client) && client.lastTakenMs - longestIdle->lastTakenMs <= kEquallyIdleMs &&
+                (!idlest || client.Pending() > idlest->Pending()))
                 idlest = &client;
-        }
-        if (!idlest)
-            return;
         DropClient(*idlest, "zrDatabaseServerBackEnd: Client dropped, it is furthest behind and the clients' queues "
                             "are full");
     }
@@ -225,6 +236,7 @@ void zrDatabaseServerBackEnd::Service()
         LogErrno("poll failed", errno);
 
     const size_t known = m_clients.size(); // clients accepted below are handled next time
+    const int64_t now = NowMs();
     for (size_t i = 0; i < known; ++i)
     {
         ClientEntry& client = m_clients[i];
@@ -233,7 +245,7 @@ void zrDatabaseServerBackEnd::Service()
         if (events & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))
             ReadInput(client);
         if (!client.lost && client.Pending() > 0)
-            Flush(client);
+            Flush(client, now);
     }
     RemoveLostClients();
 
@@ -322,6 +334,9 @@ void zrDatabaseServerBackEnd::AcceptPending()
         LogClientLine("zrDatabaseServerBackEnd: New Connection");
         LogClientLine("Starting Accept");
         LogClientLine("Ending Accept");
+        if (m_sendBufferBytes > 0 &&
+            setsockopt(s, SOL_SOCKET, SO_SNDBUF, &m_sendBufferBytes, sizeof(m_sendBufferBytes)) != 0)
+            LogErrno("Cannot set the send buffer", errno);
         ClientEntry client;
         client.socket = s;
         client.lastTakenMs = NowMs();
@@ -357,7 +372,7 @@ void zrDatabaseServerBackEnd::ReadInput(ClientEntry& client)
     }
 }
 
-void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
+void zrDatabaseServerBackEnd::Flush(ClientEntry& client, int64_t now)
 {
     bool took = false;
     while (client.Pending() > 0)
@@ -378,7 +393,7 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client)
         took = took || sent > 0;
     }
     if (took)
-        client.lastTakenMs = NowMs();
+        client.lastTakenMs = now;
     client.keptUp = client.Pending() == 0;
     if (client.queueOffset == client.queue.size())
     {

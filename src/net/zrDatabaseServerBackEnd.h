@@ -51,7 +51,11 @@ public:
 
     // Listens on every IPv4 interface. Port 0 takes a free port (tests).
     // A port that cannot be opened is logged; the object then simply has no clients.
-    explicit zrDatabaseServerBackEnd(uint16_t port = kFeedServerPort);
+    // sendBufferBytes, when above 0, fixes the system's send buffer (SO_SNDBUF) of
+    // every accepted client: tests set it small so that a client that does not read
+    // fills up after a few kilobytes; 0 keeps the system's own sizing, which grows
+    // the buffer to megabytes on a fast link.
+    explicit zrDatabaseServerBackEnd(uint16_t port = kFeedServerPort, int sendBufferBytes = 0);
     ~zrDatabaseServerBackEnd();
     zrDatabaseServerBackEnd(const zrDatabaseServerBackEnd&) = delete;
     zrDatabaseServerBackEnd& operator=(const zrDatabaseServerBackEnd&) = delete;
@@ -99,17 +103,20 @@ private:
     void EndRefusalRun(bool closing);
     // Makes room for a line of this length in all queues together: flushes every
     // client, then drops, of those still holding bytes, the one that has taken
-    // nothing for the longest (of equals, the one with most waiting), until the
-    // line fits. A client that took everything keeps up and stays.
+    // nothing for the longest (of those whose last bytes left within a second of
+    // its, the one with most waiting), until the line fits. A client that took
+    // everything keeps up and stays.
     void KeepUnderSharedCap(size_t length);
     void Append(ClientEntry& client, const char* bytes, size_t length);
     void ReadInput(ClientEntry& client);
-    void Flush(ClientEntry& client);
+    // Sends what the client's socket takes; bytes taken count as taken at `now`.
+    void Flush(ClientEntry& client, int64_t now);
     void DropClient(ClientEntry& client, const char* why);
     void RemoveLostClients();
 
     int m_listenSocket = -1;
     uint16_t m_port = 0;
+    int m_sendBufferBytes = 0; // 0: the system's sizing
     size_t m_clientLimit = kMaxClients;
     std::vector<ClientEntry> m_clients; // in the order they connected
     size_t m_queuedBytes = 0;           // Pending() of every client together

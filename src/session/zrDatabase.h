@@ -96,13 +96,15 @@ public:
 
     // How this session asks for a port; starts as the program-wide question.
     PortQuestion m_askForPort;
-    // The longest a poll hands messages on once it has handed on its first few.
-    // Tests shorten it to stand for a machine too loaded to hand on more.
-    std::chrono::milliseconds m_pollBudget;
-    // The longest one tick writes the minute's save for; tests shorten it.
-    std::chrono::milliseconds m_saveBudget;
+    // Tests shorten the poll's budget to stand for a machine too loaded to hand on more.
+    void SetPollBudgetForTests(std::chrono::milliseconds budget) { m_pollBudget = budget; }
 
 private:
+    // The longest a poll hands messages on once it has handed on its first few.
+    std::chrono::milliseconds m_pollBudget;
+    // The longest one tick writes the minute's save for.
+    std::chrono::milliseconds m_saveBudget;
+
     // Attaches "DataSQL.sqb" to the open flight log; a file that is there but
     // cannot be used is kept for the user.
     void AttachStoredData();

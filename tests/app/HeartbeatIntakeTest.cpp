@@ -95,7 +95,7 @@ TEST_F(HeartbeatIntakeTest, ABacklogOnThePortIsHandedOnAtEveryTickUntilItIsGone)
 
     // A spent budget: every poll hands on its first 16 messages and stops, as a poll
     // on a loaded machine stops after a few.
-    session.m_pollBudget = std::chrono::milliseconds(0);
+    session.SetPollBudgetForTests(std::chrono::milliseconds(0));
     NoWindow window;
     HeartbeatSchedule schedule(window, session, Config());
     int tick = 0;

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -144,17 +145,52 @@ TEST(DatabaseBackup, AMissingFolderOrAClosedLogIsReported)
     EXPECT_EQ(OneValue(dir.File("b.sqb"), "SELECT COUNT(*) FROM Flights;"), "11");
 }
 
+// The program records in write-ahead mode with the reference file "DataSQL.sqb"
+// attached read-only; its backups are still one plain file each, in the ordinary
+// journal mode (the header's bytes 18 and 19 are 1 and 1; 2 and 2 name the log).
 TEST(DatabaseBackup, ACopyOfALogInWriteAheadModeIsOnePlainFile)
 {
-    TempDir dir;
-    SQLiteDatabase program;
-    ASSERT_TRUE(program.ConnectToFile(dir.File("Qelx.sqb")));
-    ASSERT_TRUE(program.UseWriteAheadLog());
-    FillLog(program, 10);
-    wxString error;
-    ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("copy.sqb"), error)) << error;
-    EXPECT_EQ(OneValue(dir.File("copy.sqb"), "PRAGMA journal_mode;"), "delete");
-    EXPECT_EQ(OneValue(dir.File("copy.sqb"), "SELECT COUNT(*) FROM Flights;"), "10");
-    EXPECT_NE(access(dir.File("copy.sqb-wal").c_str(), F_OK), 0);
-    program.EndWriteAheadLog();
+    for (const bool withReference : {false, true})
+    {
+        SCOPED_TRACE(withReference ? "with DataSQL.sqb attached read-only" : "alone");
+        TempDir dir;
+        const std::string live = dir.File("Qelx.sqb");
+        SQLiteDatabase program;
+        ASSERT_TRUE(program.ConnectToFile(live));
+        if (withReference)
+        {
+            const std::string reference = dir.File("DataSQL.sqb");
+            {
+                SQLiteDatabase data;
+                ASSERT_TRUE(data.ConnectToFile(reference));
+                ASSERT_TRUE(data.Execute("CREATE TABLE AircraftData (AircraftDataID INTEGER PRIMARY KEY, Hex TEXT NOT "
+                                         "NULL, Registration TEXT NOT NULL DEFAULT '');"));
+                ASSERT_TRUE(data.Execute("INSERT INTO AircraftData (Hex, Registration) VALUES ('400001', 'G-ABCD');"));
+            }
+            ASSERT_EQ(chmod(reference.c_str(), 0444), 0);
+            wxString why;
+            ASSERT_TRUE(program.Attach(reference, &why)) << why;
+        }
+        ASSERT_TRUE(program.UseWriteAheadLog());
+        FillLog(program, 10);
+        ASSERT_EQ(TempDir::Read(live).substr(18, 2), std::string("\x02\x02", 2)) << "the live log is in write-ahead mode";
+
+        wxString error;
+        ASSERT_TRUE(DatabaseBackup::Copy(program, dir.File("copy.sqb"), error)) << error;
+        const std::string header = TempDir::Read(dir.File("copy.sqb")).substr(0, 100);
+        ASSERT_EQ(header.size(), 100u);
+        EXPECT_EQ(header[18], 1);
+        EXPECT_EQ(header[19], 1);
+        EXPECT_NE(access(dir.File("copy.sqb-wal").c_str(), F_OK), 0);
+        EXPECT_NE(access(dir.File("copy.sqb.part").c_str(), F_OK), 0);
+        EXPECT_EQ(OneValue(dir.File("copy.sqb"), "PRAGMA main.journal_mode;"), "delete");
+        EXPECT_EQ(OneValue(dir.File("copy.sqb"), "SELECT COUNT(*) FROM Flights;"), "10");
+        EXPECT_EQ(OneValue(dir.File("copy.sqb"), "SELECT Callsign FROM Flights WHERE FlightID = 10;"), "CS00009");
+        // Opening the copy left nothing beside it either.
+        EXPECT_NE(access(dir.File("copy.sqb-wal").c_str(), F_OK), 0);
+        // The flight log goes on recording in its own mode.
+        EXPECT_TRUE(program.UsesWriteAheadLog());
+        EXPECT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('AFTER');"));
+        program.EndWriteAheadLog();
+    }
 }

@@ -39,6 +39,18 @@ protected:
         m_port = m_server->GetPort();
     }
 
+    // A server whose clients' send buffers are fixed small, as the shared cap's tests
+    // need: left to itself the system grows them to megabytes on loopback, and a
+    // client that never reads then takes in all its lines at the cap's flush.
+    void UseSmallSendBuffers()
+    {
+        m_server = std::make_unique<zrDatabaseServerBackEnd>(0, kSmallSendBuffer);
+        ASSERT_TRUE(m_server->IsListening());
+        m_port = m_server->GetPort();
+    }
+
+    static constexpr int kSmallSendBuffer = 4096;
+
     std::unique_ptr<LoopbackClient> Connect(int receiveBuffer = 0)
     {
         auto client = std::make_unique<LoopbackClient>(m_port, receiveBuffer);
@@ -371,9 +383,11 @@ TEST_F(FeedServerTest, ClientsBeyondTheLimitAreRefusedAndEachRunOfRefusalsIsCoun
 
 // One client reads, the rest never do; the program's fast cycle sends a batch of lines
 // and then does a round of socket work. Between two rounds every queue grows by the
-// same lines, so when all of them together pass the cap they are equally full.
+// same lines, so when all of them together pass the cap they are equally full, and
+// the reader, first in the list, is where a choice by queue size alone would land.
 TEST_F(FeedServerTest, AtTheSharedCapClientsThatDoNotReadGoAndTheReaderStays)
 {
+    UseSmallSendBuffers();
     const size_t clientCount = std::min<size_t>(100, m_server->GetClientLimit());
     const size_t lineLength = FeedLine(0).size();
     // The queues together must reach the shared cap in one batch, before any one reaches its own.
@@ -381,7 +395,7 @@ TEST_F(FeedServerTest, AtTheSharedCapClientsThatDoNotReadGoAndTheReaderStays)
     if (batchLines * lineLength >= zrDatabaseServerBackEnd::kMaxQueuedBytes)
         GTEST_SKIP() << "too few clients allowed (" << clientCount << ") to reach the shared cap first";
 
-    auto reader = Connect(); // first in the list, where a tie among equal queues lands
+    auto reader = Connect(); // first in the list
     const int readerSocket = reader->Socket();
     std::vector<std::unique_ptr<LoopbackClient>> idle;
     for (size_t i = 1; i < clientCount; ++i)
@@ -413,12 +427,24 @@ TEST_F(FeedServerTest, AtTheSharedCapClientsThatDoNotReadGoAndTheReaderStays)
             }
         }
     });
+    struct JoinAtEnd
+    {
+        std::atomic<bool>& stop;
+        std::thread& thread;
+        ~JoinAtEnd()
+        {
+            stop = true;
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtEnd{stop, reading};
 
+    LogCapture log;
     std::string expected;
     int sent = 0;
     size_t most = 0;
     // Bounded: the idle clients' queues pass their own cap within a few batches anyway.
-    for (int round = 0; round < 40 && m_server->GetClientCount() > 1; ++round)
+    for (int round = 0; round < 40 && m_server->GetClientCount() > 1 && readerOpen; ++round)
     {
         for (size_t i = 0; i < batchLines; ++i, ++sent)
         {
@@ -427,31 +453,45 @@ TEST_F(FeedServerTest, AtTheSharedCapClientsThatDoNotReadGoAndTheReaderStays)
             expected += line;
             most = std::max(most, m_server->GetQueuedBytes());
         }
-        m_server->Service();
+        // The reader keeps up: it has taken the whole batch before the next one.
+        ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); },
+                                [&] { return receivedBytes >= expected.size() || !readerOpen; },
+                                std::chrono::seconds(30)));
     }
-    // Which cap drops the idle clients depends on how much the system's socket buffers
-    // take in at the shared cap's flush (on a busy machine they can take enough that
-    // each idle client's own cap comes first); either way the reader must stay.
+    EXPECT_TRUE(readerOpen) << "the reading client was dropped";
     EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
+    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients * 9 / 10);
+    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind and the clients' queues are full"))
+        << "the idle clients must have gone at the shared cap";
     ASSERT_EQ(m_server->GetClientCount(), 1u);
+    // Every idle client sees the end of its connection after what it was sent.
+    for (auto& client : idle)
+    {
+        bool open = true;
+        RepeatUntil([&] { open = client->Drain(); }, [&] { return !open; });
+        ASSERT_FALSE(open) << "an idle client was not dropped";
+    }
 
-    EXPECT_TRUE(RepeatUntil([&] { m_server->Service(); },
-                            [&] { return receivedBytes >= expected.size() || !readerOpen; }, std::chrono::seconds(30)));
     stop = true;
     reading.join();
-    EXPECT_TRUE(readerOpen) << "the reading client was dropped";
     EXPECT_EQ(received.size(), expected.size());
     EXPECT_TRUE(received == expected) << "the reading client lost or reordered bytes";
 }
 
 TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo)
 {
+    UseSmallSendBuffers();
     // Clients that never read; no Service() after the accepts, so nothing leaves
-    // the queues and only the caps keep them in check.
+    // the queues and only the caps keep them in check. Together they reach the
+    // shared cap well before any one of them reaches its own.
     constexpr size_t kStalled = 90;
+    ASSERT_LT(zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / kStalled,
+              zrDatabaseServerBackEnd::kMaxQueuedBytes * 3 / 4);
     std::vector<std::unique_ptr<LoopbackClient>> clients;
-    for (size_t i = 0; i < kStalled; ++i)
-        clients.push_back(Connect());
+    for (size_t i = 0; i < kStalled && i < m_server->GetClientLimit(); ++i)
+        clients.push_back(Connect(4096));
+    if (clients.size() < kStalled)
+        GTEST_SKIP() << "too few clients allowed (" << clients.size() << ")";
     LogCapture log;
     size_t most = 0;
     for (int n = 0; n < 200000 && m_server->GetClientCount() == kStalled; ++n)
@@ -461,11 +501,10 @@ TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo
     }
     EXPECT_LT(m_server->GetClientCount(), kStalled);
     EXPECT_LE(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients);
-    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients / 2);
-    // The shared cap's flush lets the system's socket buffers take in what they can; on
-    // a busy machine that can be a whole queue, so a client's own cap may drop it first.
-    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind") ||
-                log.ContainsSubstring("Client dropped, it is not reading (queue full)"));
+    EXPECT_GT(most, zrDatabaseServerBackEnd::kMaxQueuedBytesAllClients * 9 / 10);
+    // The first client to go went for the shared cap, not its own.
+    EXPECT_TRUE(log.ContainsSubstring("Client dropped, it is furthest behind and the clients' queues are full"));
+    EXPECT_FALSE(log.ContainsSubstring("Client dropped, it is not reading (queue full)"));
 
     clients.clear();
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == 0; }));
