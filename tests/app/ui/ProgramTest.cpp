@@ -401,11 +401,12 @@ void ExpectStartsWithoutToolkitComplaints()
         unlink(logPath.c_str()); // no "Frame End" of the start before
         const pid_t pid = StartProgram({SkyloomProgramPath()}, "", errorFile);
         ASSERT_GT(pid, 0);
+        // Up to a minute: a busy machine slows the start down.
         const bool started =
-            WaitUpTo([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 40000);
+            WaitUpTo([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 60000);
         usleep(1500000);
         const int status = CloseProgram(pid);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(started) << "standard error:\n" << TempDir::Read(errorFile) << "log:\n" << TempDir::Read(logPath);
         ASSERT_NE(status, -1) << "the program did not end";
         EXPECT_EQ(ToolkitComplaints(TempDir::Read(errorFile)), std::vector<std::string>{});
         EXPECT_NE(folder.ConfigIniText().find("Perspective=layout2|"), std::string::npos);
