@@ -28,6 +28,8 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib python3-pil
+  # A window manager: the program tests also start the program under one, as on a desktop.
+  openbox
   locales
   # The Help menu opens web pages and documents with the desktop's xdg-open.
   xdg-utils

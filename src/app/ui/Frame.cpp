@@ -231,16 +231,7 @@ Frame::Frame(const wxString& title, const wxSize& size)
     FitRadarToolbarPane();
 
     m_timer.Start(kTimerPeriodMs);
-    // The window opens maximised. It takes that size before it is first shown, so the
-    // toolkit never lays out its panes at the size it was made with: the radar toolbar
-    // does not fit in 800 pixels, and a button squeezed to a few pixels makes GTK
-    // complain of a negative width.
-    SetSize(wxDisplay(this).GetClientArea());
-    m_mgr.Update();
-    if (wxWindow* toolbar = m_mgr.GetPane(kRadarToolbarPane).window)
-        toolbar->SendSizeEvent(); // lays its buttons out now, not when the window shows
-    Show();
-    Maximize();
+    ShowMaximised();
 
     SetSplashStatus(m_splash, "Initialising OpenGL", "Loading Textures, this may take some time...", "");
     RedrawSplash(m_splash);
@@ -248,6 +239,31 @@ Frame::Frame(const wxString& title, const wxSize& size)
     if (g_globalConfig && g_globalConfig->m_upgraded)
         LogMessage("The program has been upgraded.");
     m_built = true;
+}
+
+void Frame::ShowMaximised()
+{
+    // The window takes the screen's size before it is first shown, so the toolkit
+    // never lays out its panes at the size it was made with: the radar toolbar does
+    // not fit in 800 pixels, and a button squeezed to a few pixels makes GTK complain
+    // of a negative width.
+    SetSize(wxDisplay(this).GetClientArea());
+    m_mgr.Update();
+    if (wxWindow* toolbar = m_mgr.GetPane(kRadarToolbarPane).window)
+        toolbar->SendSizeEvent(); // lays its buttons out now, not when the window shows
+#ifdef __WXGTK__
+    // Under a window manager that reports its borders, wxGTK would put off the first
+    // show until the manager has told it their size, to keep the outer size set here.
+    // Meanwhile it makes the X window at a stand-in size of 2 x 1 pixels, and GTK lays
+    // the window out at that size when it maps it, while its request for the real size
+    // is still on the way: the menu bar then gets less than its menus need, and GTK
+    // says so on the terminal at every start. The window is maximised at once, so the
+    // manager chooses its outer size anyway: it is shown straight away instead, and the
+    // X window is made at the size set above.
+    m_deferShow = false;
+#endif
+    Show();
+    Maximize();
 }
 
 void Frame::CreatePanes()

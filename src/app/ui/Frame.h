@@ -97,6 +97,8 @@ private:
     void CloseSessionRow();
 
     void CreatePanes();
+    // At the screen's size, shown and maximised (the last of the building steps).
+    void ShowMaximised();
     void AddPane(wxWindow* window, const struct PaneEntry& entry);
     void RestoreLayout();
     // The radar toolbar's pane at the toolbar's own size (a saved layout or a wider

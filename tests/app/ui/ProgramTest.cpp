@@ -17,6 +17,7 @@
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/FrameTestHelpers.h"
+#include "app/ui/ScreenWithWindowManager.h"
 #include "support/ConfigFixture.h"
 #include "support/GlobeTestTextures.h"
 #include "support/LoopbackTcp.h"
@@ -355,38 +356,89 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
     EXPECT_TRUE(open.empty()) << open.size() << " flights without their end";
 }
 
-// A first start (no saved layout) and a second one (the layout the first one saved):
-// neither makes the toolkit complain while the window is built, shown and closed.
-TEST(ProgramTest, StartsWithAndWithoutASavedLayoutWithoutToolkitComplaints)
+namespace
+{
+// The saved layout with the Reporter's pane shown, as a user leaves it who opened the
+// Reporter (Windows, "Toggle Reporter Window") and closed the program.
+std::string WithReporterShown(const std::string& ini)
+{
+    const std::string key = "name=ReporterPane;caption=Reporter;state=";
+    const size_t at = ini.find(key);
+    if (at == std::string::npos)
+        return ini;
+    const size_t digits = at + key.size();
+    const size_t semicolon = ini.find(';', digits);
+    const unsigned long state = std::stoul(ini.substr(digits, semicolon - digits));
+    constexpr unsigned long kHidden = 1u << 1; // the docking manager's "hidden" bit
+    return ini.substr(0, digits) + std::to_string(state & ~kHidden) + ini.substr(semicolon);
+}
+
+// Starts the real program three times in one working folder: a first start (no saved
+// layout), one with the layout the first one saved, and one with that layout showing
+// the Reporter. Each start is built and shown, runs its first ticks (the splash's
+// end) and is closed; none may make the toolkit complain on the terminal.
+void ExpectStartsWithoutToolkitComplaints()
 {
     ScopedGlobalConfig folder;
     folder.Destroy();
     LinkPictures();
     folder.Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\n");
     TempDir simDir;
-    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "240"});
+    SimProcess sim(simDir.File("ttyQELX1"), simDir.File("sim.log"), {"--aircraft", "5", "--duration", "300"});
     ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
     const std::string logPath = SkyloomLogPath();
-    for (const char* start : {"without a saved layout", "with the saved layout"})
+    for (const char* start : {"without a saved layout", "with the saved layout", "with the Reporter shown"})
     {
         SCOPED_TRACE(start);
+        if (std::string(start) == "with the Reporter shown")
+        {
+            const std::string ini = folder.ConfigIniText();
+            ASSERT_NE(WithReporterShown(ini), ini) << "no Reporter pane in the saved layout";
+            folder.Dir().Write("config.ini", WithReporterShown(ini));
+        }
         const std::string errorFile = folder.Dir().File("stderr.txt");
         unlink(logPath.c_str()); // no "Frame End" of the start before
         const pid_t pid = StartProgram({SkyloomProgramPath()}, "", errorFile);
         ASSERT_GT(pid, 0);
-        // Built and shown, and the first ticks (the splash's end) have run.
+        // Up to a minute: a busy machine slows the start down.
         const bool started =
-            WaitUpTo([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 40000);
+            WaitUpTo([&] { return TempDir::Read(logPath).find("Frame End") != std::string::npos; }, 60000);
         usleep(1500000);
         const int status = CloseProgram(pid);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(started) << "standard error:\n" << TempDir::Read(errorFile) << "log:\n" << TempDir::Read(logPath);
         ASSERT_NE(status, -1) << "the program did not end";
         EXPECT_EQ(ToolkitComplaints(TempDir::Read(errorFile)), std::vector<std::string>{});
         EXPECT_NE(folder.ConfigIniText().find("Perspective=layout2|"), std::string::npos);
     }
 }
+} // namespace
 
+// On the window tests' display, which has no window manager.
+TEST(ProgramTest, StartsWithAndWithoutASavedLayoutWithoutToolkitComplaints)
+{
+    ExpectStartsWithoutToolkitComplaints();
+}
+
+// As on a user's desktop: under a window manager, on a large screen and on a small one.
+// The toolkit shows a window differently there (it first asks the manager for the size
+// of its borders).
+TEST(ProgramTest, StartsUnderAWindowManagerWithoutToolkitComplaints)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    for (const wxSize size : {wxSize(1600, 1000), wxSize(1024, 768)})
+    {
+        SCOPED_TRACE(wxString::Format("screen %d x %d", size.x, size.y).ToStdString());
+        ScreenWithWindowManager screen(size.x, size.y);
+        ASSERT_TRUE(screen.Ready()) << "Xvfb or the window manager did not come up";
+        // The program and the close requests go to that screen.
+        ScopedEnvironmentVariable display("DISPLAY", screen.DisplayName());
+        ExpectStartsWithoutToolkitComplaints();
+        if (HasFatalFailure())
+            return;
+    }
+}
 
 // One SIGTERM or SIGINT ends the program at every stage of its start, where the
 // heartbeat does not run yet, with exit code 0 and without going on to the next stage:

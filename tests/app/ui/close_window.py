@@ -110,9 +110,27 @@ def main(argv):
         return (x.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and
                 attributes.map_state == IS_VIEWABLE and attributes.width >= 50 and attributes.height >= 50)
 
-    found = 0
+    def titled(window):
+        name = ctypes.c_char_p()
+        return x.XFetchName(display, window, ctypes.byref(name)) and name.value == title
+
+    # A window manager puts each top-level window into a frame window of its own, a
+    # child of the root window; the program's window is then a child of that frame.
+    # Only a title is looked for there: the program's own windows have untitled
+    # children of their own.
+    candidates = []
     for i in range(count.value):
         window = children[i]
+        candidates.append(window)
+        if title and not titled(window):
+            inner = ctypes.POINTER(ctypes.c_ulong)()
+            inner_count = ctypes.c_uint()
+            if x.XQueryTree(display, window, ctypes.byref(root_return), ctypes.byref(parent), ctypes.byref(inner),
+                            ctypes.byref(inner_count)):
+                candidates.extend(inner[j] for j in range(inner_count.value))
+
+    found = 0
+    for window in candidates:
         name = ctypes.c_char_p()
         named = x.XFetchName(display, window, ctypes.byref(name)) and name.value
         if (named and name.value == title) or (not title and not named and untitled_box(window)):
