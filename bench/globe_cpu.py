@@ -202,6 +202,10 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
         time.sleep(args.seconds)
         ticks1, frames1, t1 = cpu_ticks(pid), frames(counter), time.monotonic()
         elapsed = t1 - t0
+        if not args.globe_hidden and aircraft > 0 and frames1 == 0:
+            # A program that found no receiver waits in its question for a port,
+            # before its window exists: no figure of the globe to give.
+            sys.exit("globe_cpu: the program showed no frame (did it find the simulated receiver?)")
         cpu = (ticks1 - ticks0) / CLOCK_TICKS / elapsed * 100.0
         fps = (frames1 - frames0) / elapsed
         per_message = (ticks1 - ticks0) / CLOCK_TICKS / (rate * elapsed) * 1e6

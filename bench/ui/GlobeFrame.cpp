@@ -11,7 +11,10 @@
 // the globe alone ("globe_alone_ms") and with the traffic frame about frame, and
 // "traffic_ratio" is the traffic frame's time over the lone globe's. "process_ms" is
 // the processor time of a frame over all threads (the rasteriser's included), and
-// "traffic_process_ratio" its ratio.
+// "traffic_process_ratio" its ratio. With a still camera the view puts back the star
+// box and globe it drew before ("backdrop_restores" counts those frames); the
+// "MovingCamera" traffic cases turn the view a little before every frame, so that
+// each frame draws them afresh, as during a drag.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -234,7 +237,7 @@ void RatioCase(benchmark::State& state, bool lowSpec)
 // The same view draws, frame about frame, the globe alone (no session) and the
 // globe with the traffic, so that both meet the same load of a shared machine; the
 // time reported is the traffic frame's.
-void TrafficCase(benchmark::State& state, bool lowSpec)
+void TrafficCase(benchmark::State& state, bool lowSpec, bool movingCamera = false)
 {
     // The font's glyphs belong to the view's context: a new font for each view.
     LoadDefaultViewFont();
@@ -242,10 +245,15 @@ void TrafficCase(benchmark::State& state, bool lowSpec)
     zrDatabase* traffic = window.session.get();
     FrameCost alone;
     FrameCost busy;
+    const uint64_t restoresBefore = window.view->Backdrop().Restores();
     for (auto _ : state)
     {
+        if (movingCamera)
+            window.view->m_heading += 0.01f;
         window.view->m_session = nullptr;
         const FrameCost a = TimeFrame(window.view);
+        if (movingCamera)
+            window.view->m_heading += 0.01f;
         window.view->m_session = traffic;
         const FrameCost b = TimeFrame(window.view);
         alone.seconds += a.seconds;
@@ -256,6 +264,8 @@ void TrafficCase(benchmark::State& state, bool lowSpec)
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
+    state.counters["backdrop_restores"] =
+        static_cast<double>(window.view->Backdrop().Restores() - restoresBefore) / (2 * n);
     state.counters["process_ms"] = busy.processSeconds / n * 1000;
     if (alone.seconds > 0)
     {
@@ -287,6 +297,16 @@ void BM_LowSpecGlobeWithTraffic(benchmark::State& state)
     TrafficCase(state, true);
 }
 
+void BM_FullGlobeWithTrafficMovingCamera(benchmark::State& state)
+{
+    TrafficCase(state, false, true);
+}
+
+void BM_LowSpecGlobeWithTrafficMovingCamera(benchmark::State& state)
+{
+    TrafficCase(state, true, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
@@ -294,6 +314,8 @@ BENCHMARK(BM_FullGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Mi
 BENCHMARK(BM_LowSpecGlobeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_FullGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_LowSpecGlobeWithTraffic)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_FullGlobeWithTrafficMovingCamera)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_LowSpecGlobeWithTrafficMovingCamera)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 
 #include "globe/GlobeLayerContext.h"
 
+class BackdropCache;
 class GlobeProjection;
 class LabelRenderer;
 
@@ -27,6 +28,9 @@ struct GlobeFrameContext : GlobeLayerContext
     // Set to have the globe compiled again (the R key); the surface layer compiles it
     // and clears the request.
     bool* m_rebuildGlobe = nullptr;
+    // The star box and globe of the last frame, put back by the sky layer while the
+    // camera stays still (the surface layer then draws nothing and stores nothing).
+    BackdropCache* m_backdrop = nullptr;
     // The view's pending mouse and menu requests (picks, drags, wheel, the pop-up
     // menu's commands), applied against the depth drawn so far.
     std::function<void()> m_applyInput;

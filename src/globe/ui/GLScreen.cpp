@@ -89,6 +89,7 @@ GLScreen::~GLScreen()
     if (m_context && IsShown())
         MakeCurrent();
     m_layers.Clear();
+    m_backdrop.Release();
     delete m_labels;
     delete m_globe;
     delete m_camera;
@@ -122,6 +123,7 @@ GlobeFrameContext GLScreen::MakeFrameContext()
     frame.m_labels = m_labels;
     frame.m_heading = &m_heading;
     frame.m_rebuildGlobe = &m_rebuildGlobe;
+    frame.m_backdrop = &m_backdrop;
     frame.m_applyInput = [this] { ApplyInput(); };
     return frame;
 }

@@ -10,6 +10,7 @@
 #include "globe/GlobeFrameContext.h"
 #include "globe/GlobeLayerStack.h"
 #include "globe/GlobePoint.h"
+#include "globe/ui/BackdropCache.h"
 
 class zrDatabase;
 class GlobeCamera;
@@ -86,6 +87,8 @@ public:
     bool HasDrawnFrame() const { return m_frameDrawn; }
     // The layers and steps of a frame, in drawing order.
     GlobeLayerStack& Layers() { return m_layers; }
+    // The star box and globe kept from frame to frame while the camera stays still.
+    BackdropCache& Backdrop() { return m_backdrop; }
 
     GlobeCamera* m_camera = nullptr; // owned
     GlobeSphere* m_globe = nullptr;  // owned
@@ -180,6 +183,7 @@ private:
 
     std::unique_ptr<wxGLContext> m_context;
     GlobeLayerStack m_layers;
+    BackdropCache m_backdrop;
     FramePacer m_pacer;
     // Wakes the idle loop when a frame that had to wait for its pace is due.
     wxTimer m_paceTimer;

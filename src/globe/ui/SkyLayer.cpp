@@ -3,6 +3,7 @@
 
 #include "globe/GlobeSphere.h"
 #include "globe/ViewCulling.h"
+#include "globe/ui/BackdropCache.h"
 #include "globe/ui/GlMatrices.h"
 
 void DrawSkyBox(const TextureImage& texture, double halfSize, double repeat, bool drawFaces)
@@ -49,11 +50,15 @@ void SkyLayer::Draw(const GlobeFrameContext& frame)
     // be drawn over: the box is left out, its texture state set all the same (the
     // globe drawn next starts from it).
     bool hidden = false;
+    const GlMatrices matrices = GlMatrices::Current();
     if (frame.m_globe)
-    {
-        const GlMatrices matrices = GlMatrices::Current();
         hidden = ViewCulling(matrices.modelview, matrices.projection, frame.m_globe->m_radius, frame.m_globe->m_closed)
                      .GlobeFillsView();
-    }
+    // A still camera over a globe compiled before: the box and the globe as the last
+    // frame drew them (the surface layer then only sets its state).
+    const bool rebuild = frame.m_rebuildGlobe && *frame.m_rebuildGlobe;
+    if (frame.m_backdrop && frame.m_globe && frame.m_globe->m_listBuilt && !rebuild &&
+        frame.m_backdrop->Restore(BackdropCache::KeyOf(matrices)))
+        hidden = true;
     DrawSkyBox(m_starsTexture, 1000000.0, 5.0, !hidden);
 }

@@ -4,6 +4,8 @@
 #include "config/GlobalConfig.h"
 #include "globe/EarthTileGrid.h"
 #include "globe/GlobeSphere.h"
+#include "globe/ui/BackdropCache.h"
+#include "globe/ui/GlMatrices.h"
 
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
@@ -75,6 +77,12 @@ void SurfaceLayer::Draw(const GlobeFrameContext& frame)
 {
     GlobeSphere& globe = *frame.m_globe;
     const bool rebuild = frame.m_rebuildGlobe && *frame.m_rebuildGlobe;
+    if (frame.m_backdrop && frame.m_backdrop->TakeRestored() && !rebuild)
+    {
+        // Put back with the box: only the state the compiled globe leaves.
+        RestoreEndState();
+        return;
+    }
     if (globe.m_listBuilt && !rebuild)
     {
         glCallList(m_globeList);
@@ -89,4 +97,25 @@ void SurfaceLayer::Draw(const GlobeFrameContext& frame)
     }
     if (frame.m_rebuildGlobe)
         *frame.m_rebuildGlobe = false;
+    if (frame.m_backdrop)
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_endTexture);
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, m_endTexCoord);
+        frame.m_backdrop->Store(BackdropCache::KeyOf(GlMatrices::Current()));
+    }
+}
+
+void SurfaceLayer::RestoreEndState() const
+{
+    // What the compiled globe sets on its way: texturing on, clamped wrapping on the
+    // texture bound before it, white, filled fronts; it ends with its last tile's
+    // texture bound, that tile's last coordinate current and texturing off.
+    glEnable(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(m_endTexture));
+    glTexCoord4fv(m_endTexCoord);
+    glDisable(GL_TEXTURE_2D);
 }

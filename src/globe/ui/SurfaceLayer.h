@@ -20,4 +20,11 @@ public:
 
     zrSphereTexturer m_texturer;
     unsigned int m_globeList = 0;
+
+private:
+    // Sets what the compiled globe leaves set, for a frame whose globe was put back.
+    void RestoreEndState() const;
+    // What the last drawn globe left: its last texture and texture coordinate.
+    GLint m_endTexture = 0;
+    GLfloat m_endTexCoord[4] = {0, 0, 0, 1};
 };

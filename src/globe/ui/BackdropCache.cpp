@@ -1,0 +1,208 @@
+// BackdropCache: the star box and the globe as the last frame drew them, colour and depth, put back in one copy while the camera stays still.
+#include "globe/ui/BackdropCache.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+#include <GL/glx.h>
+
+#include <algorithm>
+
+#include "globe/GlExtensionList.h"
+#include "log/ProgramLog.h"
+
+namespace
+{
+
+PFNGLGENFRAMEBUFFERSPROC g_genFramebuffers = nullptr;
+PFNGLDELETEFRAMEBUFFERSPROC g_deleteFramebuffers = nullptr;
+PFNGLBINDFRAMEBUFFERPROC g_bindFramebuffer = nullptr;
+PFNGLGENRENDERBUFFERSPROC g_genRenderbuffers = nullptr;
+PFNGLDELETERENDERBUFFERSPROC g_deleteRenderbuffers = nullptr;
+PFNGLBINDRENDERBUFFERPROC g_bindRenderbuffer = nullptr;
+PFNGLRENDERBUFFERSTORAGEPROC g_renderbufferStorage = nullptr;
+PFNGLFRAMEBUFFERRENDERBUFFERPROC g_framebufferRenderbuffer = nullptr;
+PFNGLCHECKFRAMEBUFFERSTATUSPROC g_checkFramebufferStatus = nullptr;
+PFNGLBLITFRAMEBUFFERPROC g_blitFramebuffer = nullptr;
+
+template <typename Pointer>
+bool Resolve(Pointer& pointer, const char* name)
+{
+    pointer = reinterpret_cast<Pointer>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
+    return pointer != nullptr;
+}
+
+} // namespace
+
+BackdropCache::Key BackdropCache::KeyOf(const GlMatrices& matrices)
+{
+    Key key;
+    std::copy_n(matrices.modelview, 16, key.matrices.begin());
+    std::copy_n(matrices.projection, 16, key.matrices.begin() + 16);
+    std::copy_n(matrices.viewport, 4, key.viewport.begin());
+    return key;
+}
+
+bool BackdropCache::EnsureEntryPoints()
+{
+    if (m_looked)
+        return m_usable;
+    m_looked = true;
+    // Mesa's look-up answers for any name at all: the driver must name the extension.
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_usable = HasGlExtension(extensions, "GL_ARB_framebuffer_object") &&
+               Resolve(g_genFramebuffers, "glGenFramebuffers") &&
+               Resolve(g_deleteFramebuffers, "glDeleteFramebuffers") &&
+               Resolve(g_bindFramebuffer, "glBindFramebuffer") &&
+               Resolve(g_genRenderbuffers, "glGenRenderbuffers") &&
+               Resolve(g_deleteRenderbuffers, "glDeleteRenderbuffers") &&
+               Resolve(g_bindRenderbuffer, "glBindRenderbuffer") &&
+               Resolve(g_renderbufferStorage, "glRenderbufferStorage") &&
+               Resolve(g_framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+               Resolve(g_checkFramebufferStatus, "glCheckFramebufferStatus") &&
+               Resolve(g_blitFramebuffer, "glBlitFramebuffer");
+    if (!m_usable)
+        LogMessage("Globe: no framebuffer copies; the globe is drawn afresh every frame");
+    return m_usable;
+}
+
+bool BackdropCache::EnsureBuffers(int width, int height)
+{
+    if (m_framebuffer != 0 && width == m_width && height == m_height)
+        return true;
+    Release();
+    // A copy of depth needs the window's own depth and stencil layout.
+    GLint depthBits = 0;
+    GLint stencilBits = 0;
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    GLenum depthFormat = 0;
+    GLenum depthAttachment = GL_DEPTH_ATTACHMENT;
+    if (depthBits == 24 && stencilBits == 8)
+    {
+        depthFormat = GL_DEPTH24_STENCIL8;
+        depthAttachment = GL_DEPTH_STENCIL_ATTACHMENT;
+    }
+    else if (stencilBits == 0 && depthBits == 16)
+        depthFormat = GL_DEPTH_COMPONENT16;
+    else if (stencilBits == 0 && depthBits == 24)
+        depthFormat = GL_DEPTH_COMPONENT24;
+    else if (stencilBits == 0 && depthBits == 32)
+        depthFormat = GL_DEPTH_COMPONENT32;
+    if (depthFormat == 0)
+        return false;
+
+    GLuint framebuffer = 0;
+    GLuint buffers[2] = {0, 0};
+    g_genFramebuffers(1, &framebuffer);
+    g_genRenderbuffers(2, buffers);
+    m_framebuffer = framebuffer;
+    m_colour = buffers[0];
+    m_depth = buffers[1];
+    g_bindRenderbuffer(GL_RENDERBUFFER, m_colour);
+    g_renderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+    g_bindRenderbuffer(GL_RENDERBUFFER, m_depth);
+    g_renderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
+    g_bindRenderbuffer(GL_RENDERBUFFER, 0);
+    g_bindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    g_framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
+    g_framebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, m_depth);
+    const GLenum status = g_checkFramebufferStatus(GL_FRAMEBUFFER);
+    g_bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+    {
+        Release();
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+bool BackdropCache::Blit(unsigned int from, unsigned int to, const Key& key)
+{
+    const GLint x = key.viewport[0];
+    const GLint y = key.viewport[1];
+    const GLint w = key.viewport[2];
+    const GLint h = key.viewport[3];
+    // The cache's buffer holds the viewport from its corner.
+    const GLint fromX = from == 0 ? x : 0;
+    const GLint fromY = from == 0 ? y : 0;
+    const GLint toX = to == 0 ? x : 0;
+    const GLint toY = to == 0 ? y : 0;
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    if (scissor)
+        glDisable(GL_SCISSOR_TEST);
+    g_bindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    g_bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    g_blitFramebuffer(fromX, fromY, fromX + w, fromY + h, toX, toY, toX + w, toY + h,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    g_bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    return true;
+}
+
+bool BackdropCache::Restore(const Key& key)
+{
+    if (!m_valid || !m_usable || !(key == m_key))
+        return false;
+    Blit(m_framebuffer, 0, key);
+    ++m_restores;
+    m_restoredNow = true;
+    return true;
+}
+
+void BackdropCache::Store(const Key& key)
+{
+    m_valid = false;
+    m_restoredNow = false;
+    const int width = key.viewport[2];
+    const int height = key.viewport[3];
+    if (width <= 0 || height <= 0 || !EnsureEntryPoints())
+        return;
+    if (!EnsureBuffers(width, height))
+    {
+        LogMessage("Globe: the framebuffer cannot be copied; the globe is drawn afresh every frame");
+        m_usable = false;
+        return;
+    }
+    const bool first = m_key.viewport[2] == 0;
+    // The first copy tells whether the driver takes it; an error left by what was
+    // drawn before is logged as the frame would have logged it.
+    if (first)
+    {
+        const GLenum before = glGetError();
+        if (before != GL_NO_ERROR)
+            LogMessage(wxString::Format("OpenGL Warning: %s", reinterpret_cast<const char*>(gluErrorString(before))));
+    }
+    Blit(0, m_framebuffer, key);
+    if (first && glGetError() != GL_NO_ERROR)
+    {
+        LogMessage("Globe: the framebuffer cannot be copied; the globe is drawn afresh every frame");
+        m_usable = false;
+        Release();
+        return;
+    }
+    m_key = key;
+    m_valid = true;
+}
+
+void BackdropCache::Release()
+{
+    if (m_framebuffer != 0 && g_deleteFramebuffers)
+    {
+        GLuint framebuffer = m_framebuffer;
+        g_deleteFramebuffers(1, &framebuffer);
+    }
+    if ((m_colour != 0 || m_depth != 0) && g_deleteRenderbuffers)
+    {
+        GLuint buffers[2] = {m_colour, m_depth};
+        g_deleteRenderbuffers(2, buffers);
+    }
+    m_framebuffer = m_colour = m_depth = 0;
+    m_width = m_height = 0;
+    m_valid = false;
+}
