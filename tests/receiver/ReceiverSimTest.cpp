@@ -669,6 +669,24 @@ TEST_F(ReceiverSim, OpeningDiscardsWhatCameBeforeTheResetEnded)
     close(master);
 }
 
+// A program scheduled late on a loaded machine runs its pulse long after the open.
+// A real receiver boots only at the pulse's last edge, so its banner never comes
+// before the discard that goes with that edge: the simulated one must keep to that
+// too, or the program finds no receiver and asks for a port.
+TEST_F(ReceiverSim, AProgramLateThroughItsResetPulseStillFindsTheReceiver)
+{
+    SimProcess sim(Link(2), Log("late"));
+    zrUsbReader reader;
+    // Half a second between the pulse's rising edge and its discard: past the
+    // banner counted from the open.
+    reader.m_link.m_dtrChanged = [](bool on) {
+        if (on)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    };
+    EXPECT_EQ(reader.FindReceiverPort(), 2);
+    EXPECT_TRUE(sim.WaitForLog("LATE RESET", 2000));
+}
+
 // While the receiver is away every reconnection probes every port: each port's
 // failure is logged once, its repeats are counted, and the count is logged when
 // that port opens again (or when the reader goes).

@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -457,6 +458,10 @@ private:
             close(s);
         }
         fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        // Packet mode tells the master when the program discards its input, which
+        // it does right before the last edge of its reset pulse (see ResetEnded).
+        int packet = 1;
+        ioctl(master, TIOCPKT, &packet);
         // Opens and closes of the slave are watched on the device node itself: a
         // program that closes and reopens at once must still be seen to reset
         // the receiver, which the master's hang-up state alone would miss.
@@ -757,8 +762,11 @@ private:
         {
             char buffer[4096];
             ssize_t n = read(m_master, buffer, sizeof buffer);
-            if (n > 0)
-                Decode(buffer, static_cast<size_t>(n));
+            // In packet mode each read starts with a byte saying what it holds.
+            if (n > 1 && buffer[0] == TIOCPKT_DATA)
+                Decode(buffer + 1, static_cast<size_t>(n - 1));
+            else if (n > 0 && (buffer[0] & TIOCPKT_FLUSHREAD))
+                ResetEnded();
         }
         double now = Now();
         if (m_bannerDue > 0 && now >= m_bannerDue)
@@ -781,6 +789,31 @@ private:
         else
             PauseTraffic();
         Flush();
+    }
+
+    // The program discards its input right before the last edge of its reset pulse,
+    // and a real receiver boots at that edge. The reset is counted from the open
+    // (no pseudo-terminal carries DTR), which holds while the program keeps to its
+    // pulse's pace; when it runs late (a loaded machine), its discard comes after
+    // the banner counted from the open and throws it away, which no real receiver
+    // would let happen: the receiver boots again from the discard.
+    void ResetEnded()
+    {
+        if (!m_awaitingResetEdge)
+            return;
+        m_awaitingResetEdge = false;
+        if (!m_options.sendBanner)
+            return;
+        const double due = Now() + m_options.bannerDelayMs / 1000.0;
+        if (m_bannerDue > 0)
+        {
+            m_bannerDue = std::max(m_bannerDue, due);
+            return;
+        }
+        m_output.clear();
+        m_answersDue.clear();
+        m_bannerDue = due;
+        m_log.Write("LATE RESET");
     }
 
     void ReadOpenEvents()
@@ -806,6 +839,7 @@ private:
                     // makes is counted from the open, and the banner follows it.
                     m_bannerDue =
                         m_options.sendBanner ? Now() + (m_options.resetMs + m_options.bannerDelayMs) / 1000.0 : 0;
+                    m_awaitingResetEdge = true;
                     m_log.Write("OPEN");
                     if (m_options.start == Options::kOnOpen)
                         StartTraffic();
@@ -900,6 +934,8 @@ private:
     std::string m_controlText;
     std::string m_slavePath;
     bool m_slaveOpen = false;
+    // An open's reset waits for the program's discard (ResetEnded).
+    bool m_awaitingResetEdge = false;
     double m_bannerDue = 0;
     double m_nextStatus = 0;
     double m_started = 0;
