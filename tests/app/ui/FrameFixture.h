@@ -21,6 +21,7 @@
 #include "app/ui/Frame.h"
 #include "support/SimProcess.h"
 #include "support/ConfigFixture.h"
+#include "support/ExecArgs.h"
 #include "support/GlobeTestTextures.h"
 #include "support/GuiEvents.h"
 #include "support/TempDir.h"
@@ -45,12 +46,7 @@ inline pid_t StartProgram(const std::vector<std::string>& argv, const std::strin
                 _exit(127);
             close(fd);
         }
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
+        ExecOrExit(argv);
     }
     return pid;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ExecArgs.h"
+
 // The window tests' own display has no window manager; a user's desktop has one, and
 // the toolkit maps a window differently under it (it waits for the manager to tell
 // the size of its borders). Each object starts its own Xvfb, so its size is the
@@ -76,12 +78,7 @@ private:
             }
             if (!display.empty())
                 setenv("DISPLAY", display.c_str(), 1);
-            std::vector<char*> args;
-            for (const std::string& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
+            ExecOrExit(argv);
         }
         return pid;
     }
