@@ -348,3 +348,23 @@ int main(int argc, char** argv)
     wxEntryCleanup();
     return 0;
 }
+
+namespace
+{
+
+// A busy receiver's 10,000 aircraft, each with its label (labels on, as by default)
+// and trail: the frame a still view draws again and again while the values mostly
+// stay as they were.
+void BM_FullGlobeWith10000Labels(benchmark::State& state)
+{
+    LoadDefaultViewFont();
+    {
+        GlobeWindow window(false, false, 10000);
+        TimeEachFrame(state, window.view);
+    }
+    DestroyDefaultViewFont();
+}
+
+} // namespace
+
+BENCHMARK(BM_FullGlobeWith10000Labels)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);

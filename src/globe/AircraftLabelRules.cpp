@@ -1,6 +1,7 @@
 // AircraftLabelRules: which labels one aircraft gets this frame: its template text at its anchor, and the distance to the selected location.
 #include "globe/AircraftLabelRules.h"
 
+#include "globe/AircraftLabelCache.h"
 #include "globe/AircraftLabelTemplate.h"
 #include "globe/AircraftPlan.h"
 #include "globe/AircraftValues.h"
@@ -24,7 +25,7 @@ DistanceLabel MakeDistanceLabel(const LatLon& location, double latitude, double 
 
 AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraftListIDManager& columns,
                                   const GlobeAircraftSettings& settings, bool listLabels, double radius,
-                                  double cameraHeight, int64_t now)
+                                  double cameraHeight, int64_t now, AircraftLabelCache* kept, size_t row)
 {
     AircraftLabels labels;
     const AircraftValues values = ReadAircraftValues(record, columns);
@@ -39,7 +40,8 @@ AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraft
     const double anchorRadius = settings.trails3d ? radius + altitudeKm + lift : radius + cameraHeight / 1000.0;
     AircraftLabel label;
     label.anchor = GetSpherePoint(anchorRadius, values.latitude, values.longitude);
-    label.text = FormatAircraftLabel(settings.labelTemplate, record, columns);
+    label.text = kept ? kept->Text(row, settings.labelTemplate, record, columns)
+                      : FormatAircraftLabel(settings.labelTemplate, record, columns);
     label.colour =
         look.selected ? settings.selectedTextColour : (look.old ? settings.oldTextColour : settings.adsbTextColour);
     labels.label = label;

@@ -8,6 +8,7 @@
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobePoint.h"
 
+class AircraftLabelCache;
 class AircraftRecord;
 class zrAircraftListIDManager;
 
@@ -40,9 +41,11 @@ struct AircraftLabels
 // lies at its altitude plus the lift with altitudes on, else at the float height of
 // the markers; its colour is the selected, old or normal text colour. The selected
 // aircraft also gets the distance to the selected location, when there is one.
+// With `kept`, the text is the one kept for the record's row of its list.
 AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraftListIDManager& columns,
                                   const GlobeAircraftSettings& settings, bool listLabels, double radius,
-                                  double cameraHeight, int64_t now);
+                                  double cameraHeight, int64_t now, AircraftLabelCache* kept = nullptr,
+                                  size_t row = 0);
 
 // The distance along the globe from a location to an aircraft (degrees), with the
 // lift of the aircraft's end (km).

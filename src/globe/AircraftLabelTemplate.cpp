@@ -1,6 +1,8 @@
 // AircraftLabelTemplate: expanding the aircraft label template ("#I #!c\n#g\n#a") with the values of one aircraft.
 #include "globe/AircraftLabelTemplate.h"
 
+#include <algorithm>
+
 #include "model/AircraftColumnId.h"
 #include "model/AircraftRecord.h"
 #include "model/zrAircraftListIDManager.h"
@@ -46,6 +48,24 @@ wxString CellText(const AircraftRecord& record, const zrAircraftListIDManager& c
 }
 
 } // namespace
+
+std::vector<AircraftColumnId> LabelTemplateColumns(const wxString& labelTemplate)
+{
+    std::vector<AircraftColumnId> columns;
+    auto add = [&columns](AircraftColumnId id) {
+        if (std::find(columns.begin(), columns.end(), id) == columns.end())
+            columns.push_back(id);
+    };
+    for (const LabelCode& code : kCodes)
+    {
+        if (labelTemplate.find(code.letter) == wxString::npos)
+            continue;
+        add(code.column);
+        if (code.hexWhenEmpty)
+            add(colHex);
+    }
+    return columns;
+}
 
 wxString FormatAircraftLabel(wxString text, const AircraftRecord& record, const zrAircraftListIDManager& columns)
 {

@@ -1,6 +1,9 @@
 // AircraftLabelTemplate: expanding the aircraft label template ("#I #!c\n#g\n#a") with the values of one aircraft.
 #pragma once
 #include <wx/string.h>
+#include <vector>
+
+#include "model/AircraftColumnId.h"
 
 class AircraftRecord;
 class zrAircraftListIDManager;
@@ -18,3 +21,7 @@ class zrAircraftListIDManager;
 // ends.
 wxString FormatAircraftLabel(wxString labelTemplate, const AircraftRecord& record,
                              const zrAircraftListIDManager& columns);
+
+// The columns whose cells the template's text can show: those of every code letter
+// found anywhere in it (more than it may use, never fewer), the Hex with 'I' or 'i'.
+std::vector<AircraftColumnId> LabelTemplateColumns(const wxString& labelTemplate);

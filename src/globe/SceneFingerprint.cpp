@@ -8,7 +8,10 @@
 #include "config/GlobalConfig.h"
 #include "globe/AircraftPlan.h"
 #include "globe/AircraftValues.h"
+#include "model/AircraftRecord.h"
 #include "model/Trail.h"
+#include "model/zrAircraftAttribute.h"
+#include "model/zrAircraftListIDManager.h"
 #include "model/zrAircraftRecordList.h"
 
 void SceneFingerprint::Add(uint64_t value)
@@ -36,47 +39,77 @@ void SceneFingerprint::Add(const wxString& text)
 {
     // The length first, so that texts split differently never digest alike.
     Add(static_cast<uint64_t>(text.length()));
-    for (const wxUniChar c : text)
-        Add(static_cast<uint64_t>(c.GetValue()));
+    Add(TextLane(text));
 }
 
-void SceneFingerprint::AddCell(const zrAircraftAttribute& cell)
+uint64_t SceneFingerprint::Absorb(uint64_t lane, uint64_t value)
 {
-    Add(static_cast<int32_t>(cell.GetType()));
-    Add(cell.GetShowHex());
+    // Each step is a one-to-one map of the lane for a given value, so two runs of
+    // values that differ in one place always leave different lanes. Far cheaper than
+    // a full round of the mixer, which the lane then goes through once.
+    lane = (lane ^ value) * 0x9E3779B97F4A7C15ull;
+    return lane ^ (lane >> 32);
+}
+
+uint64_t SceneFingerprint::TextLane(const wxString& text)
+{
+    // Two characters (32 bits each, as wxString holds them) per step.
+    const wxStringCharType* p = text.wx_str();
+    const size_t n = text.length();
+    uint64_t lane = 0;
+    size_t i = 0;
+    for (; i + 1 < n; i += 2)
+        lane = Absorb(lane, static_cast<uint64_t>(static_cast<uint32_t>(p[i])) |
+                                static_cast<uint64_t>(static_cast<uint32_t>(p[i + 1])) << 32);
+    if (i < n)
+        lane = Absorb(lane, static_cast<uint64_t>(static_cast<uint32_t>(p[i])));
+    return lane;
+}
+
+uint64_t SceneFingerprint::CellLane(uint64_t lane, const zrAircraftAttribute& cell)
+{
+    lane = Absorb(lane, static_cast<uint64_t>(static_cast<uint32_t>(cell.GetType())) << 1 | (cell.GetShowHex() ? 1 : 0));
     switch (cell.GetType())
     {
-    case tAcInt: Add(cell.m_int); break;
-    case tAcLong: Add(cell.m_long); break;
-    case tAcTime: Add(cell.m_time); break;
-    case tAcDouble: Add(cell.m_double); break;
-    case tAcString: Add(cell.m_string); break;
+    case tAcInt: return Absorb(lane, static_cast<uint32_t>(cell.m_int));
+    case tAcLong: return Absorb(lane, static_cast<uint32_t>(cell.m_long));
+    case tAcTime: return Absorb(lane, static_cast<uint64_t>(cell.m_time));
+    case tAcDouble:
+    {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &cell.m_double, sizeof bits);
+        return Absorb(lane, bits);
+    }
+    case tAcString:
+        lane = Absorb(lane, static_cast<uint64_t>(cell.m_string.length()));
+        return Absorb(lane, TextLane(cell.m_string));
     case tAcTrack:
         if (const Trail* trail = cell.GetTrail())
         {
             // Points are appended at the end and trimmed from the front; a point
             // once made never changes.
-            Add(static_cast<uint64_t>(trail->m_points.size()));
-            Add(trail->m_limit);
+            lane = Absorb(lane, static_cast<uint64_t>(trail->m_points.size()));
+            lane = Absorb(lane, static_cast<uint64_t>(static_cast<uint32_t>(trail->m_limit)));
             for (const TrailPoint* point : {trail->m_points.empty() ? nullptr : &trail->m_points.front(),
                                             trail->m_points.empty() ? nullptr : &trail->m_points.back()})
             {
                 if (!point)
                     continue;
-                Add(point->m_timeSeconds);
-                Add(point->m_lat);
-                Add(point->m_lon);
-                Add(point->m_altitudeFeet);
-                Add(point->m_vertical);
+                uint64_t bits[2] = {};
+                std::memcpy(&bits[0], &point->m_lat, sizeof bits[0]);
+                std::memcpy(&bits[1], &point->m_lon, sizeof bits[1]);
+                lane = Absorb(lane, static_cast<uint64_t>(point->m_timeSeconds));
+                lane = Absorb(lane, bits[0]);
+                lane = Absorb(lane, bits[1]);
+                lane = Absorb(lane, static_cast<uint64_t>(point->m_altitudeFeet));
+                lane = Absorb(lane, static_cast<uint64_t>(point->m_vertical));
             }
+            return lane;
         }
-        else
-        {
-            Add(static_cast<const void*>(nullptr));
-        }
-        break;
-    case tAcObject: Add(static_cast<const void*>(cell.GetObject())); break;
+        return Absorb(lane, 0);
+    case tAcObject: return Absorb(lane, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(cell.GetObject())));
     }
+    return lane;
 }
 
 void SceneFingerprint::AddTraffic(const zrAircraftRecordList& list, int64_t now, int32_t hideTimeout)
@@ -86,10 +119,18 @@ void SceneFingerprint::AddTraffic(const zrAircraftRecordList& list, int64_t now,
     for (size_t row = 0; row < list.GetCount(); ++row)
     {
         const AircraftRecord& record = list.Item(row);
-        Add(static_cast<uint64_t>(record.GetCount()));
+        // The record's cells go through the cheap lane, which a full round then mixes in.
+        uint64_t lane = static_cast<uint64_t>(record.GetCount());
         for (size_t i = 0; i < record.GetCount(); ++i)
-            AddCell(record[i]);
-        Add(IsAircraftOld(ReadAircraftValues(record, columns), now, hideTimeout));
+            lane = CellLane(lane, record[i]);
+        Add(lane);
+        // Only what being old is decided by: no display texts made.
+        AircraftValues values;
+        if (const zrAircraftAttribute* c = record.Cell(columns.GetColumnPosition(colLastUpdated)))
+            values.lastUpdated = c->GetAsLongLong();
+        if (const zrAircraftAttribute* c = record.Cell(columns.GetColumnPosition(colAircraftSource)))
+            values.source = c->GetAsLong();
+        Add(IsAircraftOld(values, now, hideTimeout));
     }
 }
 

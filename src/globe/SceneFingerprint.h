@@ -34,7 +34,11 @@ public:
     uint64_t Value() const { return m_value; }
 
 private:
-    void AddCell(const zrAircraftAttribute& cell);
+    // A light running digest: one value into the lane.
+    static uint64_t Absorb(uint64_t lane, uint64_t value);
+    static uint64_t TextLane(const wxString& text);
+    // The cell by its kind (a trail by its points and its limit) into the lane.
+    static uint64_t CellLane(uint64_t lane, const zrAircraftAttribute& cell);
 
     uint64_t m_value = 14695981039346656037ull;
 };

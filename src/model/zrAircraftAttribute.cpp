@@ -227,21 +227,47 @@ double zrAircraftAttribute::ParseDouble(const wxStringCharType* start)
     return v;
 }
 
+// The globe and the grids make these texts for every aircraft many times a second:
+// written by hand and with std::to_chars (the same digits as the C library's "%06X",
+// "%d" and "%3f" in the C locale) rather than through the formatting functions.
+
 wxString zrAircraftAttribute::FormatHex(int32_t v)
 {
+    static const char kDigits[] = "0123456789ABCDEF";
+    uint32_t u = static_cast<uint32_t>(v);
+    wxStringCharType buf[8];
+    int start = 8;
+    do
+    {
+        buf[--start] = kDigits[u & 0xF];
+        u >>= 4;
+    } while (u != 0);
+    while (start > 2) // at least six digits
+        buf[--start] = '0';
+    return wxString(buf + start, static_cast<size_t>(8 - start));
+}
+
+wxString zrAircraftAttribute::FormatDecimal(int32_t v)
+{
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(static_cast<uint32_t>(v)));
-    return wxString::FromAscii(buf);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+    return wxString::FromAscii(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 wxString zrAircraftAttribute::FormatDouble(double v)
 {
-    // Enough room for the widest double in fixed notation.
+    // Enough room for the widest double in fixed notation; "%3f" is six decimals,
+    // never shorter than its width of 3.
     char buf[400];
-    locale_t previous = uselocale(CLocale());
-    std::snprintf(buf, sizeof buf, "%3f", v);
-    uselocale(previous);
-    return wxString::FromAscii(buf);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (r.ec != std::errc())
+    {
+        locale_t previous = uselocale(CLocale());
+        std::snprintf(buf, sizeof buf, "%3f", v);
+        uselocale(previous);
+        return wxString::FromAscii(buf);
+    }
+    return wxString::FromAscii(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 int32_t zrAircraftAttribute::GetAsLong() const
@@ -305,9 +331,9 @@ wxString zrAircraftAttribute::GetAsString() const
         return GetAsHexString();
     switch (m_attrType)
     {
-    case tAcInt: return wxString::Format("%d", m_int);
-    case tAcLong: return wxString::Format("%d", m_long);
-    case tAcTime: return wxString::Format("%d", GetAsLong());
+    case tAcInt: return FormatDecimal(m_int);
+    case tAcLong: return FormatDecimal(m_long);
+    case tAcTime: return FormatDecimal(GetAsLong());
     case tAcDouble: return FormatDouble(m_double);
     case tAcString: return m_string;
     default: return wxString();

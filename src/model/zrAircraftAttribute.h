@@ -66,6 +66,8 @@ public:
     static double ParseDouble(const wxStringCharType* text);
     // "%06x" of the 32-bit value, upper-cased.
     static wxString FormatHex(int32_t v);
+    // "%d".
+    static wxString FormatDecimal(int32_t v);
     // "%3f" in the C locale.
     static wxString FormatDouble(double v);
 

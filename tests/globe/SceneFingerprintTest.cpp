@@ -63,6 +63,23 @@ TEST_F(SceneFingerprintTest, EveryChangeOfAnAircraftShowsAndNothingElseDoes)
         {"a position", [&] { Aircraft(0).Position(51.5001, -0.5); }, true},
         {"the callsign", [&] { Aircraft(0).Text(colCallsign, "BAW124"); }, true},
         {"an altitude", [&] { Aircraft(1).Int(colAltitude, 35000); }, true},
+        {"the same altitude again", [&] { Aircraft(1).Int(colAltitude, 35000); }, false},
+        {"a value's kind, the same number", [&] { Aircraft(1).Cell(colAltitude).SetLong(35000); }, true},
+        {"a value shown as hex", [&] { Aircraft(1).Cell(colAltitude).SetShowHex(true); }, true},
+        {"a speed", [&] { Aircraft(1).Int(colGroundSpeed, 420); }, true},
+        {"a track", [&] { Aircraft(1).Double(colTrack, 271.5); }, true},
+        {"the last letter of an odd-length text", [&] { Aircraft(1).Text(colRegistration, "D-AIBC"); }, true},
+        {"a letter added", [&] { Aircraft(1).Text(colRegistration, "D-AIBCX"); }, true},
+        {"the last letter of an odd-length text", [&] { Aircraft(1).Text(colRegistration, "D-AIBCY"); }, true},
+        {"a letter beyond Latin-1", [&] { Aircraft(1).Text(colRegistration, wxString(L"D-AIBC\u0100")); }, true},
+        {"a text moved to another cell",
+         [&] {
+             Aircraft(1).Text(colRegistration, "");
+             Aircraft(1).Text(colCallsign, wxString(L"D-AIBC\u0100"));
+         },
+         true},
+        {"the status", [&] { Aircraft(1).Int(colStatusText, 3); }, true},
+        {"shared by another station", [&] { Aircraft(1).Int(colAircraftSource, 1); }, true},
         {"the last message", [&] { Aircraft(0).Time(colLastUpdated, kNow + 1); }, true},
         {"a trail point added", [&] { AddTrailPoint(*trail, 51.6, -0.6, 3200, 0, kNow); }, true},
         {"the oldest trail point dropped", [&] { trail->m_points.erase(trail->m_points.begin()); }, true},

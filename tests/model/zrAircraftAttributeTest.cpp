@@ -1,6 +1,7 @@
 // The aircraft attribute: conversions by kind, hex text and its cache, equality.
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <clocale>
 #include <cwchar>
@@ -327,3 +328,26 @@ TEST(zrAircraftAttributeTest, DoublesIgnoreProcessLocale)
 }
 
 } // namespace
+
+// The hand-made texts read as the C library writes them, edge values included.
+TEST(zrAircraftAttributeTest, NumberTextsAsTheCLibraryWritesThem)
+{
+    char expected[400];
+    for (const int32_t v : {0, 1, -1, 9, 10, 0xF, 0x10, 0xABC, 0x4CA3F1, 0xFFFFFF, 0x1000000, 0x7FFFFFFF, INT32_MIN,
+                            -0x4CA3F1, 123456789})
+    {
+        std::snprintf(expected, sizeof expected, "%06X", static_cast<unsigned>(static_cast<uint32_t>(v)));
+        EXPECT_EQ(zrAircraftAttribute::FormatHex(v), wxString(expected)) << v;
+        std::snprintf(expected, sizeof expected, "%d", v);
+        EXPECT_EQ(zrAircraftAttribute::FormatDecimal(v), wxString(expected)) << v;
+        zrAircraftAttribute cell;
+        cell.SetInt(v);
+        EXPECT_EQ(cell.GetAsString(), wxString(expected)) << v;
+    }
+    for (const double v : {0.0, -0.0, 1.0, -1.5, 0.1, 0.0000005, 0.0000015, 0.00000049999, 51.4712345678, -179.9999999,
+                           123456789.123456789, 1e300, -1e-300, 2.5e-7, 93.5, 1e22, 4.35})
+    {
+        std::snprintf(expected, sizeof expected, "%3f", v);
+        EXPECT_EQ(zrAircraftAttribute::FormatDouble(v), wxString(expected)) << v;
+    }
+}

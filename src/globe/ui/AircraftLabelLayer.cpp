@@ -15,14 +15,14 @@ namespace
 
 void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& columns,
                const GlobeAircraftSettings& settings, bool listLabels, const GlobeLayerContext& context, int64_t now,
-               LabelRenderer& labels)
+               LabelRenderer& labels, AircraftLabelCache* kept)
 {
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
     for (size_t row = 0; row < list.GetCount(); ++row)
     {
         const AircraftLabels made =
-            MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now);
+            MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now, kept, row);
         if (made.label)
         {
             const AircraftLabel& l = *made.label;
@@ -36,11 +36,14 @@ void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& 
             labels.AddLabel(d.text, d.anchor.x, d.anchor.y, d.anchor.z, d.colour);
         }
     }
+    if (kept)
+        kept->Keep(list.GetCount());
 }
 
 } // namespace
 
-void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels)
+void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels, AircraftLabelCache* liveTexts,
+                         AircraftLabelCache* networkTexts)
 {
     if (!context.m_globe || !context.m_camera)
         return;
@@ -48,14 +51,14 @@ void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels
     const int64_t now = Clock::Now();
     if (context.m_aircraftList)
         QueueList(*context.m_aircraftList, context.m_aircraftList->GetColumns(), settings, settings.labelsOn, context,
-                  now, labels);
+                  now, labels, liveTexts);
     if (context.m_networkList)
         QueueList(*context.m_networkList, context.m_networkList->GetColumns(), settings, settings.networkLabels,
-                  context, now, labels);
+                  context, now, labels, networkTexts);
 }
 
 void AircraftLabelLayer::Draw(const GlobeFrameContext& frame)
 {
     if (frame.m_labels)
-        QueueAircraftLabels(frame, *frame.m_labels);
+        QueueAircraftLabels(frame, *frame.m_labels, &m_liveTexts, &m_networkTexts);
 }
