@@ -7,9 +7,10 @@
 // no layer at all. The "ratio" counter of each globe case is its time over the empty
 // frame's (the first case; run it with the others). The traffic cases add 500
 // aircraft in view with trails of 100 points and three-line labels (the default
-// settings, the label font from the system's DejaVu Sans Mono); the same view draws
-// the globe alone ("globe_alone_ms") and with the traffic frame about frame, and
-// "traffic_ratio" is the traffic frame's time over the lone globe's. "process_ms" is
+// settings, the label font from the system's DejaVu Sans Mono); a second view of the
+// same size and camera draws the globe alone ("globe_alone_ms") frame about frame
+// with the traffic view, and "traffic_ratio" is the traffic frame's time over the
+// lone globe's. "process_ms" is
 // the processor time of a frame over all threads (the rasteriser's included), and
 // "traffic_process_ratio" its ratio. With a still camera the view puts back the star
 // box and globe it drew before ("backdrop_restores" counts those frames); the
@@ -234,27 +235,27 @@ void RatioCase(benchmark::State& state, bool lowSpec)
         state.counters["ratio"] = mean.seconds / g_emptyFrameSeconds;
 }
 
-// The same view draws, frame about frame, the globe alone (no session) and the
-// globe with the traffic, so that both meet the same load of a shared machine; the
-// time reported is the traffic frame's.
+// Two views of the same size and camera draw, frame about frame, the globe alone (no
+// session) and the globe with the traffic, so that both meet the same load of a shared
+// machine; the time reported is the traffic frame's. Each keeps what it kept from its
+// own last frame (the traffic view its trails), as a view of the program does.
 void TrafficCase(benchmark::State& state, bool lowSpec, bool movingCamera = false)
 {
     // The font's glyphs belong to the view's context: a new font for each view.
     LoadDefaultViewFont();
+    GlobeWindow lone(lowSpec, false);
     GlobeWindow window(lowSpec, false, kAircraft);
-    zrDatabase* traffic = window.session.get();
     FrameCost alone;
     FrameCost busy;
     const uint64_t restoresBefore = window.view->Backdrop().Restores();
     for (auto _ : state)
     {
         if (movingCamera)
+        {
+            lone.view->m_heading += 0.01f;
             window.view->m_heading += 0.01f;
-        window.view->m_session = nullptr;
-        const FrameCost a = TimeFrame(window.view);
-        if (movingCamera)
-            window.view->m_heading += 0.01f;
-        window.view->m_session = traffic;
+        }
+        const FrameCost a = TimeFrame(lone.view);
         const FrameCost b = TimeFrame(window.view);
         alone.seconds += a.seconds;
         alone.processSeconds += a.processSeconds;
@@ -264,8 +265,7 @@ void TrafficCase(benchmark::State& state, bool lowSpec, bool movingCamera = fals
     }
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
-    state.counters["backdrop_restores"] =
-        static_cast<double>(window.view->Backdrop().Restores() - restoresBefore) / (2 * n);
+    state.counters["backdrop_restores"] = static_cast<double>(window.view->Backdrop().Restores() - restoresBefore) / n;
     state.counters["process_ms"] = busy.processSeconds / n * 1000;
     if (alone.seconds > 0)
     {

@@ -27,6 +27,8 @@ public:
     void Draw(const GlobeFrameContext& frame);
 
     size_t Count() const { return m_drawing.size(); }
+    // The layer at a place in drawing order.
+    GlobeLayer& At(size_t index) const { return *m_drawing.at(index); }
     // Destroys the layers, the last set up first.
     void Clear();
     ~GlobeLayerStack() { Clear(); }

@@ -8,6 +8,7 @@
 #include "globe/AircraftValues.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
+#include "globe/OverlayLines.h"
 #include "globe/SphereArcs.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeProjection.h"
@@ -30,13 +31,25 @@ void AircraftLayer::Draw(const GlobeFrameContext& frame)
         frame.m_projection->LoadPerspective();
     m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
     DrawAircraft(frame);
+    // The points and lines go over the view in one picture, after the cubes.
+    if (!m_picture.IsEmpty() && frame.m_projection)
+    {
+        frame.m_projection->BeginOverlay2D();
+        glLoadIdentity();
+        m_overlay.Draw(m_picture.Pixels(), m_picture.Width(), m_picture.Height(), m_picture.DirtyLeft(),
+                       m_picture.DirtyRight(), m_picture.DirtyBottom(), m_picture.DirtyTop());
+        frame.m_projection->EndOverlay2D();
+    }
     glPopMatrix();
 }
 
 void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
 {
     if (!context.m_globe || !context.m_camera)
+    {
+        m_picture.Begin(m_picture.Width(), m_picture.Height()); // nothing over the view
         return;
+    }
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -58,7 +71,15 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
         for (size_t row = 0; row < network->GetCount(); ++row)
             DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings, settings.networkTrails);
     m_trails.EndFrame();
-    m_batch.Draw();
+    m_picture.Begin(matrices.viewport[2], matrices.viewport[3]);
+    if (!m_linesOnProcessor)
+    {
+        m_batch.Draw();
+        return;
+    }
+    m_batch.DrawCubes();
+    OverlayLines overlay(m_screen, EyeOfModelView(matrices.modelview), context.m_globe->m_radius, m_picture);
+    m_batch.DrawInto(overlay, 2.0 * m_pixelScale);
 }
 
 void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,

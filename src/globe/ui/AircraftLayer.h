@@ -2,10 +2,12 @@
 #pragma once
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobeLayer.h"
+#include "globe/LinePicture.h"
 #include "globe/ScreenTransform.h"
 #include "globe/TrailStrip.h"
 #include "globe/TrailStripCache.h"
 #include "globe/ui/MarkerBatch.h"
+#include "globe/ui/PictureOverlay.h"
 
 class AircraftRecord;
 class zrAircraftListIDManager;
@@ -13,9 +15,10 @@ class zrAircraftListIDManager;
 // Drawn after the labels, with the frame's perspective loaded afresh and the camera's
 // model-view; leaves texturing off, blending and line smoothing on and the
 // line width at 2 window pixels. Reads the lists and the settings afresh every frame and changes
-// neither. Everything of a frame is gathered first and drawn in one batch: the
-// points of the point markers, then every line in the order of the aircraft (each
-// aircraft's distance line, marker, leader line, trail and height lines).
+// neither. Everything of a frame is gathered first and drawn in one batch: the cube
+// markers, then one picture over the view of the points of the point markers and
+// every line, 2 window pixels wide, in the order of the aircraft (each aircraft's
+// distance line, marker, leader line, trail and height lines).
 class AircraftLayer : public GlobeLayer
 {
 public:
@@ -35,8 +38,15 @@ public:
     // through every point.
     static constexpr double kTrailPixelStep = 2.0;
 
+    // Off: the points and lines drawn by OpenGL, smoothed, as the picture copies them
+    // (for tests that compare the two).
+    bool m_linesOnProcessor = true;
+
 private:
     MarkerBatch m_batch;
+    // The frame's points and lines, drawn on the processor and put over the view.
+    LinePicture m_picture;
+    PictureOverlay m_overlay;
     // Reused from aircraft to aircraft and frame to frame.
     TrailDrawing m_trail;
     // The trails' strips as far as the last frame built them: a still camera works

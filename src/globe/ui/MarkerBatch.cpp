@@ -1,4 +1,4 @@
-// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few calls, as one software renderer needs them.
+// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few steps, as one software renderer needs them.
 #include "globe/ui/MarkerBatch.h"
 
 #include <GL/gl.h>
@@ -22,9 +22,14 @@ MarkerBatch::Vertex MakeVertex(float red, float green, float blue, const GlobePo
         red, green, blue, alpha, static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
 }
 
-MarkerBatch::Vertex MakeVertex(const StripVertex& v)
+StripVertex MakeStripVertex(float red, float green, float blue, const GlobePoint& point)
 {
-    return MakeVertex(v.red, v.green, v.blue, v.point, v.alpha);
+    StripVertex v;
+    v.red = red;
+    v.green = green;
+    v.blue = blue;
+    v.point = point;
+    return v;
 }
 
 void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, float blue, const GlobePoint& centre,
@@ -50,6 +55,15 @@ void DrawArray(GLenum mode, const std::vector<MarkerBatch::Vertex>& vertices)
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
+std::vector<MarkerBatch::Vertex> ToVertices(const std::vector<StripVertex>& strip)
+{
+    std::vector<MarkerBatch::Vertex> vertices;
+    vertices.reserve(strip.size());
+    for (const StripVertex& v : strip)
+        vertices.push_back(MakeVertex(v.red, v.green, v.blue, v.point, v.alpha));
+    return vertices;
+}
+
 } // namespace
 
 void MarkerBatch::AddMarker(const GlobeMarker& marker)
@@ -72,7 +86,7 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
     case MarkerKind::Point:
         if (m_points.empty())
             m_pointSize = marker.m_size;
-        m_points.push_back(MakeVertex(red, green, blue, marker.m_position));
+        m_points.push_back(MakeStripVertex(red, green, blue, marker.m_position));
         return;
     case MarkerKind::Cube: AddCube(m_cubes, red, green, blue, marker.m_position, marker.m_size); return;
     case MarkerKind::Lines: break;
@@ -82,21 +96,17 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
         const float r = s.ownColour ? s.red : red;
         const float g = s.ownColour ? s.green : green;
         const float b = s.ownColour ? s.blue : blue;
-        AddLineVertex(MakeVertex(r, g, b, marker.m_position + s.from));
-        AddLineVertex(MakeVertex(r, g, b, marker.m_position + s.to));
+        AddLine(MakeStripVertex(r, g, b, marker.m_position + s.from), MakeStripVertex(r, g, b, marker.m_position + s.to));
     }
-}
-
-void MarkerBatch::AddLineVertex(const Vertex& v)
-{
-    m_lines.push_back(static_cast<unsigned int>(m_lineVertices.size()));
-    m_lineVertices.push_back(v);
 }
 
 void MarkerBatch::AddLine(const StripVertex& from, const StripVertex& to)
 {
-    AddLineVertex(MakeVertex(from));
-    AddLineVertex(MakeVertex(to));
+    const auto first = static_cast<unsigned int>(m_lineVertices.size());
+    m_lineVertices.push_back(from);
+    m_lineVertices.push_back(to);
+    m_lines.push_back(first);
+    m_lines.push_back(first + 1);
 }
 
 void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
@@ -104,8 +114,7 @@ void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
     if (strip.size() < 2)
         return;
     const auto first = static_cast<unsigned int>(m_lineVertices.size());
-    for (const StripVertex& v : strip)
-        m_lineVertices.push_back(MakeVertex(v));
+    m_lineVertices.insert(m_lineVertices.end(), strip.begin(), strip.end());
     for (unsigned int i = 1; i < strip.size(); ++i)
     {
         m_lines.push_back(first + i - 1);
@@ -115,8 +124,8 @@ void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
 
 void MarkerBatch::AddLines(const std::vector<StripVertex>& pairs)
 {
-    for (const StripVertex& v : pairs)
-        AddLineVertex(MakeVertex(v));
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+        AddLine(pairs[i], pairs[i + 1]);
 }
 
 void MarkerBatch::Draw() const
@@ -130,16 +139,36 @@ void MarkerBatch::Draw() const
     {
         glEnable(GL_POINT_SMOOTH);
         glPointSize(m_pointSize);
-        DrawArray(GL_POINTS, m_points);
+        DrawArray(GL_POINTS, ToVertices(m_points));
     }
     DrawArray(GL_QUADS, m_cubes);
     if (!m_lines.empty())
     {
-        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &m_lineVertices[0].x);
-        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &m_lineVertices[0].red);
+        const std::vector<Vertex> vertices = ToVertices(m_lineVertices);
+        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
+        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].red);
         glDrawElements(GL_LINES, static_cast<GLsizei>(m_lines.size()), GL_UNSIGNED_INT, m_lines.data());
     }
     glPopClientAttrib();
+}
+
+void MarkerBatch::DrawCubes() const
+{
+    if (m_cubes.empty())
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    DrawArray(GL_QUADS, m_cubes);
+    glPopClientAttrib();
+}
+
+void MarkerBatch::DrawInto(OverlayLines& overlay, double lineWidth) const
+{
+    for (const StripVertex& point : m_points)
+        overlay.AddPoint(point, m_pointSize);
+    for (size_t i = 0; i + 1 < m_lines.size(); i += 2)
+        overlay.AddLine(m_lineVertices[m_lines[i]], m_lineVertices[m_lines[i + 1]], lineWidth);
 }
 
 void MarkerBatch::Clear()

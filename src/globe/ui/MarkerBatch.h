@@ -1,13 +1,15 @@
-// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few calls, as one software renderer needs them.
+// MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few steps, as one software renderer needs them.
 #pragma once
 #include <vector>
 
+#include "globe/OverlayLines.h"
 #include "globe/TrailStrip.h"
 #include "globe/ui/GlobeMarker.h"
 
 // Every change of matrix or colour between small drawings costs a software
 // renderer more than the drawings; a batch draws its points, lines and cubes with
-// one call each, in the order they were added within each kind.
+// one call each, in the order they were added within each kind, or its points and
+// lines into one picture (the aircraft: tens of thousands of lines a frame).
 class MarkerBatch
 {
 public:
@@ -22,11 +24,15 @@ public:
     // Points (smoothed), then cubes, then lines, with the current line width and
     // blending. Leaves point smoothing on.
     void Draw() const;
+    // Only the cubes, with the current blending and depth test.
+    void DrawCubes() const;
+    // The points (discs of the first point marker's size), then the lines.
+    void DrawInto(OverlayLines& overlay, double lineWidth) const;
     void Clear();
     bool IsEmpty() const { return m_points.empty() && m_lines.empty() && m_cubes.empty(); }
 
-    // A vertex as the batch hands it to OpenGL: single precision, which a software
-    // renderer takes without converting.
+    // A cube's vertex as the batch hands it to OpenGL: single precision, which a
+    // software renderer takes without converting.
     struct Vertex
     {
         float red, green, blue, alpha;
@@ -34,13 +40,11 @@ public:
     };
 
 private:
-    void AddLineVertex(const Vertex& v);
-
-    std::vector<Vertex> m_points;
+    std::vector<StripVertex> m_points;
     float m_pointSize = 1.0f;
     // The lines, as pairs of indices into their vertices: a strip's inner vertices
-    // serve the two lines that meet there and are worked out once.
-    std::vector<Vertex> m_lineVertices;
+    // serve the two lines that meet there.
+    std::vector<StripVertex> m_lineVertices;
     std::vector<unsigned int> m_lines;
     std::vector<Vertex> m_cubes; // quads
 };

@@ -13,6 +13,8 @@
 #include "globe/GlobeCamera.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/DefaultViewFont.h"
+#include "globe/MarkerGeometry.h"
+#include "globe/ui/AircraftLayer.h"
 #include "globe/ui/GLScreen.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/LabelRenderer.h"
@@ -280,6 +282,81 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
     EXPECT_TRUE(text.Contains(second));
     EXPECT_EQ(Describe(At(composed, second)), "rgb(0, 255, 0)");
     EXPECT_EQ(Describe(At(drawn, second)), "rgb(0, 255, 0)");
+}
+
+TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
+{
+    // The whole globe in view, the traffic on its near side.
+    SetCamera(0, 0, 20000);
+    g_globalConfig->LabelsOn = false;
+    g_globalConfig->Trails3d = true;
+    g_globalConfig->TrailsHeight = true;
+    StartSession();
+    auto addAircraft = [this](int i, double latitude, double longitude) {
+        TestAircraft a = AddLive(0x400000 + i, latitude, longitude);
+        a.Int(colAltitude, 5000 + 900 * i).Int(colVerticalRate, (i % 3 - 1) * 1000).Double(colTrack, i * 37.0);
+        Trail& trail = *a.Cell(colTrail).GetTrail();
+        for (int p = 40; p > 0; --p)
+            AddTrailPoint(trail, latitude - 0.1 * p, longitude - 0.15 * p, 5000 + 900 * i, p % 3);
+    };
+    for (int i = 0; i < 40; ++i)
+        addAircraft(i, -35 + (i % 8) * 10.0, -30 + (i / 8) * 12.0);
+    OpenView();
+    AircraftLayer* layer = nullptr;
+    for (size_t i = 0; i < m_view->Layers().Count() && !layer; ++i)
+        layer = dynamic_cast<AircraftLayer*>(&m_view->Layers().At(i));
+    ASSERT_NE(layer, nullptr);
+    zrDatabase* traffic = m_view->m_session;
+    m_view->m_session = nullptr;
+    const wxImage globe = Shot();
+    m_view->m_session = traffic;
+    auto difference = [](const wxImage& a, const wxImage& b, int x, int y) {
+        return std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)), std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
+                         std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
+    };
+
+    wxImage shots[2];
+    for (const int marker : {kMarkerPoint, kMarkerStickAircraft, kMarkerArrow})
+    {
+        SCOPED_TRACE(marker);
+        g_globalConfig->MarkerType = marker;
+        layer->m_linesOnProcessor = true;
+        shots[0] = Shot();
+        layer->m_linesOnProcessor = false;
+        shots[1] = Shot();
+        // What the traffic changed of the globe in each, and where the two differ much.
+        int inPicture = 0;
+        int inDrawn = 0;
+        int apart = 0;
+        for (int y = 0; y < globe.GetHeight(); ++y)
+            for (int x = 0; x < globe.GetWidth(); ++x)
+            {
+                inPicture += difference(shots[0], globe, x, y) > 100;
+                inDrawn += difference(shots[1], globe, x, y) > 100;
+                apart += difference(shots[0], shots[1], x, y) > 100;
+            }
+        // The picture's smoothed edges are a little fuller than the rasteriser's, and its
+        // points whole where the rasteriser's lose pixels to the globe's depth.
+        EXPECT_GT(inDrawn, 1500);
+        EXPECT_NEAR(inPicture, inDrawn, inDrawn * 0.25);
+        EXPECT_LT(apart, inDrawn * 0.25) << inPicture << " " << inDrawn;
+    }
+
+    // Aircraft and trails behind the globe change nothing, either way.
+    for (int i = 40; i < 44; ++i)
+        addAircraft(i, -60 + (i - 40) * 40.0, 110 + (i - 40) * 20.0);
+    for (const bool processor : {true, false})
+    {
+        SCOPED_TRACE(processor);
+        layer->m_linesOnProcessor = processor;
+        const wxImage shot = Shot();
+        int changed = 0;
+        for (int y = 0; y < globe.GetHeight(); ++y)
+            for (int x = 0; x < globe.GetWidth(); ++x)
+                changed += difference(shot, shots[processor ? 0 : 1], x, y) > 2;
+        EXPECT_EQ(changed, 0);
+    }
+    layer->m_linesOnProcessor = true;
 }
 
 TEST_F(AircraftLayerTest, ArrowsPointAlongTheTrackWhereverTheAircraftIs)

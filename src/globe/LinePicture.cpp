@@ -1,0 +1,228 @@
+// LinePicture: smoothed lines and round points drawn on the processor into one premultiplied picture over the view.
+#include "globe/LinePicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+inline float Clamp01(float v)
+{
+    return std::min(std::max(v, 0.0f), 1.0f);
+}
+
+// floor and ceil without the library call that a baseline x86-64 build makes of them;
+// for values well inside the int range.
+inline int FloorInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
+inline int CeilInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i + (v > i);
+}
+
+inline uint32_t ToByte(float v)
+{
+    return static_cast<uint32_t>(v * 255.0f + 0.5f);
+}
+
+} // namespace
+
+void LinePicture::Begin(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width != m_width || height != m_height)
+    {
+        m_width = width;
+        m_height = height;
+        m_pixels.assign(static_cast<size_t>(width) * height, 0);
+    }
+    else if (!IsEmpty())
+    {
+        for (int row = m_dirty.bottom; row < m_dirty.top; ++row)
+            std::fill_n(&m_pixels[static_cast<size_t>(row) * m_width + m_dirty.left], m_dirty.right - m_dirty.left,
+                        0u);
+    }
+    m_dirty = Rectangle{};
+}
+
+void LinePicture::Rectangle::Add(int l, int r, int b, int t)
+{
+    left = std::min(left, l);
+    right = std::max(right, r);
+    bottom = std::min(bottom, b);
+    top = std::max(top, t);
+}
+
+uint32_t LinePicture::Premultiplied(const Colour& colour, float coverage)
+{
+    const float a = Clamp01(colour.alpha) * coverage;
+    return ToByte(Clamp01(colour.red) * a) | (ToByte(Clamp01(colour.green) * a) << 8) |
+           (ToByte(Clamp01(colour.blue) * a) << 16) | (ToByte(a) << 24);
+}
+
+const uint32_t* LinePicture::ColourTables::Find(const Colour& colour, const uint32_t* keep)
+{
+    // The lines of a frame come in a handful of colours: one table each, kept while
+    // the colour recurs.
+    const uint32_t key = Premultiplied(colour, 1.0f);
+    if (tables[lastTable].used && tables[lastTable].key == key)
+        return tables[lastTable].pixels.data();
+    for (ColourTable& table : tables)
+        if (table.key == key && table.used)
+        {
+            lastTable = static_cast<size_t>(&table - tables.data());
+            return table.pixels.data();
+        }
+    if (tables[nextTable].pixels.data() == keep)
+        nextTable = (nextTable + 1) % tables.size();
+    lastTable = nextTable;
+    ColourTable& table = tables[nextTable];
+    nextTable = (nextTable + 1) % tables.size();
+    table.key = key;
+    table.used = true;
+    for (unsigned int level = 0; level <= kCoverageLevels; ++level)
+        table.pixels[level] = Premultiplied(colour, static_cast<float>(level) / kCoverageLevels);
+    return table.pixels.data();
+}
+
+void LinePicture::BlendPixel(uint32_t& p, uint32_t source)
+{
+    // Source over, premultiplied: two channels at a time. A source of coverage 0
+    // leaves the pixel as it was.
+    const uint32_t keep = 255 - (source >> 24);
+    const uint32_t d = p;
+    uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
+    ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    p = source + (rb | ga);
+}
+
+void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,
+                          double width)
+{
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 1e-9) || !std::isfinite(length) || !(width > 0))
+        return;
+    const double half = width / 2;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    // What a pixel centre can lie in and still be covered: the line's rectangle grown
+    // by half a pixel all round.
+    const double grownAlong = 0.5;
+    const double grownAcross = half + 0.5;
+    const double reachX = std::fabs(ux) * grownAlong + std::fabs(uy) * grownAcross;
+    const double reachY = std::fabs(uy) * grownAlong + std::fabs(ux) * grownAcross;
+    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_width || std::max(y0, y1) + reachY < 0 ||
+        std::min(y0, y1) - reachY > m_height)
+        return;
+    const bool steep = std::fabs(dy) > std::fabs(dx);
+    // Walk the longer axis ("major") pixel by pixel; at each step the pixels across
+    // within the line's reach.
+    const double a0 = steep ? y0 : x0;
+    const double a1 = steep ? y1 : x1;
+    const double b0 = steep ? x0 : y0;
+    const double slope = steep ? dx / dy : dy / dx;
+    const double across = std::fabs(steep ? uy : ux); // of a step across, the part square to the line
+    const double reachMajor = steep ? reachY : reachX;
+    const int majorSize = steep ? m_height : m_width;
+    const int minorSize = steep ? m_width : m_height;
+    const double spread = grownAcross / across;
+    const int firstMajor = std::max(0, FloorInt(std::min(a0, a1) - reachMajor - 0.5) + 1);
+    const int endMajor = std::min(majorSize, CeilInt(std::max(a0, a1) + reachMajor - 0.5));
+    if (firstMajor >= endMajor)
+        return;
+
+    // The premultiplied colours of the ends at each coverage; a line of one colour
+    // (most lines) needs no mixing.
+    const uint32_t* fromTable = m_tables.Find(from);
+    const uint32_t* toTable = fromTable;
+    if (!(from == to) && Premultiplied(from, 1.0f) != Premultiplied(to, 1.0f))
+        toTable = m_tables.Find(to, fromTable);
+    const bool oneColour = toTable == fromTable;
+    const float fHalf = static_cast<float>(half + 0.5);
+    const float fLength = static_cast<float>(length);
+    const float fux = static_cast<float>(ux);
+    const float fuy = static_cast<float>(uy);
+    const float alongStep = steep ? fux : fuy;
+    const float offStep = steep ? fuy : -fux;
+    const size_t rowStep = static_cast<size_t>(m_width);
+    const size_t pStep = steep ? 1 : rowStep;
+    int lowest = INT_MAX;
+    int highest = INT_MIN;
+    for (int major = firstMajor; major < endMajor; ++major)
+    {
+        const double centreMajor = major + 0.5;
+        const double middle = b0 + (centreMajor - a0) * slope;
+        const int low = std::max(0, FloorInt(middle - spread - 0.5) + 1);
+        const int high = std::min(minorSize - 1, CeilInt(middle + spread - 0.5) - 1);
+        if (low > high)
+            continue;
+        lowest = std::min(lowest, low);
+        highest = std::max(highest, high);
+        // The pixel centre relative to the first end, along and square to the line,
+        // stepped across.
+        const float rMajor = static_cast<float>(centreMajor - a0);
+        const float rMinor = static_cast<float>(low + 0.5 - b0);
+        const float rx = steep ? rMinor : rMajor;
+        const float ry = steep ? rMajor : rMinor;
+        float along = rx * fux + ry * fuy;
+        float off = rx * fuy - ry * fux;
+        uint32_t* p = steep ? &m_pixels[static_cast<size_t>(major) * rowStep + low]
+                            : &m_pixels[static_cast<size_t>(low) * rowStep + major];
+        for (int minor = low; minor <= high; ++minor, along += alongStep, off += offStep, p += pStep)
+        {
+            const float coverage = Clamp01(fHalf - std::fabs(off)) * Clamp01(along + 0.5f) *
+                                   Clamp01(fLength - along + 0.5f);
+            const unsigned int level = static_cast<unsigned int>(coverage * kCoverageLevels + 0.5f);
+            if (oneColour)
+            {
+                BlendPixel(*p, fromTable[level]);
+                continue;
+            }
+            // The two ends' pixels mixed by the distance along, two channels at a time.
+            const uint32_t t = static_cast<uint32_t>(Clamp01(along / fLength) * 256.0f + 0.5f);
+            const uint32_t a = fromTable[level];
+            const uint32_t b = toTable[level];
+            const uint32_t rb = (((a & 0x00FF00FF) * (256 - t) + (b & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
+            const uint32_t ga = (((a >> 8) & 0x00FF00FF) * (256 - t) + ((b >> 8) & 0x00FF00FF) * t) & 0xFF00FF00;
+            BlendPixel(*p, rb | ga);
+        }
+    }
+    if (lowest > highest)
+        return;
+    if (steep)
+        m_dirty.Add(lowest, highest + 1, firstMajor, endMajor);
+    else
+        m_dirty.Add(firstMajor, endMajor, lowest, highest + 1);
+}
+
+void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
+{
+    const double radius = diameter / 2;
+    if (!(radius > 0) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+        return;
+    const int left = std::max(0, FloorInt(x - radius - 1));
+    const int right = std::min(m_width, CeilInt(x + radius + 1));
+    const int bottom = std::max(0, FloorInt(y - radius - 1));
+    const int top = std::min(m_height, CeilInt(y + radius + 1));
+    if (left >= right || bottom >= top)
+        return;
+    for (int row = bottom; row < top; ++row)
+        for (int column = left; column < right; ++column)
+        {
+            const double distance = std::hypot(column + 0.5 - x, row + 0.5 - y);
+            const float coverage = Clamp01(static_cast<float>(radius + 0.5 - distance));
+            BlendPixel(m_pixels[static_cast<size_t>(row) * m_width + column], Premultiplied(colour, coverage));
+        }
+    m_dirty.Add(left, right, bottom, top);
+}

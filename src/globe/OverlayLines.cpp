@@ -1,0 +1,107 @@
+// OverlayLines: the frame's lines and points of the model drawn into a LinePicture, projected as the view projects them, without what the globe hides.
+#include "globe/OverlayLines.h"
+
+#include <cmath>
+
+namespace
+{
+
+LinePicture::Colour ColourOf(const StripVertex& v)
+{
+    return LinePicture::Colour{v.red, v.green, v.blue, v.alpha};
+}
+
+StripVertex Between(const StripVertex& a, const StripVertex& b, double t)
+{
+    const auto mix = [t](float p, float q) { return static_cast<float>(p + (q - p) * t); };
+    StripVertex v;
+    v.red = mix(a.red, b.red);
+    v.green = mix(a.green, b.green);
+    v.blue = mix(a.blue, b.blue);
+    v.alpha = mix(a.alpha, b.alpha);
+    v.point = a.point + (b.point - a.point) * t;
+    return v;
+}
+
+// Halvings of a line that crosses the globe's edge: its visible part found to a
+// thousandth of its length.
+constexpr int kEdgeSteps = 10;
+
+} // namespace
+
+GlobePoint EyeOfModelView(const double m[16])
+{
+    const double tx = m[12];
+    const double ty = m[13];
+    const double tz = m[14];
+    return GlobePoint{-(m[0] * tx + m[1] * ty + m[2] * tz), -(m[4] * tx + m[5] * ty + m[6] * tz),
+                      -(m[8] * tx + m[9] * ty + m[10] * tz)};
+}
+
+bool GlobeHides(const GlobePoint& eye, const GlobePoint& point, double radius)
+{
+    // Along eye + t (point - eye), the sphere is met where
+    // |d|^2 t^2 + 2 (eye . d) t + |eye|^2 - r^2 = 0; the point is hidden when the
+    // nearer meeting comes before it.
+    const GlobePoint d = point - eye;
+    const double a = d.Dot(d);
+    const double b = eye.Dot(d);
+    const double c = eye.Dot(eye) - radius * radius;
+    if (c <= 0)
+        return false; // the eye inside the globe: nothing to stand between
+    if (!(a > 0))
+        return false;
+    const double discriminant = b * b - a * c;
+    if (discriminant <= 0)
+        return false;
+    const double nearer = (-b - std::sqrt(discriminant)) / a;
+    return nearer > 0 && nearer < 1 - 1e-9;
+}
+
+void OverlayLines::AddLine(const StripVertex& from, const StripVertex& to, double width)
+{
+    const bool fromHidden = GlobeHides(m_eye, from.point, m_radius);
+    const bool toHidden = GlobeHides(m_eye, to.point, m_radius);
+    if (fromHidden && toHidden)
+        return;
+    if (!fromHidden && !toHidden)
+    {
+        Draw(from, to, width);
+        return;
+    }
+    // One end beyond the edge: the line as far as it is seen.
+    double seen = 0;
+    double hidden = 1;
+    for (int i = 0; i < kEdgeSteps; ++i)
+    {
+        const double t = (seen + hidden) / 2;
+        const GlobePoint p = fromHidden ? to.point + (from.point - to.point) * t : from.point + (to.point - from.point) * t;
+        (GlobeHides(m_eye, p, m_radius) ? hidden : seen) = t;
+    }
+    if (fromHidden)
+        Draw(to, Between(to, from, seen), width);
+    else
+        Draw(from, Between(from, to, seen), width);
+}
+
+void OverlayLines::Draw(const StripVertex& from, const StripVertex& to, double width)
+{
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+    if (!m_screen.Project(from.point, x0, y0) || !m_screen.Project(to.point, x1, y1))
+        return;
+    m_picture.AddLine(x0 - m_screen.viewport[0], y0 - m_screen.viewport[1], ColourOf(from), x1 - m_screen.viewport[0],
+                      y1 - m_screen.viewport[1], ColourOf(to), width);
+}
+
+void OverlayLines::AddPoint(const StripVertex& at, double diameter)
+{
+    if (GlobeHides(m_eye, at.point, m_radius))
+        return;
+    double x = 0;
+    double y = 0;
+    if (m_screen.Project(at.point, x, y))
+        m_picture.AddPoint(x - m_screen.viewport[0], y - m_screen.viewport[1], diameter, ColourOf(at));
+}

@@ -1,0 +1,266 @@
+// Tests of the lines and points drawn on the processor: coverage as a smoothed line's, blending in drawing order, colours along the line, and what is drawn from the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "globe/LinePicture.h"
+#include "globe/OverlayLines.h"
+#include "globe/SphereGeometry.h"
+
+namespace
+{
+
+const LinePicture::Colour kRed{1, 0, 0, 1};
+const LinePicture::Colour kGreen{0, 1, 0, 1};
+const LinePicture::Colour kBlue{0, 0, 1, 1};
+
+int Alpha(uint32_t pixel)
+{
+    return static_cast<int>(pixel >> 24);
+}
+
+int Red(uint32_t pixel)
+{
+    return static_cast<int>(pixel & 0xFF);
+}
+
+int Blue(uint32_t pixel)
+{
+    return static_cast<int>((pixel >> 16) & 0xFF);
+}
+
+// The alpha of a column (or row) of the picture summed, in pixels.
+double ColumnCoverage(const LinePicture& picture, int x)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        sum += Alpha(picture.PixelAt(x, y)) / 255.0;
+    return sum;
+}
+
+double RowCoverage(const LinePicture& picture, int y)
+{
+    double sum = 0;
+    for (int x = 0; x < picture.Width(); ++x)
+        sum += Alpha(picture.PixelAt(x, y)) / 255.0;
+    return sum;
+}
+
+double TotalCoverage(const LinePicture& picture)
+{
+    double sum = 0;
+    for (int x = 0; x < picture.Width(); ++x)
+        sum += ColumnCoverage(picture, x);
+    return sum;
+}
+
+} // namespace
+
+TEST(LinePictureTest, ALineCoversItsWidthAlongItsLengthAndNothingBeyondItsEnds)
+{
+    struct Case
+    {
+        const char* name;
+        double x0, y0, x1, y1, width;
+    };
+    const Case cases[] = {
+        {"across", 10.5, 20.3, 50.5, 20.3, 2.0},
+        {"up", 30.2, 5.5, 30.2, 35.5, 2.0},
+        {"slanting", 10.5, 10.5, 40.5, 31.5, 2.0},
+        {"backwards and wide", 50.5, 30.5, 12.5, 8.5, 4.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LinePicture picture;
+        picture.Begin(64, 48);
+        picture.AddLine(c.x0, c.y0, kRed, c.x1, c.y1, kRed, c.width);
+        const double length = std::hypot(c.x1 - c.x0, c.y1 - c.y0);
+        // The covered area is the line's rectangle.
+        EXPECT_NEAR(TotalCoverage(picture), length * c.width, length * c.width * 0.04);
+        // Across the middle of the line, its width (measured along the axis walked).
+        const bool steep = std::fabs(c.y1 - c.y0) > std::fabs(c.x1 - c.x0);
+        const double slant = steep ? std::fabs(c.y1 - c.y0) / length : std::fabs(c.x1 - c.x0) / length;
+        const int middle = static_cast<int>(steep ? (c.y0 + c.y1) / 2 : (c.x0 + c.x1) / 2);
+        const double across = steep ? RowCoverage(picture, middle) : ColumnCoverage(picture, middle);
+        EXPECT_NEAR(across, c.width / slant, 0.1);
+        // Fully covered pixels show the colour itself.
+        const int x = static_cast<int>((c.x0 + c.x1) / 2);
+        const int y = static_cast<int>((c.y0 + c.y1) / 2);
+        EXPECT_EQ(picture.PixelAt(x, y), 0xFF0000FFu);
+        // Nothing a pixel or more beyond the ends, and the changed part holds everything.
+        for (int py = 0; py < picture.Height(); ++py)
+            for (int px = 0; px < picture.Width(); ++px)
+            {
+                if (Alpha(picture.PixelAt(px, py)) == 0)
+                    continue;
+                const bool inside = px >= picture.DirtyLeft() && px < picture.DirtyRight() &&
+                                    py >= picture.DirtyBottom() && py < picture.DirtyTop();
+                ASSERT_TRUE(inside) << px << "," << py;
+                const double dx = px + 0.5 - c.x0;
+                const double dy = py + 0.5 - c.y0;
+                const double along = (dx * (c.x1 - c.x0) + dy * (c.y1 - c.y0)) / length;
+                ASSERT_GT(along, -1.0) << px << "," << py;
+                ASSERT_LT(along, length + 1.0) << px << "," << py;
+            }
+    }
+}
+
+TEST(LinePictureTest, LaterDrawingsCoverEarlierOnesAndBeginEmptiesThePicture)
+{
+    LinePicture picture;
+    picture.Begin(40, 40);
+    picture.AddLine(5.5, 20.5, kRed, 35.5, 20.5, kRed, 2.0);
+    picture.AddLine(20.5, 5.5, kGreen, 20.5, 35.5, kGreen, 2.0);
+    EXPECT_EQ(picture.PixelAt(20, 20), 0xFF00FF00u); // green over red
+    EXPECT_EQ(picture.PixelAt(10, 20), 0xFF0000FFu);
+    // Half transparent blue over the green: premultiplied source over.
+    picture.AddPoint(20.5, 20.5, 3.0, LinePicture::Colour{0, 0, 1, 0.5f});
+    const uint32_t mixed = picture.PixelAt(20, 20);
+    EXPECT_EQ(Alpha(mixed), 255);
+    EXPECT_NEAR(Blue(mixed), 128, 1);
+    EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xFF), 127, 1);
+
+    picture.Begin(40, 40);
+    EXPECT_TRUE(picture.IsEmpty());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(picture.PixelAt(x, y), 0u);
+}
+
+TEST(LinePictureTest, TheColourGoesFromOneEndsToTheOthers)
+{
+    LinePicture picture;
+    picture.Begin(110, 10);
+    picture.AddLine(5, 5, kRed, 105, 5, kBlue, 2.0);
+    EXPECT_GT(Red(picture.PixelAt(6, 4)), 245);
+    EXPECT_NEAR(Red(picture.PixelAt(55, 4)), 128, 4);
+    EXPECT_NEAR(Blue(picture.PixelAt(55, 4)), 128, 4);
+    EXPECT_GT(Blue(picture.PixelAt(103, 4)), 245);
+    EXPECT_EQ(Alpha(picture.PixelAt(55, 4)), 255);
+}
+
+TEST(LinePictureTest, APointIsADiscOfItsDiameter)
+{
+    LinePicture picture;
+    picture.Begin(30, 30);
+    picture.AddPoint(15, 15, 8.0, kGreen);
+    EXPECT_NEAR(TotalCoverage(picture), M_PI * 16, M_PI * 16 * 0.04);
+    EXPECT_EQ(picture.PixelAt(15, 15), 0xFF00FF00u);
+    EXPECT_EQ(Alpha(picture.PixelAt(15, 21)), 0);
+}
+
+TEST(LinePictureTest, LinesOffThePictureOrWithoutLengthDrawNothingAndStayInside)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* name;
+        double x0, y0, x1, y1;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"no length", 10, 10, 10, 10, false},
+        {"left of it", -50, 10, -5, 20, false},
+        {"above it", 5, 60, 25, 90, false},
+        {"not a number", nan, 10, 20, 20, false},
+        {"endless", 10, 10, inf, 20, false},
+        {"through it from far away", -1e6, 10.5, 1e6, 10.5, true},
+        {"into a corner", -10, -10, 5.5, 5.5, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LinePicture picture;
+        picture.Begin(32, 32);
+        picture.AddLine(c.x0, c.y0, kRed, c.x1, c.y1, kRed, 2.0);
+        EXPECT_EQ(!picture.IsEmpty(), c.drawn);
+        if (c.drawn)
+        {
+            EXPECT_GE(picture.DirtyLeft(), 0);
+            EXPECT_LE(picture.DirtyRight(), 32);
+            EXPECT_GE(picture.DirtyBottom(), 0);
+            EXPECT_LE(picture.DirtyTop(), 32);
+        }
+    }
+    LinePicture picture;
+    picture.Begin(32, 32);
+    picture.AddPoint(nan, 5, 8, kRed);
+    picture.AddPoint(-100, 5, 8, kRed);
+    picture.AddPoint(5, 1e300, 8, kRed);
+    EXPECT_TRUE(picture.IsEmpty());
+}
+
+TEST(OverlayLinesTest, TheGlobeHidesWhatLiesBehindItsEdgeOrUnderItsSurface)
+{
+    const double radius = 6371;
+    const GlobePoint eye{0, 20000, 0};
+    struct Case
+    {
+        const char* name;
+        GlobePoint point;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"facing the eye", GlobePoint{0, radius + 10, 0}, false},
+        {"on the surface facing the eye", GlobePoint{0, radius, 0}, false},
+        {"on the far side", GlobePoint{0, -radius - 10, 0}, true},
+        {"beside the globe, beyond its edge", GlobePoint{radius + 2000, -1000, 0}, false},
+        {"just behind the edge", GetSpherePoint(radius + 1, 0, 180 - 75), true},
+        {"under the surface", GlobePoint{0, radius - 50, 0}, true},
+        {"between the eye and the globe", GlobePoint{0, 15000, 100}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GlobeHides(eye, c.point, radius), c.hidden) << c.name;
+}
+
+TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
+{
+    // A look-at from (0, 7000, 0), 629 km above the globe, towards the centre, the
+    // north (-z) up: the view's rows are east (+x), north (-z) and back towards the
+    // eye (+y).
+    const double modelview[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -7000, 1};
+    const GlobePoint eye = EyeOfModelView(modelview);
+    EXPECT_NEAR(eye.x, 0, 1e-9);
+    EXPECT_NEAR(eye.y, 7000, 1e-9);
+    EXPECT_NEAR(eye.z, 0, 1e-9);
+
+    // A projection straight down the view is enough here: x and z of the model onto
+    // the window, 1 pixel per 20 km, the centre at (200, 100).
+    ScreenTransform screen;
+    const double m[16] = {2.5e-4, 0, 0, 0, 0, 0, 0, 0, 0, -5e-4, 0, 0, 0, 0, 0, 1};
+    std::copy(std::begin(m), std::end(m), std::begin(screen.matrix));
+    const double viewport[4] = {0, 0, 400, 200};
+    std::copy(std::begin(viewport), std::end(viewport), std::begin(screen.viewport));
+    const double radius = 6371;
+    LinePicture picture;
+    picture.Begin(400, 200);
+    OverlayLines lines(screen, eye, radius, picture);
+    // Along the equator 100 km up, from 30 degrees east (seen) over the edge to 40
+    // (not): seen from the eye, the edge of the globe hides points of that height
+    // beyond acos(6371 / 7000) + acos(6371 / 6471), 34.5 degrees, and the straight
+    // line, lower in its middle, a little before (33.4 degrees at 34).
+    StripVertex from;
+    from.red = 1;
+    from.point = GetSpherePoint(radius + 100, 0, 30);
+    StripVertex to = from;
+    to.point = GetSpherePoint(radius + 100, 0, 40);
+    lines.AddLine(from, to, 2.0);
+    const double edge = 200 + (radius + 100) * std::sin((std::acos(radius / 7000) + std::acos(radius / 6471))) / 20;
+    const double before = 200 + (radius + 100) * std::sin(33.0 * M_PI / 180) / 20;
+    EXPECT_GT(Alpha(picture.PixelAt(static_cast<int>(before) - 4, 100)), 200);
+    EXPECT_GE(picture.DirtyRight(), static_cast<int>(before));
+    EXPECT_LE(picture.DirtyRight(), static_cast<int>(edge) + 2);
+
+    // Both ends behind the globe: nothing.
+    picture.Begin(400, 200);
+    StripVertex behind = from;
+    behind.point = GetSpherePoint(radius + 10, 0, 170);
+    StripVertex behindToo = from;
+    behindToo.point = GetSpherePoint(radius + 10, 5, 175);
+    lines.AddLine(behind, behindToo, 2.0);
+    lines.AddPoint(behind, 8.0);
+    EXPECT_TRUE(picture.IsEmpty());
+}
