@@ -84,6 +84,29 @@ void OverlayLines::AddLine(const StripVertex& from, const StripVertex& to, doubl
         Draw(from, Between(from, to, seen), width);
 }
 
+void OverlayLines::AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
+                            double width)
+{
+    m_seen.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+    {
+        Seen& seen = m_seen[i];
+        seen.hidden = GlobeHides(m_eye, vertices[i].point, m_radius);
+        seen.projected = !seen.hidden && m_screen.Project(vertices[i].point, seen.x, seen.y);
+    }
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+    {
+        const Seen& a = m_seen[pairs[i]];
+        const Seen& b = m_seen[pairs[i + 1]];
+        if (a.hidden != b.hidden)
+            AddLine(vertices[pairs[i]], vertices[pairs[i + 1]], width);
+        else if (a.projected && b.projected)
+            m_picture.AddLine(a.x - m_screen.viewport[0], a.y - m_screen.viewport[1], ColourOf(vertices[pairs[i]]),
+                              b.x - m_screen.viewport[0], b.y - m_screen.viewport[1],
+                              ColourOf(vertices[pairs[i + 1]]), width);
+    }
+}
+
 void OverlayLines::Draw(const StripVertex& from, const StripVertex& to, double width)
 {
     double x0 = 0;

@@ -1,5 +1,7 @@
 // OverlayLines: the frame's lines and points of the model drawn into a LinePicture, projected as the view projects them, without what the globe hides.
 #pragma once
+#include <vector>
+
 #include "globe/GlobePoint.h"
 #include "globe/LinePicture.h"
 #include "globe/ScreenTransform.h"
@@ -21,19 +23,41 @@ bool GlobeHides(const GlobePoint& eye, const GlobePoint& point, double radius);
 class OverlayLines
 {
 public:
+    explicit OverlayLines(LinePicture& picture) : m_picture(picture) {}
     OverlayLines(const ScreenTransform& screen, const GlobePoint& eye, double globeRadius, LinePicture& picture)
-        : m_screen(screen), m_eye(eye), m_radius(globeRadius), m_picture(picture)
+        : m_picture(picture)
     {
+        SetView(screen, eye, globeRadius);
+    }
+    // The frame's projection, eye and globe.
+    void SetView(const ScreenTransform& screen, const GlobePoint& eye, double globeRadius)
+    {
+        m_screen = screen;
+        m_eye = eye;
+        m_radius = globeRadius;
     }
 
     void AddLine(const StripVertex& from, const StripVertex& to, double width);
+    // The lines between pairs of the vertices (indices, two a line), in order: each
+    // vertex, shared by the lines of a strip, is tested and projected once.
+    void AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs, double width);
     void AddPoint(const StripVertex& at, double diameter);
 
 private:
     void Draw(const StripVertex& from, const StripVertex& to, double width);
 
+    // A vertex's test and projection.
+    struct Seen
+    {
+        bool hidden = false;
+        bool projected = false;
+        double x = 0;
+        double y = 0;
+    };
+    std::vector<Seen> m_seen; // kept from frame to frame: tens of thousands of vertices
+
     ScreenTransform m_screen;
     GlobePoint m_eye;
-    double m_radius;
+    double m_radius = 0;
     LinePicture& m_picture;
 };

@@ -264,3 +264,50 @@ TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
     lines.AddPoint(behind, 8.0);
     EXPECT_TRUE(picture.IsEmpty());
 }
+
+TEST(OverlayLinesTest, AStripDrawnAtOnceIsDrawnAsItsLinesOneByOne)
+{
+    const double modelview[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -7000, 1};
+    ScreenTransform screen;
+    const double m[16] = {2.5e-4, 0, 0, 0, 0, 0, 0, 0, 0, -5e-4, 0, 0, 0, 0, 0, 1};
+    std::copy(std::begin(m), std::end(m), std::begin(screen.matrix));
+    const double viewport[4] = {0, 0, 400, 200};
+    std::copy(std::begin(viewport), std::end(viewport), std::begin(screen.viewport));
+    // A strip along the equator from the middle over the edge and back, changing
+    // colour at every vertex, and a lone line behind the globe.
+    std::vector<StripVertex> vertices;
+    std::vector<unsigned int> pairs;
+    for (int i = 0; i <= 12; ++i)
+    {
+        StripVertex v;
+        v.red = static_cast<float>(i % 2);
+        v.green = static_cast<float>((i + 1) % 2);
+        v.alpha = 0.5f + 0.04f * static_cast<float>(i);
+        v.point = GetSpherePoint(6371 + 100, (i % 3) * 0.5, i < 8 ? i * 5.0 : 80 - i * 5.0);
+        vertices.push_back(v);
+        if (i > 0)
+        {
+            pairs.push_back(static_cast<unsigned int>(i - 1));
+            pairs.push_back(static_cast<unsigned int>(i));
+        }
+    }
+    vertices.push_back(vertices[0]);
+    vertices.back().point = GetSpherePoint(6471, 0, 170);
+    vertices.push_back(vertices[0]);
+    vertices.back().point = GetSpherePoint(6471, 0, 175);
+    pairs.push_back(13);
+    pairs.push_back(14);
+
+    LinePicture atOnce;
+    atOnce.Begin(400, 200);
+    OverlayLines(screen, EyeOfModelView(modelview), 6371, atOnce).AddLines(vertices, pairs, 2.0);
+    LinePicture oneByOne;
+    oneByOne.Begin(400, 200);
+    OverlayLines lines(screen, EyeOfModelView(modelview), 6371, oneByOne);
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+        lines.AddLine(vertices[pairs[i]], vertices[pairs[i + 1]], 2.0);
+    ASSERT_FALSE(atOnce.IsEmpty());
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            ASSERT_EQ(atOnce.PixelAt(x, y), oneByOne.PixelAt(x, y)) << x << "," << y;
+}

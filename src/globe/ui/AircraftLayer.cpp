@@ -78,8 +78,8 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
         return;
     }
     m_batch.DrawCubes();
-    OverlayLines overlay(m_screen, EyeOfModelView(matrices.modelview), context.m_globe->m_radius, m_picture);
-    m_batch.DrawInto(overlay, 2.0 * m_pixelScale);
+    m_lines.SetView(m_screen, EyeOfModelView(matrices.modelview), context.m_globe->m_radius);
+    m_batch.DrawInto(m_lines, 2.0 * m_pixelScale);
 }
 
 void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,

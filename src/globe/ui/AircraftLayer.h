@@ -3,6 +3,7 @@
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobeLayer.h"
 #include "globe/LinePicture.h"
+#include "globe/OverlayLines.h"
 #include "globe/ScreenTransform.h"
 #include "globe/TrailStrip.h"
 #include "globe/TrailStripCache.h"
@@ -46,6 +47,7 @@ private:
     MarkerBatch m_batch;
     // The frame's points and lines, drawn on the processor and put over the view.
     LinePicture m_picture;
+    OverlayLines m_lines{m_picture};
     PictureOverlay m_overlay;
     // Reused from aircraft to aircraft and frame to frame.
     TrailDrawing m_trail;

@@ -167,8 +167,7 @@ void MarkerBatch::DrawInto(OverlayLines& overlay, double lineWidth) const
 {
     for (const StripVertex& point : m_points)
         overlay.AddPoint(point, m_pointSize);
-    for (size_t i = 0; i + 1 < m_lines.size(); i += 2)
-        overlay.AddLine(m_lineVertices[m_lines[i]], m_lineVertices[m_lines[i + 1]], lineWidth);
+    overlay.AddLines(m_lineVertices, m_lines, lineWidth);
 }
 
 void MarkerBatch::Clear()
