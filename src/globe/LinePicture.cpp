@@ -31,6 +31,19 @@ inline uint32_t ToByte(float v)
     return static_cast<uint32_t>(v * 255.0f + 0.5f);
 }
 
+inline void BlendPixel(uint32_t& p, uint32_t source)
+{
+    // Source over, premultiplied: two channels at a time. A source of coverage 0
+    // leaves the pixel as it was.
+    const uint32_t keep = 255 - (source >> 24);
+    const uint32_t d = p;
+    uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
+    ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    p = source + (rb | ga);
+}
+
 } // namespace
 
 void LinePicture::Begin(int width, int height)
@@ -90,19 +103,6 @@ const uint32_t* LinePicture::ColourTables::Find(const Colour& colour, const uint
     for (unsigned int level = 0; level <= kCoverageLevels; ++level)
         table.pixels[level] = Premultiplied(colour, static_cast<float>(level) / kCoverageLevels);
     return table.pixels.data();
-}
-
-void LinePicture::BlendPixel(uint32_t& p, uint32_t source)
-{
-    // Source over, premultiplied: two channels at a time. A source of coverage 0
-    // leaves the pixel as it was.
-    const uint32_t keep = 255 - (source >> 24);
-    const uint32_t d = p;
-    uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-    uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
-    ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-    p = source + (rb | ga);
 }
 
 void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,

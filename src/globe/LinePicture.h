@@ -68,7 +68,6 @@ private:
     };
 
     static uint32_t Premultiplied(const Colour& colour, float coverage);
-    static void BlendPixel(uint32_t& pixel, uint32_t source);
 
     int m_width = 0;
     int m_height = 0;

@@ -40,22 +40,21 @@ GlobePoint EyeOfModelView(const double m[16])
 
 bool GlobeHides(const GlobePoint& eye, const GlobePoint& point, double radius)
 {
-    // Along eye + t (point - eye), the sphere is met where
-    // |d|^2 t^2 + 2 (eye . d) t + |eye|^2 - r^2 = 0; the point is hidden when the
-    // nearer meeting comes before it.
+    // Along eye + t d, d = point - eye, the sphere is met where
+    // a t^2 + 2 b t + c = 0, a = |d|^2, b = eye . d, c = |eye|^2 - r^2; the point is
+    // hidden when the nearer meeting comes before it (t below s, just short of 1).
+    // With the eye outside (c > 0) both meetings lie on one side of the eye: ahead
+    // when b < 0. The nearer one, (-b - sqrt(b^2 - a c)) / a, is below s when
+    // -b - a s < 0, or else when (b + a s)^2 < b^2 - a c, that is 2 s b + a s^2 + c < 0:
+    // no root to take.
     const GlobePoint d = point - eye;
     const double a = d.Dot(d);
     const double b = eye.Dot(d);
     const double c = eye.Dot(eye) - radius * radius;
-    if (c <= 0)
-        return false; // the eye inside the globe: nothing to stand between
-    if (!(a > 0))
-        return false;
-    const double discriminant = b * b - a * c;
-    if (discriminant <= 0)
-        return false;
-    const double nearer = (-b - std::sqrt(discriminant)) / a;
-    return nearer > 0 && nearer < 1 - 1e-9;
+    if (c <= 0 || !(a > 0) || b >= 0 || b * b - a * c <= 0)
+        return false; // the eye inside the globe, the point at the eye, or no meeting ahead
+    constexpr double s = 1 - 1e-9;
+    return -b - a * s < 0 || 2 * s * b + a * s * s + c < 0;
 }
 
 void OverlayLines::AddLine(const StripVertex& from, const StripVertex& to, double width)

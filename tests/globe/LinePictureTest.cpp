@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "globe/LinePicture.h"
 #include "globe/OverlayLines.h"
@@ -214,6 +215,24 @@ TEST(OverlayLinesTest, TheGlobeHidesWhatLiesBehindItsEdgeOrUnderItsSurface)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GlobeHides(eye, c.point, radius), c.hidden) << c.name;
+
+    // Against the nearer meeting of the line of sight and the sphere worked out
+    // directly, for points all round and above the globe.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 5000; ++i)
+    {
+        const GlobePoint p{unit(random) * 9000, unit(random) * 9000, unit(random) * 9000};
+        const GlobePoint d = p - eye;
+        const double a = d.Dot(d);
+        const double b = eye.Dot(d);
+        const double c = eye.Dot(eye) - radius * radius;
+        const double discriminant = b * b - a * c;
+        const double nearer = discriminant > 0 ? (-b - std::sqrt(discriminant)) / a : -1;
+        if (std::fabs(nearer - 1) < 1e-6)
+            continue; // on the surface, where rounding decides
+        ASSERT_EQ(GlobeHides(eye, p, radius), nearer > 0 && nearer < 1) << p.x << "," << p.y << "," << p.z;
+    }
 }
 
 TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
