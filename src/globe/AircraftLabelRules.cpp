@@ -40,8 +40,10 @@ AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraft
     const double anchorRadius = settings.trails3d ? radius + altitudeKm + lift : radius + cameraHeight / 1000.0;
     AircraftLabel label;
     label.anchor = GetSpherePoint(anchorRadius, values.latitude, values.longitude);
-    label.text = kept ? kept->Text(row, settings.labelTemplate, record, columns)
-                      : FormatAircraftLabel(settings.labelTemplate, record, columns);
+    if (kept)
+        label.kept = &kept->Text(row, settings.labelTemplate, record, columns);
+    else
+        label.text = FormatAircraftLabel(settings.labelTemplate, record, columns);
     label.colour =
         look.selected ? settings.selectedTextColour : (look.old ? settings.oldTextColour : settings.adsbTextColour);
     labels.label = label;

@@ -1,0 +1,82 @@
+// CoverageBlend: blending a glyph's coverage of one colour into premultiplied pixels, as source over.
+#include "globe/CoverageBlend.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace
+{
+
+#if defined(__SSE2__)
+// Each 16-bit lane: lane x factor / 255, rounded, as ScaleByte (every step fits 16 bits:
+// 255 x 255 + 128 + 254 < 65536).
+inline __m128i ScaleLanes(__m128i lanes, __m128i factor)
+{
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, factor), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+} // namespace
+
+#if defined(__SSE2__)
+namespace
+{
+
+// Four pixels at p with the coverage at c.
+inline void BlendFour(uint32_t* p, const unsigned char* c, __m128i source)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    uint32_t four = 0;
+    std::memcpy(&four, c, 4);
+    // Each pixel's coverage in all four of its channels' lanes.
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero);
+    const __m128i aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i low =
+        _mm_add_epi16(ScaleLanes(source, aLow), ScaleLanes(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
+    const __m128i high = _mm_add_epi16(ScaleLanes(source, aHigh),
+                                       ScaleLanes(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)));
+    // Every lane is at most 255: the packing saturates nothing.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+}
+
+// The colour's four channels for two pixels, one per 16-bit lane.
+inline __m128i SourceLanes(uint32_t colour)
+{
+    return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+}
+
+} // namespace
+#endif
+
+void BlendCoverageRun(uint32_t* pixels, const unsigned char* coverage, int count, uint32_t colour)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i source = SourceLanes(colour);
+    for (; i + 4 <= count; i += 4)
+        BlendFour(pixels + i, coverage + i, source);
+#endif
+    for (; i < count; ++i)
+        if (coverage[i] != 0)
+            pixels[i] = BlendCoveragePixel(pixels[i], coverage[i], colour);
+}
+
+void BlendCoverageQuads(uint32_t* pixels, const unsigned char* coverage, int quads, uint32_t colour)
+{
+#if defined(__SSE2__)
+    const __m128i source = SourceLanes(colour);
+    for (int q = 0; q < quads; ++q)
+        BlendFour(pixels + 4 * q, coverage + 4 * q, source);
+#else
+    BlendCoverageRun(pixels, coverage, 4 * quads, colour);
+#endif
+}
