@@ -112,7 +112,7 @@ uint32_t ReferenceBlend(uint32_t pixel, uint32_t a, uint32_t red, uint32_t green
 } // namespace
 
 // Every coverage over every byte value in every channel, one pixel at a time and in
-// runs of every length from 0 to 9 (the runs' several-pixel steps and what is left).
+// runs of every length from 0 to 17 (the runs' several-pixel steps and what is left).
 TEST(CoverageBlendTest, EveryCoverageOverEveryPixelValueIsTheRoundedSourceOver)
 {
     const uint32_t colours[][3] = {{255, 255, 0}, {0, 255, 255}, {128, 128, 128}, {1, 254, 77}, {255, 255, 255}};
@@ -133,7 +133,7 @@ TEST(CoverageBlendTest, EveryCoverageOverEveryPixelValueIsTheRoundedSourceOver)
 
     std::mt19937 random(5);
     const uint32_t colour = CoverageColour(200, 30, 90);
-    for (int count = 0; count <= 9; ++count)
+    for (int count = 0; count <= 17; ++count)
         for (int trial = 0; trial < 200; ++trial)
         {
             std::vector<uint32_t> pixels(count + 2);

@@ -47,7 +47,7 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
         g.top = slot->bitmap_top;
         g.width = static_cast<int>(slot->bitmap.width);
         g.height = static_cast<int>(slot->bitmap.rows);
-        g.stride = (g.width + 3) / 4 * 4;
+        g.stride = (g.width + 7) / 8 * 8;
         g.coverage.assign(static_cast<size_t>(g.stride) * g.height, 0);
         for (int row = 0; row < g.height; ++row)
             std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, g.width,

@@ -46,8 +46,9 @@ private:
         int top = 0;
         int width = 0;
         int height = 0;
-        // Top row first, each row padded with coverage 0 to `stride`, a multiple of 4
-        // pixels, so that a glyph well inside the picture is blended 4 pixels at a time.
+        // Top row first, each row padded with coverage 0 to `stride`, a multiple of 8
+        // pixels, so that a glyph well inside the picture is blended several pixels at
+        // a time with nothing left over.
         int stride = 0;
         std::vector<unsigned char> coverage;
     };
