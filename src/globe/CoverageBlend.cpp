@@ -86,28 +86,32 @@ __attribute__((target("avx2"))) inline __m256i ScaleLanes256(__m256i lanes, __m2
 
 // Eight pixels at a time, on processors with 256-bit integer arithmetic (checked at
 // run time): the same lane arithmetic as BlendFour.
-__attribute__((target("avx2"))) void BlendEights(uint32_t* pixels, const unsigned char* coverage, int eights,
-                                                 uint32_t colour)
+__attribute__((target("avx2"))) void BlendEights(uint32_t* pixels, std::ptrdiff_t pixelStep,
+                                                 const unsigned char* coverage, std::ptrdiff_t coverageStep, int rows,
+                                                 int eights, uint32_t colour)
 {
     const __m256i source = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(colour)));
     const __m256i full = _mm256_set1_epi16(255);
     // Each pixel's coverage spread over its four channels.
     const __m128i spreadLow = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
     const __m128i spreadHigh = _mm_setr_epi8(4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-    for (int e = 0; e < eights; ++e)
-    {
-        uint32_t* p = pixels + 8 * e;
-        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + 8 * e));
-        const __m256i aLow = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, spreadLow));
-        const __m256i aHigh = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, spreadHigh));
-        const __m256i dLow = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-        const __m256i dHigh = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)));
-        const __m256i low = _mm256_add_epi16(ScaleLanes256(source, aLow), ScaleLanes256(dLow, _mm256_sub_epi16(full, aLow)));
-        const __m256i high = _mm256_add_epi16(ScaleLanes256(source, aHigh), ScaleLanes256(dHigh, _mm256_sub_epi16(full, aHigh)));
-        // Packing works within each 128-bit half: put the pixels back in order.
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), packed);
-    }
+    for (int r = 0; r < rows; ++r, pixels += pixelStep, coverage += coverageStep)
+        for (int e = 0; e < eights; ++e)
+        {
+            uint32_t* p = pixels + 8 * e;
+            const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + 8 * e));
+            const __m256i aLow = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, spreadLow));
+            const __m256i aHigh = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(c, spreadHigh));
+            const __m256i dLow = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            const __m256i dHigh = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)));
+            const __m256i low =
+                _mm256_add_epi16(ScaleLanes256(source, aLow), ScaleLanes256(dLow, _mm256_sub_epi16(full, aLow)));
+            const __m256i high =
+                _mm256_add_epi16(ScaleLanes256(source, aHigh), ScaleLanes256(dHigh, _mm256_sub_epi16(full, aHigh)));
+            // Packing works within each 128-bit half: put the pixels back in order.
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), packed);
+        }
 }
 
 bool HasAvx2()
@@ -119,24 +123,23 @@ bool HasAvx2()
 } // namespace
 #endif
 
-void BlendCoverageQuads(uint32_t* pixels, const unsigned char* coverage, int quads, uint32_t colour)
+void BlendCoverageBlock(uint32_t* pixels, std::ptrdiff_t pixelStep, const unsigned char* coverage,
+                        std::ptrdiff_t coverageStep, int rows, int eights, uint32_t colour)
 {
 #if defined(SKYLOOM_BLEND_AVX2)
     if (HasAvx2())
     {
-        BlendEights(pixels, coverage, quads / 2, colour);
-        if (quads % 2 == 0)
-            return;
-        pixels += 8 * (quads / 2);
-        coverage += 8 * (quads / 2);
-        quads = 1;
+        BlendEights(pixels, pixelStep, coverage, coverageStep, rows, eights, colour);
+        return;
     }
 #endif
 #if defined(__SSE2__)
     const __m128i source = SourceLanes(colour);
-    for (int q = 0; q < quads; ++q)
-        BlendFour(pixels + 4 * q, coverage + 4 * q, source);
+    for (int r = 0; r < rows; ++r, pixels += pixelStep, coverage += coverageStep)
+        for (int q = 0; q < 2 * eights; ++q)
+            BlendFour(pixels + 4 * q, coverage + 4 * q, source);
 #else
-    BlendCoverageRun(pixels, coverage, 4 * quads, colour);
+    for (int r = 0; r < rows; ++r, pixels += pixelStep, coverage += coverageStep)
+        BlendCoverageRun(pixels, coverage, 8 * eights, colour);
 #endif
 }

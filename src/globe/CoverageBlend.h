@@ -1,5 +1,6 @@
 // CoverageBlend: blending a glyph's coverage of one colour into premultiplied pixels, as source over.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Pixels hold premultiplied bytes red, green, blue, alpha in memory order (on a
@@ -39,5 +40,8 @@ inline uint32_t BlendCoveragePixel(uint32_t pixel, uint32_t a, uint32_t colour)
 // several pixels at a time where the processor can.
 void BlendCoverageRun(uint32_t* pixels, const unsigned char* coverage, int count, uint32_t colour);
 
-// The same for a run of 4 x quads pixels, with no single pixels left at its end.
-void BlendCoverageQuads(uint32_t* pixels, const unsigned char* coverage, int quads, uint32_t colour);
+// The same for a block of rows of 8 x eights pixels each, with nothing left at their
+// ends: pixel row r starts at pixels + r x pixelStep (a step below 0 goes down the
+// picture), coverage row r at coverage + r x coverageStep.
+void BlendCoverageBlock(uint32_t* pixels, std::ptrdiff_t pixelStep, const unsigned char* coverage,
+                        std::ptrdiff_t coverageStep, int rows, int eights, uint32_t colour);

@@ -148,11 +148,36 @@ TEST(CoverageBlendTest, EveryCoverageOverEveryPixelValueIsTheRoundedSourceOver)
             std::vector<uint32_t> run = pixels;
             BlendCoverageRun(run.data() + 1, coverage.data() + 1, count, colour);
             ASSERT_EQ(run, expected) << "run of " << count;
-            if (count % 4 == 0)
+            if (count % 8 == 0)
             {
-                std::vector<uint32_t> quads = pixels;
-                BlendCoverageQuads(quads.data() + 1, coverage.data() + 1, count / 4, colour);
-                ASSERT_EQ(quads, expected) << "quads of " << count;
+                // The same pixels as one row of a block, going up or down the picture.
+                for (const std::ptrdiff_t step : {std::ptrdiff_t{1}, std::ptrdiff_t{-1}})
+                {
+                    std::vector<uint32_t> block = pixels;
+                    BlendCoverageBlock(block.data() + 1, step, coverage.data() + 1, 0, 1, count / 8, colour);
+                    ASSERT_EQ(block, expected) << "block of " << count;
+                }
             }
         }
+
+    // A block of three rows of 16 pixels going down a picture 20 pixels wide, from
+    // coverage rows 24 bytes apart: the pixels under it blended, no other touched.
+    for (int trial = 0; trial < 50; ++trial)
+    {
+        std::vector<uint32_t> picture(20 * 6);
+        std::vector<unsigned char> coverage(24 * 3);
+        for (auto& p : picture)
+            p = static_cast<uint32_t>(random());
+        for (auto& a : coverage)
+            a = static_cast<unsigned char>(random() & 0xFF);
+        std::vector<uint32_t> expected = picture;
+        for (int r = 0; r < 3; ++r)
+            for (int x = 0; x < 16; ++x)
+            {
+                uint32_t& p = expected[(4 - r) * 20 + 2 + x];
+                p = ReferenceBlend(p, coverage[r * 24 + x], 200, 30, 90);
+            }
+        BlendCoverageBlock(&picture[4 * 20 + 2], -20, coverage.data(), 24, 3, 2, colour);
+        ASSERT_EQ(picture, expected);
+    }
 }

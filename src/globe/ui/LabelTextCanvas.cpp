@@ -107,18 +107,16 @@ void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour co
         const int endRow = std::min(g.height, top);
         if (firstColumn >= endColumn || firstRow >= endRow)
             continue;
-        // Source over, premultiplied, row by row. A glyph whose padded rows lie inside
-        // the picture is blended with its padding (coverage 0 changes no pixel).
-        const bool padded = firstColumn == 0 && left + g.stride <= m_width;
-        for (int row = firstRow; row < endRow; ++row)
-        {
-            uint32_t* pixels = &m_pixels[static_cast<size_t>(top - 1 - row) * m_width + left + firstColumn];
-            const unsigned char* coverage = &g.coverage[static_cast<size_t>(row) * g.stride + firstColumn];
-            if (padded)
-                BlendCoverageQuads(pixels, coverage, g.stride / 4, colour);
-            else
+        // Source over, premultiplied. A glyph whose padded rows lie inside the picture
+        // is blended whole with its padding (coverage 0 changes no pixel), else row by row.
+        uint32_t* pixels = &m_pixels[static_cast<size_t>(top - 1 - firstRow) * m_width + left + firstColumn];
+        const unsigned char* coverage = &g.coverage[static_cast<size_t>(firstRow) * g.stride + firstColumn];
+        if (firstColumn == 0 && left + g.stride <= m_width)
+            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_width), coverage, g.stride, endRow - firstRow,
+                               g.stride / 8, colour);
+        else
+            for (int row = firstRow; row < endRow; ++row, pixels -= m_width, coverage += g.stride)
                 BlendCoverageRun(pixels, coverage, endColumn - firstColumn, colour);
-        }
         m_dirtyLeft = std::min(m_dirtyLeft, left + firstColumn);
         m_dirtyRight = std::max(m_dirtyRight, left + endColumn);
         m_dirtyBottom = std::min(m_dirtyBottom, top - endRow);
