@@ -15,7 +15,7 @@ namespace
 {
 
 #if defined(__SSE2__)
-// Each 16-bit lane: lane x factor / 255, rounded, as ScaleByte (every step fits 16 bits:
+// Each 16-bit lane: lane x factor / 255, rounded to nearest (every step fits 16 bits:
 // 255 x 255 + 128 + 254 < 65536).
 inline __m128i ScaleLanes(__m128i lanes, __m128i factor)
 {

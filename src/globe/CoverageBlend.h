@@ -11,13 +11,6 @@ inline uint32_t CoverageColour(unsigned char red, unsigned char green, unsigned 
     return red | (static_cast<uint32_t>(green) << 8) | (static_cast<uint32_t>(blue) << 16) | 0xFF000000u;
 }
 
-// a x b / 255, rounded to nearest, for bytes.
-inline uint32_t ScaleByte(uint32_t a, uint32_t b)
-{
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 // One pixel: the colour at coverage a over the pixel, each channel c x a / 255 +
 // d x (255 - a) / 255 (each product rounded), so coverage 0 leaves the pixel as it is.
 // The sum of the two never exceeds 255, so each channel stays in its byte.
