@@ -133,13 +133,6 @@ void BlendCoverageBlock(uint32_t* pixels, std::ptrdiff_t pixelStep, const unsign
         return;
     }
 #endif
-#if defined(__SSE2__)
-    const __m128i source = SourceLanes(colour);
-    for (int r = 0; r < rows; ++r, pixels += pixelStep, coverage += coverageStep)
-        for (int q = 0; q < 2 * eights; ++q)
-            BlendFour(pixels + 4 * q, coverage + 4 * q, source);
-#else
     for (int r = 0; r < rows; ++r, pixels += pixelStep, coverage += coverageStep)
         BlendCoverageRun(pixels, coverage, 8 * eights, colour);
-#endif
 }
