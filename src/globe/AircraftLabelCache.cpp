@@ -24,8 +24,8 @@ bool AircraftLabelCache::SameText(const zrAircraftAttribute& a, const zrAircraft
     }
 }
 
-const wxString& AircraftLabelCache::Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
-                                         const zrAircraftListIDManager& columns)
+const LabelText& AircraftLabelCache::Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
+                                          const zrAircraftListIDManager& columns)
 {
     if (labelTemplate != m_template)
     {
@@ -56,7 +56,7 @@ const wxString& AircraftLabelCache::Text(size_t row, const wxString& labelTempla
         kept.cells[i].position = cell ? position : -1;
         kept.cells[i].cell = cell ? *cell : zrAircraftAttribute();
     }
-    kept.text = FormatAircraftLabel(labelTemplate, record, columns);
+    kept.text.Set(FormatAircraftLabel(labelTemplate, record, columns));
     kept.valid = true;
     ++m_made;
     return kept.text;

@@ -2,8 +2,10 @@
 #pragma once
 #include <wx/string.h>
 #include <cstddef>
+#include <deque>
 #include <vector>
 
+#include "globe/LabelText.h"
 #include "model/AircraftColumnId.h"
 #include "model/zrAircraftAttribute.h"
 
@@ -17,12 +19,16 @@ class zrAircraftListIDManager;
 // the template reads and those cells as stored (kind, value, hex flag, hex text
 // made before) are all as they were when it was made. A cell's text depends on
 // nothing else, so a kept text is always the one FormatAircraftLabel would make.
+// Each kept text is split into its lines when it is made (LabelText), so the frames
+// that draw it again do not split it again.
 class AircraftLabelCache
 {
 public:
-    // The text of the template for the record in the row.
-    const wxString& Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
-                         const zrAircraftListIDManager& columns);
+    // The text of the template for the record in the row. The reference stays valid,
+    // and the text unchanged, until the next call for the same row, a call with
+    // another template, or Keep of fewer rows: calls for other rows leave it alone.
+    const LabelText& Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
+                          const zrAircraftListIDManager& columns);
     // Forgets the rows from `count` on (the list has no more).
     void Keep(size_t count);
     // How many texts were made through the template, rather than kept.
@@ -42,11 +48,11 @@ private:
     {
         bool valid = false;
         std::vector<KeptCell> cells; // in the order of m_columns
-        wxString text;
+        LabelText text;
     };
 
     wxString m_template;
     std::vector<AircraftColumnId> m_columns; // those the template reads
-    std::vector<KeptText> m_rows;
+    std::deque<KeptText> m_rows; // a deque: rows added later do not move the texts handed out
     size_t m_made = 0;
 };

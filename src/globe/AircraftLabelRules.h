@@ -10,6 +10,7 @@
 
 class AircraftLabelCache;
 class AircraftRecord;
+class LabelText;
 class zrAircraftListIDManager;
 
 // Nautical miles in a kilometre.
@@ -17,7 +18,8 @@ inline constexpr double kNauticalMilesPerKilometre = 0.539956803;
 
 struct AircraftLabel
 {
-    wxString text;
+    wxString text;                  // made afresh, when no kept texts were given
+    const LabelText* kept = nullptr; // else the row's kept text (and `text` stays empty)
     GlobePoint anchor;
     ConfigColour colour;
 };
@@ -41,7 +43,8 @@ struct AircraftLabels
 // lies at its altitude plus the lift with altitudes on, else at the float height of
 // the markers; its colour is the selected, old or normal text colour. The selected
 // aircraft also gets the distance to the selected location, when there is one.
-// With `kept`, the text is the one kept for the record's row of its list.
+// With `kept`, the text is the one kept for the record's row of its list, referred
+// to rather than copied.
 AircraftLabels MakeAircraftLabels(const AircraftRecord& record, const zrAircraftListIDManager& columns,
                                   const GlobeAircraftSettings& settings, bool listLabels, double radius,
                                   double cameraHeight, int64_t now, AircraftLabelCache* kept = nullptr,

@@ -27,7 +27,7 @@ struct KeptLabels
     // The kept text, checked against the one the template makes afresh.
     wxString Text(const wxString& labelTemplate, size_t row = 0)
     {
-        const wxString text = cache.Text(row, labelTemplate, record, columns);
+        const wxString text = cache.Text(row, labelTemplate, record, columns).Text();
         EXPECT_EQ(text, FormatAircraftLabel(labelTemplate, record, columns));
         return text;
     }
@@ -98,10 +98,10 @@ TEST(AircraftLabelCacheTest, ANewTemplateRemakesEveryRowAndEachRowKeepsItsOwnTex
     AircraftRecord second;
     TestAircraft(second, k.columns).Hex(0x3C6444).Text(colCallsign, "DLH1");
     EXPECT_EQ(k.Text("#c"), "BAW12");
-    EXPECT_EQ(k.cache.Text(1, "#c", second, k.columns), "DLH1");
+    EXPECT_EQ(k.cache.Text(1, "#c", second, k.columns).Text(), "DLH1");
     EXPECT_EQ(k.cache.Made(), 2u);
     EXPECT_EQ(k.Text("#c"), "BAW12");
-    EXPECT_EQ(k.cache.Text(1, "#c", second, k.columns), "DLH1");
+    EXPECT_EQ(k.cache.Text(1, "#c", second, k.columns).Text(), "DLH1");
     EXPECT_EQ(k.cache.Made(), 2u);
 
     // A template without the code letter of a changed value still shows it when it changes.
@@ -112,7 +112,7 @@ TEST(AircraftLabelCacheTest, ANewTemplateRemakesEveryRowAndEachRowKeepsItsOwnTex
 
     // A row the list no longer has is forgotten.
     k.cache.Keep(1);
-    EXPECT_EQ(k.cache.Text(1, "#c #", second, k.columns), "DLH1 ");
+    EXPECT_EQ(k.cache.Text(1, "#c #", second, k.columns).Text(), "DLH1 ");
     EXPECT_EQ(k.cache.Made(), 5u);
 }
 
@@ -126,6 +126,6 @@ TEST(AircraftLabelCacheTest, AMovedColumnIsReadWhereItIsNow)
     AircraftRecord record;
     TestAircraft(record, columns).Text(colCallsign, "BAW12").Int(colAltitude, 1200);
     AircraftLabelCache cache;
-    EXPECT_EQ(cache.Text(0, "#c #a", record, columns), FormatAircraftLabel("#c #a", record, columns));
-    EXPECT_EQ(cache.Text(0, "#c #a", record, moved), FormatAircraftLabel("#c #a", record, moved));
+    EXPECT_EQ(cache.Text(0, "#c #a", record, columns).Text(), FormatAircraftLabel("#c #a", record, columns));
+    EXPECT_EQ(cache.Text(0, "#c #a", record, moved).Text(), FormatAircraftLabel("#c #a", record, moved));
 }

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "config/GlobalConfig.h"
 #include "globe/AircraftLabelRules.h"
 #include "globe/AircraftLabelTemplate.h"
+#include "globe/AircraftPlan.h"
+#include "globe/AircraftValues.h"
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/LabelLines.h"
 #include "globe/LabelVisibility.h"
@@ -208,6 +211,75 @@ TEST(AircraftLabelRulesTest, WhoGetsALabelAndInWhichColour)
     EXPECT_FALSE(labels(true).distance);
     a.aircraft.Position(0, 12);
     EXPECT_TRUE(labels(true).label);
+}
+
+// The label reads the Hex cell without copying its text; whichever way the cell holds
+// its display text, the label is selected exactly when the aircraft layer's look is.
+TEST(AircraftLabelRulesTest, SelectedAsTheAircraftLooksWhateverTheHexCellHolds)
+{
+    struct HexCell
+    {
+        const char* what;
+        std::function<void(zrAircraftAttribute&)> make;
+    };
+    const HexCell cells[] = {
+        {"a number with its hex text made", [](zrAircraftAttribute& c) {
+             c.SetLong(0x4CA3F1);
+             c.SetShowHex(true);
+             c.UpdateCachedText();
+         }},
+        {"a number shown as hex, no text made", [](zrAircraftAttribute& c) {
+             c.SetLong(0x4CA3F1);
+             c.SetShowHex(true);
+         }},
+        {"a hex text put in by hand", [](zrAircraftAttribute& c) {
+             c.SetLong(1);
+             c.SetShowHex(true);
+             c.UpdateCachedText();
+             c.m_cachedText = "4CA3F1";
+         }},
+        {"a hex text made for a number not shown as hex", [](zrAircraftAttribute& c) {
+             c.SetLong(0x4CA3F1);
+             c.UpdateCachedText();
+         }},
+        {"a text", [](zrAircraftAttribute& c) { c.SetString("4CA3F1"); }},
+        {"another text", [](zrAircraftAttribute& c) { c.SetString("4ca3f1"); }},
+        {"an empty cell", [](zrAircraftAttribute& c) { c = zrAircraftAttribute(); }},
+    };
+    GlobeAircraftSettings s = LabelSettings();
+    for (const HexCell& cell : cells)
+        for (const char* selected : {"4CA3F1", "", "000001"})
+        {
+            LabelledAircraft a;
+            a.aircraft.Cell(colHex) = zrAircraftAttribute();
+            cell.make(a.aircraft.Cell(colHex));
+            s.selectedHex = selected;
+            const bool looksSelected = LookOf(ReadAircraftValues(a.record, a.columns), s, kNow).selected;
+            const AircraftLabels made = MakeAircraftLabels(a.record, a.columns, s, false, kRadius, 1000, kNow);
+            EXPECT_EQ(made.label.has_value(), looksSelected) << cell.what << " with " << selected;
+            if (made.label)
+            {
+                EXPECT_EQ(made.label->colour, s.selectedTextColour) << cell.what;
+            }
+        }
+    // With no Hex cell at all (a record shorter than the Hex column's position), as the
+    // aircraft layer reads it: an empty text.
+    wxString order = "Latitude:-1,Longitude:-1";
+    zrAircraftListIDManager noHex(&order);
+    ASSERT_EQ(noHex.GetColumnPosition(colLatitude), 0);
+    ASSERT_EQ(noHex.GetColumnPosition(colLongitude), 1);
+    AircraftRecord record;
+    record.Add(zrAircraftAttribute(), 2);
+    record[0].SetDouble(52.0);
+    record[1].SetDouble(0.5);
+    ASSERT_EQ(record.Cell(noHex.GetColumnPosition(colHex)), nullptr);
+    for (const char* selected : {"4CA3F1", ""})
+    {
+        s.selectedHex = selected;
+        EXPECT_EQ(MakeAircraftLabels(record, noHex, s, false, kRadius, 1000, kNow).label.has_value(),
+                  LookOf(ReadAircraftValues(record, noHex), s, kNow).selected)
+            << selected;
+    }
 }
 
 TEST(AircraftLabelRulesTest, AnchorAtAltitudeWithTheLiftOrAtTheFloatHeight)

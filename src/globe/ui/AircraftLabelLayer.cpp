@@ -26,7 +26,10 @@ void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& 
         if (made.label)
         {
             const AircraftLabel& l = *made.label;
-            labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
+            if (l.kept)
+                labels.AddLabel(*l.kept, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
+            else
+                labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
         }
         if (made.distance)
         {

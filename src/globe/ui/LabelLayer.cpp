@@ -9,9 +9,16 @@
 
 void LabelLayer::Draw(const GlobeFrameContext& frame)
 {
-    if (!frame.m_labels || !frame.m_projection)
+    if (!frame.m_labels)
         return;
     LabelRenderer& labels = *frame.m_labels;
+    if (!frame.m_projection)
+    {
+        // Nothing to draw with, but the queue still ends with the frame: its entries
+        // refer to texts kept only until then.
+        labels.ClearLabels();
+        return;
+    }
     glLineWidth(1.0f);
     glPushMatrix();
     if (frame.m_camera)

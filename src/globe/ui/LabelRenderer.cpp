@@ -8,8 +8,6 @@
 #include <optional>
 
 #include "globe/GlobeCamera.h"
-#include "globe/LabelLines.h"
-#include "globe/LabelVisibility.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlSavedState.h"
@@ -18,9 +16,10 @@
 namespace
 {
 
-// The depth drawn so far under the pixels of the window points, in one read.
-DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<bool>& projected,
-                             const GLint viewport[4])
+// The depth drawn so far under the pixels of the window points, in one read, into
+// the snapshot (whose memory is reused).
+void ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<char>& projected,
+                    const GLint viewport[4], DepthSnapshot& snapshot)
 {
     int left = viewport[0] + viewport[2];
     int bottom = viewport[1] + viewport[3];
@@ -37,7 +36,6 @@ DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::
         right = std::max(right, x);
         top = std::max(top, y);
     }
-    DepthSnapshot snapshot;
     snapshot.left = std::max(left, static_cast<int>(viewport[0]));
     snapshot.bottom = std::max(bottom, static_cast<int>(viewport[1]));
     snapshot.width = std::min(right, viewport[0] + viewport[2] - 1) - snapshot.left + 1;
@@ -45,25 +43,33 @@ DepthSnapshot ReadDepthUnder(const std::vector<WindowPoint>& points, const std::
     if (snapshot.width <= 0 || snapshot.height <= 0)
     {
         snapshot.width = snapshot.height = 0;
-        return snapshot;
+        snapshot.values.clear();
+        return;
     }
     snapshot.values.assign(static_cast<size_t>(snapshot.width) * snapshot.height, 1.0f);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glReadPixels(snapshot.left, snapshot.bottom, snapshot.width, snapshot.height, GL_DEPTH_COMPONENT, GL_FLOAT,
                  snapshot.values.data());
-    return snapshot;
 }
 
 } // namespace
 
-void LabelRenderer::AddLabel(const wxString& text, double x, double y, double z, const wxColour& colour)
+void LabelRenderer::AddLabel(const wxString& text, double x, double y, double z, const ConfigColour& colour)
 {
-    auto label = std::make_unique<QueuedLabel>();
-    label->text = text;
-    label->anchor = GlobePoint{x, y, z};
-    label->colour = colour;
-    m_labels.push_back(std::move(label));
+    if (m_ownUsed == m_ownTexts.size())
+        m_ownTexts.emplace_back();
+    LabelText& own = m_ownTexts[m_ownUsed++];
+    own.Set(text);
+    AddLabel(own, x, y, z, colour);
+}
+
+void LabelRenderer::AddLabel(const LabelText& text, double x, double y, double z, const ConfigColour& colour)
+{
+    QueuedLabel& label = m_labels.emplace_back();
+    label.text = &text;
+    label.anchor = GlobePoint{x, y, z};
+    label.colour = colour;
 }
 
 void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
@@ -71,61 +77,59 @@ void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
     if (m_labels.empty())
         return;
     const GlMatrices projection = GlMatrices::Current();
-    std::vector<WindowPoint> points(m_labels.size());
-    std::vector<bool> projected(m_labels.size());
+    m_points.resize(m_labels.size());
+    m_projected.resize(m_labels.size());
     for (size_t i = 0; i < m_labels.size(); ++i)
-        projected[i] = projection.Project(m_labels[i]->anchor, points[i]);
+        m_projected[i] = projection.Project(m_labels[i].anchor, m_points[i]);
 
     // The visibility test, against one read of the depth drawn so far: with occlusion
     // support the test a query of a point at the anchor makes, without it the
     // comparison of the depths within a tolerance.
-    const DepthSnapshot depth = ReadDepthUnder(points, projected, projection.viewport);
+    ReadDepthUnder(m_points, m_projected, projection.viewport, m_depth);
     GLint depthBits = 24;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     for (size_t i = 0; i < m_labels.size(); ++i)
     {
-        QueuedLabel& label = *m_labels[i];
+        QueuedLabel& label = m_labels[i];
         if (g_arbOcclusionAvailable)
         {
-            label.visible = projected[i] && PointPassesDepthTest(points[i], depth, projection.viewport, depthBits);
+            label.visible =
+                m_projected[i] && PointPassesDepthTest(m_points[i], m_depth, projection.viewport, depthBits);
         }
-        else if (projected[i])
+        else if (m_projected[i])
         {
-            if (const std::optional<bool> matches = DepthMatches(points[i], depth, camera.Height()))
+            if (const std::optional<bool> matches = DepthMatches(m_points[i], m_depth, camera.Height()))
                 label.visible = *matches;
         }
     }
 
     for (size_t i = 0; i < m_labels.size(); ++i)
     {
-        QueuedLabel& label = *m_labels[i];
+        QueuedLabel& label = m_labels[i];
         if (!label.visible)
             continue;
-        if (!projected[i] || points[i].z > 1.0)
+        if (!m_projected[i] || m_points[i].z > 1.0)
         {
             label.screenX = -1;
             label.screenY = -1;
             continue;
         }
-        label.screenX = static_cast<int32_t>(points[i].x);
-        label.screenY = static_cast<int32_t>(points[i].y);
+        label.screenX = static_cast<int32_t>(m_points[i].x);
+        label.screenY = static_cast<int32_t>(m_points[i].y);
     }
 }
 
-bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale)
+bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale, int lineSpacing)
 {
-    if (!m_composeText || !m_canvas.HasGlyphs())
+    const LabelText& text = *label.text;
+    if (!m_composeText || !m_canvas.HasGlyphs() || !text.IsLatin1())
         return false;
-    const int spacing = DefaultViewFontLineSpacing();
-    const float x = static_cast<float>(label.screenX);
+    const LabelTextCanvas::Colour colour = m_canvas.ColourOf(label.colour.Red(), label.colour.Green(),
+                                                             label.colour.Blue());
+    const float x = ScreenTextLineX(static_cast<float>(label.screenX), pixelScale);
     const float y = static_cast<float>(label.screenY);
-    const std::vector<wxString> lines = LabelLinesBottomUp(label.text);
-    for (const wxString& line : lines)
-        for (const wxUniChar c : line)
-            if (c.GetValue() > 0xFF)
-                return false;
-    for (size_t k = 0; k < lines.size(); ++k)
-        m_canvas.AddLine(lines[k], ScreenTextLineX(x, pixelScale), ScreenTextLineY(y, k, spacing), label.colour);
+    for (size_t k = 0; k < text.LineCount(); ++k)
+        m_canvas.AddLine(text.Line(k), x, ScreenTextLineY(y, k, lineSpacing), colour);
     return true;
 }
 
@@ -146,16 +150,18 @@ void LabelRenderer::DrawLabels(double pixelScale)
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     m_canvas.Begin(viewport[2], viewport[3]);
-    for (const auto& label : m_labels)
+    // The font's size stays as prepared while the labels are drawn.
+    const int lineSpacing = DefaultViewFontLineSpacing();
+    for (const QueuedLabel& label : m_labels)
     {
-        if (!label->visible || (label->screenX == -1 && label->screenY == -1))
+        if (!label.visible || (label.screenX == -1 && label.screenY == -1))
             continue;
-        if (ComposeText(*label, pixelScale))
+        if (ComposeText(label, pixelScale, lineSpacing))
             continue;
         // Drawn through the font, after the texts before it: the queue's order stays.
         m_canvas.Flush();
-        DrawScreenText(label->text, static_cast<float>(label->screenX), static_cast<float>(label->screenY),
-                       label->colour, pixelScale);
+        DrawScreenText(label.text->Text(), static_cast<float>(label.screenX), static_cast<float>(label.screenY),
+                       label.colour.ToWx(), pixelScale);
     }
     m_canvas.Flush();
 }
@@ -163,4 +169,5 @@ void LabelRenderer::DrawLabels(double pixelScale)
 void LabelRenderer::ClearLabels()
 {
     m_labels.clear();
+    m_ownUsed = 0;
 }

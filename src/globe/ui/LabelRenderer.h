@@ -4,10 +4,13 @@
 #include <wx/string.h>
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <vector>
 
+#include "config/ConfigColour.h"
 #include "globe/GlobePoint.h"
+#include "globe/LabelText.h"
+#include "globe/LabelVisibility.h"
 #include "globe/ui/LabelTextCanvas.h"
 
 class GlobeCamera;
@@ -15,9 +18,11 @@ class GlobeCamera;
 // One queued text.
 struct QueuedLabel
 {
-    wxString text;     // '\n' separates lines; the last line is drawn at the anchor
+    // '\n' separates lines; the last line is drawn at the anchor. Either a text kept
+    // by the one who queued it or the queue's own copy.
+    const LabelText* text = nullptr;
     GlobePoint anchor; // model coordinates, km
-    wxColour colour;
+    ConfigColour colour;
     // Window position, origin bottom left; (-1, -1) when the anchor lies beyond the far plane.
     int32_t screenX = 0;
     int32_t screenY = 0;
@@ -28,7 +33,8 @@ struct QueuedLabel
 // ProjectLabels (3-D projection and camera still in force) tests and projects them,
 // DrawLabels (in the 2-D overlay, identity model-view) draws them with the label
 // font, and ClearLabels empties the queue. A label is tested against the depth of
-// everything drawn before ProjectLabels.
+// everything drawn before ProjectLabels. The queue's memory is kept from frame to
+// frame: a frame queues its labels without allocating anew.
 class LabelRenderer
 {
 public:
@@ -36,7 +42,11 @@ public:
     LabelRenderer(const LabelRenderer&) = delete;
     LabelRenderer& operator=(const LabelRenderer&) = delete;
 
-    void AddLabel(const wxString& text, double x, double y, double z, const wxColour& colour);
+    // Queues a copy of the text.
+    void AddLabel(const wxString& text, double x, double y, double z, const ConfigColour& colour);
+    // Queues the kept text itself, not a copy: it must stay as it is, where it is,
+    // until ClearLabels.
+    void AddLabel(const LabelText& text, double x, double y, double z, const ConfigColour& colour);
     // Visibility, from one read of the depth drawn so far: with occlusion support, an
     // anchor is visible when a point drawn there would pass the depth test (what an
     // occlusion query of it would count, without a query per label, each of which a
@@ -52,7 +62,7 @@ public:
     void DrawLabels(double pixelScale = 1.0);
     void ClearLabels();
 
-    const std::vector<std::unique_ptr<QueuedLabel>>& Labels() const { return m_labels; }
+    const std::vector<QueuedLabel>& Labels() const { return m_labels; }
 
     // Compose the texts of all labels into one picture with the font's glyphs (the
     // same pixels, one drawing call); texts with characters beyond Latin-1 are drawn
@@ -62,9 +72,17 @@ public:
 private:
     // Adds the text to the picture; false (nothing added) when the glyphs lack a
     // character or there are none.
-    bool ComposeText(const QueuedLabel& label, double pixelScale);
+    bool ComposeText(const QueuedLabel& label, double pixelScale, int lineSpacing);
 
-    std::vector<std::unique_ptr<QueuedLabel>> m_labels;
+    std::vector<QueuedLabel> m_labels;
+    // The copies of the texts queued as text; the first m_ownUsed belong to this frame.
+    // A deque, so that queueing more does not move the copies queued before.
+    std::deque<LabelText> m_ownTexts;
+    size_t m_ownUsed = 0;
+    // Kept between frames for their memory: the anchors' window points, and the depth.
+    std::vector<WindowPoint> m_points;
+    std::vector<char> m_projected;
+    DepthSnapshot m_depth;
     LabelTextCanvas m_canvas; // its glyphs made at the first drawing
     unsigned int m_glyphSize = 0; // the size its glyphs were made at; 0 before the first drawing
 };

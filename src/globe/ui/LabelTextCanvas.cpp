@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "globe/CoverageBlend.h"
 #include "globe/ui/GlSavedState.h"
 
 // The pixels are handed to OpenGL as RGBA bytes.
@@ -19,13 +20,6 @@ namespace
 {
 
 constexpr unsigned int kGlyphCount = 256;
-
-// a x b / 255, rounded, for bytes.
-inline uint32_t Scale(uint32_t a, uint32_t b)
-{
-    const uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
 
 } // namespace
 
@@ -53,10 +47,11 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
         g.top = slot->bitmap_top;
         g.width = static_cast<int>(slot->bitmap.width);
         g.height = static_cast<int>(slot->bitmap.rows);
-        g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+        g.stride = (g.width + 7) / 8 * 8;
+        g.coverage.assign(static_cast<size_t>(g.stride) * g.height, 0);
         for (int row = 0; row < g.height; ++row)
             std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, g.width,
-                        g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+                        g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.stride);
     }
     if (face)
         FT_Done_Face(face);
@@ -90,31 +85,17 @@ void LabelTextCanvas::Begin(int width, int height)
     m_dirtyRight = m_dirtyTop = INT_MIN;
 }
 
-const uint32_t* LabelTextCanvas::ColourTable(const wxColour& colour)
+LabelTextCanvas::Colour LabelTextCanvas::ColourOf(unsigned char red, unsigned char green, unsigned char blue)
 {
-    const uint32_t key = (static_cast<uint32_t>(colour.Red()) << 16) | (colour.Green() << 8) | colour.Blue();
-    for (const auto& entry : m_colourTables)
-        if (entry.first == key)
-            return entry.second.data();
-    std::array<uint32_t, 256> table{};
-    for (unsigned int a = 0; a < 256; ++a)
-        table[a] =
-            Scale(colour.Red(), a) | (Scale(colour.Green(), a) << 8) | (Scale(colour.Blue(), a) << 16) | (a << 24);
-    m_colourTables.emplace_back(key, table);
-    return m_colourTables.back().second.data();
+    return CoverageColour(red, green, blue);
 }
 
-bool LabelTextCanvas::AddLine(const wxString& line, float x, float y, const wxColour& colour)
+void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour colour)
 {
-    for (const wxUniChar c : line)
-        if (c.GetValue() >= kGlyphCount)
-            return false;
-    // The colour premultiplied by each coverage, as a pixel (bytes red, green, blue, alpha).
-    const uint32_t* source = ColourTable(colour);
     float pen = x;
-    for (const wxUniChar c : line)
+    for (const char c : line)
     {
-        const Glyph& g = m_glyphs[c.GetValue()];
+        const Glyph& g = m_glyphs[static_cast<unsigned char>(c)];
         // Whole pixels, as the font places its glyphs: the bitmap's top row at top - 1.
         const int left = static_cast<int>(std::floor(pen + g.left));
         const int top = static_cast<int>(std::floor(y + g.top));
@@ -126,31 +107,21 @@ bool LabelTextCanvas::AddLine(const wxString& line, float x, float y, const wxCo
         const int endRow = std::min(g.height, top);
         if (firstColumn >= endColumn || firstRow >= endRow)
             continue;
-        for (int row = firstRow; row < endRow; ++row)
-        {
-            const unsigned char* coverage = &g.coverage[static_cast<size_t>(row) * g.width];
-            uint32_t* p = &m_pixels[static_cast<size_t>(top - 1 - row) * m_width + left];
-            for (int column = firstColumn; column < endColumn; ++column)
-            {
-                const uint32_t a = coverage[column];
-                if (a == 0)
-                    continue;
-                // Source over, premultiplied: two channels at a time.
-                const uint32_t keep = 255 - a;
-                const uint32_t d = p[column];
-                uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
-                rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-                uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
-                ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-                p[column] = source[a] + (rb | ga);
-            }
-        }
+        // Source over, premultiplied. A glyph whose padded rows lie inside the picture
+        // is blended whole with its padding (coverage 0 changes no pixel), else row by row.
+        uint32_t* pixels = &m_pixels[static_cast<size_t>(top - 1 - firstRow) * m_width + left + firstColumn];
+        const unsigned char* coverage = &g.coverage[static_cast<size_t>(firstRow) * g.stride + firstColumn];
+        if (firstColumn == 0 && left + g.stride <= m_width)
+            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_width), coverage, g.stride, endRow - firstRow,
+                               g.stride / 8, colour);
+        else
+            for (int row = firstRow; row < endRow; ++row, pixels -= m_width, coverage += g.stride)
+                BlendCoverageRun(pixels, coverage, endColumn - firstColumn, colour);
         m_dirtyLeft = std::min(m_dirtyLeft, left + firstColumn);
         m_dirtyRight = std::max(m_dirtyRight, left + endColumn);
         m_dirtyBottom = std::min(m_dirtyBottom, top - endRow);
         m_dirtyTop = std::max(m_dirtyTop, top - firstRow);
     }
-    return true;
 }
 
 void LabelTextCanvas::Flush()

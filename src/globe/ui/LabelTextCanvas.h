@@ -1,11 +1,8 @@
 // LabelTextCanvas: a frame's label texts composed on the processor into one picture over the window and drawn with a single quad.
 #pragma once
-#include <wx/colour.h>
-#include <wx/string.h>
-
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 // The label font's Latin-1 glyphs are rendered once, laid out as the font lays them
@@ -28,12 +25,15 @@ public:
     // Frees the texture (the context must be current).
     void Release();
 
+    // A text colour, as AddLine takes it.
+    using Colour = uint32_t;
+    static Colour ColourOf(unsigned char red, unsigned char green, unsigned char blue);
+
     // Starts a picture over a viewport of the size.
     void Begin(int width, int height);
-    // Blends one line into the picture, its pen starting at the window position
-    // (origin bottom left). False, and nothing drawn, when a character lies beyond
-    // the glyphs.
-    bool AddLine(const wxString& line, float x, float y, const wxColour& colour);
+    // Blends one line of Latin-1 bytes into the picture, its pen starting at the
+    // window position (origin bottom left).
+    void AddLine(std::string_view line, float x, float y, Colour colour);
     // Draws what was added since Begin over the window (2-D overlay, identity
     // model-view) and empties the picture.
     void Flush();
@@ -46,20 +46,21 @@ private:
         int top = 0;
         int width = 0;
         int height = 0;
-        std::vector<unsigned char> coverage; // top row first
+        // Top row first, each row padded with coverage 0 to `stride`, a multiple of 8
+        // pixels, so that a glyph well inside the picture is blended several pixels at
+        // a time with nothing left over.
+        int stride = 0;
+        std::vector<unsigned char> coverage;
     };
     std::array<Glyph, 256> m_glyphs{};
     bool m_glyphsLoaded = false;
 
     int m_width = 0;
     int m_height = 0;
-    // The colour premultiplied by every coverage, per colour used.
-    const uint32_t* ColourTable(const wxColour& colour);
 
     // Premultiplied pixels, bottom row first, bytes red, green, blue, alpha in memory
     // order (as OpenGL reads RGBA bytes on a little-endian machine).
     std::vector<uint32_t> m_pixels;
-    std::vector<std::pair<uint32_t, std::array<uint32_t, 256>>> m_colourTables;
     // What the texts touched since the last flush: [left, right) x [bottom, top).
     int m_dirtyLeft = 0;
     int m_dirtyRight = 0;
