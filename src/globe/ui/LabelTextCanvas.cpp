@@ -1,7 +1,6 @@
 // LabelTextCanvas: a frame's label texts composed on the processor into one picture over the window and drawn with a single quad.
 #include "globe/ui/LabelTextCanvas.h"
 
-#include <GL/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -11,7 +10,6 @@
 #include <cmath>
 
 #include "globe/CoverageBlend.h"
-#include "globe/ui/GlSavedState.h"
 
 // The pixels are handed to OpenGL as RGBA bytes.
 static_assert(std::endian::native == std::endian::little);
@@ -62,13 +60,7 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
 
 void LabelTextCanvas::Release()
 {
-    if (m_texture != 0)
-    {
-        GLuint name = m_texture;
-        glDeleteTextures(1, &name);
-        m_texture = 0;
-    }
-    m_textureWidth = m_textureHeight = 0;
+    m_overlay.Release();
 }
 
 void LabelTextCanvas::Begin(int width, int height)
@@ -128,55 +120,8 @@ void LabelTextCanvas::Flush()
 {
     if (m_dirtyLeft >= m_dirtyRight || m_dirtyBottom >= m_dirtyTop)
         return;
-    if (m_texture == 0 || m_textureWidth != m_width || m_textureHeight != m_height)
-    {
-        Release();
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        m_texture = name;
-        m_textureWidth = m_width;
-        m_textureHeight = m_height;
-    }
+    m_overlay.Draw(m_pixels.data(), m_width, m_height, m_dirtyLeft, m_dirtyRight, m_dirtyBottom, m_dirtyTop);
     const int w = m_dirtyRight - m_dirtyLeft;
-    const int h = m_dirtyTop - m_dirtyBottom;
-    // Put back when the texts are drawn and the picture emptied.
-    const GlSavedState saved(GlSavedState::kTexture2D | GlSavedState::kBlend | GlSavedState::kBlendFunction |
-                             GlSavedState::kTextureBinding | GlSavedState::kTextureEnvMode |
-                             GlSavedState::kTextureCoords);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_width);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, m_dirtyLeft);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, m_dirtyBottom);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, m_dirtyLeft, m_dirtyBottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
-    glPopClientAttrib();
-
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // the picture is premultiplied
-    const float s0 = static_cast<float>(m_dirtyLeft) / m_width;
-    const float s1 = static_cast<float>(m_dirtyRight) / m_width;
-    const float t0 = static_cast<float>(m_dirtyBottom) / m_height;
-    const float t1 = static_cast<float>(m_dirtyTop) / m_height;
-    glBegin(GL_QUADS);
-    glTexCoord2f(s0, t0);
-    glVertex2i(m_dirtyLeft, m_dirtyBottom);
-    glTexCoord2f(s1, t0);
-    glVertex2i(m_dirtyRight, m_dirtyBottom);
-    glTexCoord2f(s1, t1);
-    glVertex2i(m_dirtyRight, m_dirtyTop);
-    glTexCoord2f(s0, t1);
-    glVertex2i(m_dirtyLeft, m_dirtyTop);
-    glEnd();
-
     // Empty what was drawn, for the next texts.
     for (int row = m_dirtyBottom; row < m_dirtyTop; ++row)
         std::fill_n(&m_pixels[static_cast<size_t>(row) * m_width + m_dirtyLeft], w, 0u);

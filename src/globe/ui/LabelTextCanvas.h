@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "globe/ui/PictureOverlay.h"
+
 // The label font's Latin-1 glyphs are rendered once, laid out as the font lays them
 // out (the same outlines, size and pixel-aligned placement), and blended into the
 // picture in the order the texts come, as the drawing calls would blend them into
@@ -66,7 +68,5 @@ private:
     int m_dirtyRight = 0;
     int m_dirtyBottom = 0;
     int m_dirtyTop = 0;
-    unsigned int m_texture = 0;
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
+    PictureOverlay m_overlay;
 };
