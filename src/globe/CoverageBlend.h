@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "globe/OverlayPixels.h"
+
 // Pixels hold premultiplied bytes red, green, blue, alpha in memory order (on a
 // little-endian machine: red in the low byte). A colour is given the same way with
 // alpha 255: red | green << 8 | blue << 16 | 255 << 24.
@@ -16,17 +18,12 @@ inline uint32_t CoverageColour(unsigned char red, unsigned char green, unsigned 
 // The sum of the two never exceeds 255, so each channel stays in its byte.
 inline uint32_t BlendCoveragePixel(uint32_t pixel, uint32_t a, uint32_t colour)
 {
-    const uint32_t keep = 255 - a;
-    // Two channels at a time, each in 16 bits of its own.
+    // Two channels at a time, each in 16 bits of its own; alpha 255 x a / 255 is a.
     uint32_t sourceRb = (colour & 0x00FF00FF) * a + 0x00800080;
     sourceRb = ((sourceRb + ((sourceRb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     uint32_t sourceGa = ((colour >> 8) & 0x00FF00FF) * a + 0x00800080;
     sourceGa = (sourceGa + ((sourceGa >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-    uint32_t rb = (pixel & 0x00FF00FF) * keep + 0x00800080;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-    uint32_t ga = ((pixel >> 8) & 0x00FF00FF) * keep + 0x00800080;
-    ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-    return (sourceRb | sourceGa) + (rb | ga);
+    return OverPremultiplied(pixel, sourceRb | sourceGa);
 }
 
 // A run of pixels, each with its coverage: what BlendCoveragePixel gives each, made

@@ -33,44 +33,14 @@ inline uint32_t ToByte(float v)
 
 inline void BlendPixel(uint32_t& p, uint32_t source)
 {
-    // Source over, premultiplied: two channels at a time. A source of coverage 0
-    // leaves the pixel as it was.
-    const uint32_t keep = 255 - (source >> 24);
-    const uint32_t d = p;
-    uint32_t rb = (d & 0x00FF00FF) * keep + 0x00800080;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-    uint32_t ga = ((d >> 8) & 0x00FF00FF) * keep + 0x00800080;
-    ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-    p = source + (rb | ga);
+    p = OverPremultiplied(p, source);
 }
 
 } // namespace
 
 void LinePicture::Begin(int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width != m_width || height != m_height)
-    {
-        m_width = width;
-        m_height = height;
-        m_pixels.assign(static_cast<size_t>(width) * height, 0);
-    }
-    else if (!IsEmpty())
-    {
-        for (int row = m_dirty.bottom; row < m_dirty.top; ++row)
-            std::fill_n(&m_pixels[static_cast<size_t>(row) * m_width + m_dirty.left], m_dirty.right - m_dirty.left,
-                        0u);
-    }
-    m_dirty = Rectangle{};
-}
-
-void LinePicture::Rectangle::Add(int l, int r, int b, int t)
-{
-    left = std::min(left, l);
-    right = std::max(right, r);
-    bottom = std::min(bottom, b);
-    top = std::max(top, t);
+    m_pixels.Begin(width, height);
 }
 
 uint32_t LinePicture::Premultiplied(const Colour& colour, float coverage)
@@ -122,8 +92,8 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     const double grownAcross = half + 0.5;
     const double reachX = std::fabs(ux) * grownAlong + std::fabs(uy) * grownAcross;
     const double reachY = std::fabs(uy) * grownAlong + std::fabs(ux) * grownAcross;
-    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_width || std::max(y0, y1) + reachY < 0 ||
-        std::min(y0, y1) - reachY > m_height)
+    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_pixels.width || std::max(y0, y1) + reachY < 0 ||
+        std::min(y0, y1) - reachY > m_pixels.height)
         return;
     const bool steep = std::fabs(dy) > std::fabs(dx);
     // Walk the longer axis ("major") pixel by pixel; at each step the pixels across
@@ -134,8 +104,8 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     const double slope = steep ? dx / dy : dy / dx;
     const double across = std::fabs(steep ? uy : ux); // of a step across, the part square to the line
     const double reachMajor = steep ? reachY : reachX;
-    const int majorSize = steep ? m_height : m_width;
-    const int minorSize = steep ? m_width : m_height;
+    const int majorSize = steep ? m_pixels.height : m_pixels.width;
+    const int minorSize = steep ? m_pixels.width : m_pixels.height;
     const double spread = grownAcross / across;
     const int firstMajor = std::max(0, FloorInt(std::min(a0, a1) - reachMajor - 0.5) + 1);
     const int endMajor = std::min(majorSize, CeilInt(std::max(a0, a1) + reachMajor - 0.5));
@@ -155,7 +125,7 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     const float fuy = static_cast<float>(uy);
     const float alongStep = steep ? fux : fuy;
     const float offStep = steep ? fuy : -fux;
-    const size_t rowStep = static_cast<size_t>(m_width);
+    const size_t rowStep = static_cast<size_t>(m_pixels.width);
     const size_t pStep = steep ? 1 : rowStep;
     int lowest = INT_MAX;
     int highest = INT_MIN;
@@ -177,8 +147,8 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
         const float ry = steep ? rMajor : rMinor;
         float along = rx * fux + ry * fuy;
         float off = rx * fuy - ry * fux;
-        uint32_t* p = steep ? &m_pixels[static_cast<size_t>(major) * rowStep + low]
-                            : &m_pixels[static_cast<size_t>(low) * rowStep + major];
+        uint32_t* p = steep ? &m_pixels.pixels[static_cast<size_t>(major) * rowStep + low]
+                            : &m_pixels.pixels[static_cast<size_t>(low) * rowStep + major];
         for (int minor = low; minor <= high; ++minor, along += alongStep, off += offStep, p += pStep)
         {
             const float coverage = Clamp01(fHalf - std::fabs(off)) * Clamp01(along + 0.5f) *
@@ -201,9 +171,9 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     if (lowest > highest)
         return;
     if (steep)
-        m_dirty.Add(lowest, highest + 1, firstMajor, endMajor);
+        m_pixels.Touch(lowest, highest + 1, firstMajor, endMajor);
     else
-        m_dirty.Add(firstMajor, endMajor, lowest, highest + 1);
+        m_pixels.Touch(firstMajor, endMajor, lowest, highest + 1);
 }
 
 void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
@@ -212,9 +182,9 @@ void LinePicture::AddPoint(double x, double y, double diameter, const Colour& co
     if (!(radius > 0) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
         return;
     const int left = std::max(0, FloorInt(x - radius - 1));
-    const int right = std::min(m_width, CeilInt(x + radius + 1));
+    const int right = std::min(m_pixels.width, CeilInt(x + radius + 1));
     const int bottom = std::max(0, FloorInt(y - radius - 1));
-    const int top = std::min(m_height, CeilInt(y + radius + 1));
+    const int top = std::min(m_pixels.height, CeilInt(y + radius + 1));
     if (left >= right || bottom >= top)
         return;
     for (int row = bottom; row < top; ++row)
@@ -222,7 +192,7 @@ void LinePicture::AddPoint(double x, double y, double diameter, const Colour& co
         {
             const double distance = std::hypot(column + 0.5 - x, row + 0.5 - y);
             const float coverage = Clamp01(static_cast<float>(radius + 0.5 - distance));
-            BlendPixel(m_pixels[static_cast<size_t>(row) * m_width + column], Premultiplied(colour, coverage));
+            BlendPixel(m_pixels.pixels[static_cast<size_t>(row) * m_pixels.width + column], Premultiplied(colour, coverage));
         }
-    m_dirty.Add(left, right, bottom, top);
+    m_pixels.Touch(left, right, bottom, top);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "globe/OverlayPixels.h"
+
 // A software renderer spends far more on each of tens of thousands of short smoothed
 // lines than on one picture of them: the globe's aircraft, trails and their lines are
 // drawn here and the picture is put over the view in one step. The coverage is that of
@@ -31,17 +33,16 @@ public:
     void AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to, double width);
     void AddPoint(double x, double y, double diameter, const Colour& colour);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    // Bottom row first, bytes red, green, blue, alpha in memory order, premultiplied.
-    const uint32_t* Pixels() const { return m_pixels.data(); }
-    uint32_t PixelAt(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
-    // What was drawn on since Begin: [left, right) x [bottom, top); empty when left >= right.
-    int DirtyLeft() const { return m_dirty.left; }
-    int DirtyRight() const { return m_dirty.right; }
-    int DirtyBottom() const { return m_dirty.bottom; }
-    int DirtyTop() const { return m_dirty.top; }
-    bool IsEmpty() const { return m_dirty.left >= m_dirty.right || m_dirty.bottom >= m_dirty.top; }
+    int Width() const { return m_pixels.width; }
+    int Height() const { return m_pixels.height; }
+    // The picture and the part of it drawn on since Begin.
+    const OverlayPixels& Picture() const { return m_pixels; }
+    uint32_t PixelAt(int x, int y) const { return m_pixels.At(x, y); }
+    int DirtyLeft() const { return m_pixels.left; }
+    int DirtyRight() const { return m_pixels.right; }
+    int DirtyBottom() const { return m_pixels.bottom; }
+    int DirtyTop() const { return m_pixels.top; }
+    bool IsEmpty() const { return m_pixels.IsEmpty(); }
 
 private:
     static constexpr unsigned int kCoverageLevels = 255;
@@ -61,17 +62,8 @@ private:
         // place of the one kept.
         const uint32_t* Find(const Colour& colour, const uint32_t* keep = nullptr);
     };
-    struct Rectangle
-    {
-        int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
-        void Add(int l, int r, int b, int t);
-    };
-
     static uint32_t Premultiplied(const Colour& colour, float coverage);
 
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<uint32_t> m_pixels;
+    OverlayPixels m_pixels;
     ColourTables m_tables;
-    Rectangle m_dirty;
 };

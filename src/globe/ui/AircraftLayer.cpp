@@ -36,8 +36,7 @@ void AircraftLayer::Draw(const GlobeFrameContext& frame)
     {
         frame.m_projection->BeginOverlay2D();
         glLoadIdentity();
-        m_overlay.Draw(m_picture.Pixels(), m_picture.Width(), m_picture.Height(), m_picture.DirtyLeft(),
-                       m_picture.DirtyRight(), m_picture.DirtyBottom(), m_picture.DirtyTop());
+        m_overlay.Draw(m_picture.Picture());
         frame.m_projection->EndOverlay2D();
     }
     glPopMatrix();

@@ -65,16 +65,7 @@ void LabelTextCanvas::Release()
 
 void LabelTextCanvas::Begin(int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width != m_width || height != m_height)
-    {
-        m_width = width;
-        m_height = height;
-        m_pixels.assign(static_cast<size_t>(width) * height, 0);
-    }
-    m_dirtyLeft = m_dirtyBottom = INT_MAX;
-    m_dirtyRight = m_dirtyTop = INT_MIN;
+    m_pixels.Begin(width, height);
 }
 
 LabelTextCanvas::Colour LabelTextCanvas::ColourOf(unsigned char red, unsigned char green, unsigned char blue)
@@ -94,37 +85,30 @@ void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour co
         pen += g.advance;
         // The part of the bitmap inside the picture.
         const int firstColumn = std::max(0, -left);
-        const int endColumn = std::min(g.width, m_width - left);
-        const int firstRow = std::max(0, top - m_height);
+        const int endColumn = std::min(g.width, m_pixels.width - left);
+        const int firstRow = std::max(0, top - m_pixels.height);
         const int endRow = std::min(g.height, top);
         if (firstColumn >= endColumn || firstRow >= endRow)
             continue;
         // Source over, premultiplied. A glyph whose padded rows lie inside the picture
         // is blended whole with its padding (coverage 0 changes no pixel), else row by row.
-        uint32_t* pixels = &m_pixels[static_cast<size_t>(top - 1 - firstRow) * m_width + left + firstColumn];
+        uint32_t* pixels = m_pixels.Row(top - 1 - firstRow) + left + firstColumn;
         const unsigned char* coverage = &g.coverage[static_cast<size_t>(firstRow) * g.stride + firstColumn];
-        if (firstColumn == 0 && left + g.stride <= m_width)
-            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_width), coverage, g.stride, endRow - firstRow,
+        if (firstColumn == 0 && left + g.stride <= m_pixels.width)
+            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_pixels.width), coverage, g.stride, endRow - firstRow,
                                g.stride / 8, colour);
         else
-            for (int row = firstRow; row < endRow; ++row, pixels -= m_width, coverage += g.stride)
+            for (int row = firstRow; row < endRow; ++row, pixels -= m_pixels.width, coverage += g.stride)
                 BlendCoverageRun(pixels, coverage, endColumn - firstColumn, colour);
-        m_dirtyLeft = std::min(m_dirtyLeft, left + firstColumn);
-        m_dirtyRight = std::max(m_dirtyRight, left + endColumn);
-        m_dirtyBottom = std::min(m_dirtyBottom, top - endRow);
-        m_dirtyTop = std::max(m_dirtyTop, top - firstRow);
+        m_pixels.Touch(left + firstColumn, left + endColumn, top - endRow, top - firstRow);
     }
 }
 
 void LabelTextCanvas::Flush()
 {
-    if (m_dirtyLeft >= m_dirtyRight || m_dirtyBottom >= m_dirtyTop)
+    if (m_pixels.IsEmpty())
         return;
-    m_overlay.Draw(m_pixels.data(), m_width, m_height, m_dirtyLeft, m_dirtyRight, m_dirtyBottom, m_dirtyTop);
-    const int w = m_dirtyRight - m_dirtyLeft;
+    m_overlay.Draw(m_pixels);
     // Empty what was drawn, for the next texts.
-    for (int row = m_dirtyBottom; row < m_dirtyTop; ++row)
-        std::fill_n(&m_pixels[static_cast<size_t>(row) * m_width + m_dirtyLeft], w, 0u);
-    m_dirtyLeft = m_dirtyBottom = INT_MAX;
-    m_dirtyRight = m_dirtyTop = INT_MIN;
+    m_pixels.Begin(m_pixels.width, m_pixels.height);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "globe/OverlayPixels.h"
 #include "globe/ui/PictureOverlay.h"
 
 // The label font's Latin-1 glyphs are rendered once, laid out as the font lays them
@@ -57,16 +58,6 @@ private:
     std::array<Glyph, 256> m_glyphs{};
     bool m_glyphsLoaded = false;
 
-    int m_width = 0;
-    int m_height = 0;
-
-    // Premultiplied pixels, bottom row first, bytes red, green, blue, alpha in memory
-    // order (as OpenGL reads RGBA bytes on a little-endian machine).
-    std::vector<uint32_t> m_pixels;
-    // What the texts touched since the last flush: [left, right) x [bottom, top).
-    int m_dirtyLeft = 0;
-    int m_dirtyRight = 0;
-    int m_dirtyBottom = 0;
-    int m_dirtyTop = 0;
+    OverlayPixels m_pixels;
     PictureOverlay m_overlay;
 };

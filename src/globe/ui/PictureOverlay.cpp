@@ -16,10 +16,16 @@ void PictureOverlay::Release()
     m_textureWidth = m_textureHeight = 0;
 }
 
-void PictureOverlay::Draw(const void* pixels, int width, int height, int left, int right, int bottom, int top)
+void PictureOverlay::Draw(const OverlayPixels& picture)
 {
-    if (left >= right || bottom >= top || width <= 0 || height <= 0)
+    if (picture.IsEmpty())
         return;
+    const int width = picture.width;
+    const int height = picture.height;
+    const int left = picture.left;
+    const int right = picture.right;
+    const int bottom = picture.bottom;
+    const int top = picture.top;
     const GlSavedState saved(GlSavedState::kTexture2D | GlSavedState::kBlend | GlSavedState::kBlendFunction |
                              GlSavedState::kTextureBinding | GlSavedState::kTextureEnvMode |
                              GlSavedState::kTextureCoords | GlSavedState::kDepthTest | GlSavedState::kDepthWrites);
@@ -46,7 +52,7 @@ void PictureOverlay::Draw(const void* pixels, int width, int height, int left, i
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, left);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, bottom);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     glPopClientAttrib();
 
     glDisable(GL_DEPTH_TEST);

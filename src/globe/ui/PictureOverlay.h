@@ -1,5 +1,6 @@
 // PictureOverlay: a premultiplied picture the size of the viewport put over the view with one texture and one quad.
 #pragma once
+#include "globe/OverlayPixels.h"
 
 // Belongs to the OpenGL context it first drew in.
 class PictureOverlay
@@ -10,11 +11,10 @@ public:
     PictureOverlay& operator=(const PictureOverlay&) = delete;
     ~PictureOverlay() { Release(); }
 
-    // Draws the part [left, right) x [bottom, top) of the picture (bottom row first,
-    // RGBA bytes, premultiplied) over the same pixels of the viewport, in the 2-D
-    // overlay with an identity model-view. Texturing, blending and their settings are
-    // put back; depth is neither tested nor written.
-    void Draw(const void* pixels, int width, int height, int left, int right, int bottom, int top);
+    // Draws the part of the picture drawn on over the same pixels of the viewport, in
+    // the 2-D overlay with an identity model-view. Texturing, blending and their
+    // settings are put back; depth is neither tested nor written.
+    void Draw(const OverlayPixels& picture);
     // Frees the texture (the context must be current).
     void Release();
 
