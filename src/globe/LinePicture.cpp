@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace
 {
@@ -41,6 +43,72 @@ inline void BlendPixel(uint32_t& p, uint32_t source)
 void LinePicture::Begin(int width, int height)
 {
     m_pixels.Begin(width, height);
+    m_drawings.clear();
+}
+
+void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,
+                          double width)
+{
+    Drawing d;
+    d.x0 = x0;
+    d.y0 = y0;
+    d.x1 = x1;
+    d.y1 = y1;
+    d.from = from;
+    d.to = to;
+    d.size = width;
+    m_drawings.push_back(d);
+}
+
+void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
+{
+    Drawing d;
+    d.point = true;
+    d.x0 = x;
+    d.y0 = y;
+    d.from = colour;
+    d.size = diameter;
+    m_drawings.push_back(d);
+}
+
+void LinePicture::Finish()
+{
+    if (m_drawings.empty())
+        return;
+    const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto count = static_cast<unsigned int>(
+        std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
+    m_bands.resize(count);
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        Band& band = m_bands[i];
+        band.rowLow = static_cast<int>(static_cast<long>(m_pixels.height) * i / count);
+        band.rowHigh = static_cast<int>(static_cast<long>(m_pixels.height) * (i + 1) / count);
+        band.touched.left = band.touched.bottom = INT_MAX;
+        band.touched.right = band.touched.top = INT_MIN;
+    }
+    // Each band writes only its own rows; the drawings are only read.
+    std::vector<std::future<void>> others;
+    for (unsigned int i = 1; i < count; ++i)
+        others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
+    DrawBand(m_bands[0]);
+    for (auto& other : others)
+        other.get();
+    for (const Band& band : m_bands)
+        if (!band.touched.IsEmpty())
+            m_pixels.Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);
+    m_drawings.clear();
+}
+
+void LinePicture::DrawBand(Band& band)
+{
+    for (const Drawing& d : m_drawings)
+    {
+        if (d.point)
+            DrawPoint(band, d);
+        else
+            DrawLine(band, d);
+    }
 }
 
 uint32_t LinePicture::Premultiplied(const Colour& colour, float coverage)
@@ -75,9 +143,15 @@ const uint32_t* LinePicture::ColourTables::Find(const Colour& colour, const uint
     return table.pixels.data();
 }
 
-void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,
-                          double width)
+void LinePicture::DrawLine(Band& band, const Drawing& line)
 {
+    const double x0 = line.x0;
+    const double y0 = line.y0;
+    const double x1 = line.x1;
+    const double y1 = line.y1;
+    const double width = line.size;
+    const Colour& from = line.from;
+    const Colour& to = line.to;
     const double dx = x1 - x0;
     const double dy = y1 - y0;
     const double length = std::sqrt(dx * dx + dy * dy);
@@ -92,8 +166,8 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     const double grownAcross = half + 0.5;
     const double reachX = std::fabs(ux) * grownAlong + std::fabs(uy) * grownAcross;
     const double reachY = std::fabs(uy) * grownAlong + std::fabs(ux) * grownAcross;
-    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_pixels.width || std::max(y0, y1) + reachY < 0 ||
-        std::min(y0, y1) - reachY > m_pixels.height)
+    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_pixels.width ||
+        std::max(y0, y1) + reachY < band.rowLow || std::min(y0, y1) - reachY > band.rowHigh)
         return;
     const bool steep = std::fabs(dy) > std::fabs(dx);
     // Walk the longer axis ("major") pixel by pixel; at each step the pixels across
@@ -104,20 +178,23 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     const double slope = steep ? dx / dy : dy / dx;
     const double across = std::fabs(steep ? uy : ux); // of a step across, the part square to the line
     const double reachMajor = steep ? reachY : reachX;
-    const int majorSize = steep ? m_pixels.height : m_pixels.width;
-    const int minorSize = steep ? m_pixels.width : m_pixels.height;
+    // Rows are the band's only.
+    const int majorLow = steep ? band.rowLow : 0;
+    const int majorHigh = steep ? band.rowHigh : m_pixels.width;
+    const int minorLow = steep ? 0 : band.rowLow;
+    const int minorHigh = steep ? m_pixels.width : band.rowHigh;
     const double spread = grownAcross / across;
-    const int firstMajor = std::max(0, FloorInt(std::min(a0, a1) - reachMajor - 0.5) + 1);
-    const int endMajor = std::min(majorSize, CeilInt(std::max(a0, a1) + reachMajor - 0.5));
+    const int firstMajor = std::max(majorLow, FloorInt(std::min(a0, a1) - reachMajor - 0.5) + 1);
+    const int endMajor = std::min(majorHigh, CeilInt(std::max(a0, a1) + reachMajor - 0.5));
     if (firstMajor >= endMajor)
         return;
 
     // The premultiplied colours of the ends at each coverage; a line of one colour
     // (most lines) needs no mixing.
-    const uint32_t* fromTable = m_tables.Find(from);
+    const uint32_t* fromTable = band.tables.Find(from);
     const uint32_t* toTable = fromTable;
     if (!(from == to) && Premultiplied(from, 1.0f) != Premultiplied(to, 1.0f))
-        toTable = m_tables.Find(to, fromTable);
+        toTable = band.tables.Find(to, fromTable);
     const bool oneColour = toTable == fromTable;
     const float fHalf = static_cast<float>(half + 0.5);
     const float fLength = static_cast<float>(length);
@@ -133,8 +210,8 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     {
         const double centreMajor = major + 0.5;
         const double middle = b0 + (centreMajor - a0) * slope;
-        const int low = std::max(0, FloorInt(middle - spread - 0.5) + 1);
-        const int high = std::min(minorSize - 1, CeilInt(middle + spread - 0.5) - 1);
+        const int low = std::max(minorLow, FloorInt(middle - spread - 0.5) + 1);
+        const int high = std::min(minorHigh - 1, CeilInt(middle + spread - 0.5) - 1);
         if (low > high)
             continue;
         lowest = std::min(lowest, low);
@@ -171,20 +248,23 @@ void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, d
     if (lowest > highest)
         return;
     if (steep)
-        m_pixels.Touch(lowest, highest + 1, firstMajor, endMajor);
+        band.touched.Touch(lowest, highest + 1, firstMajor, endMajor);
     else
-        m_pixels.Touch(firstMajor, endMajor, lowest, highest + 1);
+        band.touched.Touch(firstMajor, endMajor, lowest, highest + 1);
 }
 
-void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
+void LinePicture::DrawPoint(Band& band, const Drawing& point)
 {
-    const double radius = diameter / 2;
+    const double x = point.x0;
+    const double y = point.y0;
+    const Colour& colour = point.from;
+    const double radius = point.size / 2;
     if (!(radius > 0) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
         return;
     const int left = std::max(0, FloorInt(x - radius - 1));
     const int right = std::min(m_pixels.width, CeilInt(x + radius + 1));
-    const int bottom = std::max(0, FloorInt(y - radius - 1));
-    const int top = std::min(m_pixels.height, CeilInt(y + radius + 1));
+    const int bottom = std::max(band.rowLow, FloorInt(y - radius - 1));
+    const int top = std::min(band.rowHigh, CeilInt(y + radius + 1));
     if (left >= right || bottom >= top)
         return;
     for (int row = bottom; row < top; ++row)
@@ -194,5 +274,5 @@ void LinePicture::AddPoint(double x, double y, double diameter, const Colour& co
             const float coverage = Clamp01(static_cast<float>(radius + 0.5 - distance));
             BlendPixel(m_pixels.pixels[static_cast<size_t>(row) * m_pixels.width + column], Premultiplied(colour, coverage));
         }
-    m_pixels.Touch(left, right, bottom, top);
+    band.touched.Touch(left, right, bottom, top);
 }

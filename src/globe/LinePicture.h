@@ -14,6 +14,9 @@
 // a smoothed line: full within half the width of the line's middle, falling off over
 // one pixel beyond, and cut square at the ends; a point is a disc. Later drawings
 // blend over earlier ones, as the drawing calls would blend them into the window.
+// Drawings are gathered and drawn by Finish; many are shared out among threads by
+// bands of rows, each band drawing every drawing in order over its own rows, so the
+// picture is the one a single thread draws.
 class LinePicture
 {
 public:
@@ -32,6 +35,12 @@ public:
     // halves), its colour going from the first end's to the second's.
     void AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to, double width);
     void AddPoint(double x, double y, double diameter, const Colour& colour);
+    // Draws what was added since Begin or the last Finish.
+    void Finish();
+
+    // Fewer drawings than this to a thread are drawn by the calling thread alone.
+    static constexpr size_t kDrawingsPerThread = 4000;
+    static constexpr unsigned int kMostThreads = 4;
 
     int Width() const { return m_pixels.width; }
     int Height() const { return m_pixels.height; }
@@ -64,6 +73,26 @@ private:
     };
     static uint32_t Premultiplied(const Colour& colour, float coverage);
 
+    struct Drawing
+    {
+        bool point = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Colour from, to;
+        double size = 0; // the line's width or the point's diameter
+    };
+    // One thread's rows [rowLow, rowHigh), its colour tables and what it drew on.
+    struct Band
+    {
+        int rowLow = 0;
+        int rowHigh = 0;
+        ColourTables tables;
+        OverlayPixels touched; // only its rectangle
+    };
+    void DrawBand(Band& band);
+    void DrawLine(Band& band, const Drawing& line);
+    void DrawPoint(Band& band, const Drawing& point);
+
     OverlayPixels m_pixels;
-    ColourTables m_tables;
+    std::vector<Drawing> m_drawings;
+    std::vector<Band> m_bands;
 };

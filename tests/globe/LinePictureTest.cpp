@@ -77,6 +77,7 @@ TEST(LinePictureTest, ALineCoversItsWidthAlongItsLengthAndNothingBeyondItsEnds)
         LinePicture picture;
         picture.Begin(64, 48);
         picture.AddLine(c.x0, c.y0, kRed, c.x1, c.y1, kRed, c.width);
+        picture.Finish();
         const double length = std::hypot(c.x1 - c.x0, c.y1 - c.y0);
         // The covered area is the line's rectangle.
         EXPECT_NEAR(TotalCoverage(picture), length * c.width, length * c.width * 0.04);
@@ -114,10 +115,12 @@ TEST(LinePictureTest, LaterDrawingsCoverEarlierOnesAndBeginEmptiesThePicture)
     picture.Begin(40, 40);
     picture.AddLine(5.5, 20.5, kRed, 35.5, 20.5, kRed, 2.0);
     picture.AddLine(20.5, 5.5, kGreen, 20.5, 35.5, kGreen, 2.0);
+    picture.Finish();
     EXPECT_EQ(picture.PixelAt(20, 20), 0xFF00FF00u); // green over red
     EXPECT_EQ(picture.PixelAt(10, 20), 0xFF0000FFu);
     // Half transparent blue over the green: premultiplied source over.
     picture.AddPoint(20.5, 20.5, 3.0, LinePicture::Colour{0, 0, 1, 0.5f});
+    picture.Finish();
     const uint32_t mixed = picture.PixelAt(20, 20);
     EXPECT_EQ(Alpha(mixed), 255);
     EXPECT_NEAR(Blue(mixed), 128, 1);
@@ -135,6 +138,7 @@ TEST(LinePictureTest, TheColourGoesFromOneEndsToTheOthers)
     LinePicture picture;
     picture.Begin(110, 10);
     picture.AddLine(5, 5, kRed, 105, 5, kBlue, 2.0);
+    picture.Finish();
     EXPECT_GT(Red(picture.PixelAt(6, 4)), 245);
     EXPECT_NEAR(Red(picture.PixelAt(55, 4)), 128, 4);
     EXPECT_NEAR(Blue(picture.PixelAt(55, 4)), 128, 4);
@@ -147,6 +151,7 @@ TEST(LinePictureTest, APointIsADiscOfItsDiameter)
     LinePicture picture;
     picture.Begin(30, 30);
     picture.AddPoint(15, 15, 8.0, kGreen);
+    picture.Finish();
     EXPECT_NEAR(TotalCoverage(picture), M_PI * 16, M_PI * 16 * 0.04);
     EXPECT_EQ(picture.PixelAt(15, 15), 0xFF00FF00u);
     EXPECT_EQ(Alpha(picture.PixelAt(15, 21)), 0);
@@ -177,6 +182,7 @@ TEST(LinePictureTest, LinesOffThePictureOrWithoutLengthDrawNothingAndStayInside)
         LinePicture picture;
         picture.Begin(32, 32);
         picture.AddLine(c.x0, c.y0, kRed, c.x1, c.y1, kRed, 2.0);
+        picture.Finish();
         EXPECT_EQ(!picture.IsEmpty(), c.drawn);
         if (c.drawn)
         {
@@ -191,7 +197,58 @@ TEST(LinePictureTest, LinesOffThePictureOrWithoutLengthDrawNothingAndStayInside)
     picture.AddPoint(nan, 5, 8, kRed);
     picture.AddPoint(-100, 5, 8, kRed);
     picture.AddPoint(5, 1e300, 8, kRed);
+    picture.Finish();
     EXPECT_TRUE(picture.IsEmpty());
+}
+
+TEST(LinePictureTest, ManyDrawingsSharedAmongThreadsGiveThePictureOneThreadDraws)
+{
+    // Overlapping lines of every slant and colour, half transparent, and points: as
+    // many as four threads share, drawn at once, and the same in small batches, each
+    // drawn by the calling thread alone.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto colour = [&] {
+        return LinePicture::Colour{static_cast<float>(unit(random)), static_cast<float>(unit(random)),
+                                   static_cast<float>(unit(random)), static_cast<float>(0.3 + 0.7 * unit(random))};
+    };
+    LinePicture atOnce;
+    atOnce.Begin(160, 120);
+    LinePicture inBatches;
+    inBatches.Begin(160, 120);
+    const size_t count = LinePicture::kDrawingsPerThread * LinePicture::kMostThreads;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const double x = unit(random) * 170 - 5;
+        const double y = unit(random) * 130 - 5;
+        const LinePicture::Colour a = colour();
+        if (i % 50 == 0)
+        {
+            atOnce.AddPoint(x, y, 6.0, a);
+            inBatches.AddPoint(x, y, 6.0, a);
+        }
+        else
+        {
+            const LinePicture::Colour b = i % 3 == 0 ? colour() : a;
+            const double angle = unit(random) * 2 * M_PI;
+            const double length = 1 + unit(random) * 30;
+            const double x1 = x + std::cos(angle) * length;
+            const double y1 = y + std::sin(angle) * length;
+            atOnce.AddLine(x, y, a, x1, y1, b, 2.0);
+            inBatches.AddLine(x, y, a, x1, y1, b, 2.0);
+        }
+        if (i % 100 == 99)
+            inBatches.Finish();
+    }
+    atOnce.Finish();
+    inBatches.Finish();
+    EXPECT_EQ(atOnce.DirtyLeft(), inBatches.DirtyLeft());
+    EXPECT_EQ(atOnce.DirtyRight(), inBatches.DirtyRight());
+    EXPECT_EQ(atOnce.DirtyBottom(), inBatches.DirtyBottom());
+    EXPECT_EQ(atOnce.DirtyTop(), inBatches.DirtyTop());
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            ASSERT_EQ(atOnce.PixelAt(x, y), inBatches.PixelAt(x, y)) << x << "," << y;
 }
 
 TEST(OverlayLinesTest, TheGlobeHidesWhatLiesBehindItsEdgeOrUnderItsSurface)
@@ -267,6 +324,7 @@ TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
     StripVertex to = from;
     to.point = GetSpherePoint(radius + 100, 0, 40);
     lines.AddLine(from, to, 2.0);
+    picture.Finish();
     const double edge = 200 + (radius + 100) * std::sin((std::acos(radius / 7000) + std::acos(radius / 6471))) / 20;
     const double before = 200 + (radius + 100) * std::sin(33.0 * M_PI / 180) / 20;
     EXPECT_GT(Alpha(picture.PixelAt(static_cast<int>(before) - 4, 100)), 200);
@@ -281,6 +339,7 @@ TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
     behindToo.point = GetSpherePoint(radius + 10, 5, 175);
     lines.AddLine(behind, behindToo, 2.0);
     lines.AddPoint(behind, 8.0);
+    picture.Finish();
     EXPECT_TRUE(picture.IsEmpty());
 }
 
@@ -320,11 +379,13 @@ TEST(OverlayLinesTest, AStripDrawnAtOnceIsDrawnAsItsLinesOneByOne)
     LinePicture atOnce;
     atOnce.Begin(400, 200);
     OverlayLines(screen, EyeOfModelView(modelview), 6371, atOnce).AddLines(vertices, pairs, 2.0);
+    atOnce.Finish();
     LinePicture oneByOne;
     oneByOne.Begin(400, 200);
     OverlayLines lines(screen, EyeOfModelView(modelview), 6371, oneByOne);
     for (size_t i = 0; i + 1 < pairs.size(); i += 2)
         lines.AddLine(vertices[pairs[i]], vertices[pairs[i + 1]], 2.0);
+    oneByOne.Finish();
     ASSERT_FALSE(atOnce.IsEmpty());
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x)

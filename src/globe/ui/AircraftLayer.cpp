@@ -79,6 +79,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     m_batch.DrawCubes();
     m_lines.SetView(m_screen, EyeOfModelView(matrices.modelview), context.m_globe->m_radius);
     m_batch.DrawInto(m_lines, 2.0 * m_pixelScale);
+    m_picture.Finish();
 }
 
 void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
