@@ -138,8 +138,16 @@ const uint32_t* LinePicture::ColourTables::Find(const Colour& colour, const uint
     nextTable = (nextTable + 1) % tables.size();
     table.key = key;
     table.used = true;
+    // From the key's bytes alone, so that a table is the same whichever colour of
+    // those bytes made it (each thread makes its own).
     for (unsigned int level = 0; level <= kCoverageLevels; ++level)
-        table.pixels[level] = Premultiplied(colour, static_cast<float>(level) / kCoverageLevels);
+    {
+        uint32_t rb = (key & 0x00FF00FF) * level + 0x00800080;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+        uint32_t ga = ((key >> 8) & 0x00FF00FF) * level + 0x00800080;
+        ga = (ga + ((ga >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+        table.pixels[level] = rb | ga;
+    }
     return table.pixels.data();
 }
 
