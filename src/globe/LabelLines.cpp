@@ -4,18 +4,7 @@
 std::vector<wxString> LabelLinesBottomUp(const wxString& text)
 {
     std::vector<wxString> lines;
-    wxString rest = text;
-    while (!rest.empty())
-    {
-        const size_t lastBreak = rest.rfind('\n');
-        if (lastBreak == wxString::npos)
-        {
-            lines.push_back(rest);
-            break;
-        }
-        lines.push_back(rest.Mid(lastBreak + 1));
-        rest.Truncate(lastBreak);
-    }
+    ForEachLineBottomUp(text, [&](size_t begin, size_t end) { lines.push_back(text.Mid(begin, end - begin)); });
     return lines;
 }
 

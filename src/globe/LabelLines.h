@@ -10,6 +10,23 @@
 // the one line "60.04NM"; "A\n" is an empty line at the anchor with "A" above it).
 std::vector<wxString> LabelLinesBottomUp(const wxString& text);
 
+// The same split for any text with rfind and npos (wxString, std::string): take(begin,
+// end) for each line, bottom line first.
+template <class Text, class Take>
+void ForEachLineBottomUp(const Text& text, Take take)
+{
+    size_t end = text.length();
+    while (end > 0)
+    {
+        const size_t lastBreak = text.rfind('\n', end - 1);
+        const size_t begin = lastBreak == Text::npos ? 0 : lastBreak + 1;
+        take(begin, end);
+        if (lastBreak == Text::npos)
+            break;
+        end = lastBreak;
+    }
+}
+
 // The distance between two label lines: the font's line height less 4, truncated
 // to whole pixels.
 int LabelLineHeight(float fontLineHeight);

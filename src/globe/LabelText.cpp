@@ -1,6 +1,8 @@
 // LabelText: a label's text with its lines split once, bottom line first, kept as Latin-1 bytes for drawing.
 #include "globe/LabelText.h"
 
+#include "globe/LabelLines.h"
+
 void LabelText::Set(const wxString& text)
 {
     m_text = text;
@@ -18,17 +20,8 @@ void LabelText::Set(const wxString& text)
         }
         forward.push_back(static_cast<char>(c.GetValue()));
     }
-    // As LabelLinesBottomUp: split at the line breaks from the end, until nothing is
-    // left, so breaks before the first character make no line.
-    size_t end = forward.size();
-    while (end > 0)
-    {
-        const size_t lastBreak = forward.rfind('\n', end - 1);
-        const size_t begin = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    ForEachLineBottomUp(forward, [&](size_t begin, size_t end) {
         m_bytes.append(forward, begin, end - begin);
         m_lineEnds.push_back(static_cast<uint32_t>(m_bytes.size()));
-        if (lastBreak == std::string::npos)
-            break;
-        end = lastBreak;
-    }
+    });
 }

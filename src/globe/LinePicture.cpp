@@ -33,11 +33,6 @@ inline uint32_t ToByte(float v)
     return static_cast<uint32_t>(v * 255.0f + 0.5f);
 }
 
-inline void BlendPixel(uint32_t& p, uint32_t source)
-{
-    p = OverPremultiplied(p, source);
-}
-
 } // namespace
 
 void LinePicture::Begin(int width, int height)
@@ -49,26 +44,12 @@ void LinePicture::Begin(int width, int height)
 void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,
                           double width)
 {
-    Drawing d;
-    d.x0 = x0;
-    d.y0 = y0;
-    d.x1 = x1;
-    d.y1 = y1;
-    d.from = from;
-    d.to = to;
-    d.size = width;
-    m_drawings.push_back(d);
+    m_drawings.push_back(Drawing{false, x0, y0, x1, y1, from, to, width});
 }
 
 void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
 {
-    Drawing d;
-    d.point = true;
-    d.x0 = x;
-    d.y0 = y;
-    d.from = colour;
-    d.size = diameter;
-    m_drawings.push_back(d);
+    m_drawings.push_back(Drawing{true, x, y, x, y, colour, colour, diameter});
 }
 
 void LinePicture::Finish()
@@ -84,8 +65,7 @@ void LinePicture::Finish()
         Band& band = m_bands[i];
         band.rowLow = static_cast<int>(static_cast<long>(m_pixels.height) * i / count);
         band.rowHigh = static_cast<int>(static_cast<long>(m_pixels.height) * (i + 1) / count);
-        band.touched.left = band.touched.bottom = INT_MAX;
-        band.touched.right = band.touched.top = INT_MIN;
+        band.touched = DrawnPart{};
     }
     // Each band writes only its own rows; the drawings are only read.
     std::vector<std::future<void>> others;
@@ -241,7 +221,7 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
             const unsigned int level = static_cast<unsigned int>(coverage * kCoverageLevels + 0.5f);
             if (oneColour)
             {
-                BlendPixel(*p, fromTable[level]);
+                *p = OverPremultiplied(*p, fromTable[level]);
                 continue;
             }
             // The two ends' pixels mixed by the distance along, two channels at a time.
@@ -250,7 +230,7 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
             const uint32_t b = toTable[level];
             const uint32_t rb = (((a & 0x00FF00FF) * (256 - t) + (b & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
             const uint32_t ga = (((a >> 8) & 0x00FF00FF) * (256 - t) + ((b >> 8) & 0x00FF00FF) * t) & 0xFF00FF00;
-            BlendPixel(*p, rb | ga);
+            *p = OverPremultiplied(*p, rb | ga);
         }
     }
     if (lowest > highest)
@@ -280,7 +260,8 @@ void LinePicture::DrawPoint(Band& band, const Drawing& point)
         {
             const double distance = std::hypot(column + 0.5 - x, row + 0.5 - y);
             const float coverage = Clamp01(static_cast<float>(radius + 0.5 - distance));
-            BlendPixel(m_pixels.pixels[static_cast<size_t>(row) * m_pixels.width + column], Premultiplied(colour, coverage));
+            uint32_t& p = m_pixels.Row(row)[column];
+            p = OverPremultiplied(p, Premultiplied(colour, coverage));
         }
     band.touched.Touch(left, right, bottom, top);
 }

@@ -86,7 +86,7 @@ private:
         int rowLow = 0;
         int rowHigh = 0;
         ColourTables tables;
-        OverlayPixels touched; // only its rectangle
+        DrawnPart touched;
     };
     void DrawBand(Band& band);
     void DrawLine(Band& band, const Drawing& line);

@@ -18,11 +18,10 @@ void OverlayPixels::Begin(int newWidth, int newHeight)
         for (int row = bottom; row < top; ++row)
             std::fill_n(Row(row) + left, right - left, 0u);
     }
-    left = bottom = INT_MAX;
-    right = top = INT_MIN;
+    static_cast<DrawnPart&>(*this) = DrawnPart{};
 }
 
-void OverlayPixels::Touch(int l, int r, int b, int t)
+void DrawnPart::Touch(int l, int r, int b, int t)
 {
     left = std::min(left, l);
     right = std::max(right, r);

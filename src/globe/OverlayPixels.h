@@ -5,27 +5,32 @@
 #include <cstdint>
 #include <vector>
 
+// The part of a picture drawn on: [left, right) x [bottom, top), empty when nothing.
+struct DrawnPart
+{
+    // Counts [l, r) x [b, t) as drawn on.
+    void Touch(int l, int r, int b, int t);
+    bool IsEmpty() const { return left >= right || bottom >= top; }
+
+    int left = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MAX;
+    int top = INT_MIN;
+};
+
 // Bottom row first, bytes red, green, blue, alpha in memory order (as OpenGL reads
 // RGBA bytes on a little-endian machine), premultiplied. Emptying clears only what
 // was drawn on, not the whole picture.
-struct OverlayPixels
+struct OverlayPixels : DrawnPart
 {
     // Makes the picture the size, empty.
     void Begin(int width, int height);
-    // Counts [left, right) x [bottom, top) as drawn on.
-    void Touch(int left, int right, int bottom, int top);
-    bool IsEmpty() const { return left >= right || bottom >= top; }
     uint32_t* Row(int y) { return &pixels[static_cast<size_t>(y) * width]; }
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
-    // What was drawn on since Begin.
-    int left = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MAX;
-    int top = INT_MIN;
 };
 
 // Source over, premultiplied, two channels at a time: the pixel kept by what the
