@@ -27,6 +27,30 @@ GlobePoint TrailPointAt(double radius, double latitude, double longitude)
     return GlobePoint{across * std::sin(lambda), across * std::cos(lambda), radius * std::cos(theta)};
 }
 
+// Whether the run from (x0, y0) would still hold its left-out points, its last
+// kept point and the new point (x, y) within the tolerance of one line, each met in
+// order along it.
+bool RunStaysStraight(const TrailStripState& state, double x, double y)
+{
+    const double dx = x - state.runX;
+    const double dy = y - state.runY;
+    const double squared = dx * dx + dy * dy;
+    const double tolerance = kStraightRunTolerance * kStraightRunTolerance * squared;
+    double passed = 0;
+    auto holds = [&](double px, double py) {
+        const double along = (px - state.runX) * dx + (py - state.runY) * dy;
+        const double across = (px - state.runX) * dy - (py - state.runY) * dx;
+        if (along < passed || along > squared || across * across > tolerance)
+            return false;
+        passed = along;
+        return true;
+    };
+    for (size_t i = 0; i < state.runLeftOut; ++i)
+        if (!holds(state.leftOutX[i], state.leftOutY[i]))
+            return false;
+    return holds(state.keptX, state.keptY);
+}
+
 } // namespace
 
 TrailRange TrailDrawRange(size_t count, int32_t limit)
@@ -82,14 +106,43 @@ void AddStripPoint(const TrailPoint& p, size_t index, bool newest, const TrailSt
         const double dy = y - state.keptY;
         if (state.kept && !newest && dx * dx + dy * dy < step * step)
             return;
+        const bool sameColour = state.lastSet && state.last == colour;
+        if (style.straightRuns && state.inRun && sameColour && state.runLeftOut < kStraightRunMost &&
+            !out.strip.empty() && RunStaysStraight(state, x, y))
+        {
+            // The strip's last vertex moves on to this point; the one it held is
+            // left out.
+            state.leftOutX[state.runLeftOut] = state.keptX;
+            state.leftOutY[state.runLeftOut] = state.keptY;
+            ++state.runLeftOut;
+            out.strip.back() = ColouredVertex(colour, 1.0f, at);
+        }
+        else
+        {
+            // A new run, from the last vertex when it is on the screen and of this
+            // colour.
+            state.inRun = state.lastOnScreen && sameColour;
+            state.runX = state.keptX;
+            state.runY = state.keptY;
+            state.runLeftOut = 0;
+            out.strip.push_back(ColouredVertex(colour, 1.0f, at));
+        }
         state.kept = true;
+        state.lastOnScreen = true;
         state.keptX = x;
         state.keptY = y;
         state.keptLatitude = p.m_lat;
         state.keptLongitude = p.m_lon;
         state.keptAltitude = altitude;
         state.keptCosine = std::fabs(std::cos(p.m_lat * M_PI / 180.0));
+        state.last = colour;
+        state.lastSet = true;
+        return;
     }
+    // Not on the screen (no screen given, or behind the eye): kept as it is, and no
+    // run goes through it.
+    state.inRun = false;
+    state.lastOnScreen = false;
     state.last = colour;
     state.lastSet = true;
     out.strip.push_back(ColouredVertex(colour, 1.0f, at));

@@ -1,5 +1,6 @@
 // TrailStrip: the line strip of an aircraft's trail: which points it draws, where and in which colours, ending at the aircraft.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -56,7 +57,19 @@ struct TrailStripStyle
     // known): points closer to the last kept one than half a step by that measure are
     // merged without being placed on the screen.
     double pixelsPerKilometre = 0;
+    // With a screen, straight runs of one colour are drawn as one line each (below).
+    // Only for lines hidden point by point: a long chord between points in the air
+    // sinks into the globe in its middle, where a depth test would cut it.
+    bool straightRuns = false;
 };
+
+// With a screen, a run of strip points of one colour that stay within this many
+// pixels of the straight line from the run's first point to its last is drawn as
+// that one line: an aircraft flying straight leaves hundreds of steps of a pixel or
+// two that show the same as one line, at a small part of the cost.
+inline constexpr double kStraightRunTolerance = 0.25;
+// The most points a straight run leaves out before a new run begins.
+inline constexpr size_t kStraightRunMost = 16;
 
 // What a trail draws: one line strip, and separate line segments for its height lines.
 struct TrailDrawing
@@ -92,6 +105,15 @@ struct TrailStripState
     double keptCosine = 1;   // of the latitude
     ConfigColour last;
     bool lastSet = false;
+    // The straight run the strip's last vertex ends: its first vertex on the screen,
+    // and the points left out of it so far (the last vertex is kept, as keptX/Y).
+    bool lastOnScreen = false; // the strip's last vertex is at keptX/Y
+    bool inRun = false;
+    double runX = 0;
+    double runY = 0;
+    size_t runLeftOut = 0;
+    std::array<double, kStraightRunMost> leftOutX{};
+    std::array<double, kStraightRunMost> leftOutY{};
 };
 
 // The steps of BuildTrailStrip: each drawn point in turn (its index in the trail;

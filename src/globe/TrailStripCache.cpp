@@ -18,7 +18,8 @@ bool TrailStripCache::StyleKey::operator==(const StyleKey& o) const
            radius == o.radius && floatRadius == o.floatRadius && hasScreen == o.hasScreen &&
            std::equal(std::begin(screen.matrix), std::end(screen.matrix), std::begin(o.screen.matrix)) &&
            std::equal(std::begin(screen.viewport), std::end(screen.viewport), std::begin(o.screen.viewport)) &&
-           minimumStep == o.minimumStep && pixelsPerKilometre == o.pixelsPerKilometre;
+           minimumStep == o.minimumStep && pixelsPerKilometre == o.pixelsPerKilometre &&
+           straightRuns == o.straightRuns;
 }
 
 TrailStripCache::StyleKey TrailStripCache::KeyOf(const TrailStripStyle& style)
@@ -35,6 +36,7 @@ TrailStripCache::StyleKey TrailStripCache::KeyOf(const TrailStripStyle& style)
         key.screen = *style.screen;
     key.minimumStep = style.minimumStep;
     key.pixelsPerKilometre = style.pixelsPerKilometre;
+    key.straightRuns = style.straightRuns;
     return key;
 }
 

@@ -52,6 +52,7 @@ private:
         ScreenTransform screen;
         double minimumStep = 0;
         double pixelsPerKilometre = 0;
+        bool straightRuns = false;
         bool operator==(const StyleKey& o) const;
     };
     static StyleKey KeyOf(const TrailStripStyle& style);

@@ -547,6 +547,109 @@ TEST(TrailStripTest, PointsOnOnePixelMergeButTheNewestAndTheHeightLinesStay)
     EXPECT_EQ(quick.heightLines.size(), drawn.heightLines.size());
 }
 
+// A run of points of one colour along one line on the screen is drawn as that line;
+// a bend, a change of colour, a point off the line by more than the tolerance, a
+// point not on the screen or a run grown to its most begins a new line.
+TEST(TrailStripTest, AStraightRunOfOneColourIsDrawnAsOneLine)
+{
+    const AircraftColourSet colours = DrawSettings().adsbColours;
+    const ScreenTransform screen = StraightDownScreen();
+    TrailStripStyle style = StripStyle(colours);
+    style.trails3d = false;
+    style.screen = &screen;
+    style.minimumStep = 2.0;
+    style.straightRuns = true;
+    // Degrees of latitude to a pixel, near the view's middle.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(screen.Project(GetSpherePoint(style.floatRadius, 0, 0), x0, y0));
+    ASSERT_TRUE(screen.Project(GetSpherePoint(style.floatRadius, 1, 0), x1, y1));
+    const double degreesPerPixel = 1 / std::hypot(x1 - x0, y1 - y0);
+    struct Point
+    {
+        double north; // pixels
+        double east;
+        int vertical;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Point> points;
+        std::vector<size_t> kept; // the points the strip keeps, before the aircraft
+    };
+    std::vector<Point> straight;
+    for (int i = 0; i < 10; ++i)
+        straight.push_back({3.0 * i, 0, 1});
+    std::vector<Point> bent = straight;
+    for (int i = 5; i < 10; ++i)
+        bent[i] = {12.0, 3.0 * (i - 4), 1};
+    std::vector<Point> recoloured = straight;
+    for (int i = 6; i < 10; ++i)
+        recoloured[i].vertical = 2;
+    std::vector<Point> offLine = straight;
+    offLine[4].east = 0.4;
+    std::vector<Point> withinLine = straight;
+    withinLine[4].east = 0.2;
+    std::vector<Point> longRun;
+    for (size_t i = 0; i < kStraightRunMost + 6; ++i)
+        longRun.push_back({3.0 * static_cast<double>(i), 0, 1});
+    std::vector<Point> backAgain = {{0, 0, 1}, {6, 0, 1}, {3, 0, 1}, {9, 0, 1}};
+    const std::vector<Case> cases = {
+        {"straight", straight, {0, 9}},
+        {"bent at the fifth point", bent, {0, 4, 9}},
+        {"a new colour from the seventh", recoloured, {0, 5, 6, 9}},
+        // The lines go round it, each holding its points within the tolerance.
+        {"a point 0.4 pixel off the line", offLine, {0, 3, 4, 6, 9}},
+        {"a point 0.2 pixel off the line", withinLine, {0, 9}},
+        {"longer than a run's most", longRun, {0, kStraightRunMost + 1, kStraightRunMost + 5}},
+        {"going back along the line", backAgain, {0, 1, 2, 3}},
+    };
+    const GlobePoint aircraft = GetSpherePoint(style.floatRadius, 1, 1);
+    // Off 0 N 0 E, which stands for no position.
+    const double base = 0.2;
+    for (const Case& c : cases)
+    {
+        Trail trail;
+        for (size_t i = 0; i < c.points.size(); ++i)
+            AddTrailPoint(trail, base + c.points[i].north * degreesPerPixel, base + c.points[i].east * degreesPerPixel,
+                          0, c.points[i].vertical, static_cast<int32_t>(1000 + i));
+        // The first point of a trail is never drawn: one before them all.
+        trail.m_points.insert(trail.m_points.begin(), trail.m_points.front());
+        TrailDrawing drawn;
+        BuildTrailStrip(trail, style, aircraft, drawn);
+        ASSERT_EQ(drawn.strip.size(), c.kept.size() + 1) << c.what;
+        for (size_t k = 0; k < c.kept.size(); ++k)
+        {
+            const Point& p = c.points[c.kept[k]];
+            const GlobePoint at =
+                GetSpherePoint(style.floatRadius, base + p.north * degreesPerPixel, base + p.east * degreesPerPixel);
+            EXPECT_NEAR((drawn.strip[k].point - at).Length(), 0, 1e-6) << c.what << ", vertex " << k;
+            ExpectColour(drawn.strip[k], colours.ForVerticalState(p.vertical));
+        }
+    }
+
+    // Without a screen, or for lines a depth test hides, every point is kept.
+    style.straightRuns = false;
+    for (const Case& c : cases)
+    {
+        Trail trail;
+        for (size_t i = 0; i < c.points.size(); ++i)
+            AddTrailPoint(trail, base + c.points[i].north * degreesPerPixel, base + c.points[i].east * degreesPerPixel,
+                          0, c.points[i].vertical, static_cast<int32_t>(1000 + i));
+        trail.m_points.insert(trail.m_points.begin(), trail.m_points.front());
+        TrailDrawing drawn;
+        BuildTrailStrip(trail, style, aircraft, drawn);
+        EXPECT_EQ(drawn.strip.size(), c.points.size() + 1) << c.what;
+    }
+    style.straightRuns = true;
+    style.screen = nullptr;
+    Trail trail;
+    for (int i = 0; i < 10; ++i)
+        AddTrailPoint(trail, 0.2 + 3.0 * i * degreesPerPixel, 0.2, 0, 1, 1000 + i);
+    TrailDrawing drawn;
+    BuildTrailStrip(trail, style, aircraft, drawn);
+    EXPECT_EQ(drawn.strip.size(), 10u);
+}
+
 // The strips a cache hands out, frame after frame, are those built afresh, while a
 // trail that only grew costs its new points.
 TEST(TrailStripTest, KeptStripsMatchFreshOnesAndAGrownTrailCostsItsNewPoints)
@@ -559,12 +662,14 @@ TEST(TrailStripTest, KeptStripsMatchFreshOnesAndAGrownTrailCostsItsNewPoints)
     style.screen = &screen;
     style.minimumStep = 2.0;
     style.pixelsPerKilometre = 2 * 300 / std::tan(22.5 * M_PI / 180.0) / (20000 - kRadius - 30);
+    style.straightRuns = true;
     Trail trail;
     auto grow = [&trail](int count) {
         for (int k = 0; k < count; ++k)
         {
             const int i = static_cast<int>(trail.m_points.size());
-            AddTrailPoint(trail, i * 0.2, 10 + 0.1 * (i % 7), 30000, i % 3, 1000 + i);
+            // Straight runs of six points, colours in runs of nine.
+            AddTrailPoint(trail, i * 0.2, 10 + 0.1 * ((i / 6) % 4), 30000, (i / 9) % 3, 1000 + i);
         }
     };
     TrailStripCache cache;
@@ -581,6 +686,8 @@ TEST(TrailStripTest, KeptStripsMatchFreshOnesAndAGrownTrailCostsItsNewPoints)
         {"grown by three", [&] { grow(3); }, 4},
         {"grown by a tenth point", [&] { grow(7); }, 8},
         {"selected colours", [&] { style.colours = &selected; }, 0},
+        {"straight runs not joined", [&] { style.straightRuns = false; }, 0},
+        {"straight runs joined again", [&] { style.straightRuns = true; }, 0},
         {"camera moved", [&] { style.floatRadius += 1; }, 0},
         {"trimmed at its start", [&] { trail.m_points.erase(trail.m_points.begin() + 1, trail.m_points.begin() + 4); },
          0},
@@ -622,4 +729,9 @@ TEST(TrailStripTest, KeptStripsMatchFreshOnesAndAGrownTrailCostsItsNewPoints)
     TrailDrawing kept;
     cache.Build(trail, style, GetSpherePoint(kRadius, 12, 10), kept);
     EXPECT_EQ(cache.PointsWorkedOut() - before, trail.m_points.size() - 1);
+    // Its straight runs were joined: fewer vertices than points drawn.
+    style.straightRuns = false;
+    TrailDrawing unjoined;
+    BuildTrailStrip(trail, style, GetSpherePoint(kRadius, 12, 10), unjoined);
+    EXPECT_LT(kept.strip.size(), unjoined.strip.size());
 }
