@@ -37,7 +37,14 @@ inline uint32_t ToByte(float v)
 
 void LinePicture::Begin(int width, int height)
 {
-    m_pixels.Begin(width, height);
+    m_target = &m_own;
+    m_own.Begin(width, height);
+    m_drawings.clear();
+}
+
+void LinePicture::BeginOver(OverlayPixels& picture)
+{
+    m_target = &picture;
     m_drawings.clear();
 }
 
@@ -63,8 +70,8 @@ void LinePicture::Finish()
     for (unsigned int i = 0; i < count; ++i)
     {
         Band& band = m_bands[i];
-        band.rowLow = static_cast<int>(static_cast<long>(m_pixels.height) * i / count);
-        band.rowHigh = static_cast<int>(static_cast<long>(m_pixels.height) * (i + 1) / count);
+        band.rowLow = static_cast<int>(static_cast<long>(m_target->height) * i / count);
+        band.rowHigh = static_cast<int>(static_cast<long>(m_target->height) * (i + 1) / count);
         band.touched = DrawnPart{};
     }
     // Each band writes only its own rows; the drawings are only read.
@@ -76,7 +83,7 @@ void LinePicture::Finish()
         other.get();
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
-            m_pixels.Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);
+            m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);
     m_drawings.clear();
 }
 
@@ -154,7 +161,7 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
     const double grownAcross = half + 0.5;
     const double reachX = std::fabs(ux) * grownAlong + std::fabs(uy) * grownAcross;
     const double reachY = std::fabs(uy) * grownAlong + std::fabs(ux) * grownAcross;
-    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_pixels.width ||
+    if (std::max(x0, x1) + reachX < 0 || std::min(x0, x1) - reachX > m_target->width ||
         std::max(y0, y1) + reachY < band.rowLow || std::min(y0, y1) - reachY > band.rowHigh)
         return;
     const bool steep = std::fabs(dy) > std::fabs(dx);
@@ -168,9 +175,9 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
     const double reachMajor = steep ? reachY : reachX;
     // Rows are the band's only.
     const int majorLow = steep ? band.rowLow : 0;
-    const int majorHigh = steep ? band.rowHigh : m_pixels.width;
+    const int majorHigh = steep ? band.rowHigh : m_target->width;
     const int minorLow = steep ? 0 : band.rowLow;
-    const int minorHigh = steep ? m_pixels.width : band.rowHigh;
+    const int minorHigh = steep ? m_target->width : band.rowHigh;
     const double spread = grownAcross / across;
     const int firstMajor = std::max(majorLow, FloorInt(std::min(a0, a1) - reachMajor - 0.5) + 1);
     const int endMajor = std::min(majorHigh, CeilInt(std::max(a0, a1) + reachMajor - 0.5));
@@ -190,7 +197,7 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
     const float fuy = static_cast<float>(uy);
     const float alongStep = steep ? fux : fuy;
     const float offStep = steep ? fuy : -fux;
-    const size_t rowStep = static_cast<size_t>(m_pixels.width);
+    const size_t rowStep = static_cast<size_t>(m_target->width);
     const size_t pStep = steep ? 1 : rowStep;
     int lowest = INT_MAX;
     int highest = INT_MIN;
@@ -212,8 +219,8 @@ void LinePicture::DrawLine(Band& band, const Drawing& line)
         const float ry = steep ? rMajor : rMinor;
         float along = rx * fux + ry * fuy;
         float off = rx * fuy - ry * fux;
-        uint32_t* p = steep ? &m_pixels.pixels[static_cast<size_t>(major) * rowStep + low]
-                            : &m_pixels.pixels[static_cast<size_t>(low) * rowStep + major];
+        uint32_t* p = steep ? &m_target->pixels[static_cast<size_t>(major) * rowStep + low]
+                            : &m_target->pixels[static_cast<size_t>(low) * rowStep + major];
         for (int minor = low; minor <= high; ++minor, along += alongStep, off += offStep, p += pStep)
         {
             const float coverage = Clamp01(fHalf - std::fabs(off)) * Clamp01(along + 0.5f) *
@@ -250,7 +257,7 @@ void LinePicture::DrawPoint(Band& band, const Drawing& point)
     if (!(radius > 0) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
         return;
     const int left = std::max(0, FloorInt(x - radius - 1));
-    const int right = std::min(m_pixels.width, CeilInt(x + radius + 1));
+    const int right = std::min(m_target->width, CeilInt(x + radius + 1));
     const int bottom = std::max(band.rowLow, FloorInt(y - radius - 1));
     const int top = std::min(band.rowHigh, CeilInt(y + radius + 1));
     if (left >= right || bottom >= top)
@@ -260,7 +267,7 @@ void LinePicture::DrawPoint(Band& band, const Drawing& point)
         {
             const double distance = std::hypot(column + 0.5 - x, row + 0.5 - y);
             const float coverage = Clamp01(static_cast<float>(radius + 0.5 - distance));
-            uint32_t& p = m_pixels.Row(row)[column];
+            uint32_t& p = m_target->Row(row)[column];
             p = OverPremultiplied(p, Premultiplied(colour, coverage));
         }
     band.touched.Touch(left, right, bottom, top);

@@ -31,6 +31,13 @@ public:
 
     // Starts a picture over a view of the size, empty.
     void Begin(int width, int height);
+    // Starts drawing over a picture of another's, as it stands (the other keeps it
+    // and must outlive the drawing).
+    void BeginOver(OverlayPixels& picture);
+    // Whether the drawings go over another's picture (BeginOver) rather than this one's.
+    bool DrawsOver() const { return m_target != &m_own; }
+    // Lets the other's picture go: this one's, as it stands, is the picture again.
+    void EndOver() { m_target = &m_own; }
     // A line between two window positions (origin bottom left, pixel centres at
     // halves), its colour going from the first end's to the second's.
     void AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to, double width);
@@ -42,16 +49,16 @@ public:
     static constexpr size_t kDrawingsPerThread = 4000;
     static constexpr unsigned int kMostThreads = 4;
 
-    int Width() const { return m_pixels.width; }
-    int Height() const { return m_pixels.height; }
+    int Width() const { return m_target->width; }
+    int Height() const { return m_target->height; }
     // The picture and the part of it drawn on since Begin.
-    const OverlayPixels& Picture() const { return m_pixels; }
-    uint32_t PixelAt(int x, int y) const { return m_pixels.At(x, y); }
-    int DirtyLeft() const { return m_pixels.left; }
-    int DirtyRight() const { return m_pixels.right; }
-    int DirtyBottom() const { return m_pixels.bottom; }
-    int DirtyTop() const { return m_pixels.top; }
-    bool IsEmpty() const { return m_pixels.IsEmpty(); }
+    const OverlayPixels& Picture() const { return *m_target; }
+    uint32_t PixelAt(int x, int y) const { return m_target->At(x, y); }
+    int DirtyLeft() const { return m_target->left; }
+    int DirtyRight() const { return m_target->right; }
+    int DirtyBottom() const { return m_target->bottom; }
+    int DirtyTop() const { return m_target->top; }
+    bool IsEmpty() const { return m_target->IsEmpty(); }
 
 private:
     static constexpr unsigned int kCoverageLevels = 255;
@@ -92,7 +99,8 @@ private:
     void DrawLine(Band& band, const Drawing& line);
     void DrawPoint(Band& band, const Drawing& point);
 
-    OverlayPixels m_pixels;
+    OverlayPixels m_own;
+    OverlayPixels* m_target = &m_own; // the picture drawn on
     std::vector<Drawing> m_drawings;
     std::vector<Band> m_bands;
 };

@@ -12,6 +12,7 @@
 #include "globe/SphereArcs.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeProjection.h"
+#include "globe/ui/LabelRenderer.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -30,15 +31,41 @@ void AircraftLayer::Draw(const GlobeFrameContext& frame)
     if (frame.m_projection)
         frame.m_projection->LoadPerspective();
     m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
+    m_labels = frame.m_labels;
+    m_projection = frame.m_projection;
     DrawAircraft(frame);
-    // The points and lines go over the view in one picture, after the cubes.
-    if (!m_picture.IsEmpty() && frame.m_projection)
+    if (m_picture.DrawsOver())
     {
-        frame.m_projection->BeginOverlay2D();
-        glLoadIdentity();
-        m_overlay.Draw(m_picture.Picture());
-        frame.m_projection->EndOverlay2D();
+        // The texts with the points and lines drawn over them.
+        m_picture.EndOver();
+        DrawHeldLabels();
     }
+    else
+    {
+        DrawHeldLabels();
+        // The points and lines go over the view in one picture, after the cubes.
+        if (!m_picture.IsEmpty() && frame.m_projection)
+        {
+            frame.m_projection->BeginOverlay2D();
+            glLoadIdentity();
+            m_overlay.Draw(m_picture.Picture());
+            frame.m_projection->EndOverlay2D();
+        }
+    }
+    m_labels = nullptr;
+    m_projection = nullptr;
+    glPopMatrix();
+}
+
+void AircraftLayer::DrawHeldLabels()
+{
+    if (!m_labels || !m_labels->HoldsPicture() || !m_projection)
+        return;
+    glPushMatrix();
+    m_projection->BeginOverlay2D();
+    glLoadIdentity();
+    m_labels->FlushHeldPicture();
+    m_projection->EndOverlay2D();
     glPopMatrix();
 }
 
@@ -70,7 +97,18 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
         for (size_t row = 0; row < network->GetCount(); ++row)
             DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings, settings.networkTrails);
     m_trails.EndFrame();
-    m_picture.Begin(matrices.viewport[2], matrices.viewport[3]);
+    // Into the texts' picture when nothing of the layer's own goes between the two.
+    OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
+                               ? m_labels->HeldPicture(matrices.viewport[2], matrices.viewport[3])
+                               : nullptr;
+    m_drewIntoTexts = texts != nullptr;
+    if (texts)
+        m_picture.BeginOver(*texts);
+    else
+    {
+        DrawHeldLabels();
+        m_picture.Begin(matrices.viewport[2], matrices.viewport[3]);
+    }
     if (!m_linesOnProcessor)
     {
         m_batch.Draw();
@@ -130,6 +168,7 @@ void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAir
         // Off the middle of the view a distance looks longer: at the corners of a view
         // 45 degrees high, less than twice as long.
         style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
+        style.straightRuns = m_linesOnProcessor;
         m_trail.Clear();
         m_trails.Build(*values.trail, style, plan->point, m_trail);
         m_batch.AddStrip(m_trail.strip);

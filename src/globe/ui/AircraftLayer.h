@@ -11,6 +11,8 @@
 #include "globe/ui/PictureOverlay.h"
 
 class AircraftRecord;
+class GlobeProjection;
+class LabelRenderer;
 class zrAircraftListIDManager;
 
 // Drawn after the labels, with the frame's perspective loaded afresh and the camera's
@@ -19,7 +21,9 @@ class zrAircraftListIDManager;
 // neither. Everything of a frame is gathered first and drawn in one batch: the cube
 // markers, then one picture over the view of the points of the point markers and
 // every line, 2 window pixels wide, in the order of the aircraft (each aircraft's
-// distance line, marker, leader line, trail and height lines).
+// distance line, marker, leader line, trail and height lines). Without cubes the
+// points and lines are drawn into the label texts' held picture, over the texts, and
+// the two go over the view together; else the texts go over the view first.
 class AircraftLayer : public GlobeLayer
 {
 public:
@@ -42,8 +46,17 @@ public:
     // Off: the points and lines drawn by OpenGL, smoothed, as the picture copies them
     // (for tests that compare the two).
     bool m_linesOnProcessor = true;
+    // Whether the last frame's points and lines went into the label texts' picture.
+    bool DrewIntoTexts() const { return m_drewIntoTexts; }
 
 private:
+    // Puts the label texts held for this layer over the view, if any are.
+    void DrawHeldLabels();
+
+    // This frame's label queue and projection, while Draw runs.
+    LabelRenderer* m_labels = nullptr;
+    const GlobeProjection* m_projection = nullptr;
+    bool m_drewIntoTexts = false;
     MarkerBatch m_batch;
     // The frame's points and lines, drawn on the processor and put over the view.
     LinePicture m_picture;

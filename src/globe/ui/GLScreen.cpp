@@ -303,6 +303,14 @@ void GLScreen::DrawFrame(bool applyInput)
     m_layers.Update(frame);
     glColor3f(1.0f, 1.0f, 1.0f);
     m_layers.Draw(frame);
+    // Label texts held for a layer that did not take them are put over the view last.
+    if (m_labels->HoldsPicture() && frame.m_projection)
+    {
+        frame.m_projection->BeginOverlay2D();
+        glLoadIdentity();
+        m_labels->FlushHeldPicture();
+        frame.m_projection->EndOverlay2D();
+    }
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
 

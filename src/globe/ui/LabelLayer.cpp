@@ -25,7 +25,8 @@ void LabelLayer::Draw(const GlobeFrameContext& frame)
         labels.ProjectLabels(*frame.m_camera);
     frame.m_projection->BeginOverlay2D();
     glLoadIdentity();
-    labels.DrawLabels(frame.m_pixelScale);
+    // Held for the aircraft layer that follows, whose lines go into the same picture.
+    labels.DrawLabels(frame.m_pixelScale, true);
     labels.ClearLabels();
     frame.m_projection->EndOverlay2D();
     glPopMatrix();

@@ -133,8 +133,9 @@ bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale, int
     return true;
 }
 
-void LabelRenderer::DrawLabels(double pixelScale)
+void LabelRenderer::DrawLabels(double pixelScale, bool hold)
 {
+    FlushHeldPicture();
     const unsigned int size = DefaultViewFontSizeFor(pixelScale);
     if (!PrepareDefaultViewFont(size))
         return;
@@ -163,6 +164,23 @@ void LabelRenderer::DrawLabels(double pixelScale)
         DrawScreenText(label.text->Text(), static_cast<float>(label.screenX), static_cast<float>(label.screenY),
                        label.colour.ToWx(), pixelScale);
     }
+    if (hold)
+        m_held = true;
+    else
+        m_canvas.Flush();
+}
+
+OverlayPixels* LabelRenderer::HeldPicture(int width, int height)
+{
+    OverlayPixels& picture = m_canvas.Picture();
+    return m_held && picture.width == width && picture.height == height ? &picture : nullptr;
+}
+
+void LabelRenderer::FlushHeldPicture()
+{
+    if (!m_held)
+        return;
+    m_held = false;
     m_canvas.Flush();
 }
 

@@ -59,7 +59,17 @@ public:
     // buffer (what is drawn later covers the texts), at the label font's size times
     // the viewport's pixels per window pixel. The first call of a run with a broken
     // font ends the program (see PrepareDefaultViewFont).
-    void DrawLabels(double pixelScale = 1.0);
+    // Held, the composed texts stay in their picture after the call instead of being
+    // put over the view: what the next layer draws on the processor goes into the
+    // same picture, which then costs the software renderer one upload and one quad,
+    // not two. FlushHeldPicture puts it over the view.
+    void DrawLabels(double pixelScale = 1.0, bool hold = false);
+    // The held picture when it is of the size (the viewport's), else none.
+    OverlayPixels* HeldPicture(int width, int height);
+    // Puts a held picture over the view (2-D overlay, identity model-view) and empties
+    // it; nothing when none is held.
+    void FlushHeldPicture();
+    bool HoldsPicture() const { return m_held; }
     void ClearLabels();
 
     const std::vector<QueuedLabel>& Labels() const { return m_labels; }
@@ -85,4 +95,5 @@ private:
     DepthSnapshot m_depth;
     LabelTextCanvas m_canvas; // its glyphs made at the first drawing
     unsigned int m_glyphSize = 0; // the size its glyphs were made at; 0 before the first drawing
+    bool m_held = false; // the canvas's picture waits to be put over the view
 };

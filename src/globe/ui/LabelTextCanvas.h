@@ -40,6 +40,8 @@ public:
     // Draws what was added since Begin over the window (2-D overlay, identity
     // model-view) and empties the picture.
     void Flush();
+    // The picture as composed so far (others may draw into it before Flush).
+    OverlayPixels& Picture() { return m_pixels; }
 
 private:
     struct Glyph

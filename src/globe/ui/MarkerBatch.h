@@ -30,6 +30,7 @@ public:
     void DrawInto(OverlayLines& overlay, double lineWidth) const;
     void Clear();
     bool IsEmpty() const { return m_points.empty() && m_lines.empty() && m_cubes.empty(); }
+    bool HasCubes() const { return !m_cubes.empty(); }
 
     // A cube's vertex as the batch hands it to OpenGL: single precision, which a
     // software renderer takes without converting.

@@ -249,7 +249,7 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
     StartSession();
     AddLive(0x400001, 30, 20).Text(colCallsign, "LEVEL1").Int(colAltitude, 35000).Int(colGroundSpeed, 451);
     // A climbing aircraft whose marker stands on the first one's text.
-    AddLive(0x400002, 30, 20.5).Int(colVerticalRate, 800);
+    TestAircraft climbing = AddLive(0x400002, 30, 20.5).Int(colVerticalRate, 800);
     OpenView();
     const double floatRadius = kRadius + Height() / 1000;
     const std::vector<GlobePoint> points = {GetSpherePoint(floatRadius, 30, 20), GetSpherePoint(floatRadius, 30, 20.5)};
@@ -282,6 +282,25 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
     EXPECT_TRUE(text.Contains(second));
     EXPECT_EQ(Describe(At(composed, second)), "rgb(0, 255, 0)");
     EXPECT_EQ(Describe(At(drawn, second)), "rgb(0, 255, 0)");
+
+    // The markers' lines went into the texts' picture, which went over the view once;
+    // cubes, drawn by OpenGL, go over the texts, and the lines over both.
+    AircraftLayer* layer = nullptr;
+    for (size_t i = 0; i < m_view->Layers().Count() && !layer; ++i)
+        layer = dynamic_cast<AircraftLayer*>(&m_view->Layers().At(i));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->DrewIntoTexts());
+    // (An aircraft without a track is drawn as a point whatever the marker.)
+    g_globalConfig->MarkerType = kMarkerCube;
+    climbing.Double(colTrack, 90);
+    m_view->m_labels->m_composeText = true;
+    const wxImage cubes = Shot(points);
+    EXPECT_FALSE(layer->DrewIntoTexts());
+    m_view->m_labels->m_composeText = false;
+    const wxImage cubesOverFont = Shot(points);
+    EXPECT_GT(PixelsOfIn(cubes, text, Wx(g_globalConfig->ADSBTextColour)), 60);
+    EXPECT_NE(Describe(At(cubes, second)), Describe(Wx(g_globalConfig->ADSBTextColour)));
+    EXPECT_EQ(Describe(At(cubes, second)), Describe(At(cubesOverFont, second)));
 }
 
 TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
