@@ -549,7 +549,7 @@ TEST(TrailStripTest, PointsOnOnePixelMergeButTheNewestAndTheHeightLinesStay)
 
 // A run of points of one colour along one line on the screen is drawn as that line;
 // a bend, a change of colour, a point off the line by more than the tolerance, a
-// point not on the screen or a run grown to its most begins a new line.
+// point going back along it or a run grown to its most begins a new line.
 TEST(TrailStripTest, AStraightRunOfOneColourIsDrawnAsOneLine)
 {
     const AircraftColourSet colours = DrawSettings().adsbColours;
@@ -606,16 +606,20 @@ TEST(TrailStripTest, AStraightRunOfOneColourIsDrawnAsOneLine)
     const GlobePoint aircraft = GetSpherePoint(style.floatRadius, 1, 1);
     // Off 0 N 0 E, which stands for no position.
     const double base = 0.2;
-    for (const Case& c : cases)
-    {
+    auto drawStrip = [&](const std::vector<Point>& points) {
         Trail trail;
-        for (size_t i = 0; i < c.points.size(); ++i)
-            AddTrailPoint(trail, base + c.points[i].north * degreesPerPixel, base + c.points[i].east * degreesPerPixel,
-                          0, c.points[i].vertical, static_cast<int32_t>(1000 + i));
+        for (size_t i = 0; i < points.size(); ++i)
+            AddTrailPoint(trail, base + points[i].north * degreesPerPixel, base + points[i].east * degreesPerPixel, 0,
+                          points[i].vertical, static_cast<int32_t>(1000 + i));
         // The first point of a trail is never drawn: one before them all.
         trail.m_points.insert(trail.m_points.begin(), trail.m_points.front());
         TrailDrawing drawn;
         BuildTrailStrip(trail, style, aircraft, drawn);
+        return drawn;
+    };
+    for (const Case& c : cases)
+    {
+        const TrailDrawing drawn = drawStrip(c.points);
         ASSERT_EQ(drawn.strip.size(), c.kept.size() + 1) << c.what;
         for (size_t k = 0; k < c.kept.size(); ++k)
         {
@@ -630,24 +634,10 @@ TEST(TrailStripTest, AStraightRunOfOneColourIsDrawnAsOneLine)
     // Without a screen, or for lines a depth test hides, every point is kept.
     style.straightRuns = false;
     for (const Case& c : cases)
-    {
-        Trail trail;
-        for (size_t i = 0; i < c.points.size(); ++i)
-            AddTrailPoint(trail, base + c.points[i].north * degreesPerPixel, base + c.points[i].east * degreesPerPixel,
-                          0, c.points[i].vertical, static_cast<int32_t>(1000 + i));
-        trail.m_points.insert(trail.m_points.begin(), trail.m_points.front());
-        TrailDrawing drawn;
-        BuildTrailStrip(trail, style, aircraft, drawn);
-        EXPECT_EQ(drawn.strip.size(), c.points.size() + 1) << c.what;
-    }
+        EXPECT_EQ(drawStrip(c.points).strip.size(), c.points.size() + 1) << c.what;
     style.straightRuns = true;
     style.screen = nullptr;
-    Trail trail;
-    for (int i = 0; i < 10; ++i)
-        AddTrailPoint(trail, 0.2 + 3.0 * i * degreesPerPixel, 0.2, 0, 1, 1000 + i);
-    TrailDrawing drawn;
-    BuildTrailStrip(trail, style, aircraft, drawn);
-    EXPECT_EQ(drawn.strip.size(), 10u);
+    EXPECT_EQ(drawStrip(straight).strip.size(), straight.size() + 1);
 }
 
 // The strips a cache hands out, frame after frame, are those built afresh, while a
