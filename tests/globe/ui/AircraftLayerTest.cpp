@@ -186,6 +186,14 @@ protected:
     // Where a label's last line is drawn: from 3 pixels right of its anchor, upwards.
     static wxRect TextBoxAt(const wxPoint& anchor) { return wxRect(anchor.x + 3, anchor.y - 14, 70, 17); }
     double Height() const { return g_globalConfig->CameraAltitude - kRadius; }
+    // The view's aircraft layer, for its test switches.
+    AircraftLayer* FindAircraftLayer() const
+    {
+        for (size_t i = 0; i < m_view->Layers().Count(); ++i)
+            if (auto* layer = dynamic_cast<AircraftLayer*>(&m_view->Layers().At(i)))
+                return layer;
+        return nullptr;
+    }
 
     std::optional<ScopedGlobalConfig> m_config;
     std::unique_ptr<zrDatabase> m_session;
@@ -285,9 +293,7 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
 
     // The markers' lines went into the texts' picture, which went over the view once;
     // cubes, drawn by OpenGL, go over the texts, and the lines over both.
-    AircraftLayer* layer = nullptr;
-    for (size_t i = 0; i < m_view->Layers().Count() && !layer; ++i)
-        layer = dynamic_cast<AircraftLayer*>(&m_view->Layers().At(i));
+    AircraftLayer* layer = FindAircraftLayer();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->DrewIntoTexts());
     // (An aircraft without a track is drawn as a point whatever the marker.)
@@ -321,9 +327,7 @@ TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
     for (int i = 0; i < 40; ++i)
         addAircraft(i, -35 + (i % 8) * 10.0, -30 + (i / 8) * 12.0);
     OpenView();
-    AircraftLayer* layer = nullptr;
-    for (size_t i = 0; i < m_view->Layers().Count() && !layer; ++i)
-        layer = dynamic_cast<AircraftLayer*>(&m_view->Layers().At(i));
+    AircraftLayer* layer = FindAircraftLayer();
     ASSERT_NE(layer, nullptr);
     zrDatabase* traffic = m_view->m_session;
     m_view->m_session = nullptr;
