@@ -41,6 +41,8 @@ skyloom_wx_target(wx::base "base,net")
 if(SKYLOOM_BUILD_GUI)
   skyloom_wx_target(wx::gui "std,aui,html,gl,net,xml")
   find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+  # The globe's kept backdrop makes an off-screen GLX drawable, with X errors trapped.
+  find_package(X11 REQUIRED)
   find_package(GLUT REQUIRED)
   pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
   # The label text's glyph atlas reads the font with FreeType itself.

@@ -66,11 +66,94 @@ bool BackdropCache::EnsureEntryPoints()
     return m_usable;
 }
 
+namespace
+{
+
+bool g_xRefused = false;
+
+int NoteXError(Display*, XErrorEvent*)
+{
+    g_xRefused = true;
+    return 0;
+}
+
+// The configuration the current context was made with.
+GLXFBConfig CurrentConfig(Display* display, GLXContext context)
+{
+    int id = 0;
+    int screen = 0;
+    if (glXQueryContext(display, context, GLX_FBCONFIG_ID, &id) != Success ||
+        glXQueryContext(display, context, GLX_SCREEN, &screen) != Success)
+        return nullptr;
+    const int wanted[] = {GLX_FBCONFIG_ID, id, None};
+    int count = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count);
+    if (!configs)
+        return nullptr;
+    GLXFBConfig config = count > 0 ? configs[0] : nullptr;
+    XFree(configs);
+    return config;
+}
+
+} // namespace
+
 bool BackdropCache::EnsureBuffers(int width, int height)
 {
-    if (m_framebuffer != 0 && width == m_width && height == m_height)
+    if (m_storage != Storage::NotKept && width == m_width && height == m_height)
         return true;
     Release();
+    if (m_allowDrawable && MakeDrawable(width, height))
+        m_storage = Storage::SameFormatDrawable;
+    else if (MakeFramebuffer(width, height))
+        m_storage = Storage::FramebufferObject;
+    else
+        return false;
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+bool BackdropCache::MakeDrawable(int width, int height)
+{
+    Display* display = glXGetCurrentDisplay();
+    GLXContext context = glXGetCurrentContext();
+    if (!display || !context)
+        return false;
+    GLXFBConfig config = CurrentConfig(display, context);
+    int types = 0;
+    if (!config || glXGetFBConfigAttrib(display, config, GLX_DRAWABLE_TYPE, &types) != Success ||
+        !(types & GLX_PBUFFER_BIT))
+        return false;
+    const int attributes[] = {GLX_PBUFFER_WIDTH,        width, GLX_PBUFFER_HEIGHT,  height,
+                              GLX_PRESERVED_CONTENTS,   True,  GLX_LARGEST_PBUFFER, False,
+                              None};
+    // A refusal comes back as an X error, which the toolkit would take as fatal.
+    XSync(display, False);
+    g_xRefused = false;
+    const auto previous = XSetErrorHandler(&NoteXError);
+    const GLXPbuffer drawable = glXCreatePbuffer(display, config, attributes);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (g_xRefused || drawable == 0)
+    {
+        if (drawable != 0)
+            glXDestroyPbuffer(display, drawable);
+        return false;
+    }
+    // Every buffer of the format is copied, so the driver can copy it as bytes.
+    GLint depthBits = 0;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    m_drawableMask = GL_COLOR_BUFFER_BIT | (depthBits > 0 ? GL_DEPTH_BUFFER_BIT : 0) |
+                     (stencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0);
+    m_display = display;
+    m_drawable = drawable;
+    return true;
+}
+
+bool BackdropCache::MakeFramebuffer(int width, int height)
+{
     // A copy of depth needs the window's own depth and stencil layout.
     GLint depthBits = 0;
     GLint stencilBits = 0;
@@ -116,40 +199,60 @@ bool BackdropCache::EnsureBuffers(int width, int height)
         Release();
         return false;
     }
-    m_width = width;
-    m_height = height;
     return true;
 }
 
-bool BackdropCache::Blit(unsigned int from, unsigned int to, const Key& key)
+void BackdropCache::Copy(bool intoWindow, const Key& key)
+{
+    if (m_storage == Storage::FramebufferObject)
+    {
+        Blit(intoWindow ? m_framebuffer : 0, intoWindow ? 0 : m_framebuffer, intoWindow, key,
+             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // The off-screen drawable is made the one drawn to or read from for the copy
+    // alone; the window's own drawables are current again afterwards.
+    Display* display = static_cast<Display*>(m_display);
+    GLXContext context = glXGetCurrentContext();
+    const GLXDrawable draw = glXGetCurrentDrawable();
+    const GLXDrawable read = glXGetCurrentReadDrawable();
+    if (intoWindow)
+        glXMakeContextCurrent(display, draw, m_drawable, context);
+    else
+        glXMakeContextCurrent(display, m_drawable, read, context);
+    // Both are default framebuffers, told apart by the drawables.
+    Blit(0, 0, intoWindow, key, m_drawableMask);
+    glXMakeContextCurrent(display, draw, read, context);
+}
+
+void BackdropCache::Blit(unsigned int readFramebuffer, unsigned int drawFramebuffer, bool intoWindow, const Key& key,
+                         unsigned int mask)
 {
     const GLint x = key.viewport[0];
     const GLint y = key.viewport[1];
     const GLint w = key.viewport[2];
     const GLint h = key.viewport[3];
-    // The cache's buffer holds the viewport from its corner.
-    const GLint fromX = from == 0 ? x : 0;
-    const GLint fromY = from == 0 ? y : 0;
-    const GLint toX = to == 0 ? x : 0;
-    const GLint toY = to == 0 ? y : 0;
+    // The cache holds the viewport from its corner.
+    const GLint fromX = intoWindow ? 0 : x;
+    const GLint fromY = intoWindow ? 0 : y;
+    const GLint toX = intoWindow ? x : 0;
+    const GLint toY = intoWindow ? y : 0;
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     if (scissor)
         glDisable(GL_SCISSOR_TEST);
-    g_bindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    g_bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    g_blitFramebuffer(fromX, fromY, fromX + w, fromY + h, toX, toY, toX + w, toY + h,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    g_bindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+    g_bindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+    g_blitFramebuffer(fromX, fromY, fromX + w, fromY + h, toX, toY, toX + w, toY + h, mask, GL_NEAREST);
     g_bindFramebuffer(GL_FRAMEBUFFER, 0);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
-    return true;
 }
 
 bool BackdropCache::Restore(const Key& key)
 {
     if (!m_valid || !m_usable || !(key == m_key))
         return false;
-    Blit(m_framebuffer, 0, key);
+    Copy(true, key);
     ++m_restores;
     m_restoredNow = true;
     return true;
@@ -178,9 +281,16 @@ void BackdropCache::Store(const Key& key)
         if (before != GL_NO_ERROR)
             LogMessage(wxString::Format("OpenGL Warning: %s", reinterpret_cast<const char*>(gluErrorString(before))));
     }
-    Blit(0, m_framebuffer, key);
+    Copy(false, key);
     if (first && glGetError() != GL_NO_ERROR)
     {
+        if (m_storage == Storage::SameFormatDrawable)
+        {
+            // The framebuffer objects are tried at the next frame's store.
+            m_allowDrawable = false;
+            Release();
+            return;
+        }
         LogMessage("Globe: the framebuffer cannot be copied; the globe is drawn afresh every frame");
         m_usable = false;
         Release();
@@ -192,6 +302,11 @@ void BackdropCache::Store(const Key& key)
 
 void BackdropCache::Release()
 {
+    if (m_drawable != 0)
+        glXDestroyPbuffer(static_cast<Display*>(m_display), m_drawable);
+    m_drawable = 0;
+    m_display = nullptr;
+    m_storage = Storage::NotKept;
     if (m_framebuffer != 0 && g_deleteFramebuffers)
     {
         GLuint framebuffer = m_framebuffer;

@@ -13,6 +13,15 @@
 // viewport copies them back instead of drawing them again. The copy is exact (same
 // pixels, same depths), so the layers drawn after see what they would have seen.
 //
+// The copy is kept, where the driver offers one, in an off-screen drawable of the
+// window's own pixel format (a GLX pbuffer made from the context's configuration):
+// between buffers of one format a software renderer copies the bytes as they are.
+// Buffers of a framebuffer object are the fallback; their formats are the driver's
+// choice, and a software renderer copies between formats that differ through a
+// shader run over every pixel, colour and depth each (about 5 ms of processor time
+// each for a 1000 x 800 view on Mesa's llvmpipe, against 0.25 ms for both copied
+// as bytes).
+//
 // Needs the framebuffer-object and blit entry points (looked up at the first use);
 // without them, or when a copy fails, nothing is cached and every frame draws.
 // Belongs to the view's OpenGL context: Release frees it there.
@@ -52,6 +61,22 @@ public:
     // Frees the buffers (the context must be current).
     void Release();
 
+    // Where the copy is kept.
+    enum class Storage
+    {
+        NotKept,
+        SameFormatDrawable,
+        FramebufferObject,
+    };
+    Storage Kept() const { return m_storage; }
+    // False keeps the copy in framebuffer-object buffers (for tests of that road);
+    // takes effect at the next store.
+    void AllowSameFormatDrawable(bool allow)
+    {
+        m_allowDrawable = allow;
+        Release();
+    }
+
     // Frames whose backdrop was put back rather than drawn (for tests).
     uint64_t Restores() const { return m_restores; }
     // False once the driver has shown that it cannot copy (for tests and logs).
@@ -60,13 +85,25 @@ public:
 private:
     bool EnsureEntryPoints();
     bool EnsureBuffers(int width, int height);
-    bool Blit(unsigned int from, unsigned int to, const Key& key);
+    bool MakeDrawable(int width, int height);
+    bool MakeFramebuffer(int width, int height);
+    // Copies the viewport's backdrop out of the window (store) or back into it.
+    void Copy(bool intoWindow, const Key& key);
+    // The cache holds the viewport from its corner; the window holds it in place.
+    void Blit(unsigned int readFramebuffer, unsigned int drawFramebuffer, bool intoWindow, const Key& key,
+              unsigned int mask);
 
     bool m_looked = false;
     bool m_usable = true;
     bool m_valid = false;
     bool m_restoredNow = false;
+    bool m_allowDrawable = true;
+    Storage m_storage = Storage::NotKept;
     Key m_key;
+    // The off-screen drawable (an X id) and its display, when the copy is kept there.
+    void* m_display = nullptr;
+    unsigned long m_drawable = 0;
+    unsigned int m_drawableMask = 0;
     unsigned int m_framebuffer = 0;
     unsigned int m_colour = 0;
     unsigned int m_depth = 0;

@@ -56,7 +56,9 @@ size_t CountDifferent(const FramePixels& a, const FramePixels& b)
     return different + (a.depth.size() != b.depth.size() ? 1 : 0);
 }
 
-class BackdropCacheTest : public GLScreenTest
+// Each test runs with the copy kept in an off-screen drawable of the window's own
+// format (what Mesa offers) and in framebuffer-object buffers (the fallback).
+class BackdropCacheTest : public GLScreenTest, public testing::WithParamInterface<bool>
 {
 protected:
     // The view over traffic whose labels, markers and trails are tested against the
@@ -81,20 +83,26 @@ protected:
                 .WithTrail(trail);
         }
         OpenView();
+        m_view->Backdrop().AllowSameFormatDrawable(GetParam());
         m_view->Layers().Add(std::make_unique<FrameGrab>(m_grab));
+    }
+    BackdropCache::Storage Expected() const
+    {
+        return GetParam() ? BackdropCache::Storage::SameFormatDrawable : BackdropCache::Storage::FramebufferObject;
     }
     FramePixels m_grab;
 };
 
 } // namespace
 
-TEST_F(BackdropCacheTest, AStillCameraPutsBackTheGlobeExactlyAndAMovedOneDrawsItAfresh)
+TEST_P(BackdropCacheTest, AStillCameraPutsBackTheGlobeExactlyAndAMovedOneDrawsItAfresh)
 {
     OpenOverTraffic(CameraIni(LatLon{51.0, 0.0, 0}, 6371 + 1500));
     ASSERT_TRUE(DrawFrames(1));
     const FramePixels drawn = m_grab;
     ASSERT_FALSE(drawn.depth.empty());
     EXPECT_EQ(m_view->Backdrop().Restores(), 0u);
+    EXPECT_EQ(m_view->Backdrop().Kept(), Expected());
 
     // The same camera: the star box and globe are put back, and the whole frame,
     // traffic and labels drawn over them included, is the same to the last bit of
@@ -122,7 +130,7 @@ TEST_F(BackdropCacheTest, AStillCameraPutsBackTheGlobeExactlyAndAMovedOneDrawsIt
     EXPECT_EQ(CountDifferent(moved, m_grab), 0u);
 }
 
-TEST_F(BackdropCacheTest, AWholeGlobeWithStarsAroundItIsPutBackAsDrawn)
+TEST_P(BackdropCacheTest, AWholeGlobeWithStarsAroundItIsPutBackAsDrawn)
 {
     OpenOverTraffic(CameraIni(LatLon{20.0, 10.0, 0}, 20000));
     ASSERT_TRUE(DrawFrames(1));
@@ -135,4 +143,9 @@ TEST_F(BackdropCacheTest, AWholeGlobeWithStarsAroundItIsPutBackAsDrawn)
     ASSERT_TRUE(DrawFrames(1));
     EXPECT_EQ(m_view->Backdrop().Restores(), 1u);
     EXPECT_EQ(CountDifferent(drawn, m_grab), 0u);
+    EXPECT_EQ(m_view->Backdrop().Kept(), Expected());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackdropCacheTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info)
+                         { return info.param ? "SameFormatDrawable" : "FramebufferObject"; });
