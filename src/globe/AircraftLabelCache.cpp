@@ -24,8 +24,7 @@ bool AircraftLabelCache::SameText(const zrAircraftAttribute& a, const zrAircraft
     }
 }
 
-const LabelText& AircraftLabelCache::Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
-                                          const zrAircraftListIDManager& columns)
+void AircraftLabelCache::Prepare(size_t rows, const wxString& labelTemplate)
 {
     if (labelTemplate != m_template)
     {
@@ -33,8 +32,14 @@ const LabelText& AircraftLabelCache::Text(size_t row, const wxString& labelTempl
         m_columns = LabelTemplateColumns(labelTemplate);
         m_rows.clear();
     }
-    if (row >= m_rows.size())
-        m_rows.resize(row + 1);
+    if (rows > m_rows.size())
+        m_rows.resize(rows);
+}
+
+const LabelText& AircraftLabelCache::Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
+                                          const zrAircraftListIDManager& columns)
+{
+    Prepare(row + 1, labelTemplate);
     KeptText& kept = m_rows[row];
 
     bool same = kept.valid && kept.cells.size() == m_columns.size();

@@ -1,6 +1,7 @@
 // AircraftLabelCache: the label texts of one list's aircraft kept from frame to frame, remade only when the template or a cell it reads has changed.
 #pragma once
 #include <wx/string.h>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -27,12 +28,16 @@ public:
     // The text of the template for the record in the row. The reference stays valid,
     // and the text unchanged, until the next call for the same row, a call with
     // another template, or Keep of fewer rows: calls for other rows leave it alone.
+    // After Prepare for at least row + 1 rows with the template, calls for different
+    // rows may run on different threads at once.
     const LabelText& Text(size_t row, const wxString& labelTemplate, const AircraftRecord& record,
                           const zrAircraftListIDManager& columns);
+    // Takes the template and makes room for so many rows.
+    void Prepare(size_t rows, const wxString& labelTemplate);
     // Forgets the rows from `count` on (the list has no more).
     void Keep(size_t count);
     // How many texts were made through the template, rather than kept.
-    size_t Made() const { return m_made; }
+    size_t Made() const { return m_made.load(); }
 
     // Whether two cells give the same display text (zrAircraftAttribute::GetAsString)
     // by what they store, without making it; false may be said of equal texts.
@@ -54,5 +59,5 @@ private:
     wxString m_template;
     std::vector<AircraftColumnId> m_columns; // those the template reads
     std::deque<KeptText> m_rows; // a deque: rows added later do not move the texts handed out
-    size_t m_made = 0;
+    std::atomic<size_t> m_made{0};
 };

@@ -8,6 +8,7 @@
 #include "config/GlobalConfig.h"
 #include "globe/AircraftPlan.h"
 #include "globe/AircraftValues.h"
+#include "globe/RowRuns.h"
 #include "model/AircraftRecord.h"
 #include "model/Trail.h"
 #include "model/zrAircraftAttribute.h"
@@ -116,21 +117,32 @@ void SceneFingerprint::AddTraffic(const zrAircraftRecordList& list, int64_t now,
 {
     Add(static_cast<uint64_t>(list.GetCount()));
     const zrAircraftListIDManager& columns = list.GetColumns();
-    for (size_t row = 0; row < list.GetCount(); ++row)
+    const int lastUpdated = columns.GetColumnPosition(colLastUpdated);
+    const int source = columns.GetColumnPosition(colAircraftSource);
+    // Each record's lane is read on its own (at thousands of aircraft, in runs on
+    // several threads); the lanes are then mixed in, in the list's order.
+    m_records.resize(list.GetCount());
+    RowRuns::ForEach(list.GetCount(), [&](size_t first, size_t end) {
+        for (size_t row = first; row < end; ++row)
+        {
+            const AircraftRecord& record = list.Item(row);
+            // The record's cells go through the cheap lane, which a full round then mixes in.
+            uint64_t lane = static_cast<uint64_t>(record.GetCount());
+            for (size_t i = 0; i < record.GetCount(); ++i)
+                lane = CellLane(lane, record[i]);
+            // Only what being old is decided by: no display texts made.
+            AircraftValues values;
+            if (const zrAircraftAttribute* c = record.Cell(lastUpdated))
+                values.lastUpdated = c->GetAsLongLong();
+            if (const zrAircraftAttribute* c = record.Cell(source))
+                values.source = c->GetAsLong();
+            m_records[row] = RecordLane{lane, IsAircraftOld(values, now, hideTimeout)};
+        }
+    });
+    for (const RecordLane& record : m_records)
     {
-        const AircraftRecord& record = list.Item(row);
-        // The record's cells go through the cheap lane, which a full round then mixes in.
-        uint64_t lane = static_cast<uint64_t>(record.GetCount());
-        for (size_t i = 0; i < record.GetCount(); ++i)
-            lane = CellLane(lane, record[i]);
-        Add(lane);
-        // Only what being old is decided by: no display texts made.
-        AircraftValues values;
-        if (const zrAircraftAttribute* c = record.Cell(columns.GetColumnPosition(colLastUpdated)))
-            values.lastUpdated = c->GetAsLongLong();
-        if (const zrAircraftAttribute* c = record.Cell(columns.GetColumnPosition(colAircraftSource)))
-            values.source = c->GetAsLong();
-        Add(IsAircraftOld(values, now, hideTimeout));
+        Add(record.cells);
+        Add(record.old);
     }
 }
 

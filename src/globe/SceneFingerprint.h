@@ -2,6 +2,7 @@
 #pragma once
 #include <wx/string.h>
 #include <cstdint>
+#include <vector>
 
 class GlobalConfig;
 class zrAircraftAttribute;
@@ -41,4 +42,11 @@ private:
     static uint64_t CellLane(uint64_t lane, const zrAircraftAttribute& cell);
 
     uint64_t m_value = 14695981039346656037ull;
+    // Each record's lane and whether it is old, read before they are mixed in.
+    struct RecordLane
+    {
+        uint64_t cells = 0;
+        bool old = false;
+    };
+    std::vector<RecordLane> m_records;
 };

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "globe/AircraftLabelCache.h"
 #include "globe/AircraftLabelTemplate.h"
+#include "globe/RowRuns.h"
 #include "model/AircraftRecord.h"
 #include "model/zrAircraftListIDManager.h"
 #include "support/TestAircraft.h"
@@ -128,4 +130,32 @@ TEST(AircraftLabelCacheTest, AMovedColumnIsReadWhereItIsNow)
     AircraftLabelCache cache;
     EXPECT_EQ(cache.Text(0, "#c #a", record, columns).Text(), FormatAircraftLabel("#c #a", record, columns));
     EXPECT_EQ(cache.Text(0, "#c #a", record, moved).Text(), FormatAircraftLabel("#c #a", record, moved));
+}
+
+// At thousands of aircraft the rows' texts are made in runs on several threads at once.
+TEST(AircraftLabelCacheTest, RowsReadInRunsOnSeveralThreadsKeepTheirOwnTexts)
+{
+    const RowRuns::ScopedRowsPerThread small(8);
+    zrAircraftListIDManager columns(nullptr);
+    std::vector<AircraftRecord> records(64);
+    for (size_t row = 0; row < records.size(); ++row)
+        TestAircraft(records[row], columns)
+            .Hex(0x400000 + static_cast<int32_t>(row))
+            .Text(colCallsign, wxString::Format("BAW%zu", row))
+            .Int(colAltitude, static_cast<int32_t>(1000 + row));
+    AircraftLabelCache cache;
+    const wxString labelTemplate = "#c #a";
+    std::vector<const LabelText*> texts(records.size());
+    for (const size_t made : {records.size(), size_t{0}})
+    {
+        const size_t before = cache.Made();
+        cache.Prepare(records.size(), labelTemplate);
+        RowRuns::ForEach(records.size(), [&](size_t first, size_t end) {
+            for (size_t row = first; row < end; ++row)
+                texts[row] = &cache.Text(row, labelTemplate, records[row], columns);
+        });
+        EXPECT_EQ(cache.Made() - before, made);
+        for (size_t row = 0; row < records.size(); ++row)
+            EXPECT_EQ(texts[row]->Text(), FormatAircraftLabel(labelTemplate, records[row], columns)) << row;
+    }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "config/GlobalConfig.h"
+#include "globe/RowRuns.h"
 #include "globe/SceneFingerprint.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
@@ -91,6 +92,12 @@ TEST_F(SceneFingerprintTest, EveryChangeOfAnAircraftShowsAndNothingElseDoes)
         {"an aircraft come", [&] { AddPositionedAircraft(m_network, 0x400ABD, 52.0, 1.0); }, true},
         {"nothing again", [] {}, false},
     };
+    // At thousands of aircraft the records are read in runs on several threads: with
+    // runs of one record, every change shows the same, and the digest is the same.
+    const auto trafficInRuns = [&] {
+        const RowRuns::ScopedRowsPerThread single(1);
+        return Traffic();
+    };
     uint64_t before = Traffic();
     for (const Change& change : changes)
     {
@@ -98,6 +105,7 @@ TEST_F(SceneFingerprintTest, EveryChangeOfAnAircraftShowsAndNothingElseDoes)
         change.make();
         const uint64_t after = Traffic();
         EXPECT_EQ(after != before, change.shows);
+        EXPECT_EQ(trafficInRuns(), after);
         before = after;
     }
 }

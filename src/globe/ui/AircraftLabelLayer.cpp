@@ -5,6 +5,7 @@
 #include "globe/AircraftLabelRules.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
+#include "globe/RowRuns.h"
 #include "globe/ui/LabelRenderer.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
@@ -19,10 +20,17 @@ void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& 
 {
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    for (size_t row = 0; row < list.GetCount(); ++row)
+    // Every label is made first (at thousands of aircraft, in runs on several
+    // threads), then queued in the list's order.
+    if (kept)
+        kept->Prepare(list.GetCount(), settings.labelTemplate);
+    std::vector<AircraftLabels> all(list.GetCount());
+    RowRuns::ForEach(list.GetCount(), [&](size_t first, size_t end) {
+        for (size_t row = first; row < end; ++row)
+            all[row] = MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now, kept, row);
+    });
+    for (const AircraftLabels& made : all)
     {
-        const AircraftLabels made =
-            MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now, kept, row);
         if (made.label)
         {
             const AircraftLabel& l = *made.label;

@@ -9,6 +9,7 @@
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
 #include "globe/OverlayLines.h"
+#include "globe/RowRuns.h"
 #include "globe/SphereArcs.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlobeProjection.h"
@@ -91,11 +92,9 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
     m_batch.Clear();
     if (zrAircraftList* live = context.m_aircraftList)
-        for (size_t row = 0; row < live->GetCount(); ++row)
-            DrawAircraftRecord(live->Item(row), live->GetColumns(), context, settings, settings.trails);
+        DrawList(*live, context, settings, settings.trails);
     if (zrNetworkList* network = context.m_networkList)
-        for (size_t row = 0; row < network->GetCount(); ++row)
-            DrawAircraftRecord(network->Item(row), network->GetColumns(), context, settings, settings.networkTrails);
+        DrawList(*network, context, settings, settings.networkTrails);
     m_trails.EndFrame();
     // Into the texts' picture when nothing of the layer's own goes between the two.
     OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
@@ -120,16 +119,34 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     m_picture.Finish();
 }
 
-void AircraftLayer::DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
-                                       const GlobeLayerContext& context, const GlobeAircraftSettings& settings,
-                                       bool listTrails)
+void AircraftLayer::DrawList(const zrAircraftRecordList& list, const GlobeLayerContext& context,
+                             const GlobeAircraftSettings& settings, bool listTrails)
 {
-    const AircraftValues values = ReadAircraftValues(record, columns);
+    const zrAircraftListIDManager& columns = list.GetColumns();
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    const std::optional<AircraftPlan> plan = PlanAircraft(values, settings, listTrails, radius, height, Clock::Now());
-    if (!plan)
-        return;
+    const int64_t now = Clock::Now();
+    m_planned.resize(list.GetCount());
+    RowRuns::ForEach(list.GetCount(), [&](size_t first, size_t end) {
+        for (size_t row = first; row < end; ++row)
+        {
+            PlannedAircraft& planned = m_planned[row];
+            planned.values = ReadAircraftValues(list.Item(row), columns);
+            planned.plan = PlanAircraft(planned.values, settings, listTrails, radius, height, now);
+        }
+    });
+    for (const PlannedAircraft& planned : m_planned)
+        if (planned.plan)
+            DrawPlanned(planned, context, settings);
+}
+
+void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
+                                const GlobeAircraftSettings& settings)
+{
+    const AircraftValues& values = planned.values;
+    const AircraftPlan* plan = &*planned.plan;
+    const double radius = context.m_globe->m_radius;
+    const double height = context.m_camera->Height();
 
     if (plan->distanceFrom)
     {

@@ -1,5 +1,10 @@
 // AircraftLayer: every aircraft of the live and network lists as a marker with its trail, leader line and the selected aircraft's distance line.
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "globe/AircraftPlan.h"
+#include "globe/AircraftValues.h"
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobeLayer.h"
 #include "globe/LinePicture.h"
@@ -10,10 +15,9 @@
 #include "globe/ui/MarkerBatch.h"
 #include "globe/ui/PictureOverlay.h"
 
-class AircraftRecord;
 class GlobeProjection;
 class LabelRenderer;
-class zrAircraftListIDManager;
+class zrAircraftRecordList;
 
 // Drawn after the labels, with the frame's perspective loaded afresh and the camera's
 // model-view; leaves texturing off, blending and line smoothing on and the
@@ -33,10 +37,6 @@ public:
     // The live list first, with the trail toggle "Trails", then the network list with
     // "m_networkTrails".
     void DrawAircraft(const GlobeLayerContext& context);
-    // Adds one aircraft of a list, with that list's column manager and trail toggle,
-    // to the frame's batch.
-    void DrawAircraftRecord(const AircraftRecord& record, const zrAircraftListIDManager& columns,
-                            const GlobeLayerContext& context, const GlobeAircraftSettings& settings, bool listTrails);
 
     // Trail points closer together on the screen than this (pixels) are merged: the
     // lines are 2 pixels wide, and a strip through points 2 pixels apart looks as one
@@ -50,6 +50,20 @@ public:
     bool DrewIntoTexts() const { return m_drewIntoTexts; }
 
 private:
+    // One aircraft's values and plan, read before any is drawn.
+    struct PlannedAircraft
+    {
+        AircraftValues values;
+        std::optional<AircraftPlan> plan;
+    };
+
+    // Reads every aircraft of the list (at thousands of them, in runs on several
+    // threads), then adds each one planned, in the list's order, to the frame's batch.
+    void DrawList(const zrAircraftRecordList& list, const GlobeLayerContext& context,
+                  const GlobeAircraftSettings& settings, bool listTrails);
+    // Adds one aircraft to the frame's batch.
+    void DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
+                     const GlobeAircraftSettings& settings);
     // Puts the label texts held for this layer over the view, if any are.
     void DrawHeldLabels();
 
@@ -64,6 +78,7 @@ private:
     PictureOverlay m_overlay;
     // Reused from aircraft to aircraft and frame to frame.
     TrailDrawing m_trail;
+    std::vector<PlannedAircraft> m_planned;
     // The trails' strips as far as the last frame built them: a still camera works
     // out only the points added since.
     TrailStripCache m_trails;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "globe/GlobeCamera.h"
+#include "globe/RowRuns.h"
 #include "globe/ui/BackdropCache.h"
 #include "model/Clock.h"
 #include "support/TestAircraft.h"
@@ -56,14 +57,12 @@ size_t CountDifferent(const FramePixels& a, const FramePixels& b)
     return different + (a.depth.size() != b.depth.size() ? 1 : 0);
 }
 
-// Each test runs with the copy kept in an off-screen drawable of the window's own
-// format (what Mesa offers) and in framebuffer-object buffers (the fallback).
-class BackdropCacheTest : public GLScreenTest, public testing::WithParamInterface<bool>
+class TrafficFrameTest : public GLScreenTest
 {
 protected:
     // The view over traffic whose labels, markers and trails are tested against the
     // globe's depth, each frame grabbed.
-    void OpenOverTraffic(const std::string& configIni)
+    void OpenOverTraffic(const std::string& configIni, bool sameFormatDrawable = true)
     {
         StartConfig(configIni);
         StartSession();
@@ -83,14 +82,22 @@ protected:
                 .WithTrail(trail);
         }
         OpenView();
-        m_view->Backdrop().AllowSameFormatDrawable(GetParam());
+        m_view->Backdrop().AllowSameFormatDrawable(sameFormatDrawable);
         m_view->Layers().Add(std::make_unique<FrameGrab>(m_grab));
     }
+    FramePixels m_grab;
+};
+
+// Each test runs with the copy kept in an off-screen drawable of the window's own
+// format (what Mesa offers) and in framebuffer-object buffers (the fallback).
+class BackdropCacheTest : public TrafficFrameTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void OpenOverTraffic(const std::string& configIni) { TrafficFrameTest::OpenOverTraffic(configIni, GetParam()); }
     BackdropCache::Storage Expected() const
     {
         return GetParam() ? BackdropCache::Storage::SameFormatDrawable : BackdropCache::Storage::FramebufferObject;
     }
-    FramePixels m_grab;
 };
 
 } // namespace
@@ -149,3 +156,21 @@ TEST_P(BackdropCacheTest, AWholeGlobeWithStarsAroundItIsPutBackAsDrawn)
 INSTANTIATE_TEST_SUITE_P(Stores, BackdropCacheTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info)
                          { return info.param ? "SameFormatDrawable" : "FramebufferObject"; });
+
+// At thousands of aircraft the labels, markers and trails are read in runs on
+// several threads: read so in runs of three aircraft, the frame is the same to the
+// last bit.
+TEST_F(TrafficFrameTest, AircraftReadInRunsOnSeveralThreadsDrawTheSameFrame)
+{
+    OpenOverTraffic(CameraIni(LatLon{51.0, 0.0, 0}, 6371 + 1500));
+    ASSERT_TRUE(DrawFrames(1));
+    const FramePixels drawn = m_grab;
+    ASSERT_FALSE(drawn.depth.empty());
+    {
+        const RowRuns::ScopedRowsPerThread small(3);
+        if (RowRuns::Count(20) < 2)
+            GTEST_SKIP() << "one core: one run";
+        ASSERT_TRUE(DrawFrames(1));
+    }
+    EXPECT_EQ(CountDifferent(drawn, m_grab), 0u);
+}

@@ -1,0 +1,40 @@
+// RowRuns: a list's rows split into runs read by a few threads at once, for the frame's reads of thousands of aircraft.
+#pragma once
+#include <cstddef>
+#include <functional>
+
+// At thousands of aircraft, reading every record (its cells, its plan, its label
+// text) is most of a frame's work on the window's thread, and a loaded machine gives
+// that one thread a fraction of a core. The records do not change while a frame or
+// a check of the scene reads them (only the window's thread changes them, and it
+// waits here), so runs of rows can be read at once.
+//
+// work(first, end) is called for runs that cover [0, rows) once each, the first on
+// the calling thread, the others on threads of their own; it returns when all are
+// done. Below kRowsPerThread rows a run each, everything runs on the calling thread.
+// The work may only read what the other runs read, and write only its own rows'
+// results.
+class RowRuns
+{
+public:
+    static constexpr size_t kRowsPerThread = 1024;
+    static constexpr unsigned int kMostThreads = 4;
+
+    static void ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work);
+    // How many runs ForEach makes of so many rows.
+    static unsigned int Count(size_t rows);
+
+    // Runs of at least so many rows while it lives, for tests that show the runs at a
+    // few aircraft.
+    class ScopedRowsPerThread
+    {
+    public:
+        explicit ScopedRowsPerThread(size_t rows);
+        ~ScopedRowsPerThread();
+        ScopedRowsPerThread(const ScopedRowsPerThread&) = delete;
+        ScopedRowsPerThread& operator=(const ScopedRowsPerThread&) = delete;
+
+    private:
+        size_t m_before;
+    };
+};
