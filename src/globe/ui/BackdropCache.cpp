@@ -108,6 +108,14 @@ bool BackdropCache::EnsureBuffers(int width, int height)
         m_storage = Storage::FramebufferObject;
     else
         return false;
+    // Once for each way, so that the log tells what a slow globe copies through.
+    if (m_storage != m_loggedStorage)
+    {
+        m_loggedStorage = m_storage;
+        LogMessage(m_storage == Storage::SameFormatDrawable
+                       ? "Globe: the still globe is kept in an off-screen drawable of the window's format"
+                       : "Globe: the still globe is kept in framebuffer objects");
+    }
     m_width = width;
     m_height = height;
     return true;

@@ -99,6 +99,7 @@ private:
     bool m_restoredNow = false;
     bool m_allowDrawable = true;
     Storage m_storage = Storage::NotKept;
+    Storage m_loggedStorage = Storage::NotKept;
     Key m_key;
     // The off-screen drawable (an X id) and its display, when the copy is kept there.
     void* m_display = nullptr;
