@@ -9,20 +9,27 @@
 // a check of the scene reads them (only the window's thread changes them, and it
 // waits here), so runs of rows can be read at once.
 //
-// work(first, end) is called for runs that cover [0, rows) once each, the first on
-// the calling thread, the others on threads of their own; it returns when all are
-// done. Below kRowsPerThread rows a run each, everything runs on the calling thread.
-// The work may only read what the other runs read, and write only its own rows'
-// results.
+// work(first, end) is called once for each run of Runs(rows) runs that cover
+// [0, rows) in order. The calling thread and up to Threads(rows) - 1 helpers take
+// the runs in turn; on a loaded machine a helper that starts late finds them all
+// taken, so the caller never waits for a thread that has not run, only for runs
+// being read. Below kRowsPerThread rows a thread, everything runs on the calling
+// thread. The work may only read what the other runs read, and write only its own
+// rows' results. A run that throws reaches the caller after every run has ended.
 class RowRuns
 {
 public:
     static constexpr size_t kRowsPerThread = 1024;
     static constexpr unsigned int kMostThreads = 4;
+    // Runs per thread: smaller runs share the rows out more evenly among threads
+    // that get unequal shares of the processor.
+    static constexpr unsigned int kRunsPerThread = 4;
 
     static void ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work);
+    // How many threads ForEach reads so many rows on, the calling one included.
+    static unsigned int Threads(size_t rows);
     // How many runs ForEach makes of so many rows.
-    static unsigned int Count(size_t rows);
+    static size_t Runs(size_t rows);
 
     // Runs of at least so many rows while it lives, for tests that show the runs at a
     // few aircraft.

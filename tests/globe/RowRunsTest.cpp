@@ -1,4 +1,4 @@
-// Rows read in runs on several threads: every row once, in runs that cover the list in order, and a failure reaches the caller after every run has ended.
+// Rows read in runs on several threads: every row once, in runs that cover the list in order, on no more threads than allowed, and a failure reaches the caller after every run has ended.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,16 +39,21 @@ TEST(RowRunsTest, EveryRowIsReadOnceInRunsThatCoverTheListInOrder)
             continue;
         }
         std::sort(runs.begin(), runs.end());
-        ASSERT_EQ(runs.size(), RowRuns::Count(rows));
+        ASSERT_EQ(runs.size(), RowRuns::Runs(rows));
         EXPECT_EQ(runs.front().first, 0u);
         EXPECT_EQ(runs.back().second, rows);
         for (size_t i = 1; i < runs.size(); ++i)
             EXPECT_EQ(runs[i].first, runs[i - 1].second);
-        EXPECT_EQ(threads.size(), runs.size());
-        // Below a run's worth of rows a thread, one run; above, as many as the cores
-        // allow, up to the most.
+        // Below a thread's worth of rows, one run on the calling thread; above, as
+        // many threads as the cores allow, up to the most, each with a few runs to take.
         const size_t expected = std::clamp<size_t>(rows / k, 1, std::min<size_t>(RowRuns::kMostThreads, cores));
-        EXPECT_EQ(runs.size(), expected);
+        EXPECT_EQ(RowRuns::Threads(rows), expected);
+        EXPECT_EQ(runs.size(), expected == 1 ? 1 : expected * RowRuns::kRunsPerThread);
+        EXPECT_LE(threads.size(), expected);
+        if (expected == 1)
+        {
+            EXPECT_EQ(*threads.begin(), std::this_thread::get_id());
+        }
     }
 }
 
@@ -56,23 +61,24 @@ TEST(RowRunsTest, AFailedRunReachesTheCallerAfterEveryRunHasEnded)
 {
     const RowRuns::ScopedRowsPerThread small(10);
     const size_t rows = 40;
-    if (RowRuns::Count(rows) < 2)
+    if (RowRuns::Threads(rows) < 2)
         GTEST_SKIP() << "one core: one run";
-    // The calling thread's run fails at once while the others still read: the failure
-    // must wait for them, as they use what the caller holds.
-    std::atomic<int> ended{0};
-    for (const bool callerFails : {true, false})
+    // The first run fails at once, or the last, while the others still read: the
+    // failure must wait for them, as they use what the caller holds.
+    const size_t runs = RowRuns::Runs(rows);
+    std::atomic<size_t> ended{0};
+    for (const size_t failing : {size_t{0}, rows - 1})
     {
-        SCOPED_TRACE(callerFails);
+        SCOPED_TRACE(failing);
         ended = 0;
         EXPECT_THROW(RowRuns::ForEach(rows,
-                                      [&](size_t first, size_t) {
-                                          if ((first == 0) == callerFails)
+                                      [&](size_t first, size_t end) {
+                                          if (first <= failing && failing < end)
                                               throw std::runtime_error("a run failed");
-                                          std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(10));
                                           ++ended;
                                       }),
                      std::runtime_error);
-        EXPECT_EQ(ended.load(), callerFails ? static_cast<int>(RowRuns::Count(rows)) - 1 : 1);
+        EXPECT_EQ(ended.load(), runs - 1);
     }
 }

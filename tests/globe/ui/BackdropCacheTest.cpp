@@ -168,7 +168,7 @@ TEST_F(TrafficFrameTest, AircraftReadInRunsOnSeveralThreadsDrawTheSameFrame)
     ASSERT_FALSE(drawn.depth.empty());
     {
         const RowRuns::ScopedRowsPerThread small(3);
-        if (RowRuns::Count(20) < 2)
+        if (RowRuns::Threads(20) < 2)
             GTEST_SKIP() << "one core: one run";
         ASSERT_TRUE(DrawFrames(1));
     }
