@@ -210,13 +210,13 @@ bool BackdropCache::MakeFramebuffer(int width, int height)
     return true;
 }
 
-void BackdropCache::Copy(bool intoWindow, const Key& key)
+bool BackdropCache::Copy(bool intoWindow, const Key& key)
 {
     if (m_storage == Storage::FramebufferObject)
     {
         Blit(intoWindow ? m_framebuffer : 0, intoWindow ? 0 : m_framebuffer, intoWindow, key,
              GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return true;
     }
     // The off-screen drawable is made the one drawn to or read from for the copy
     // alone; the window's own drawables are current again afterwards.
@@ -224,13 +224,21 @@ void BackdropCache::Copy(bool intoWindow, const Key& key)
     GLXContext context = glXGetCurrentContext();
     const GLXDrawable draw = glXGetCurrentDrawable();
     const GLXDrawable read = glXGetCurrentReadDrawable();
-    if (intoWindow)
-        glXMakeContextCurrent(display, draw, m_drawable, context);
-    else
-        glXMakeContextCurrent(display, m_drawable, read, context);
-    // Both are default framebuffers, told apart by the drawables.
-    Blit(0, 0, intoWindow, key, m_drawableMask);
+    const bool switched = intoWindow ? glXMakeContextCurrent(display, draw, m_drawable, context)
+                                     : glXMakeContextCurrent(display, m_drawable, read, context);
+    // Both are default framebuffers, told apart by the drawables; without the switch
+    // the blit would copy the window onto itself.
+    if (switched)
+        Blit(0, 0, intoWindow, key, m_drawableMask);
     glXMakeContextCurrent(display, draw, read, context);
+    return switched;
+}
+
+void BackdropCache::DropDrawable()
+{
+    // The framebuffer objects are tried at the next frame's store.
+    m_allowDrawable = false;
+    Release();
 }
 
 void BackdropCache::Blit(unsigned int readFramebuffer, unsigned int drawFramebuffer, bool intoWindow, const Key& key,
@@ -260,7 +268,11 @@ bool BackdropCache::Restore(const Key& key)
 {
     if (!m_valid || !m_usable || !(key == m_key))
         return false;
-    Copy(true, key);
+    if (!Copy(true, key))
+    {
+        DropDrawable();
+        return false;
+    }
     ++m_restores;
     m_restoredNow = true;
     return true;
@@ -289,14 +301,16 @@ void BackdropCache::Store(const Key& key)
         if (before != GL_NO_ERROR)
             LogMessage(wxString::Format("OpenGL Warning: %s", reinterpret_cast<const char*>(gluErrorString(before))));
     }
-    Copy(false, key);
+    if (!Copy(false, key))
+    {
+        DropDrawable();
+        return;
+    }
     if (first && glGetError() != GL_NO_ERROR)
     {
         if (m_storage == Storage::SameFormatDrawable)
         {
-            // The framebuffer objects are tried at the next frame's store.
-            m_allowDrawable = false;
-            Release();
+            DropDrawable();
             return;
         }
         LogMessage("Globe: the framebuffer cannot be copied; the globe is drawn afresh every frame");

@@ -88,7 +88,10 @@ private:
     bool MakeDrawable(int width, int height);
     bool MakeFramebuffer(int width, int height);
     // Copies the viewport's backdrop out of the window (store) or back into it.
-    void Copy(bool intoWindow, const Key& key);
+    // False when the off-screen drawable could not be made current (nothing copied).
+    bool Copy(bool intoWindow, const Key& key);
+    // Gives up the off-screen drawable for framebuffer objects.
+    void DropDrawable();
     // The cache holds the viewport from its corner; the window holds it in place.
     void Blit(unsigned int readFramebuffer, unsigned int drawFramebuffer, bool intoWindow, const Key& key,
               unsigned int mask);
