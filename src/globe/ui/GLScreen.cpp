@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "config/GlobalConfig.h"
@@ -152,11 +153,19 @@ void GLScreen::RequestFrame()
 void GLScreen::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    const bool lookedAtTraffic = std::exchange(m_lookedAtTraffic, false);
     // Dialogs opened inside a frame deliver idle events of their own: no frame starts
     // inside another. No idle event asks for more: the loop sleeps until the next
     // event (input, a tick, the pace timer).
     if (m_inFrame > 0 || !m_pacer.IsPending() || !CanDraw())
         return;
+    // At thousands of aircraft the look and the frame each take a while, longer still
+    // on a loaded machine: input that came during the look is answered between them.
+    if (lookedAtTraffic)
+    {
+        ScheduleFrame(1);
+        return;
+    }
     if (!ScheduleFrame())
         Render();
     // Asked for again while that frame was drawn (a held turn, a dialog's nested
@@ -223,6 +232,7 @@ void GLScreen::SceneMayHaveChanged(bool listsMayHaveChanged)
         traffic.Add(static_cast<uint64_t>(0x6E6574)); // between the lists
         if (m_session && m_session->m_networkList)
             traffic.AddTraffic(*m_session->m_networkList, now, hideTimeout);
+        m_lookedAtTraffic = true;
         if (traffic.Value() != m_trafficFingerprint)
         {
             m_trafficFingerprint = traffic.Value();

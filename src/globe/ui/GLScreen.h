@@ -60,6 +60,7 @@ public:
     // the settings it draws with, or its camera, differ from the last frame's, and,
     // when the tick may have changed the aircraft lists (a fast or refresh cycle ran),
     // when the aircraft differ from the last ones seen. Nothing changed: no frame.
+    // A frame after a look at the aircraft waits for the event loop's next turn.
     void SceneMayHaveChanged(bool listsMayHaveChanged);
     // Frames drawn since the view was made.
     long FramesDrawn() const { return m_framesDrawn; }
@@ -193,6 +194,7 @@ private:
     bool m_frameDrawn = false;          // a whole frame has been drawn and swapped
     long m_framesDrawn = 0;
     int m_inFrame = 0;
+    bool m_lookedAtTraffic = false; // since the last idle event
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -475,6 +475,54 @@ TEST_F(GLScreenTest, AChangeOfWhatTheGlobeShowsBringsOneFrameAndNoChangeNone)
     EXPECT_GE(m_frames - before, 1);
 }
 
+TEST_F(GLScreenTest, AFrameAfterALookAtTheAircraftWaitsForTheLoopsNextTurn)
+{
+    // The look digests every aircraft and the frame draws them: at thousands of
+    // aircraft each takes a while, so input waiting since the look began is taken
+    // between the two. A change of the settings alone costs no look.
+    StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
+    StartSession();
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    zrAircraftList& live = *m_session->m_aircraftList;
+    const int64_t now = Clock::Now();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool lookedAtAircraft;
+    };
+    double latitude = 50.0;
+    const Case cases[] = {
+        {"an aircraft moved, seen after a cycle",
+         [&] {
+             if (live.GetCount() == 0)
+                 TestAircraft(AddPositionedAircraft(live, 0x3C6444, latitude, 8.5), live.GetColumns())
+                     .Time(colLastUpdated, now);
+             TestAircraft(live.Item(0), live.GetColumns()).Position(latitude += 0.1, 8.5);
+             m_view->SceneMayHaveChanged(true);
+         },
+         true},
+        {"the labels toggled, seen after a tick",
+         [&] {
+             g_globalConfig->LabelsOn = !g_globalConfig->LabelsOn;
+             m_view->SceneMayHaveChanged(false);
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RunEventsFor(150); // past the pace of the last frame
+        const int before = m_frames;
+        c.change();
+        wxTheApp->ProcessIdle(); // the idle events of the look's own turn
+        EXPECT_EQ(m_frames - before, c.lookedAtAircraft ? 0 : 1);
+        RunEventsFor(150);
+        EXPECT_EQ(m_frames - before, 1);
+    }
+}
+
 TEST_F(GLScreenTest, ADragDrawsAtMostThirtyFramesASecondAndAHeldTurnKeepsTurning)
 {
     StartConfig(CameraIni(LatLon{20, 10, 0}, 12000));
