@@ -210,7 +210,7 @@ void HeartbeatSchedule::RunFastCycle()
         m_session.SendFeedLine(line);
 
     m_fastTicks = 0;
-    m_session.PollReceiver();
+    m_session.PollReceiver(HeartbeatSession::PollBound::BesideUpkeep);
 
     m_session.MaintainLiveList();
     m_session.MaintainNetworkList();
@@ -243,7 +243,7 @@ void HeartbeatSchedule::HandOnMessagesLeft()
     if (!m_session.MessagesLeft())
         return;
     ScopeCount exclusive(m_exclusive);
-    m_session.PollReceiver();
+    m_session.PollReceiver(HeartbeatSession::PollBound::WholeTick);
 }
 
 void HeartbeatSchedule::SaveAircraftLeft()

@@ -17,8 +17,17 @@ public:
     // Reconnects when a poll found the receiver gone.
     virtual void ReconnectReceiver() = 0;
     // One poll of the reader inside one SQL transaction, bounded in time so that the
-    // window keeps answering.
-    virtual void PollReceiver() = 0;
+    // window keeps answering. The fast cycle's poll shares its tick with the lists'
+    // upkeep, the grids and the panes, which at thousands of aircraft take about as
+    // long again: it is bounded at half the time, and the next ticks take in what it
+    // leaves.
+    enum class PollBound
+    {
+        WholeTick,
+        BesideUpkeep,
+    };
+    virtual void PollReceiver(PollBound bound) = 0;
+    void PollReceiver() { PollReceiver(PollBound::WholeTick); }
     // Whether the last poll stopped at its bound with messages still queued. The
     // heartbeat then polls again at the next tick instead of the next fast cycle, so
     // that intake follows a busy receiver whenever the window's thread has time.

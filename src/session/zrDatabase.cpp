@@ -172,7 +172,7 @@ void zrDatabase::ConnectReceiver(wxWindow* parent)
     m_aircraftList->InsertSession();
 }
 
-void zrDatabase::PollReceiver()
+void zrDatabase::PollReceiver(PollBound bound)
 {
     // A tick that arrives during the yields of a connection, or inside a poll
     // (a message box opened by a consumer), must not poll again.
@@ -192,7 +192,8 @@ void zrDatabase::PollReceiver()
     }
     else
         m_receiverAway.EndRun();
-    const auto deadline = std::chrono::steady_clock::now() + m_pollBudget;
+    const auto deadline =
+        std::chrono::steady_clock::now() + (bound == PollBound::BesideUpkeep ? m_pollBudget / 2 : m_pollBudget);
     int handed = 0;
     do
     {

@@ -43,7 +43,8 @@ public:
     // handler and inserts the session row.
     void ConnectReceiver(wxWindow* parent);
     // One poll of the reader inside one SQL transaction.
-    void PollReceiver() override;
+    using HeartbeatSession::PollReceiver;
+    void PollReceiver(PollBound bound) override;
     bool MessagesLeft() const override { return m_messagesLeft; }
     void ReadReceiver() override;
     // Reconnects when a poll found the receiver gone.

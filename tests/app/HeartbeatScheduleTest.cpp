@@ -112,8 +112,11 @@ public:
     // The next this many polls each stop at their bound with messages left.
     int m_pollsLeavingMessages = 0;
     bool m_messagesLeft = false;
-    void PollReceiver() override
+    // The bound each poll was asked for, in order.
+    std::vector<PollBound> m_pollBounds;
+    void PollReceiver(PollBound bound) override
     {
+        m_pollBounds.push_back(bound);
         m_messagesLeft = m_pollsLeavingMessages > 0;
         if (m_messagesLeft)
             --m_pollsLeavingMessages;
@@ -742,6 +745,13 @@ TEST_F(HeartbeatScheduleTest, MessagesLeftByAPollAreHandedOnAtTheNextTicksUntilN
     RunTo(40);
     EXPECT_EQ(nested, 3);
     EXPECT_EQ(m_actions.Ticks("PollReceiver"), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 27, 33, 39}));
+    // The fast cycles' polls leave half their tick to the lists' upkeep, the grids and
+    // the panes; a catch-up tick has nothing else to do.
+    using Bound = HeartbeatSession::PollBound;
+    const Bound beside = Bound::BesideUpkeep;
+    const Bound whole = Bound::WholeTick;
+    EXPECT_EQ(m_actions.m_pollBounds, (std::vector<Bound>{beside, whole, whole, whole, whole, whole, beside, whole, whole,
+                                                          beside, beside, beside, beside}));
     // The fast cycle keeps its ticks and its steps.
     EXPECT_EQ(m_actions.Ticks("ReconnectReceiver"), Every(9, 6, 40));
     EXPECT_EQ(m_actions.Ticks("MaintainLiveList"), Every(9, 6, 40));

@@ -76,3 +76,25 @@ TEST_F(PollReceiverBounds, APollStopsHandingOnWhenItsTimeIsUpAndTheNextGoesOn)
     EXPECT_FALSE(reader->MoreMessages());
     EXPECT_FALSE(m_session->MessagesLeft());
 }
+
+TEST_F(PollReceiverBounds, TheFastCyclesPollStopsAtHalfTheTimeOfAWholeTicksPoll)
+{
+    // Messages enough for either bound. The times are lower bounds set by the poll's
+    // own deadline; the one upper bound has half the time to spare.
+    m_session = std::make_unique<zrDatabase>(0);
+    m_session->SetPollBudgetForTests(std::chrono::milliseconds(600));
+    auto* reader = new SlowReader(100000);
+    m_session->m_reader = reader;
+    using Bound = HeartbeatSession::PollBound;
+    auto timePoll = [this](Bound bound) {
+        const auto start = std::chrono::steady_clock::now();
+        m_session->PollReceiver(bound);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    const auto beside = timePoll(Bound::BesideUpkeep);
+    EXPECT_GE(beside.count(), 300);
+    EXPECT_LT(beside.count(), 600);
+    EXPECT_TRUE(m_session->MessagesLeft());
+    EXPECT_GE(timePoll(Bound::WholeTick).count(), 600);
+    EXPECT_TRUE(m_session->MessagesLeft());
+}
