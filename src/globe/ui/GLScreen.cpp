@@ -155,22 +155,38 @@ void GLScreen::OnIdle(wxIdleEvent& event)
     event.Skip();
     const bool lookedAtTraffic = std::exchange(m_lookedAtTraffic, false);
     // Dialogs opened inside a frame deliver idle events of their own: no frame starts
-    // inside another. No idle event asks for more: the loop sleeps until the next
-    // event (input, a tick, the pace timer).
-    if (m_inFrame > 0 || !m_pacer.IsPending() || !CanDraw())
+    // inside another, nor goes on there. No idle event asks for more: the loop sleeps
+    // until the next event (input, a tick, the pace timer).
+    if (m_inFrame > 0)
         return;
     // At thousands of aircraft the look and the frame each take a while, longer still
-    // on a loaded machine: input that came during the look is answered between them.
-    if (lookedAtTraffic)
+    // on a loaded machine: input that came during the look is answered before the
+    // frame begins or goes on.
+    if (m_frameInHand)
     {
-        ScheduleFrame(1);
-        return;
+        if (lookedAtTraffic)
+        {
+            m_paceTimer.StartOnce(1);
+            return;
+        }
+        DrawFrameTurn();
     }
-    if (!ScheduleFrame())
-        Render();
+    else
+    {
+        if (!m_pacer.IsPending() || !CanDraw())
+            return;
+        if (lookedAtTraffic)
+        {
+            ScheduleFrame(1);
+            return;
+        }
+        if (ScheduleFrame())
+            return;
+        DrawFrameTurn();
+    }
     // Asked for again while that frame was drawn (a held turn, a dialog's nested
     // loop): a wake-up from inside an idle event is lost, so the timer brings it.
-    if (m_pacer.IsPending())
+    if (!m_frameInHand && m_pacer.IsPending())
         ScheduleFrame(1);
 }
 
@@ -272,7 +288,27 @@ bool GLScreen::Render()
     return true;
 }
 
+struct GLScreen::FrameInHand
+{
+    FrameInHand(GlobeFrameContext context, int width, int height)
+        : frame(std::move(context)), projection(width, height)
+    {
+        frame.m_projection = &projection;
+    }
+    GlobeFrameContext frame;
+    const GlobeProjection projection;
+    size_t nextLayer = 0;
+};
+
 void GLScreen::DrawFrame(bool applyInput)
+{
+    FinishFrameInHand();
+    BeginFrame(applyInput);
+    DrawLayers(std::nullopt);
+    EndFrame();
+}
+
+void GLScreen::BeginFrame(bool applyInput)
 {
     GlobeFrameContext frame = MakeFrameContext();
     if (!applyInput)
@@ -297,10 +333,9 @@ void GLScreen::DrawFrame(bool applyInput)
     const int width = static_cast<int>(std::lround(client.x * scale));
     const int height = static_cast<int>(std::lround(client.y * scale));
     glViewport(0, 0, width, height);
-    const GlobeProjection projection(width, height);
-    frame.m_projection = &projection;
     frame.m_pixelScale = scale;
-    projection.LoadPerspective();
+    m_frameInHand = std::make_unique<FrameInHand>(std::move(frame), width, height);
+    m_frameInHand->projection.LoadPerspective();
     glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
@@ -310,9 +345,32 @@ void GLScreen::DrawFrame(bool applyInput)
     glLoadIdentity();
     PublishCamera();
     ApplyCameraTransform();
-    m_layers.Update(frame);
+    m_layers.Update(m_frameInHand->frame);
     glColor3f(1.0f, 1.0f, 1.0f);
-    m_layers.Draw(frame);
+}
+
+bool GLScreen::DrawLayers(std::optional<std::chrono::steady_clock::time_point> until)
+{
+    FrameInHand& hand = *m_frameInHand;
+    // The lists as they are now: a turn of the loop between two layers may have
+    // changed them.
+    hand.frame.m_session = m_session;
+    hand.frame.m_aircraftList = m_session ? m_session->m_aircraftList : nullptr;
+    hand.frame.m_networkList = m_session ? m_session->m_networkList : nullptr;
+    // By index: a layer may add another while it draws, which then draws too. Each
+    // turn draws at least one layer.
+    for (bool first = true; hand.nextLayer < m_layers.Count(); first = false)
+    {
+        if (until && !first && std::chrono::steady_clock::now() >= *until)
+            return false;
+        m_layers.At(hand.nextLayer++).Draw(hand.frame);
+    }
+    return true;
+}
+
+void GLScreen::EndFrame()
+{
+    const GlobeFrameContext& frame = m_frameInHand->frame;
     // Label texts held for a layer that did not take them are put over the view last.
     if (m_labels->HoldsPicture() && frame.m_projection)
     {
@@ -323,6 +381,7 @@ void GLScreen::DrawFrame(bool applyInput)
     }
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+    m_frameInHand.reset();
 
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
@@ -336,6 +395,36 @@ void GLScreen::DrawFrame(bool applyInput)
     // A rotate drag held away from where it started keeps turning the view.
     if (m_rotating && (m_rotateX != m_rotatePressX || m_rotateY != m_rotatePressY))
         RequestFrame();
+}
+
+void GLScreen::DrawFrameTurn()
+{
+    if (!MakeCurrent())
+        return;
+    ScopeCount inFrame(m_inFrame);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTurnMs);
+    const bool whole = !m_initialised;
+    if (!m_frameInHand)
+        BeginFrame(true);
+    if (!DrawLayers(whole ? std::nullopt : std::make_optional(until)))
+    {
+        // The rest at the loop's next turn, after the input and ticks come meanwhile.
+        m_paceTimer.StartOnce(1);
+        return;
+    }
+    EndFrame();
+    glFlush();
+    SwapBuffers();
+}
+
+void GLScreen::FinishFrameInHand()
+{
+    if (!m_frameInHand)
+        return;
+    DrawLayers(std::nullopt);
+    EndFrame();
+    glFlush();
+    SwapBuffers();
 }
 
 void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)

@@ -4,7 +4,9 @@
 #include <wx/image.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "globe/FramePacing.h"
 #include "globe/GlobeFrameContext.h"
@@ -50,7 +52,8 @@ public:
     // minimised or hidden).
     wxImage TakeScreenshot();
     // Draws one frame now and shows it; false when nothing was drawn (the canvas is not
-    // shown, or a frame is already under way).
+    // shown, or a frame is already under way). A frame begun by an idle event and not
+    // yet ended is ended and shown first.
     bool Render();
 
     // Asks for a frame: drawn from the next idle event, no sooner than a thirtieth of
@@ -64,6 +67,11 @@ public:
     void SceneMayHaveChanged(bool listsMayHaveChanged);
     // Frames drawn since the view was made.
     long FramesDrawn() const { return m_framesDrawn; }
+    // A frame drawn from idle events goes on over several turns of the event loop
+    // when its layers take longer than this (thousands of aircraft, a loaded
+    // machine): between two layers, the loop answers input and runs the heartbeat.
+    // The first frame, which sets everything up, is drawn whole.
+    static constexpr int kTurnMs = 25;
 
     // The model point under a window pixel, from the depth drawn so far in this frame;
     // the origin for a pixel outside the limits.
@@ -161,6 +169,17 @@ private:
     // Draws a whole frame into the back buffer; the caller swaps or reads it. Without
     // input the pending clicks, drags and menu commands wait for the next frame.
     void DrawFrame(bool applyInput);
+    // The frame's steps: its start (the camera, the clear, the layers' updates), the
+    // layers in turn until the time given (all of them without one; true once every
+    // layer has drawn), and its end (the labels held last, the counts).
+    void BeginFrame(bool applyInput);
+    bool DrawLayers(std::optional<std::chrono::steady_clock::time_point> until);
+    void EndFrame();
+    // A frame from an idle event: begun, or taken on where the last turn left it, for
+    // about kTurnMs, then shown once every layer has drawn.
+    void DrawFrameTurn();
+    // Ends and shows the frame in hand, if there is one.
+    void FinishFrameInHand();
     // The viewport's pixels per window pixel (2 on a display scaled by two).
     double ViewportScale() const;
     // The fingerprint of what the view draws with besides the aircraft: the settings
@@ -195,6 +214,8 @@ private:
     long m_framesDrawn = 0;
     int m_inFrame = 0;
     bool m_lookedAtTraffic = false; // since the last idle event
+    struct FrameInHand;
+    std::unique_ptr<FrameInHand> m_frameInHand; // begun, not yet ended
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -12,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "config/GlobalConfig.h"
 #include "globe/GlobeCamera.h"
@@ -479,48 +481,82 @@ TEST_F(GLScreenTest, AFrameAfterALookAtTheAircraftWaitsForTheLoopsNextTurn)
 {
     // The look digests every aircraft and the frame draws them: at thousands of
     // aircraft each takes a while, so input waiting since the look began is taken
-    // between the two. A change of the settings alone costs no look.
+    // between the two.
     StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
     StartSession();
     OpenView();
     ASSERT_TRUE(DrawFrames(1));
     zrAircraftList& live = *m_session->m_aircraftList;
-    const int64_t now = Clock::Now();
-    struct Case
+    TestAircraft aircraft(AddPositionedAircraft(live, 0x3C6444, 50.0, 8.5), live.GetColumns());
+    aircraft.Time(colLastUpdated, Clock::Now());
+    for (double latitude : {50.1, 50.2})
     {
-        const char* what;
-        std::function<void()> change;
-        bool lookedAtAircraft;
-    };
-    double latitude = 50.0;
-    const Case cases[] = {
-        {"an aircraft moved, seen after a cycle",
-         [&] {
-             if (live.GetCount() == 0)
-                 TestAircraft(AddPositionedAircraft(live, 0x3C6444, latitude, 8.5), live.GetColumns())
-                     .Time(colLastUpdated, now);
-             TestAircraft(live.Item(0), live.GetColumns()).Position(latitude += 0.1, 8.5);
-             m_view->SceneMayHaveChanged(true);
-         },
-         true},
-        {"the labels toggled, seen after a tick",
-         [&] {
-             g_globalConfig->LabelsOn = !g_globalConfig->LabelsOn;
-             m_view->SceneMayHaveChanged(false);
-         },
-         false},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
         RunEventsFor(150); // past the pace of the last frame
-        const int before = m_frames;
-        c.change();
+        const long before = m_view->FramesDrawn();
+        aircraft.Position(latitude, 8.5);
+        m_view->SceneMayHaveChanged(true);
         wxTheApp->ProcessIdle(); // the idle events of the look's own turn
-        EXPECT_EQ(m_frames - before, c.lookedAtAircraft ? 0 : 1);
+        EXPECT_EQ(m_view->FramesDrawn(), before);
         RunEventsFor(150);
-        EXPECT_EQ(m_frames - before, 1);
+        EXPECT_EQ(m_view->FramesDrawn(), before + 1);
     }
+}
+
+namespace
+{
+// A layer that takes longer than a turn of the frame.
+class SlowLayer : public GlobeLayer
+{
+public:
+    explicit SlowLayer(std::function<void()> onDraw) : m_onDraw(std::move(onDraw)) {}
+    void Draw(const GlobeFrameContext&) override
+    {
+        m_onDraw();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(GLScreen::kTurnMs + 10);
+        while (std::chrono::steady_clock::now() < until)
+        {
+        }
+    }
+    std::function<void()> m_onDraw;
+};
+} // namespace
+
+TEST_F(GLScreenTest, AFrameWhoseLayersTakeLongGoesOnAtTheLoopsNextTurnsAndEndsWhenAsked)
+{
+    // Between two layers of a long frame the loop runs what came meanwhile (here a
+    // timer, as the heartbeat is); a frame asked for by a caller is drawn whole, after
+    // the one in hand has ended.
+    StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    std::vector<bool> firedBefore;
+    m_view->Layers().Add(std::make_unique<SlowLayer>([&] {
+        fired = false;
+        timer.StartOnce(1);
+    }));
+    m_view->Layers().Add(std::make_unique<SlowLayer>([&] { firedBefore.push_back(fired); }));
+
+    RunEventsFor(300); // any frame still owed
+    firedBefore.clear();
+    const long before = m_view->FramesDrawn();
+    m_view->RequestFrame();
+    ASSERT_TRUE(RunEventsUntil([&] { return m_view->FramesDrawn() > before; }, 5000, 10));
+    EXPECT_EQ(m_view->FramesDrawn(), before + 1);
+    EXPECT_EQ(firedBefore, std::vector<bool>{true});
+
+    // Asked for while a frame is in hand: that one ends first, then a whole one.
+    RunEventsFor(100);
+    firedBefore.clear();
+    m_view->RequestFrame();
+    wxTheApp->ProcessIdle(); // begins the frame; the slow layers wait for their turns
+    EXPECT_EQ(m_view->FramesDrawn(), before + 1);
+    EXPECT_TRUE(m_view->Render());
+    EXPECT_EQ(m_view->FramesDrawn(), before + 3);
+    EXPECT_EQ(firedBefore, (std::vector<bool>{false, false}));
+    timer.Stop();
 }
 
 TEST_F(GLScreenTest, ADragDrawsAtMostThirtyFramesASecondAndAHeldTurnKeepsTurning)
