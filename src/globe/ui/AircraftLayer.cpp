@@ -26,12 +26,25 @@ constexpr double kDistanceLineStep = 20.0;
 
 } // namespace
 
-void AircraftLayer::Draw(const GlobeFrameContext& frame)
+void AircraftLayer::Read(const GlobeFrameContext& frame)
 {
     glPushMatrix();
     if (frame.m_projection)
         frame.m_projection->LoadPerspective();
     m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
+    ReadAircraft(frame);
+    m_read = true;
+    glPopMatrix();
+}
+
+void AircraftLayer::Draw(const GlobeFrameContext& frame)
+{
+    if (!m_read)
+        Read(frame);
+    m_read = false;
+    glPushMatrix();
+    if (frame.m_projection)
+        frame.m_projection->LoadPerspective();
     m_labels = frame.m_labels;
     m_projection = frame.m_projection;
     DrawAircraft(frame);
@@ -70,9 +83,32 @@ void AircraftLayer::DrawHeldLabels()
     glPopMatrix();
 }
 
+void AircraftLayer::ReadAircraft(const GlobeLayerContext& context)
+{
+    m_batch.Clear();
+    m_hasView = context.m_globe && context.m_camera;
+    if (!m_hasView)
+        return;
+    const GlMatrices matrices = GlMatrices::Current();
+    m_screen = matrices.Screen();
+    m_eye = EyeOfModelView(matrices.modelview);
+    m_viewportWidth = matrices.viewport[2];
+    m_viewportHeight = matrices.viewport[3];
+    // Nothing on or above the globe (up to 30 km) comes nearer the eye than this.
+    const double nearest = context.m_camera->m_distance - context.m_globe->m_radius - 30.0;
+    m_pixelsPerKilometre = nearest > 1.0 ? matrices.viewport[3] / 2.0 * matrices.projection[5] / nearest : 0.0;
+
+    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
+    if (zrAircraftList* live = context.m_aircraftList)
+        DrawList(*live, context, settings, settings.trails);
+    if (zrNetworkList* network = context.m_networkList)
+        DrawList(*network, context, settings, settings.networkTrails);
+    m_trails.EndFrame();
+}
+
 void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
 {
-    if (!context.m_globe || !context.m_camera)
+    if (!m_hasView || !context.m_globe)
     {
         m_picture.Begin(m_picture.Width(), m_picture.Height()); // nothing over the view
         return;
@@ -83,22 +119,9 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(static_cast<float>(2.0 * m_pixelScale));
 
-    const GlMatrices matrices = GlMatrices::Current();
-    m_screen = matrices.Screen();
-    // Nothing on or above the globe (up to 30 km) comes nearer the eye than this.
-    const double nearest = context.m_camera->m_distance - context.m_globe->m_radius - 30.0;
-    m_pixelsPerKilometre = nearest > 1.0 ? matrices.viewport[3] / 2.0 * matrices.projection[5] / nearest : 0.0;
-
-    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
-    m_batch.Clear();
-    if (zrAircraftList* live = context.m_aircraftList)
-        DrawList(*live, context, settings, settings.trails);
-    if (zrNetworkList* network = context.m_networkList)
-        DrawList(*network, context, settings, settings.networkTrails);
-    m_trails.EndFrame();
     // Into the texts' picture when nothing of the layer's own goes between the two.
     OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
-                               ? m_labels->HeldPicture(matrices.viewport[2], matrices.viewport[3])
+                               ? m_labels->HeldPicture(m_viewportWidth, m_viewportHeight)
                                : nullptr;
     m_drewIntoTexts = texts != nullptr;
     if (texts)
@@ -106,7 +129,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     else
     {
         DrawHeldLabels();
-        m_picture.Begin(matrices.viewport[2], matrices.viewport[3]);
+        m_picture.Begin(m_viewportWidth, m_viewportHeight);
     }
     if (!m_linesOnProcessor)
     {
@@ -114,7 +137,7 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
         return;
     }
     m_batch.DrawCubes();
-    m_lines.SetView(m_screen, EyeOfModelView(matrices.modelview), context.m_globe->m_radius);
+    m_lines.SetView(m_screen, m_eye, context.m_globe->m_radius);
     m_batch.DrawInto(m_lines, 2.0 * m_pixelScale);
     m_picture.Finish();
 }

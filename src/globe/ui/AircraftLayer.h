@@ -31,12 +31,13 @@ class zrAircraftRecordList;
 class AircraftLayer : public GlobeLayer
 {
 public:
-    // Loads the frame's perspective afresh, then DrawAircraft.
+    // Reads every aircraft of the frame into its batch, with the frame's perspective
+    // loaded afresh, ahead of Draw: a frame drawn over several turns of the event loop
+    // can read them in one turn and draw them in the next.
+    void Read(const GlobeFrameContext& frame);
+    // Reads the aircraft, unless Read did for this frame, then draws them with the
+    // frame's perspective loaded afresh.
     void Draw(const GlobeFrameContext& frame) override;
-
-    // The live list first, with the trail toggle "Trails", then the network list with
-    // "m_networkTrails".
-    void DrawAircraft(const GlobeLayerContext& context);
 
     // Trail points closer together on the screen than this (pixels) are merged: the
     // lines are 2 pixels wide, and a strip through points 2 pixels apart looks as one
@@ -57,6 +58,11 @@ private:
         std::optional<AircraftPlan> plan;
     };
 
+    // The live list first, with the trail toggle "Trails", then the network list with
+    // "m_networkTrails", into the frame's batch; with the view they are drawn in.
+    void ReadAircraft(const GlobeLayerContext& context);
+    // Draws the batch read.
+    void DrawAircraft(const GlobeLayerContext& context);
     // Reads every aircraft of the list (at thousands of them, in runs on several
     // threads), then adds each one planned, in the list's order, to the frame's batch.
     void DrawList(const zrAircraftRecordList& list, const GlobeLayerContext& context,
@@ -82,8 +88,14 @@ private:
     // The trails' strips as far as the last frame built them: a still camera works
     // out only the points added since.
     TrailStripCache m_trails;
-    // This frame's projection, for merging trail points.
+    // What Read found for this frame's Draw.
+    bool m_read = false;
+    bool m_hasView = false; // a globe and a camera to draw them with
+    // This frame's projection, for merging trail points and drawing the lines.
     ScreenTransform m_screen;
+    GlobePoint m_eye;
+    int m_viewportWidth = 0;
+    int m_viewportHeight = 0;
     double m_pixelsPerKilometre = 0; // at the nearest the globe comes, in the middle of the view
     // Viewport pixels per window pixel: the point markers and the line width are sizes
     // in window pixels.

@@ -40,6 +40,12 @@ void RegisterGlobeLayers(GlobeLayerStack& layers)
     layers.Add(std::make_unique<OutlineLayer>());
     // After everything the labels are tested against, before the aircraft that cover them.
     layers.Add(std::make_unique<LabelLayer>());
-    layers.Add(std::make_unique<AircraftLayer>());
+    // The aircraft are read, then drawn: at thousands of them each takes a while, and a
+    // frame drawn over several turns of the event loop may part the two.
+    auto aircraft = std::make_unique<AircraftLayer>();
+    AircraftLayer& aircraftLayer = *aircraft;
+    layers.Add(std::make_unique<GlobeFrameStep>(
+        [&aircraftLayer](const GlobeFrameContext& frame) { aircraftLayer.Read(frame); }));
+    layers.Add(std::move(aircraft));
     layers.Add(std::make_unique<CompassLayer>(), GlobeSetUpOrder::First);
 }
