@@ -31,8 +31,9 @@ const char* const kSocketLostText = "zrDatabaseServerBackEnd: Socket Lost";
 // reads takes some at least that often.
 constexpr int64_t kEquallyIdleMs = 1000;
 
-// Once this much queue memory has been freed, it is handed back to the system:
-// the allocator would otherwise keep what a crowd of stalled clients held.
+// Once this much queue memory of clients that went has been freed, it is handed back
+// to the system: the allocator would otherwise keep what a crowd of stalled clients
+// held.
 constexpr size_t kGiveBackAfterFreedBytes = 1024 * 1024;
 
 int64_t NowMs()
@@ -399,11 +400,11 @@ void zrDatabaseServerBackEnd::Flush(ClientEntry& client, int64_t now)
     {
         client.queue.clear();
         client.queueOffset = 0;
+        // Not counted for the give-back below: the next batch of a client that keeps
+        // up takes the same memory again, and giving memory back walks the whole heap
+        // (tens of milliseconds on the window's thread at thousands of aircraft).
         if (client.queue.capacity() > kKeptQueueCapacity)
-        {
-            m_freedQueueBytes += client.queue.capacity();
             std::string().swap(client.queue);
-        }
     }
     else if (client.queueOffset > kMaxQueuedBytes / 2)
     {
@@ -440,5 +441,6 @@ void zrDatabaseServerBackEnd::RemoveLostClients()
     {
         malloc_trim(0);
         m_freedQueueBytes = 0;
+        ++m_heapGiveBacks;
     }
 }

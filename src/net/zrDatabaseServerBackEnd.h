@@ -76,6 +76,8 @@ public:
     size_t GetClientLimit() const { return m_clientLimit; }
     // Bytes waiting for all clients together.
     size_t GetQueuedBytes() const { return m_queuedBytes; }
+    // How often the queue memory of clients gone was handed back to the system.
+    size_t GetHeapGiveBacks() const { return m_heapGiveBacks; }
 
     // Client bytes as log text: printable ASCII as it is, everything else escaped.
     static std::string EscapeForLog(const char* bytes, size_t count);
@@ -120,7 +122,8 @@ private:
     size_t m_clientLimit = kMaxClients;
     std::vector<ClientEntry> m_clients; // in the order they connected
     size_t m_queuedBytes = 0;           // Pending() of every client together
-    size_t m_freedQueueBytes = 0;       // queue memory freed since it was last given back
+    size_t m_freedQueueBytes = 0;       // queue memory of clients gone since it was last given back
+    size_t m_heapGiveBacks = 0;
     FeedClientLogAllowance m_logAllowance{kLoggedClientBytesPerMinute};
     FeedClientLogAllowance m_refusalLogAllowance{kLoggedRefusalBytesPerMinute};
     // A run of refusals lasts while every Service() refuses someone; the first

@@ -509,6 +509,33 @@ TEST_F(FeedServerTest, QueuesOfAllClientsTogetherAreBoundedAndFreedWhenClientsGo
     clients.clear();
     ASSERT_TRUE(RepeatUntil([&] { m_server->Service(); }, [&] { return m_server->GetClientCount() == 0; }));
     EXPECT_EQ(m_server->GetQueuedBytes(), 0u);
+    // Their queues' memory went back to the system.
+    EXPECT_GE(m_server->GetHeapGiveBacks(), 1u);
+}
+
+TEST_F(FeedServerTest, AClientThatKeepsUpWithLargeBatchesLeavesTheHeapAlone)
+{
+    // A busy receiver's fast cycle queues some hundred kilobytes at a time; a client
+    // that reads them all frees and takes that memory again every cycle. Giving it
+    // back to the system each time would walk the whole heap on the window's thread.
+    auto reader = Connect();
+    size_t queued = 0;
+    int n = 0;
+    for (int cycle = 0; cycle < 40; ++cycle)
+    {
+        for (int line = 0; line < 1000; ++line)
+            m_server->SendToAll(FeedLine(n++));
+        queued += m_server->GetQueuedBytes();
+        ASSERT_TRUE(RepeatUntil(
+            [&] {
+                m_server->Service();
+                reader->Drain();
+            },
+            [&] { return m_server->GetQueuedBytes() == 0; }));
+    }
+    ASSERT_GT(queued, 40 * zrDatabaseServerBackEnd::kKeptQueueCapacity); // each batch beyond what is kept
+    EXPECT_EQ(m_server->GetClientCount(), 1u);
+    EXPECT_EQ(m_server->GetHeapGiveBacks(), 0u);
 }
 
 TEST(FeedServerPortTest, PortInUseIsLoggedAndTheSessionGoesOn)
