@@ -28,8 +28,20 @@ void GlobeLayerStack::Update(const GlobeFrameContext& frame)
 
 void GlobeLayerStack::Draw(const GlobeFrameContext& frame)
 {
-    for (size_t i = 0; i < m_drawing.size(); ++i)
-        m_drawing[i]->Draw(frame);
+    size_t next = 0;
+    DrawOn(next, frame, std::nullopt);
+}
+
+bool GlobeLayerStack::DrawOn(size_t& next, const GlobeFrameContext& frame,
+                             std::optional<std::chrono::steady_clock::time_point> until)
+{
+    for (bool first = true; next < m_drawing.size(); first = false)
+    {
+        if (until && !first && std::chrono::steady_clock::now() >= *until)
+            return false;
+        m_drawing[next++]->Draw(frame);
+    }
+    return true;
 }
 
 void GlobeLayerStack::Clear()

@@ -1,7 +1,9 @@
 // GlobeLayerStack: the globe's layers in drawing order, registered once, set up, updated and drawn by one loop each.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "globe/GlobeLayer.h"
@@ -25,6 +27,11 @@ public:
     void SetUp(const GlobeFrameContext& frame);
     void Update(const GlobeFrameContext& frame);
     void Draw(const GlobeFrameContext& frame);
+    // Draws the layers from `next` on, at least one, until the time given has passed
+    // (all of them without a time); `next` is left where the next call goes on, for a
+    // frame drawn over several turns of the event loop. True once every layer has drawn.
+    bool DrawOn(size_t& next, const GlobeFrameContext& frame,
+                std::optional<std::chrono::steady_clock::time_point> until);
 
     size_t Count() const { return m_drawing.size(); }
     // The layer at a place in drawing order.

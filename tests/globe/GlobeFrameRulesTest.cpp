@@ -1,6 +1,7 @@
 // The rules of a globe frame without a window: pacing, layer order, screenshot stamps, extensions, following.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,32 @@ TEST(GlobeLayerStackTest, AStepRunsAtItsPlaceAndALayerAddedWhileDrawingDrawsFrom
     stack.Draw(GlobeFrameContext());
     EXPECT_EQ(calls, (std::vector<std::string>{"draw surface", "step", "draw labels", "draw probe"}));
     EXPECT_EQ(stack.Count(), 4u);
+}
+
+TEST(GlobeLayerStackTest, AFrameDrawnInTurnsDrawsAtLeastOneLayerATurnAndGoesOnWhereItStopped)
+{
+    std::vector<std::string> calls;
+    GlobeLayerStack stack;
+    for (const char* name : {"sky", "surface", "labels"})
+        stack.Add(std::make_unique<RecordingLayer>(name, calls));
+    const GlobeFrameContext frame;
+    // With the turn's time already up, one layer a turn.
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    size_t next = 0;
+    EXPECT_FALSE(stack.DrawOn(next, frame, past));
+    EXPECT_EQ(calls, std::vector<std::string>{"draw sky"});
+    EXPECT_FALSE(stack.DrawOn(next, frame, past));
+    EXPECT_TRUE(stack.DrawOn(next, frame, past));
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw sky", "draw surface", "draw labels"}));
+    // With time to spare, or none set, the rest in one turn.
+    calls.clear();
+    next = 0;
+    EXPECT_TRUE(stack.DrawOn(next, frame, std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    next = 1;
+    EXPECT_TRUE(stack.DrawOn(next, frame, std::nullopt));
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw sky", "draw surface", "draw labels", "draw surface",
+                                               "draw labels"}));
+    EXPECT_EQ(next, 3u);
 }
 
 TEST(ScreenshotStampTest, ThreeLinesWithTheLastNearTheBottom)

@@ -357,15 +357,7 @@ bool GLScreen::DrawLayers(std::optional<std::chrono::steady_clock::time_point> u
     hand.frame.m_session = m_session;
     hand.frame.m_aircraftList = m_session ? m_session->m_aircraftList : nullptr;
     hand.frame.m_networkList = m_session ? m_session->m_networkList : nullptr;
-    // By index: a layer may add another while it draws, which then draws too. Each
-    // turn draws at least one layer.
-    for (bool first = true; hand.nextLayer < m_layers.Count(); first = false)
-    {
-        if (until && !first && std::chrono::steady_clock::now() >= *until)
-            return false;
-        m_layers.At(hand.nextLayer++).Draw(hand.frame);
-    }
-    return true;
+    return m_layers.DrawOn(hand.nextLayer, hand.frame, until);
 }
 
 void GLScreen::EndFrame()
