@@ -466,6 +466,9 @@ TEST_F(GLScreenTest, AChangeOfWhatTheGlobeShowsBringsOneFrameAndNoChangeNone)
         SCOPED_TRACE(change.what);
         const int before = m_frames;
         change.make();
+        // A slow machine draws a frame over several turns of the loop: the frames
+        // asked for are waited for, then any that should not come given time to.
+        RunEventsUntil([&] { return m_frames - before >= change.frames; }, 3000, 10);
         RunEventsFor(150);
         EXPECT_EQ(m_frames - before, change.frames);
     }
@@ -473,8 +476,7 @@ TEST_F(GLScreenTest, AChangeOfWhatTheGlobeShowsBringsOneFrameAndNoChangeNone)
     // A resize draws the view at its new size.
     const int before = m_frames;
     m_frame->SetClientSize(700, 500);
-    RunEventsFor(150);
-    EXPECT_GE(m_frames - before, 1);
+    EXPECT_TRUE(RunEventsUntil([&] { return m_frames - before >= 1; }, 3000, 10));
 }
 
 TEST_F(GLScreenTest, AFrameAfterALookAtTheAircraftWaitsForTheLoopsNextTurn)
