@@ -39,7 +39,12 @@ bool GlobeLayerStack::DrawOn(size_t& next, const GlobeFrameContext& frame,
     {
         if (until && !first && std::chrono::steady_clock::now() >= *until)
             return false;
-        m_drawing[next++]->Draw(frame);
+        GlobeLayer& layer = *m_drawing[next];
+        if (!until)
+            layer.Draw(frame);
+        else if (!layer.DrawPart(frame, *until))
+            return false;
+        ++next;
     }
     return true;
 }

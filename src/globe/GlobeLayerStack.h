@@ -27,9 +27,10 @@ public:
     void SetUp(const GlobeFrameContext& frame);
     void Update(const GlobeFrameContext& frame);
     void Draw(const GlobeFrameContext& frame);
-    // Draws the layers from `next` on, at least one, until the time given has passed
-    // (all of them without a time); `next` is left where the next call goes on, for a
-    // frame drawn over several turns of the event loop. True once every layer has drawn.
+    // Draws the layers from `next` on, at least one (or a part of one that parts its
+    // work), until the time given has passed (all of them without a time); `next` is
+    // left where the next call goes on, for a frame drawn over several turns of the
+    // event loop. True once every layer has drawn.
     bool DrawOn(size_t& next, const GlobeFrameContext& frame,
                 std::optional<std::chrono::steady_clock::time_point> until);
 

@@ -131,6 +131,60 @@ TEST(GlobeLayerStackTest, AFrameDrawnInTurnsDrawsAtLeastOneLayerATurnAndGoesOnWh
     EXPECT_EQ(next, 3u);
 }
 
+// A layer that parts its work: three parts a frame, one a call when the time is up.
+class PartedLayer : public GlobeLayer
+{
+public:
+    explicit PartedLayer(std::vector<std::string>& calls) : m_calls(calls) {}
+    void Draw(const GlobeFrameContext&) override
+    {
+        while (m_parts < 3)
+            Part();
+        m_parts = 0;
+    }
+    bool DrawPart(const GlobeFrameContext&, std::chrono::steady_clock::time_point until) override
+    {
+        do
+            Part();
+        while (m_parts < 3 && std::chrono::steady_clock::now() < until);
+        if (m_parts < 3)
+            return false;
+        m_parts = 0;
+        return true;
+    }
+
+private:
+    void Part() { m_calls.push_back("part " + std::to_string(++m_parts)); }
+    std::vector<std::string>& m_calls;
+    int m_parts = 0;
+};
+
+TEST(GlobeLayerStackTest, ALayerThatPartsItsWorkKeepsItsPlaceUntilItHasDrawnAll)
+{
+    std::vector<std::string> calls;
+    GlobeLayerStack stack;
+    stack.Add(std::make_unique<RecordingLayer>("sky", calls));
+    stack.Add(std::make_unique<PartedLayer>(calls));
+    stack.Add(std::make_unique<RecordingLayer>("labels", calls));
+    const GlobeFrameContext frame;
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    size_t next = 0;
+    for (int turn = 0; turn < 3; ++turn)
+        EXPECT_FALSE(stack.DrawOn(next, frame, past));
+    EXPECT_EQ(next, 1u);
+    EXPECT_FALSE(stack.DrawOn(next, frame, past)) << "the last part, and no layer after it in that turn";
+    EXPECT_EQ(next, 2u);
+    EXPECT_TRUE(stack.DrawOn(next, frame, past));
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw sky", "part 1", "part 2", "part 3", "draw labels"}));
+    // A frame in hand finished whole goes on with the part where the turn stopped.
+    calls.clear();
+    next = 0;
+    EXPECT_FALSE(stack.DrawOn(next, frame, past));
+    EXPECT_FALSE(stack.DrawOn(next, frame, past));
+    EXPECT_TRUE(stack.DrawOn(next, frame, std::nullopt));
+    EXPECT_EQ(calls, (std::vector<std::string>{"draw sky", "part 1", "part 2", "part 3", "draw labels"}));
+}
+
 TEST(ScreenshotStampTest, ThreeLinesWithTheLastNearTheBottom)
 {
     const wxDateTime when(14, wxDateTime::Mar, 2024, 15, 9, 26);

@@ -2,74 +2,63 @@
 #include "globe/ui/AircraftLabelLayer.h"
 
 #include "config/GlobalConfig.h"
-#include "globe/AircraftLabelRules.h"
 #include "globe/GlobeCamera.h"
 #include "globe/GlobeSphere.h"
-#include "globe/RowRuns.h"
 #include "globe/ui/LabelRenderer.h"
 #include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 
-namespace
-{
-
-void QueueList(const zrAircraftRecordList& list, const zrAircraftListIDManager& columns,
-               const GlobeAircraftSettings& settings, bool listLabels, const GlobeLayerContext& context, int64_t now,
-               LabelRenderer& labels, AircraftLabelCache* kept)
-{
-    const double radius = context.m_globe->m_radius;
-    const double height = context.m_camera->Height();
-    // Every label is made first (at thousands of aircraft, in runs on several
-    // threads), then queued in the list's order.
-    if (kept)
-        kept->Prepare(list.GetCount(), settings.labelTemplate);
-    std::vector<AircraftLabels> all(list.GetCount());
-    RowRuns::ForEach(list.GetCount(), [&](size_t first, size_t end) {
-        for (size_t row = first; row < end; ++row)
-            all[row] = MakeAircraftLabels(list.Item(row), columns, settings, listLabels, radius, height, now, kept, row);
-    });
-    for (const AircraftLabels& made : all)
-    {
-        if (made.label)
-        {
-            const AircraftLabel& l = *made.label;
-            if (l.kept)
-                labels.AddLabel(*l.kept, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
-            else
-                labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
-        }
-        if (made.distance)
-        {
-            const DistanceLabel& d = *made.distance;
-            if (g_globalConfig)
-                g_globalConfig->m_distanceText = d.statusText;
-            labels.AddLabel(d.text, d.anchor.x, d.anchor.y, d.anchor.z, d.colour);
-        }
-    }
-    if (kept)
-        kept->Keep(list.GetCount());
-}
-
-} // namespace
-
-void QueueAircraftLabels(const GlobeLayerContext& context, LabelRenderer& labels, AircraftLabelCache* liveTexts,
-                         AircraftLabelCache* networkTexts)
-{
-    if (!context.m_globe || !context.m_camera)
-        return;
-    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
-    const int64_t now = Clock::Now();
-    if (context.m_aircraftList)
-        QueueList(*context.m_aircraftList, context.m_aircraftList->GetColumns(), settings, settings.labelsOn, context,
-                  now, labels, liveTexts);
-    if (context.m_networkList)
-        QueueList(*context.m_networkList, context.m_networkList->GetColumns(), settings, settings.networkLabels,
-                  context, now, labels, networkTexts);
-}
-
 void AircraftLabelLayer::Draw(const GlobeFrameContext& frame)
 {
-    if (frame.m_labels)
-        QueueAircraftLabels(frame, *frame.m_labels, &m_liveTexts, &m_networkTexts);
+    MakeAndQueue(frame, std::nullopt);
+}
+
+bool AircraftLabelLayer::DrawPart(const GlobeFrameContext& frame, std::chrono::steady_clock::time_point until)
+{
+    return MakeAndQueue(frame, until);
+}
+
+bool AircraftLabelLayer::MakeAndQueue(const GlobeFrameContext& frame,
+                                      std::optional<std::chrono::steady_clock::time_point> until)
+{
+    if (!frame.m_labels || !frame.m_globe || !frame.m_camera)
+    {
+        if (m_making.Begun())
+            m_making.End({});
+        return true;
+    }
+    if (!m_making.Begun())
+        m_making.Begin(GlobeAircraftSettings::Read(g_globalConfig), frame.m_globe->m_radius, frame.m_camera->Height(),
+                       Clock::Now());
+    const GlobeAircraftSettings& settings = m_making.Settings();
+    AircraftLabelMaking::Lists lists;
+    if (frame.m_aircraftList)
+        lists[0] = {frame.m_aircraftList, &frame.m_aircraftList->GetColumns(), settings.labelsOn, &m_liveTexts};
+    if (frame.m_networkList)
+        lists[1] = {frame.m_networkList, &frame.m_networkList->GetColumns(), settings.networkLabels, &m_networkTexts};
+    if (!m_making.MakeOn(lists, until))
+        return false;
+
+    LabelRenderer& labels = *frame.m_labels;
+    for (const std::vector<AircraftLabels>& list : m_making.End(lists))
+        for (const AircraftLabels& made : list)
+        {
+            if (made.label)
+            {
+                const AircraftLabel& l = *made.label;
+                if (l.kept)
+                    labels.AddLabel(*l.kept, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
+                else
+                    labels.AddLabel(l.text, l.anchor.x, l.anchor.y, l.anchor.z, l.colour);
+            }
+            if (made.distance)
+            {
+                const DistanceLabel& d = *made.distance;
+                if (g_globalConfig)
+                    g_globalConfig->m_distanceText = d.statusText;
+                labels.AddLabel(d.text, d.anchor.x, d.anchor.y, d.anchor.z, d.colour);
+            }
+        }
+    return true;
 }
