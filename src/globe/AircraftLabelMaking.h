@@ -9,6 +9,7 @@
 
 #include "globe/AircraftLabelRules.h"
 #include "globe/GlobeAircraftSettings.h"
+#include "globe/RowBlocks.h"
 
 class AircraftLabelCache;
 class zrAircraftListIDManager;
@@ -40,15 +41,12 @@ public:
     using Lists = std::array<List, 2>;
     using Made = std::array<std::vector<AircraftLabels>, 2>;
 
-    // Rows made between two looks at the time: a few threads' share of a list.
-    static constexpr size_t kBlockRows = 2048;
-
     // Whether a making has begun and not ended.
     bool Begun() const { return m_begun; }
     void Begin(const GlobeAircraftSettings& settings, double radius, double cameraHeight, int64_t now);
-    // Makes the labels of the rows not made yet, the first list's then the second's:
-    // at least one block (or none when none is left), then more until the time given
-    // has passed (to the end without a time). True once both lists are made.
+    // Makes the labels of the rows not made yet, the first list's then the second's,
+    // a RowBlocks block at a time (at least one, none when none is left) until the
+    // time given has passed (to the end without a time). True once both are made.
     bool MakeOn(const Lists& lists, std::optional<std::chrono::steady_clock::time_point> until);
     // Ends the making: the labels made, each list's in row order. Each list's kept
     // texts forget the rows past those made.
@@ -61,7 +59,6 @@ private:
     double m_radius = 0;
     double m_cameraHeight = 0;
     int64_t m_now = 0;
-    size_t m_list = 0; // the list being made
-    size_t m_next = 0; // its next row
+    RowBlocks m_rows;
     Made m_made;
 };

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(AircraftLabelMakingTest, WithTheTimeUpEachCallMakesOneBlockAndTheEndHasWhatAWholeMakingHas)
 {
-    const size_t k = AircraftLabelMaking::kBlockRows;
+    const size_t k = RowBlocks::kRows;
     AddAircraft(m_live, 2 * k + 100, 0x400000);
     AddAircraft(m_network, 10, 0x500000);
 
@@ -103,7 +103,7 @@ TEST_F(AircraftLabelMakingTest, WithTheTimeUpEachCallMakesOneBlockAndTheEndHasWh
 
 TEST_F(AircraftLabelMakingTest, RowsAddedOrDroppedBetweenCallsAreTakenAsTheListIsThen)
 {
-    const size_t k = AircraftLabelMaking::kBlockRows;
+    const size_t k = RowBlocks::kRows;
     AddAircraft(m_live, 3 * k, 0x400000);
 
     AircraftLabelMaking making;

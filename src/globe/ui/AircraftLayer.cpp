@@ -26,15 +26,27 @@ constexpr double kDistanceLineStep = 20.0;
 
 } // namespace
 
-void AircraftLayer::Read(const GlobeFrameContext& frame)
+bool AircraftLayer::Read(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until)
 {
-    glPushMatrix();
-    if (frame.m_projection)
-        frame.m_projection->LoadPerspective();
-    m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
-    ReadAircraft(frame);
+    if (!m_reading)
+    {
+        glPushMatrix();
+        if (frame.m_projection)
+            frame.m_projection->LoadPerspective();
+        m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
+        BeginReading(frame);
+        glPopMatrix();
+        m_reading = true;
+    }
+    if (m_hasView)
+    {
+        if (!ReadOn(frame, until))
+            return false;
+        m_trails.EndFrame();
+    }
+    m_reading = false;
     m_read = true;
-    glPopMatrix();
+    return true;
 }
 
 void AircraftLayer::Draw(const GlobeFrameContext& frame)
@@ -83,9 +95,10 @@ void AircraftLayer::DrawHeldLabels()
     glPopMatrix();
 }
 
-void AircraftLayer::ReadAircraft(const GlobeLayerContext& context)
+void AircraftLayer::BeginReading(const GlobeLayerContext& context)
 {
     m_batch.Clear();
+    m_rows.Restart();
     m_hasView = context.m_globe && context.m_camera;
     if (!m_hasView)
         return;
@@ -97,13 +110,18 @@ void AircraftLayer::ReadAircraft(const GlobeLayerContext& context)
     // Nothing on or above the globe (up to 30 km) comes nearer the eye than this.
     const double nearest = context.m_camera->m_distance - context.m_globe->m_radius - 30.0;
     m_pixelsPerKilometre = nearest > 1.0 ? matrices.viewport[3] / 2.0 * matrices.projection[5] / nearest : 0.0;
+    m_settings = GlobeAircraftSettings::Read(g_globalConfig);
+    m_now = Clock::Now();
+}
 
-    const GlobeAircraftSettings settings = GlobeAircraftSettings::Read(g_globalConfig);
-    if (zrAircraftList* live = context.m_aircraftList)
-        DrawList(*live, context, settings, settings.trails);
-    if (zrNetworkList* network = context.m_networkList)
-        DrawList(*network, context, settings, settings.networkTrails);
-    m_trails.EndFrame();
+bool AircraftLayer::ReadOn(const GlobeLayerContext& context, std::optional<std::chrono::steady_clock::time_point> until)
+{
+    const zrAircraftRecordList* lists[] = {context.m_aircraftList, context.m_networkList};
+    const bool trails[] = {m_settings.trails, m_settings.networkTrails};
+    return m_rows.WalkOn(
+        std::size(lists), [&](size_t list) { return lists[list] ? lists[list]->GetCount() : 0; },
+        [&](size_t list, size_t first, size_t end) { ReadRows(*lists[list], first, end, context, trails[list]); },
+        until);
 }
 
 void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
@@ -142,25 +160,24 @@ void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
     m_picture.Finish();
 }
 
-void AircraftLayer::DrawList(const zrAircraftRecordList& list, const GlobeLayerContext& context,
-                             const GlobeAircraftSettings& settings, bool listTrails)
+void AircraftLayer::ReadRows(const zrAircraftRecordList& list, size_t first, size_t end,
+                             const GlobeLayerContext& context, bool listTrails)
 {
     const zrAircraftListIDManager& columns = list.GetColumns();
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    const int64_t now = Clock::Now();
-    m_planned.resize(list.GetCount());
-    RowRuns::ForEach(list.GetCount(), [&](size_t first, size_t end) {
-        for (size_t row = first; row < end; ++row)
+    m_planned.resize(end - first);
+    RowRuns::ForEach(end - first, [&](size_t firstRun, size_t endRun) {
+        for (size_t i = firstRun; i < endRun; ++i)
         {
-            PlannedAircraft& planned = m_planned[row];
-            planned.values = ReadAircraftValues(list.Item(row), columns);
-            planned.plan = PlanAircraft(planned.values, settings, listTrails, radius, height, now);
+            PlannedAircraft& planned = m_planned[i];
+            planned.values = ReadAircraftValues(list.Item(first + i), columns);
+            planned.plan = PlanAircraft(planned.values, m_settings, listTrails, radius, height, m_now);
         }
     });
     for (const PlannedAircraft& planned : m_planned)
         if (planned.plan)
-            DrawPlanned(planned, context, settings);
+            DrawPlanned(planned, context, m_settings);
 }
 
 void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,

@@ -1,5 +1,6 @@
 // AircraftLayer: every aircraft of the live and network lists as a marker with its trail, leader line and the selected aircraft's distance line.
 #pragma once
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "globe/GlobeLayer.h"
 #include "globe/LinePicture.h"
 #include "globe/OverlayLines.h"
+#include "globe/RowBlocks.h"
 #include "globe/ScreenTransform.h"
 #include "globe/TrailStrip.h"
 #include "globe/TrailStripCache.h"
@@ -31,10 +33,14 @@ class zrAircraftRecordList;
 class AircraftLayer : public GlobeLayer
 {
 public:
-    // Reads every aircraft of the frame into its batch, with the frame's perspective
-    // loaded afresh, ahead of Draw: a frame drawn over several turns of the event loop
-    // can read them in one turn and draw them in the next.
-    void Read(const GlobeFrameContext& frame);
+    // Reads the aircraft of the frame into its batch ahead of Draw, with the frame's
+    // perspective loaded afresh at the first call: a RowBlocks block of rows at a time
+    // (at least one) until the time given has passed (all without a time). True once
+    // every aircraft is read; the next call goes on where this one stopped. A frame
+    // drawn over several turns of the event loop can read them over a few turns and
+    // draw them in the next.
+    bool Read(const GlobeFrameContext& frame,
+              std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
     // Reads the aircraft, unless Read did for this frame, then draws them with the
     // frame's perspective loaded afresh.
     void Draw(const GlobeFrameContext& frame) override;
@@ -58,15 +64,17 @@ private:
         std::optional<AircraftPlan> plan;
     };
 
+    // Takes the view the aircraft are drawn in and empties the batch.
+    void BeginReading(const GlobeLayerContext& context);
     // The live list first, with the trail toggle "Trails", then the network list with
-    // "m_networkTrails", into the frame's batch; with the view they are drawn in.
-    void ReadAircraft(const GlobeLayerContext& context);
+    // "m_networkTrails", into the frame's batch, from where the last call stopped.
+    bool ReadOn(const GlobeLayerContext& context, std::optional<std::chrono::steady_clock::time_point> until);
     // Draws the batch read.
     void DrawAircraft(const GlobeLayerContext& context);
-    // Reads every aircraft of the list (at thousands of them, in runs on several
-    // threads), then adds each one planned, in the list's order, to the frame's batch.
-    void DrawList(const zrAircraftRecordList& list, const GlobeLayerContext& context,
-                  const GlobeAircraftSettings& settings, bool listTrails);
+    // Reads the rows [first, end) of the list (at thousands of aircraft, in runs on
+    // several threads), then adds each one planned, in the list's order, to the batch.
+    void ReadRows(const zrAircraftRecordList& list, size_t first, size_t end, const GlobeLayerContext& context,
+                  bool listTrails);
     // Adds one aircraft to the frame's batch.
     void DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
                      const GlobeAircraftSettings& settings);
@@ -88,8 +96,12 @@ private:
     // The trails' strips as far as the last frame built them: a still camera works
     // out only the points added since.
     TrailStripCache m_trails;
-    // What Read found for this frame's Draw.
+    // Where Read stands: begun, and ended for this frame's Draw.
+    bool m_reading = false;
     bool m_read = false;
+    RowBlocks m_rows;
+    GlobeAircraftSettings m_settings; // the frame's, taken when the reading begins
+    int64_t m_now = 0;
     bool m_hasView = false; // a globe and a camera to draw them with
     // This frame's projection, for merging trail points and drawing the lines.
     ScreenTransform m_screen;

@@ -44,8 +44,11 @@ void RegisterGlobeLayers(GlobeLayerStack& layers)
     // frame drawn over several turns of the event loop may part the two.
     auto aircraft = std::make_unique<AircraftLayer>();
     AircraftLayer& aircraftLayer = *aircraft;
-    layers.Add(std::make_unique<GlobeFrameStep>(
-        [&aircraftLayer](const GlobeFrameContext& frame) { aircraftLayer.Read(frame); }));
+    layers.Add(std::make_unique<GlobeFrameStep>(GlobeFrameStep::PartedStep(
+        [&aircraftLayer](const GlobeFrameContext& frame,
+                         std::optional<std::chrono::steady_clock::time_point> until) {
+            return aircraftLayer.Read(frame, until);
+        })));
     layers.Add(std::move(aircraft));
     layers.Add(std::make_unique<CompassLayer>(), GlobeSetUpOrder::First);
 }

@@ -14,6 +14,7 @@
 #include "globe/SphereGeometry.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/MarkerGeometry.h"
+#include "globe/RowBlocks.h"
 #include "globe/ui/AircraftLayer.h"
 #include "globe/ui/GLScreen.h"
 #include "globe/ui/GlMatrices.h"
@@ -561,4 +562,33 @@ TEST(LabelFontProgramTest, MissingFontEndsTheRealProgramWithItsMessageClosingThe
     const auto sessions = ReadFileRows(dir.File("Qelx.sqb"), "SELECT EndTime FROM Sessions;");
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_FALSE(sessions[0][0].empty());
+}
+
+TEST_F(AircraftLayerTest, AircraftReadAndLabelledABlockATurnShowWhatAWholeFrameShows)
+{
+    // At thousands of aircraft a frame reads and labels them a block of rows at a
+    // time, and the loop runs between blocks: here blocks of 4 rows, each a turn.
+    SetCamera(30, 20, 8000);
+    StartSession();
+    for (int i = 0; i < 30; ++i)
+        AddLive(0x400000 + i, 27.5 + (i % 6), 16.5 + (i / 6) * 1.5).Text(colCallsign, wxString::Format("L%02d", i));
+    for (int i = 0; i < 6; ++i)
+        AddNetwork(0x500000 + i, 33.5, 16.5 + i * 1.2).Text(colCallsign, wxString::Format("N%02d", i));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    ASSERT_TRUE(m_view->Render());
+    const wxImage whole = ScreenPixels(m_view, wxRect(wxPoint(0, 0), m_view->GetClientSize()));
+    ASSERT_GT(PixelsOf(whole, Wx(g_globalConfig->ADSBTextColour), 40), 30 * 15) << "every live label shows";
+
+    const RowBlocks::ScopedBlocks blocksOfFour(4, true);
+    const wxImage parted = Shot();
+    // Each frame: the labels' 8 + 2 blocks and the reading's as many, each list's last
+    // block ending its walk.
+    EXPECT_GE(blocksOfFour.Stops(), 2u * 2u * 9u);
+    ASSERT_EQ(parted.GetSize(), whole.GetSize());
+    int differ = 0;
+    for (int y = 0; y < whole.GetHeight(); ++y)
+        for (int x = 0; x < whole.GetWidth(); ++x)
+            differ += At(whole, wxPoint(x, y)) != At(parted, wxPoint(x, y));
+    EXPECT_EQ(differ, 0);
 }
