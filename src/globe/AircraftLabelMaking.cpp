@@ -37,7 +37,7 @@ bool AircraftLabelMaking::MakeOn(const Lists& lists, std::optional<std::chrono::
                 for (size_t row = from + firstRun; row < from + endRun; ++row)
                     made[row] = MakeAircraftLabels(at.list->Item(row), *at.columns, m_settings, at.labelsOn,
                                                    m_radius, m_cameraHeight, m_now, at.kept, row);
-            });
+            }, RowBlocks::kRowsPerThread);
         },
         until);
 }

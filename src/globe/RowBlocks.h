@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "globe/RowRuns.h"
+
 // At thousands of aircraft a frame's reads of the lists take the window's thread a
 // long while on a loaded machine; walked a block of rows at a time, the frame looks
 // at the time between blocks and leaves the rest to the event loop's next turn.
@@ -13,8 +15,12 @@
 class RowBlocks
 {
 public:
-    // Rows between two looks at the time: a few threads' share of a list.
-    static constexpr size_t kRows = 2048;
+    // Rows between two looks at the time. On a loaded machine the window's thread may
+    // read a whole block alone (its helpers start late), and remaking a label takes it
+    // up to about 60 microseconds there.
+    static constexpr size_t kRows = 512;
+    // A block is read on up to RowRuns::kMostThreads threads, a thread for so many rows.
+    static constexpr size_t kRowsPerThread = kRows / RowRuns::kMostThreads;
     static size_t Rows();
 
     // From the first list's first row again.

@@ -19,9 +19,8 @@ std::atomic<size_t> g_rowsPerThread{RowRuns::kRowsPerThread};
 // after the caller has returned touches only this, never the work.
 struct Share
 {
-    size_t rows = 0;
     size_t runs = 0;
-    const std::function<void(size_t, size_t)>* work = nullptr; // valid until every run has ended
+    const std::function<void(size_t)>* work = nullptr; // valid until every run has ended
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable ended;
@@ -39,7 +38,7 @@ void TakeRuns(Share& share)
         std::exception_ptr failure;
         try
         {
-            (*share.work)(share.rows * run / share.runs, share.rows * (run + 1) / share.runs);
+            (*share.work)(run);
         }
         catch (...)
         {
@@ -65,34 +64,47 @@ RowRuns::ScopedRowsPerThread::~ScopedRowsPerThread()
     g_rowsPerThread = m_before;
 }
 
-unsigned int RowRuns::Threads(size_t rows)
+unsigned int RowRuns::Threads(size_t rows, size_t rowsPerThread)
 {
     const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned int>(
-        std::clamp<size_t>(rows / g_rowsPerThread.load(), 1, std::min(kMostThreads, cores)));
+    const size_t perThread = rowsPerThread > 0 ? rowsPerThread : g_rowsPerThread.load();
+    return static_cast<unsigned int>(std::clamp<size_t>(rows / perThread, 1, std::min(kMostThreads, cores)));
 }
 
-size_t RowRuns::Runs(size_t rows)
+size_t RowRuns::Runs(size_t rows, size_t rowsPerThread)
 {
-    const unsigned int threads = Threads(rows);
+    const unsigned int threads = Threads(rows, rowsPerThread);
     return threads == 1 ? std::min<size_t>(rows, 1) : std::min<size_t>(rows, size_t{threads} * kRunsPerThread);
 }
 
-void RowRuns::ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work)
+void RowRuns::ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work, size_t rowsPerThread)
 {
     if (rows == 0)
         return;
-    const unsigned int threads = Threads(rows);
+    const unsigned int threads = Threads(rows, rowsPerThread);
     if (threads == 1)
     {
         work(0, rows);
         return;
     }
+    const size_t runs = Runs(rows, rowsPerThread);
+    ForEachRun(runs, threads, [&](size_t run) { work(rows * run / runs, rows * (run + 1) / runs); });
+}
+
+void RowRuns::ForEachRun(size_t runs, unsigned int threads, const std::function<void(size_t run)>& work)
+{
+    if (runs == 0)
+        return;
+    if (threads <= 1)
+    {
+        for (size_t run = 0; run < runs; ++run)
+            work(run);
+        return;
+    }
     auto share = std::make_shared<Share>();
-    share->rows = rows;
-    share->runs = Runs(rows);
+    share->runs = runs;
     share->work = &work;
-    for (unsigned int i = 1; i < threads; ++i)
+    for (unsigned int i = 1; i < threads && i < runs; ++i)
     {
         try
         {

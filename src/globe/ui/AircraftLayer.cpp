@@ -174,7 +174,7 @@ void AircraftLayer::ReadRows(const zrAircraftRecordList& list, size_t first, siz
             planned.values = ReadAircraftValues(list.Item(first + i), columns);
             planned.plan = PlanAircraft(planned.values, m_settings, listTrails, radius, height, m_now);
         }
-    });
+    }, RowBlocks::kRowsPerThread);
     for (const PlannedAircraft& planned : m_planned)
         if (planned.plan)
             DrawPlanned(planned, context, m_settings);
