@@ -86,15 +86,27 @@ void OverlayLines::AddLine(const StripVertex& from, const StripVertex& to, doubl
 void OverlayLines::AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
                             double width)
 {
+    SeeVertices(vertices, 0, vertices.size());
+    AddSeenLines(vertices, pairs, 0, pairs.size() / 2, width);
+}
+
+void OverlayLines::SeeVertices(const std::vector<StripVertex>& vertices, size_t first, size_t end)
+{
     m_seen.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i)
+    for (size_t i = first; i < end; ++i)
     {
         Seen& seen = m_seen[i];
         seen.hidden = GlobeHides(m_eye, vertices[i].point, m_radius);
         seen.projected = !seen.hidden && m_screen.Project(vertices[i].point, seen.x, seen.y);
     }
-    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+}
+
+void OverlayLines::AddSeenLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
+                                size_t first, size_t end, double width)
+{
+    for (size_t line = first; line < end; ++line)
     {
+        const size_t i = 2 * line;
         const Seen& a = m_seen[pairs[i]];
         const Seen& b = m_seen[pairs[i + 1]];
         if (a.hidden != b.hidden)

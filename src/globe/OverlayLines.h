@@ -42,6 +42,13 @@ public:
     // vertex, shared by the lines of a strip, is tested and projected once.
     void AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs, double width);
     void AddPoint(const StripVertex& at, double diameter);
+    // AddLines in two steps over parts, for a frame drawn over several turns of the
+    // event loop: first every vertex, each part of them at its place, is tested and
+    // projected; then the lines of pairs [first, end) (counted in lines) are added,
+    // in order, as AddLines adds them.
+    void SeeVertices(const std::vector<StripVertex>& vertices, size_t first, size_t end);
+    void AddSeenLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs, size_t first,
+                      size_t end, double width);
 
 private:
     void Draw(const StripVertex& from, const StripVertex& to, double width);

@@ -51,15 +51,37 @@ bool AircraftLayer::Read(const GlobeFrameContext& frame, std::optional<std::chro
 
 void AircraftLayer::Draw(const GlobeFrameContext& frame)
 {
-    if (!m_read)
-        Read(frame);
-    m_read = false;
+    DrawOn(frame, std::nullopt);
+}
+
+bool AircraftLayer::DrawPart(const GlobeFrameContext& frame, std::chrono::steady_clock::time_point until)
+{
+    return DrawOn(frame, until);
+}
+
+bool AircraftLayer::DrawOn(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until)
+{
+    if (!m_read && !Read(frame, until))
+        return false;
     glPushMatrix();
     if (frame.m_projection)
         frame.m_projection->LoadPerspective();
     m_labels = frame.m_labels;
     m_projection = frame.m_projection;
-    DrawAircraft(frame);
+    const bool drawn = DrawAircraft(frame, until);
+    if (drawn)
+    {
+        m_read = false;
+        ShowPicture(frame);
+    }
+    m_labels = nullptr;
+    m_projection = nullptr;
+    glPopMatrix();
+    return drawn;
+}
+
+void AircraftLayer::ShowPicture(const GlobeFrameContext& frame)
+{
     if (m_picture.DrawsOver())
     {
         // The texts with the points and lines drawn over them.
@@ -78,9 +100,6 @@ void AircraftLayer::Draw(const GlobeFrameContext& frame)
             frame.m_projection->EndOverlay2D();
         }
     }
-    m_labels = nullptr;
-    m_projection = nullptr;
-    glPopMatrix();
 }
 
 void AircraftLayer::DrawHeldLabels()
@@ -124,40 +143,50 @@ bool AircraftLayer::ReadOn(const GlobeLayerContext& context, std::optional<std::
         until);
 }
 
-void AircraftLayer::DrawAircraft(const GlobeLayerContext& context)
+bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
+                                 std::optional<std::chrono::steady_clock::time_point> until)
 {
     if (!m_hasView || !context.m_globe)
     {
         m_picture.Begin(m_picture.Width(), m_picture.Height()); // nothing over the view
-        return;
+        return true;
     }
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(static_cast<float>(2.0 * m_pixelScale));
-
-    // Into the texts' picture when nothing of the layer's own goes between the two.
-    OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
-                               ? m_labels->HeldPicture(m_viewportWidth, m_viewportHeight)
-                               : nullptr;
-    m_drewIntoTexts = texts != nullptr;
-    if (texts)
-        m_picture.BeginOver(*texts);
-    else
+    if (!m_linesBegun)
     {
-        DrawHeldLabels();
-        m_picture.Begin(m_viewportWidth, m_viewportHeight);
+        // Into the texts' picture when nothing of the layer's own goes between the two.
+        OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
+                                   ? m_labels->HeldPicture(m_viewportWidth, m_viewportHeight)
+                                   : nullptr;
+        m_drewIntoTexts = texts != nullptr;
+        if (texts)
+            m_picture.BeginOver(*texts);
+        else
+        {
+            DrawHeldLabels();
+            m_picture.Begin(m_viewportWidth, m_viewportHeight);
+        }
+        if (!m_linesOnProcessor)
+        {
+            m_batch.Draw();
+            return true;
+        }
+        m_batch.DrawCubes();
+        m_lines.SetView(m_screen, m_eye, context.m_globe->m_radius);
+        m_linesWalk.Restart();
+        m_linesBegun = true;
     }
-    if (!m_linesOnProcessor)
-    {
-        m_batch.Draw();
-        return;
-    }
-    m_batch.DrawCubes();
-    m_lines.SetView(m_screen, m_eye, context.m_globe->m_radius);
-    m_batch.DrawInto(m_lines, 2.0 * m_pixelScale);
+    // The picture is the processor's own: the lines go into it over as many turns as
+    // they take, and it goes over the view once they are all in.
+    if (!m_batch.DrawIntoOn(m_lines, 2.0 * m_pixelScale, m_linesWalk, until))
+        return false;
+    m_linesBegun = false;
     m_picture.Finish();
+    return true;
 }
 
 void AircraftLayer::ReadRows(const zrAircraftRecordList& list, size_t first, size_t end,

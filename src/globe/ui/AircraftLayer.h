@@ -44,6 +44,9 @@ public:
     // Reads the aircraft, unless Read did for this frame, then draws them with the
     // frame's perspective loaded afresh.
     void Draw(const GlobeFrameContext& frame) override;
+    // The same over several calls: the reading and the lines into the picture go on
+    // a block at a time until the time has passed.
+    bool DrawPart(const GlobeFrameContext& frame, std::chrono::steady_clock::time_point until) override;
 
     // Trail points closer together on the screen than this (pixels) are merged: the
     // lines are 2 pixels wide, and a strip through points 2 pixels apart looks as one
@@ -69,8 +72,9 @@ private:
     // The live list first, with the trail toggle "Trails", then the network list with
     // "m_networkTrails", into the frame's batch, from where the last call stopped.
     bool ReadOn(const GlobeLayerContext& context, std::optional<std::chrono::steady_clock::time_point> until);
-    // Draws the batch read.
-    void DrawAircraft(const GlobeLayerContext& context);
+    bool DrawOn(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until);
+    // Draws the batch read: true once drawn, false when its lines go on at the next call.
+    bool DrawAircraft(const GlobeLayerContext& context, std::optional<std::chrono::steady_clock::time_point> until);
     // Reads the rows [first, end) of the list (at thousands of aircraft, in runs on
     // several threads), then adds each one planned, in the list's order, to the batch.
     void ReadRows(const zrAircraftRecordList& list, size_t first, size_t end, const GlobeLayerContext& context,
@@ -78,6 +82,8 @@ private:
     // Adds one aircraft to the frame's batch.
     void DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
                      const GlobeAircraftSettings& settings);
+    // Puts the picture of the points and lines over the view, with the texts held.
+    void ShowPicture(const GlobeFrameContext& frame);
     // Puts the label texts held for this layer over the view, if any are.
     void DrawHeldLabels();
 
@@ -100,6 +106,9 @@ private:
     bool m_reading = false;
     bool m_read = false;
     RowBlocks m_rows;
+    // Where the batch's lines into the picture stand: begun, and the walk through them.
+    bool m_linesBegun = false;
+    RowBlocks m_linesWalk;
     GlobeAircraftSettings m_settings; // the frame's, taken when the reading begins
     int64_t m_now = 0;
     bool m_hasView = false; // a globe and a camera to draw them with

@@ -3,7 +3,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "globe/GlobeCamera.h"
 #include "globe/MarkerGeometry.h"
@@ -165,9 +167,32 @@ void MarkerBatch::DrawCubes() const
 
 void MarkerBatch::DrawInto(OverlayLines& overlay, double lineWidth) const
 {
-    for (const StripVertex& point : m_points)
-        overlay.AddPoint(point, m_pointSize);
-    overlay.AddLines(m_lineVertices, m_lines, lineWidth);
+    RowBlocks walk;
+    DrawIntoOn(overlay, lineWidth, walk, std::nullopt);
+}
+
+bool MarkerBatch::DrawIntoOn(OverlayLines& overlay, double lineWidth, RowBlocks& walk,
+                             std::optional<std::chrono::steady_clock::time_point> until) const
+{
+    // Vertices and lines are a few a trail point, and quick each: blocks of many.
+    constexpr size_t kPerRow = 16;
+    const size_t counts[] = {m_points.size(), (m_lineVertices.size() + kPerRow - 1) / kPerRow,
+                             (m_lines.size() / 2 + kPerRow - 1) / kPerRow};
+    return walk.WalkOn(
+        std::size(counts), [&](size_t part) { return counts[part]; },
+        [&](size_t part, size_t first, size_t end) {
+            if (part == 0)
+            {
+                for (size_t i = first; i < end; ++i)
+                    overlay.AddPoint(m_points[i], m_pointSize);
+            }
+            else if (part == 1)
+                overlay.SeeVertices(m_lineVertices, first * kPerRow, std::min(end * kPerRow, m_lineVertices.size()));
+            else
+                overlay.AddSeenLines(m_lineVertices, m_lines, first * kPerRow,
+                                     std::min(end * kPerRow, m_lines.size() / 2), lineWidth);
+        },
+        until);
 }
 
 void MarkerBatch::Clear()

@@ -1,8 +1,11 @@
 // MarkerBatch: markers and coloured lines gathered over a frame and drawn in a few steps, as one software renderer needs them.
 #pragma once
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "globe/OverlayLines.h"
+#include "globe/RowBlocks.h"
 #include "globe/TrailStrip.h"
 #include "globe/ui/GlobeMarker.h"
 
@@ -28,6 +31,12 @@ public:
     void DrawCubes() const;
     // The points (discs of the first point marker's size), then the lines.
     void DrawInto(OverlayLines& overlay, double lineWidth) const;
+    // The same over several calls, for a frame drawn over several turns of the event
+    // loop: goes on where the walk stopped, a RowBlocks block of the points, then of
+    // the lines' vertices, then of the lines at a time, until the time given has
+    // passed (to the end without). True once everything is in the overlay.
+    bool DrawIntoOn(OverlayLines& overlay, double lineWidth, RowBlocks& walk,
+                    std::optional<std::chrono::steady_clock::time_point> until) const;
     void Clear();
     bool IsEmpty() const { return m_points.empty() && m_lines.empty() && m_cubes.empty(); }
     bool HasCubes() const { return !m_cubes.empty(); }

@@ -571,7 +571,14 @@ TEST_F(AircraftLayerTest, AircraftReadAndLabelledABlockATurnShowWhatAWholeFrameS
     SetCamera(30, 20, 8000);
     StartSession();
     for (int i = 0; i < 30; ++i)
-        AddLive(0x400000 + i, 27.5 + (i % 6), 16.5 + (i / 6) * 1.5).Text(colCallsign, wxString::Format("L%02d", i));
+    {
+        const double latitude = 27.5 + (i % 6);
+        const double longitude = 16.5 + (i / 6) * 1.5;
+        TestAircraft aircraft = AddLive(0x400000 + i, latitude, longitude).Text(colCallsign, wxString::Format("L%02d", i));
+        for (int k = 20; k > 0; --k) // a trail from the west, a point every 0.05 degree
+            AddTrailPoint(*aircraft.Cell(colTrail).GetTrail(), latitude, longitude - k * 0.05, 0, k % 3,
+                          static_cast<int32_t>(Clock::Now() - k));
+    }
     for (int i = 0; i < 6; ++i)
         AddNetwork(0x500000 + i, 33.5, 16.5 + i * 1.2).Text(colCallsign, wxString::Format("N%02d", i));
     OpenView();
@@ -583,8 +590,8 @@ TEST_F(AircraftLayerTest, AircraftReadAndLabelledABlockATurnShowWhatAWholeFrameS
     const RowBlocks::ScopedBlocks blocksOfFour(4, true);
     const wxImage parted = Shot();
     // Each frame: the labels' 8 + 2 blocks and the reading's as many, each list's last
-    // block ending its walk.
-    EXPECT_GE(blocksOfFour.Stops(), 2u * 2u * 9u);
+    // block ending its walk; then the points, the trails' vertices and their lines.
+    EXPECT_GE(blocksOfFour.Stops(), 2u * (2u * 9u + 8u + 9u + 9u)) << blocksOfFour.Stops();
     ASSERT_EQ(parted.GetSize(), whole.GetSize());
     int differ = 0;
     for (int y = 0; y < whole.GetHeight(); ++y)
