@@ -9,25 +9,48 @@
 
 void LabelLayer::Draw(const GlobeFrameContext& frame)
 {
+    DrawOn(frame, std::nullopt);
+}
+
+bool LabelLayer::DrawPart(const GlobeFrameContext& frame, std::chrono::steady_clock::time_point until)
+{
+    return DrawOn(frame, until);
+}
+
+bool LabelLayer::DrawOn(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until)
+{
     if (!frame.m_labels)
-        return;
+        return true;
     LabelRenderer& labels = *frame.m_labels;
     if (!frame.m_projection)
     {
         // Nothing to draw with, but the queue still ends with the frame: its entries
         // refer to texts kept only until then.
         labels.ClearLabels();
-        return;
+        m_begun = false;
+        return true;
     }
     glLineWidth(1.0f);
     glPushMatrix();
-    if (frame.m_camera)
+    if (!m_begun && frame.m_camera)
         labels.ProjectLabels(*frame.m_camera);
     frame.m_projection->BeginOverlay2D();
     glLoadIdentity();
-    // Held for the aircraft layer that follows, whose lines go into the same picture.
-    labels.DrawLabels(frame.m_pixelScale, true);
-    labels.ClearLabels();
+    if (!m_begun)
+    {
+        m_begun = true;
+        m_drawing = labels.BeginDrawing(frame.m_pixelScale);
+    }
+    const bool done = !m_drawing || labels.DrawOn(frame.m_pixelScale, until);
+    if (done)
+    {
+        // Held for the aircraft layer that follows, whose lines go into the same picture.
+        if (m_drawing)
+            labels.EndDrawing(true);
+        labels.ClearLabels();
+        m_begun = false;
+    }
     frame.m_projection->EndOverlay2D();
     glPopMatrix();
+    return done;
 }

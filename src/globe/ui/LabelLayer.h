@@ -1,5 +1,8 @@
 // LabelLayer: tests, projects and draws the frame's queued labels in the 2-D overlay, then empties the queue.
 #pragma once
+#include <chrono>
+#include <optional>
+
 #include "globe/GlobeLayer.h"
 
 // Runs after everything the labels are tested against (globe, airports, rings,
@@ -8,4 +11,12 @@ class LabelLayer : public GlobeLayer
 {
 public:
     void Draw(const GlobeFrameContext& frame) override;
+    // The labels composed a block at a time, over several turns of the event loop.
+    bool DrawPart(const GlobeFrameContext& frame, std::chrono::steady_clock::time_point until) override;
+
+private:
+    bool DrawOn(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until);
+
+    bool m_begun = false;   // the queue is tested and projected, its drawing begun
+    bool m_drawing = false; // and the font can draw it
 };

@@ -135,39 +135,83 @@ bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale, int
 
 void LabelRenderer::DrawLabels(double pixelScale, bool hold)
 {
+    if (!BeginDrawing(pixelScale))
+        return;
+    DrawOn(pixelScale, std::nullopt);
+    EndDrawing(hold);
+}
+
+bool LabelRenderer::BeginDrawing(double pixelScale)
+{
     FlushHeldPicture();
     const unsigned int size = DefaultViewFontSizeFor(pixelScale);
     if (!PrepareDefaultViewFont(size))
-        return;
+        return false;
     if (m_composeText && m_glyphSize != size)
     {
         m_glyphSize = size;
         m_canvas.LoadGlyphs(DefaultViewFontPath(), size);
     }
-    // The texts' own steps (the canvas, the font) put back what they change.
-    const GlSavedState depth(GlSavedState::kDepthTest | GlSavedState::kDepthWrites);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     m_canvas.Begin(viewport[2], viewport[3]);
     // The font's size stays as prepared while the labels are drawn.
-    const int lineSpacing = DefaultViewFontLineSpacing();
-    for (const QueuedLabel& label : m_labels)
+    m_lineSpacing = DefaultViewFontLineSpacing();
+    m_drawing.Restart();
+    return true;
+}
+
+namespace
+{
+
+// What the texts are drawn with: over everything drawn so far, without touching the
+// depth buffer. The texts' own steps (the canvas, the font) put back what they change.
+class TextDepthState
+{
+public:
+    TextDepthState()
     {
-        if (!label.visible || (label.screenX == -1 && label.screenY == -1))
-            continue;
-        if (ComposeText(label, pixelScale, lineSpacing))
-            continue;
-        // Drawn through the font, after the texts before it: the queue's order stays.
-        m_canvas.Flush();
-        DrawScreenText(label.text->Text(), static_cast<float>(label.screenX), static_cast<float>(label.screenY),
-                       label.colour.ToWx(), pixelScale);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
     }
+
+private:
+    GlSavedState m_saved{GlSavedState::kDepthTest | GlSavedState::kDepthWrites};
+};
+
+} // namespace
+
+bool LabelRenderer::DrawOn(double pixelScale, std::optional<std::chrono::steady_clock::time_point> until)
+{
+    const TextDepthState depth;
+    return m_drawing.WalkOn(
+        1, [&](size_t) { return m_labels.size(); },
+        [&](size_t, size_t first, size_t end) {
+            for (size_t i = first; i < end; ++i)
+            {
+                const QueuedLabel& label = m_labels[i];
+                if (!label.visible || (label.screenX == -1 && label.screenY == -1))
+                    continue;
+                if (ComposeText(label, pixelScale, m_lineSpacing))
+                    continue;
+                // Drawn through the font, after the texts before it: the queue's order stays.
+                m_canvas.Flush();
+                DrawScreenText(label.text->Text(), static_cast<float>(label.screenX),
+                               static_cast<float>(label.screenY), label.colour.ToWx(), pixelScale);
+            }
+        },
+        until);
+}
+
+void LabelRenderer::EndDrawing(bool hold)
+{
     if (hold)
+    {
         m_held = true;
-    else
-        m_canvas.Flush();
+        return;
+    }
+    const TextDepthState depth;
+    m_canvas.Flush();
 }
 
 OverlayPixels* LabelRenderer::HeldPicture(int width, int height)

@@ -3,14 +3,17 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "config/ConfigColour.h"
 #include "globe/GlobePoint.h"
 #include "globe/LabelText.h"
 #include "globe/LabelVisibility.h"
+#include "globe/RowBlocks.h"
 #include "globe/ui/LabelTextCanvas.h"
 
 class GlobeCamera;
@@ -64,6 +67,14 @@ public:
     // same picture, which then costs the software renderer one upload and one quad,
     // not two. FlushHeldPicture puts it over the view.
     void DrawLabels(double pixelScale = 1.0, bool hold = false);
+    // DrawLabels over several calls, for a frame drawn over several turns of the event
+    // loop (the 2-D overlay in force at each): BeginDrawing (false when the font
+    // cannot draw, and nothing is to be drawn), then DrawOn until it answers true (a
+    // RowBlocks block of the queue at a time until the time has passed), then
+    // EndDrawing.
+    bool BeginDrawing(double pixelScale);
+    bool DrawOn(double pixelScale, std::optional<std::chrono::steady_clock::time_point> until);
+    void EndDrawing(bool hold);
     // The held picture when it is of the size (the viewport's), else none.
     OverlayPixels* HeldPicture(int width, int height);
     // Puts a held picture over the view (2-D overlay, identity model-view) and empties
@@ -96,4 +107,6 @@ private:
     LabelTextCanvas m_canvas; // its glyphs made at the first drawing
     unsigned int m_glyphSize = 0; // the size its glyphs were made at; 0 before the first drawing
     bool m_held = false; // the canvas's picture waits to be put over the view
+    RowBlocks m_drawing; // where the drawing of the queue stands
+    int m_lineSpacing = 0; // the font's, while the queue is drawn
 };

@@ -564,10 +564,10 @@ TEST(LabelFontProgramTest, MissingFontEndsTheRealProgramWithItsMessageClosingThe
     EXPECT_FALSE(sessions[0][0].empty());
 }
 
-TEST_F(AircraftLayerTest, AircraftReadAndLabelledABlockATurnShowWhatAWholeFrameShows)
+TEST_F(AircraftLayerTest, AircraftLabelledReadAndDrawnABlockATurnShowWhatAWholeFrameShows)
 {
-    // At thousands of aircraft a frame reads and labels them a block of rows at a
-    // time, and the loop runs between blocks: here blocks of 4 rows, each a turn.
+    // At thousands of aircraft a frame labels, reads and draws them a block of rows at
+    // a time, and the loop runs between blocks: here blocks of 4 rows, each a turn.
     SetCamera(30, 20, 8000);
     StartSession();
     for (int i = 0; i < 30; ++i)
@@ -590,8 +590,9 @@ TEST_F(AircraftLayerTest, AircraftReadAndLabelledABlockATurnShowWhatAWholeFrameS
     const RowBlocks::ScopedBlocks blocksOfFour(4, true);
     const wxImage parted = Shot();
     // Each frame: the labels' 8 + 2 blocks and the reading's as many, each list's last
-    // block ending its walk; then the points, the trails' vertices and their lines.
-    EXPECT_GE(blocksOfFour.Stops(), 2u * (2u * 9u + 8u + 9u + 9u)) << blocksOfFour.Stops();
+    // block ending its walk; the labels' composing; then the points, the trails'
+    // vertices and their lines.
+    EXPECT_GE(blocksOfFour.Stops(), 2u * (2u * 9u + 7u + 8u + 9u + 9u)) << blocksOfFour.Stops();
     ASSERT_EQ(parted.GetSize(), whole.GetSize());
     int differ = 0;
     for (int y = 0; y < whole.GetHeight(); ++y)
