@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <thread>
-
-#include "globe/RowRuns.h"
 
 namespace
 {
@@ -65,11 +64,8 @@ void LinePicture::Finish()
     if (m_drawings.empty())
         return;
     const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<unsigned int>(
+    const auto count = static_cast<unsigned int>(
         std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
-    // A few bands a thread, taken in turn: on a loaded machine a helper that starts
-    // late finds them taken by the others, and the caller never waits for it.
-    const unsigned int count = threads == 1 ? 1 : threads * RowRuns::kRunsPerThread;
     m_bands.resize(count);
     for (unsigned int i = 0; i < count; ++i)
     {
@@ -79,7 +75,12 @@ void LinePicture::Finish()
         band.touched = DrawnPart{};
     }
     // Each band writes only its own rows; the drawings are only read.
-    RowRuns::ForEachRun(count, threads, [this](size_t band) { DrawBand(m_bands[band]); });
+    std::vector<std::future<void>> others;
+    for (unsigned int i = 1; i < count; ++i)
+        others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
+    DrawBand(m_bands[0]);
+    for (auto& other : others)
+        other.get();
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
             m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);

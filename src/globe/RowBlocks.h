@@ -15,10 +15,10 @@
 class RowBlocks
 {
 public:
-    // Rows between two looks at the time. On a loaded machine the window's thread may
-    // read a whole block alone (its helpers start late), and remaking a label takes it
-    // up to about 60 microseconds there.
-    static constexpr size_t kRows = 512;
+    // Rows between two looks at the time: each block starts its helper threads afresh,
+    // so a block is a few threads' fair share. On a loaded machine the window's thread
+    // may read a whole block alone (its helpers start late).
+    static constexpr size_t kRows = 2048;
     // A block is read on up to RowRuns::kMostThreads threads, a thread for so many rows.
     static constexpr size_t kRowsPerThread = kRows / RowRuns::kMostThreads;
     static size_t Rows();

@@ -19,8 +19,9 @@ std::atomic<size_t> g_rowsPerThread{RowRuns::kRowsPerThread};
 // after the caller has returned touches only this, never the work.
 struct Share
 {
+    size_t rows = 0;
     size_t runs = 0;
-    const std::function<void(size_t)>* work = nullptr; // valid until every run has ended
+    const std::function<void(size_t, size_t)>* work = nullptr; // valid until every run has ended
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable ended;
@@ -38,7 +39,7 @@ void TakeRuns(Share& share)
         std::exception_ptr failure;
         try
         {
-            (*share.work)(run);
+            (*share.work)(share.rows * run / share.runs, share.rows * (run + 1) / share.runs);
         }
         catch (...)
         {
@@ -87,24 +88,11 @@ void RowRuns::ForEach(size_t rows, const std::function<void(size_t first, size_t
         work(0, rows);
         return;
     }
-    const size_t runs = Runs(rows, rowsPerThread);
-    ForEachRun(runs, threads, [&](size_t run) { work(rows * run / runs, rows * (run + 1) / runs); });
-}
-
-void RowRuns::ForEachRun(size_t runs, unsigned int threads, const std::function<void(size_t run)>& work)
-{
-    if (runs == 0)
-        return;
-    if (threads <= 1)
-    {
-        for (size_t run = 0; run < runs; ++run)
-            work(run);
-        return;
-    }
     auto share = std::make_shared<Share>();
-    share->runs = runs;
+    share->rows = rows;
+    share->runs = Runs(rows, rowsPerThread);
     share->work = &work;
-    for (unsigned int i = 1; i < threads && i < runs; ++i)
+    for (unsigned int i = 1; i < threads; ++i)
     {
         try
         {

@@ -29,9 +29,6 @@ public:
     // of a list read between two looks at the time.
     static void ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work,
                         size_t rowsPerThread = 0);
-    // The same for work that is not a list's rows: work(run) once for each run of
-    // [0, runs), taken in turn by the calling thread and up to `threads` - 1 helpers.
-    static void ForEachRun(size_t runs, unsigned int threads, const std::function<void(size_t run)>& work);
     // How many threads ForEach reads so many rows on, the calling one included.
     static unsigned int Threads(size_t rows, size_t rowsPerThread = 0);
     // How many runs ForEach makes of so many rows.
