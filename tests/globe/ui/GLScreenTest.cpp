@@ -561,6 +561,36 @@ TEST_F(GLScreenTest, AFrameWhoseLayersTakeLongGoesOnAtTheLoopsNextTurnsAndEndsWh
     timer.Stop();
 }
 
+TEST_F(GLScreenTest, AFrameInHandWhenTheViewIsHiddenWaitsAndEndsOnceItIsShownAgain)
+{
+    // The main window hides the globe's pane; a frame parted over turns cannot go on
+    // without the view's context, so it waits, neither dropped nor begun again.
+    StartConfig(CameraIni(LatLon{50, 8.5, 0}, 8000));
+    OpenView();
+    ASSERT_TRUE(DrawFrames(1));
+    int slowDraws = 0;
+    for (int i = 0; i < 2; ++i)
+        m_view->Layers().Add(std::make_unique<SlowLayer>([&] { ++slowDraws; }));
+    RunEventsFor(300); // any frame still owed
+    const long before = m_view->FramesDrawn();
+    slowDraws = 0;
+    m_view->RequestFrame();
+    wxTheApp->ProcessIdle(); // begins the frame; the second slow layer waits for a turn
+    ASSERT_EQ(slowDraws, 1);
+
+    m_view->Hide();
+    RunEventsFor(300);
+    EXPECT_EQ(slowDraws, 1);
+    EXPECT_EQ(m_view->FramesDrawn(), before);
+    EXPECT_FALSE(m_view->Render()) << "nothing is drawn hidden, not even on request";
+
+    m_view->Show();
+    ASSERT_TRUE(RunEventsUntil([&] { return m_view->FramesDrawn() > before; }, 5000, 10));
+    EXPECT_EQ(slowDraws, 2) << "the frame in hand went on where it stopped";
+    m_view->RequestFrame();
+    EXPECT_TRUE(RunEventsUntil([&] { return m_view->FramesDrawn() > before + 1; }, 5000, 10));
+}
+
 TEST_F(GLScreenTest, ADragDrawsAtMostThirtyFramesASecondAndAHeldTurnKeepsTurning)
 {
     StartConfig(CameraIni(LatLon{20, 10, 0}, 12000));
