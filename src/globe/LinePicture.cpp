@@ -2,8 +2,8 @@
 #include "globe/LinePicture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <future>
 #include <thread>
 
 namespace
@@ -61,30 +61,48 @@ void LinePicture::AddPoint(double x, double y, double diameter, const Colour& co
 
 void LinePicture::Finish()
 {
-    if (m_drawings.empty())
-        return;
-    const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto count = static_cast<unsigned int>(
-        std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
-    m_bands.resize(count);
-    for (unsigned int i = 0; i < count; ++i)
+    FinishOn(true);
+}
+
+bool LinePicture::FinishOn(bool wait)
+{
+    if (!m_finishing)
     {
-        Band& band = m_bands[i];
-        band.rowLow = static_cast<int>(static_cast<long>(m_target->height) * i / count);
-        band.rowHigh = static_cast<int>(static_cast<long>(m_target->height) * (i + 1) / count);
-        band.touched = DrawnPart{};
+        if (m_drawings.empty())
+            return true;
+        const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
+        const auto count = static_cast<unsigned int>(
+            std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
+        m_bands.resize(count);
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            Band& band = m_bands[i];
+            band.rowLow = static_cast<int>(static_cast<long>(m_target->height) * i / count);
+            band.rowHigh = static_cast<int>(static_cast<long>(m_target->height) * (i + 1) / count);
+            band.touched = DrawnPart{};
+        }
+        // Each band writes only its own rows; the drawings are only read.
+        m_others.clear();
+        for (unsigned int i = 1; i < count; ++i)
+            m_others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
+        m_finishing = true;
+        DrawBand(m_bands[0]);
     }
-    // Each band writes only its own rows; the drawings are only read.
-    std::vector<std::future<void>> others;
-    for (unsigned int i = 1; i < count; ++i)
-        others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
-    DrawBand(m_bands[0]);
-    for (auto& other : others)
+    for (auto& other : m_others)
+    {
+        if (!other.valid())
+            continue; // taken at an earlier call
+        if (!wait && other.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         other.get();
+    }
+    m_others.clear();
+    m_finishing = false;
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
             m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);
     m_drawings.clear();
+    return true;
 }
 
 void LinePicture::DrawBand(Band& band)

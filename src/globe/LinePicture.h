@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "globe/OverlayPixels.h"
@@ -44,6 +45,13 @@ public:
     void AddPoint(double x, double y, double diameter, const Colour& colour);
     // Draws what was added since Begin or the last Finish.
     void Finish();
+    // The same over several calls, for a frame drawn over several turns of the event
+    // loop: the first call starts the other bands on their threads and draws the
+    // first itself; a call answers true once every band is drawn (as Finish leaves
+    // the picture), and does not wait for the others unless told to. On a loaded
+    // machine a helper may start late: the window's thread goes on with the loop
+    // meanwhile. Nothing else may touch the picture until it answers true.
+    bool FinishOn(bool wait);
 
     // Fewer drawings than this to a thread are drawn by the calling thread alone.
     static constexpr size_t kDrawingsPerThread = 4000;
@@ -103,4 +111,6 @@ private:
     OverlayPixels* m_target = &m_own; // the picture drawn on
     std::vector<Drawing> m_drawings;
     std::vector<Band> m_bands;
+    std::vector<std::future<void>> m_others; // the bands after the first, while FinishOn draws them
+    bool m_finishing = false;
 };

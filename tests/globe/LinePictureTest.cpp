@@ -1,9 +1,11 @@
 // Tests of the lines and points drawn on the processor: coverage as a smoothed line's, blending in drawing order, colours along the line, and what is drawn from the model.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "globe/LinePicture.h"
 #include "globe/OverlayLines.h"
@@ -204,8 +206,9 @@ TEST(LinePictureTest, LinesOffThePictureOrWithoutLengthDrawNothingAndStayInside)
 TEST(LinePictureTest, ManyDrawingsSharedAmongThreadsGiveThePictureOneThreadDraws)
 {
     // Overlapping lines of every slant and colour, half transparent, and points: as
-    // many as four threads share, drawn at once, and the same in small batches, each
-    // drawn by the calling thread alone.
+    // many as four threads share, drawn at once, the same finished over calls that do
+    // not wait for the threads, and the same in small batches, each drawn by the
+    // calling thread alone.
     std::mt19937 random(3);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     auto colour = [&] {
@@ -216,6 +219,8 @@ TEST(LinePictureTest, ManyDrawingsSharedAmongThreadsGiveThePictureOneThreadDraws
     atOnce.Begin(160, 120);
     LinePicture inBatches;
     inBatches.Begin(160, 120);
+    LinePicture overCalls;
+    overCalls.Begin(160, 120);
     const size_t count = LinePicture::kDrawingsPerThread * LinePicture::kMostThreads;
     for (size_t i = 0; i < count; ++i)
     {
@@ -224,8 +229,8 @@ TEST(LinePictureTest, ManyDrawingsSharedAmongThreadsGiveThePictureOneThreadDraws
         const LinePicture::Colour a = colour();
         if (i % 50 == 0)
         {
-            atOnce.AddPoint(x, y, 6.0, a);
-            inBatches.AddPoint(x, y, 6.0, a);
+            for (LinePicture* picture : {&atOnce, &overCalls, &inBatches})
+                picture->AddPoint(x, y, 6.0, a);
         }
         else
         {
@@ -234,21 +239,31 @@ TEST(LinePictureTest, ManyDrawingsSharedAmongThreadsGiveThePictureOneThreadDraws
             const double length = 1 + unit(random) * 30;
             const double x1 = x + std::cos(angle) * length;
             const double y1 = y + std::sin(angle) * length;
-            atOnce.AddLine(x, y, a, x1, y1, b, 2.0);
-            inBatches.AddLine(x, y, a, x1, y1, b, 2.0);
+            for (LinePicture* picture : {&atOnce, &overCalls, &inBatches})
+                picture->AddLine(x, y, a, x1, y1, b, 2.0);
         }
         if (i % 100 == 99)
             inBatches.Finish();
     }
     atOnce.Finish();
     inBatches.Finish();
-    EXPECT_EQ(atOnce.DirtyLeft(), inBatches.DirtyLeft());
-    EXPECT_EQ(atOnce.DirtyRight(), inBatches.DirtyRight());
-    EXPECT_EQ(atOnce.DirtyBottom(), inBatches.DirtyBottom());
-    EXPECT_EQ(atOnce.DirtyTop(), inBatches.DirtyTop());
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 160; ++x)
-            ASSERT_EQ(atOnce.PixelAt(x, y), inBatches.PixelAt(x, y)) << x << "," << y;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!overCalls.FinishOn(false))
+    {
+        ASSERT_LT(std::chrono::steady_clock::now(), until);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (const LinePicture* picture : {&atOnce, &overCalls})
+    {
+        EXPECT_EQ(picture->DirtyLeft(), inBatches.DirtyLeft());
+        EXPECT_EQ(picture->DirtyRight(), inBatches.DirtyRight());
+        EXPECT_EQ(picture->DirtyBottom(), inBatches.DirtyBottom());
+        EXPECT_EQ(picture->DirtyTop(), inBatches.DirtyTop());
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                ASSERT_EQ(picture->PixelAt(x, y), inBatches.PixelAt(x, y)) << x << "," << y;
+    }
+    EXPECT_TRUE(overCalls.FinishOn(false)) << "nothing more to draw";
 }
 
 TEST(OverlayLinesTest, TheGlobeHidesWhatLiesBehindItsEdgeOrUnderItsSurface)

@@ -181,11 +181,12 @@ bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
         m_linesBegun = true;
     }
     // The picture is the processor's own: the lines go into it over as many turns as
-    // they take, and it goes over the view once they are all in.
-    if (!m_batch.DrawIntoOn(m_lines, 2.0 * m_pixelScale, m_linesWalk, until))
+    // they take, its bands are drawn on their threads while the loop goes on, and it
+    // goes over the view once they are all drawn.
+    if (!m_batch.DrawIntoOn(m_lines, 2.0 * m_pixelScale, m_linesWalk, until) ||
+        !m_picture.FinishOn(!until.has_value()))
         return false;
     m_linesBegun = false;
-    m_picture.Finish();
     return true;
 }
 
