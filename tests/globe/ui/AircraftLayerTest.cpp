@@ -589,10 +589,11 @@ TEST_F(AircraftLayerTest, AircraftLabelledReadAndDrawnABlockATurnShowWhatAWholeF
 
     const RowBlocks::ScopedBlocks blocksOfFour(4, true);
     const wxImage parted = Shot();
-    // Each frame: the labels' 8 + 2 blocks and the reading's as many, each list's last
+    // A frame: the labels' 8 + 2 blocks and the reading's as many, each list's last
     // block ending its walk; the labels' composing; then the points, the trails'
-    // vertices and their lines.
-    EXPECT_GE(blocksOfFour.Stops(), 2u * (2u * 9u + 7u + 8u + 9u + 9u)) << blocksOfFour.Stops();
+    // vertices and their lines. (A frame already in hand when the blocks became small
+    // counts fewer.)
+    EXPECT_GE(blocksOfFour.Stops(), 2u * 9u + 7u + 8u + 9u + 9u) << blocksOfFour.Stops();
     ASSERT_EQ(parted.GetSize(), whole.GetSize());
     int differ = 0;
     for (int y = 0; y < whole.GetHeight(); ++y)

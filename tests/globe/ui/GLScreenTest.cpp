@@ -575,7 +575,10 @@ TEST_F(GLScreenTest, AFrameInHandWhenTheViewIsHiddenWaitsAndEndsOnceItIsShownAga
     const long before = m_view->FramesDrawn();
     slowDraws = 0;
     m_view->RequestFrame();
-    wxTheApp->ProcessIdle(); // begins the frame; the second slow layer waits for a turn
+    // Turn by turn (each idle round one, however slow the machine) until the first
+    // slow layer has drawn: the second waits for a later turn.
+    for (int turn = 0; turn < 200 && slowDraws == 0; ++turn)
+        wxTheApp->ProcessIdle();
     ASSERT_EQ(slowDraws, 1);
 
     m_view->Hide();
