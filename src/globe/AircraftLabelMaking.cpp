@@ -24,7 +24,7 @@ bool AircraftLabelMaking::MakeOn(const Lists& lists, std::optional<std::chrono::
         lists.size(),
         [&](size_t list) {
             const List& at = lists[list];
-            return at.list && at.columns ? at.list->GetCount() : 0;
+            return at.list ? at.list->GetCount() : 0;
         },
         [&](size_t list, size_t from, size_t end) {
             const List& at = lists[list];
@@ -35,7 +35,7 @@ bool AircraftLabelMaking::MakeOn(const Lists& lists, std::optional<std::chrono::
             made.resize(end);
             RowRuns::ForEach(end - from, [&](size_t firstRun, size_t endRun) {
                 for (size_t row = from + firstRun; row < from + endRun; ++row)
-                    made[row] = MakeAircraftLabels(at.list->Item(row), *at.columns, m_settings, at.labelsOn,
+                    made[row] = MakeAircraftLabels(at.list->Item(row), at.list->GetColumns(), m_settings, at.labelsOn,
                                                    m_radius, m_cameraHeight, m_now, at.kept, row);
             }, RowBlocks::kRowsPerThread);
         },

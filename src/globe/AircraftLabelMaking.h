@@ -12,7 +12,6 @@
 #include "globe/RowBlocks.h"
 
 class AircraftLabelCache;
-class zrAircraftListIDManager;
 class zrAircraftRecordList;
 
 // At ten thousand aircraft, making every label takes the window's thread tens of
@@ -34,7 +33,6 @@ public:
     struct List
     {
         const zrAircraftRecordList* list = nullptr; // none: nothing (more) to make
-        const zrAircraftListIDManager* columns = nullptr;
         bool labelsOn = false;               // the list's label toggle
         AircraftLabelCache* kept = nullptr;  // the list's kept texts, if any
     };

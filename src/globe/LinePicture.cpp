@@ -66,7 +66,8 @@ void LinePicture::Finish()
 
 bool LinePicture::FinishOn(bool wait)
 {
-    if (!m_finishing)
+    // The other bands' futures stay until the picture is whole: none, nothing begun.
+    if (m_others.empty())
     {
         if (m_drawings.empty())
             return true;
@@ -82,10 +83,8 @@ bool LinePicture::FinishOn(bool wait)
             band.touched = DrawnPart{};
         }
         // Each band writes only its own rows; the drawings are only read.
-        m_others.clear();
         for (unsigned int i = 1; i < count; ++i)
             m_others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
-        m_finishing = true;
         DrawBand(m_bands[0]);
     }
     for (auto& other : m_others)
@@ -97,7 +96,6 @@ bool LinePicture::FinishOn(bool wait)
         other.get();
     }
     m_others.clear();
-    m_finishing = false;
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
             m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);

@@ -112,5 +112,4 @@ private:
     std::vector<Drawing> m_drawings;
     std::vector<Band> m_bands;
     std::vector<std::future<void>> m_others; // the bands after the first, while FinishOn draws them
-    bool m_finishing = false;
 };

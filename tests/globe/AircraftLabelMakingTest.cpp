@@ -38,8 +38,8 @@ protected:
     }
     AircraftLabelMaking::Lists Lists(bool withKept)
     {
-        return {AircraftLabelMaking::List{&m_live, &m_live.GetColumns(), true, withKept ? &m_liveTexts : nullptr},
-                AircraftLabelMaking::List{&m_network, &m_network.GetColumns(), true,
+        return {AircraftLabelMaking::List{&m_live, true, withKept ? &m_liveTexts : nullptr},
+                AircraftLabelMaking::List{&m_network, true,
                                           withKept ? &m_networkTexts : nullptr}};
     }
     // The texts made, each list's in row order.

@@ -34,9 +34,9 @@ bool AircraftLabelLayer::MakeAndQueue(const GlobeFrameContext& frame,
     const GlobeAircraftSettings& settings = m_making.Settings();
     AircraftLabelMaking::Lists lists;
     if (frame.m_aircraftList)
-        lists[0] = {frame.m_aircraftList, &frame.m_aircraftList->GetColumns(), settings.labelsOn, &m_liveTexts};
+        lists[0] = {frame.m_aircraftList, settings.labelsOn, &m_liveTexts};
     if (frame.m_networkList)
-        lists[1] = {frame.m_networkList, &frame.m_networkList->GetColumns(), settings.networkLabels, &m_networkTexts};
+        lists[1] = {frame.m_networkList, settings.networkLabels, &m_networkTexts};
     if (!m_making.MakeOn(lists, until))
         return false;
 
