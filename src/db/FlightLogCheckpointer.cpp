@@ -9,8 +9,13 @@
 
 namespace
 {
-// The log is copied this often: it holds about this much of the session's writes.
-constexpr std::chrono::milliseconds kCheckpointPeriod(500);
+// The log is copied this often: it holds about this much of the session's writes,
+// which a power cut may take (a crash of the program takes none). Once a copy has
+// taken the whole log, the next commit starts it again from its beginning, and SQLite
+// then waits for the disk to hold the log's new header before it goes on: that one
+// wait falls on the window's thread, so it comes once per copy, not once per commit,
+// and a busy disk can make it tens of milliseconds.
+constexpr std::chrono::milliseconds kCheckpointPeriod(2000);
 // How long the checkpoint connection waits for a lock another connection holds.
 constexpr int kBusyTimeoutMs = 200;
 } // namespace

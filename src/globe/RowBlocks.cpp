@@ -55,7 +55,9 @@ bool RowBlocks::WalkOn(size_t lists, const std::function<size_t(size_t list)>& r
             return false;
         }
         first = false;
-        const size_t end = std::min(count, m_next + Rows());
+        // Without a time there is nothing to look at between blocks: the rest of the
+        // list is one block, whose threads start once.
+        const size_t end = until ? std::min(count, m_next + Rows()) : count;
         block(m_list, m_next, end);
         m_next = end;
     }

@@ -32,8 +32,8 @@ public:
     // Calls block(list, first, end) for rows of lists [0, lists) not walked yet, the
     // lists in order and each list's rows in order, rows(list) telling how many a list
     // has now: at least one block (none when no rows are left), then more until the
-    // time given has passed (all of them without a time). True once every list has
-    // been walked to its end.
+    // time given has passed. Without a time, each list's rows left are one block.
+    // True once every list has been walked to its end.
     bool WalkOn(size_t lists, const std::function<size_t(size_t list)>& rows,
                 const std::function<void(size_t list, size_t first, size_t end)>& block,
                 std::optional<std::chrono::steady_clock::time_point> until);

@@ -32,7 +32,7 @@ const auto kPassed = [] { return std::chrono::steady_clock::now() - std::chrono:
 
 } // namespace
 
-TEST(RowBlocksTest, WithTheTimeUpEachCallWalksOneBlockAndWithoutATimeAllOfThem)
+TEST(RowBlocksTest, WithTheTimeUpEachCallWalksOneBlockAndWithoutATimeEachListIsOne)
 {
     const RowBlocks::ScopedBlocks blocksOfTwo(2, false);
     Walk walk({5, 0, 3});
@@ -49,7 +49,7 @@ TEST(RowBlocksTest, WithTheTimeUpEachCallWalksOneBlockAndWithoutATimeAllOfThem)
     walk.blocks.clear();
     walk.rows.Restart();
     EXPECT_TRUE(walk.On(std::nullopt));
-    EXPECT_EQ(walk.blocks, all);
+    EXPECT_EQ(walk.blocks, (std::vector<Block>{{0, 0, 5}, {2, 0, 3}}));
     walk.blocks.clear();
     walk.rows.Restart();
     EXPECT_TRUE(walk.On(std::chrono::steady_clock::now() + std::chrono::hours(1)));
