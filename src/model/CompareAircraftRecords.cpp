@@ -36,9 +36,10 @@ struct SortKey
 {
     AircraftRecord* m_record = nullptr;
     bool m_hasCell = false;
+    bool m_empty = true; // the display text is empty
     bool m_whole = false;
     double m_number = 0.0;
-    wxString m_text;
+    wxString m_text; // made for a number cell only when the column holds other texts too
     // m_text with every character through towlower, as CmpNoCase compares it; empty
     // when the text holds a zero character (CmpNoCase then compares its parts).
     std::wstring m_folded;
@@ -93,12 +94,37 @@ int CompareKeys(const SortKey& a, const SortKey& b, bool ascending)
         LogMessage("Compare Fail: Col Count");
         return 0;
     }
-    if (a.m_text.empty())
+    if (a.m_empty)
         return 1;
-    if (b.m_text.empty())
+    if (b.m_empty)
         return -1;
     const int result = a.m_whole && b.m_whole ? Sign(a.m_number - b.m_number) : Sign(CompareNoCase(a, b));
     return ascending ? result : -result;
+}
+
+// A cell whose display text is the decimal of GetAsLong().
+bool IsDecimalNumber(const zrAircraftAttribute& cell)
+{
+    const AcAttributeType type = cell.GetType();
+    return !cell.GetShowHex() && (type == tAcInt || type == tAcLong || type == tAcTime);
+}
+
+// A key's text and what follows from it.
+void SetText(SortKey& key, const wxString& text)
+{
+    key.m_text = text;
+    key.m_empty = text.empty();
+    key.m_whole = IsWholeNumber(text);
+    key.m_number = key.m_whole ? zrAircraftAttribute::ParseDouble(text) : 0.0;
+    // A whole number is compared as a text when the other one is none.
+    key.m_folded.clear();
+    if (!text.empty() && text.find(wxUniChar(0)) == wxString::npos)
+    {
+        key.m_folded.resize(text.length());
+        const wxStringCharType* chars = text.wx_str();
+        for (size_t c = 0; c < key.m_folded.size(); ++c)
+            key.m_folded[c] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(chars[c])));
+    }
 }
 
 // Bottom-up: runs of width 1, 2, 4, ... are merged pairwise; every index stays inside
@@ -182,6 +208,11 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
     if (records.size() < 2 || ReadSortSetting(column, ascending) == SortSetting::NoOrder)
         return;
     std::vector<SortKey> keys(records.size());
+    // Number cells (altitudes, speeds, times) give their value without a text: making
+    // ten thousand texts was most of a sort. Their texts are made only when another
+    // row's text is no whole number, as a comparison with it reads both texts.
+    std::vector<const zrAircraftAttribute*> numbersWithoutText;
+    bool textsCompared = false;
     for (size_t i = 0; i < records.size(); ++i)
     {
         SortKey& key = keys[i];
@@ -190,18 +221,24 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
         key.m_hasCell = cell != nullptr;
         if (!cell)
             continue;
-        key.m_text = cell->GetAsString();
-        key.m_whole = IsWholeNumber(key.m_text);
-        if (key.m_whole)
-            key.m_number = zrAircraftAttribute::ParseDouble(key.m_text);
-        // A whole number is compared as a text when the other one is none.
-        if (!key.m_text.empty() && key.m_text.find(wxUniChar(0)) == wxString::npos)
+        if (IsDecimalNumber(*cell))
         {
-            key.m_folded.resize(key.m_text.length());
-            const wxStringCharType* chars = key.m_text.wx_str();
-            for (size_t c = 0; c < key.m_folded.size(); ++c)
-                key.m_folded[c] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(chars[c])));
+            // Its text is the decimal of this value: a whole number, never empty.
+            key.m_empty = false;
+            key.m_whole = true;
+            key.m_number = cell->GetAsLong();
+            numbersWithoutText.push_back(cell);
+            continue;
         }
+        SetText(key, cell->GetAsString());
+        textsCompared = textsCompared || (!key.m_empty && !key.m_whole);
+    }
+    if (textsCompared)
+    {
+        size_t next = 0;
+        for (SortKey& key : keys)
+            if (key.m_hasCell && key.m_text.empty() && !key.m_empty)
+                SetText(key, numbersWithoutText[next++]->GetAsString());
     }
     // The keys stay where they are; the sort moves pointers to them, not their texts.
     std::vector<const SortKey*> order(keys.size());

@@ -1,5 +1,6 @@
 // The sort order of aircraft rows and the merge sort that applies it.
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 #include "model/CompareAircraftRecords.h"
@@ -203,6 +204,56 @@ TEST_F(CompareAircraftRecordsTest, KeyedSortOrdersAsThePairwiseComparison)
             EXPECT_EQ(keyed, pairwise) << "round " << round;
         }
     }
+}
+
+// Number cells give the keyed sort their values without their texts; among texts that
+// are no whole numbers (or among hex and fractional cells) their texts are compared.
+// Either way the order is the pairwise comparison's.
+TEST_F(CompareAircraftRecordsTest, KeyedSortOfNumberCellsOrdersAsThePairwiseComparison)
+{
+    const std::function<void(zrAircraftAttribute&, int)> numbers[] = {
+        [](zrAircraftAttribute& c, int v) { c.SetInt(v); },
+        [](zrAircraftAttribute& c, int v) { c.SetLong(-v); },
+        [](zrAircraftAttribute& c, int v) { c.SetTime(int64_t{v} * 1000003); },
+        [](zrAircraftAttribute& c, int) { c = zrAircraftAttribute(); }, // an empty cell
+    };
+    const std::function<void(zrAircraftAttribute&, int)> others[] = {
+        [](zrAircraftAttribute& c, int v) { c.SetString(wxString::Format("%d", v)); },
+        [](zrAircraftAttribute& c, int v) {
+            c.SetInt(v);
+            c.SetShowHex(true);
+        },
+        [](zrAircraftAttribute& c, int v) { c.SetDouble(v / 8.0); },
+        [](zrAircraftAttribute& c, int v) { c.SetString(wxString::Format("FL%d", v)); },
+    };
+    std::mt19937 rng(5);
+    for (const bool withOthers : {false, true})
+        for (const bool ascending : {true, false})
+        {
+            SCOPED_TRACE(withOthers ? "numbers among other texts" : "numbers alone");
+            Config().m_sortColumn = 2;
+            Config().m_sortDirection = ascending;
+            for (int round = 0; round < 10; ++round)
+            {
+                std::vector<AircraftRecord> rows;
+                for (int i = 0; i < 60; ++i)
+                {
+                    rows.push_back(Row(wxString()));
+                    const int value = static_cast<int>(rng() % 400) - 100;
+                    if (withOthers && rng() % 2)
+                        others[rng() % std::size(others)](rows.back()[2], value);
+                    else
+                        numbers[rng() % std::size(numbers)](rows.back()[2], value);
+                }
+                std::vector<AircraftRecord*> keyed;
+                for (AircraftRecord& row : rows)
+                    keyed.push_back(&row);
+                std::vector<AircraftRecord*> pairwise = keyed;
+                SortAircraftRecords(keyed);
+                MergeSortRecords(pairwise, CompareAircraftRecords);
+                EXPECT_EQ(keyed, pairwise) << "round " << round;
+            }
+        }
 }
 
 } // namespace
