@@ -784,6 +784,25 @@ TEST_F(HeartbeatScheduleTest, AircraftLeftByTheMinuteSaveAreWrittenAtTheNextTick
     EXPECT_EQ(m_actions.Ticks("PollReceiver"), Every(9, 6, 1300));
 }
 
+TEST_F(HeartbeatScheduleTest, WhileTheMinutesSaveGoesOnAPollLeavesHalfItsTickToTheSave)
+{
+    RunTo(584);
+    const size_t before = m_actions.m_pollBounds.size();
+    // A busy receiver: every poll from the fast cycle of tick 585 on leaves messages,
+    // and the minute's save of tick 589 goes on over ticks 590 to 592.
+    m_actions.m_pollsLeavingMessages = 1000;
+    m_actions.m_savesLeavingAircraft = 3;
+    RunTo(594);
+    EXPECT_EQ(m_actions.Ticks("SaveAircraftLeft"), (std::vector<int>{590, 591, 592}));
+    using Bound = HeartbeatSession::PollBound;
+    const Bound beside = Bound::BesideUpkeep;
+    const Bound whole = Bound::WholeTick;
+    // Ticks 585 (a fast cycle) to 594; 591 is a fast cycle too.
+    EXPECT_EQ(std::vector<Bound>(m_actions.m_pollBounds.begin() + static_cast<std::ptrdiff_t>(before),
+                                 m_actions.m_pollBounds.end()),
+              (std::vector<Bound>{beside, whole, whole, whole, whole, beside, beside, beside, whole, whole}));
+}
+
 TEST_F(HeartbeatScheduleTest, TicksDuringADialogKeepPollingAndRunTheDialogOnce)
 {
     Config().FirstRun = true;
