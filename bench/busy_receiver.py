@@ -17,6 +17,10 @@ every --report seconds:
           (bench/window_ping.c, built here), median, 99th percentile and longest
   load    the machine's one-minute load average
 
+With --control, an idle window (bench/idle_window.cpp, built here) is pinged the
+same way in the same run: its answer times are the floor that the machine's
+scheduler, the X server and the window manager set for any window at that load.
+
 At the end it closes the program as Ctrl-C does (every flight gets its end) and
 reads the flight log: flights, distinct aircraft and flights per aircraft.
 
@@ -145,6 +149,8 @@ def main():
     parser.add_argument("--report", type=float, default=30.0, help="seconds between report lines")
     parser.add_argument("--load-build", default="", help="a configured build folder to build over and over meanwhile")
     parser.add_argument("--load-jobs", type=int, default=16)
+    parser.add_argument("--control", action="store_true",
+                        help="ping an idle window alongside, for the floor of the answer times")
     parser.add_argument("--keep", default="", help="copy the flight log and the logs into this folder")
     args = parser.parse_args()
     if not args.display:
@@ -155,11 +161,17 @@ def main():
     simulator = find_program(args.build, "qelx-sim")
 
     folder = tempfile.mkdtemp(prefix="skyloom-busy.")
-    sim = program = ping = load = None
+    sim = program = ping = load = control = control_ping = None
     try:
         ping_tool = os.path.join(folder, "window_ping")
         subprocess.run(["cc", "-O2", "-o", ping_tool, os.path.join(ROOT, "bench", "window_ping.c"), "-lX11"],
                        check=True)
+        if args.control:
+            control_tool = os.path.join(folder, "idle_window")
+            flags = subprocess.run(["wx-config", "--cxxflags", "--libs", "core,base"], check=True,
+                                   capture_output=True, text=True).stdout.split()
+            subprocess.run(["c++", "-O2", "-o", control_tool, os.path.join(ROOT, "bench", "idle_window.cpp")] + flags,
+                           check=True)
         work = os.path.join(folder, "work")
         os.mkdir(work)
         make_working_folder(work, args.run_dir)
@@ -178,6 +190,11 @@ def main():
             sys.exit("busy_receiver: the simulated receiver did not come up")
         env = dict(os.environ)
         env["DISPLAY"] = args.display
+        if args.control:
+            # Opened before the program, whose window then has the focus as without it.
+            control = subprocess.Popen([control_tool, "--seconds", str(int(args.seconds + 420))], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(3)
         env["SKYLOOM_COM_PATTERN"] = os.path.join(folder, "ttyQELX%d")
         program = subprocess.Popen([skyloom], cwd=work, env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, start_new_session=True)
@@ -193,6 +210,10 @@ def main():
         ping = subprocess.Popen([ping_tool, "--title", "Velmar Skyloom 3D", "--seconds", str(args.seconds),
                                  "--every", "100", "--report", str(args.report)],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if args.control:
+            control_ping = subprocess.Popen([ping_tool, "--title", "Skyloom idle control", "--seconds",
+                                             str(args.seconds), "--every", "100", "--report", str(args.report)],
+                                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         print(f"busy_receiver: {args.aircraft} aircraft, {args.rate} messages/s, {args.seconds:.0f} s, "
               f"load build {args.load_build or 'none'}", flush=True)
         start = time.monotonic()
@@ -216,6 +237,10 @@ def main():
         out, _ = ping.communicate(timeout=60)
         print("window answer (_NET_WM_PING round trip):")
         print(out, end="", flush=True)
+        if control_ping is not None:
+            out, _ = control_ping.communicate(timeout=60)
+            print("idle window's answer, the control (_NET_WM_PING round trip):")
+            print(out, end="", flush=True)
 
         if load is not None:
             load.stop()
@@ -240,7 +265,7 @@ def main():
     finally:
         if load is not None:
             load.stop()
-        for child in (ping, program):
+        for child in (ping, control_ping, control, program):
             if child is not None and child.poll() is None:
                 try:
                     os.killpg(child.pid, signal.SIGKILL) if child is program else child.kill()

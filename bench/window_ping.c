@@ -111,9 +111,11 @@ static Window FindWindow(Display* display, const char* title, Atom ping)
     return found;
 }
 
-/* Waits for the answer to the ping with this stamp; its round trip in ms, or
- * kTimeoutMs when none came in time. */
-static double AwaitAnswer(Display* display, Atom protocols, Atom ping, long stamp, double sent)
+/* Waits for this window's answer to the ping with this stamp; its round trip in
+ * ms, or kTimeoutMs when none came in time. Every answer goes to the root window,
+ * so with two of these tools on one display the other's answers arrive here too,
+ * with the same stamps: the window the answer names tells them apart. */
+static double AwaitAnswer(Display* display, Window window, Atom protocols, Atom ping, long stamp, double sent)
 {
     const int fd = ConnectionNumber(display);
     for (int waits = 0; waits < 100000; ++waits)
@@ -123,7 +125,8 @@ static double AwaitAnswer(Display* display, Atom protocols, Atom ping, long stam
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == ClientMessage && event.xclient.message_type == protocols &&
-                (Atom)event.xclient.data.l[0] == ping && event.xclient.data.l[1] == stamp)
+                (Atom)event.xclient.data.l[0] == ping && event.xclient.data.l[1] == stamp &&
+                (Window)event.xclient.data.l[2] == window)
                 return NowMs() - sent;
         }
         const double left = sent + kTimeoutMs - NowMs();
@@ -191,7 +194,7 @@ int main(int argc, char** argv)
         event.xclient.data.l[2] = (long)window;
         XSendEvent(display, window, False, NoEventMask, &event);
         XFlush(display);
-        const double taken = AwaitAnswer(display, protocols, ping, stamp, sent);
+        const double taken = AwaitAnswer(display, window, protocols, ping, stamp, sent);
         all[allCount++] = taken;
         stretch[stretchCount++] = taken;
         if (NowMs() >= nextReport)
