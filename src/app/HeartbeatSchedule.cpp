@@ -240,12 +240,14 @@ void HeartbeatSchedule::HandOnMessagesLeft()
     // are dropped there, and aircraft go unheard long enough to start new flights.
     // So the poll goes on at every tick (each bounded the same way) until nothing is
     // left; the lists' upkeep, the grids and the panes keep the fast cycle's pace.
-    // While the minute's save goes on, it shares the tick as the upkeep does.
+    // The minute's cycle (which takes the rows to save) and the save's later parts
+    // share their ticks as the upkeep does.
     if (!m_session.MessagesLeft())
         return;
     ScopeCount exclusive(m_exclusive);
-    m_session.PollReceiver(m_session.AircraftLeftToSave() ? HeartbeatSession::PollBound::BesideUpkeep
-                                                          : HeartbeatSession::PollBound::WholeTick);
+    const bool shared = m_minuteTicks >= kMinutePeriod || m_session.AircraftLeftToSave();
+    m_session.PollReceiver(shared ? HeartbeatSession::PollBound::BesideUpkeep
+                                  : HeartbeatSession::PollBound::WholeTick);
 }
 
 void HeartbeatSchedule::SaveAircraftLeft()

@@ -784,7 +784,7 @@ TEST_F(HeartbeatScheduleTest, AircraftLeftByTheMinuteSaveAreWrittenAtTheNextTick
     EXPECT_EQ(m_actions.Ticks("PollReceiver"), Every(9, 6, 1300));
 }
 
-TEST_F(HeartbeatScheduleTest, WhileTheMinutesSaveGoesOnAPollLeavesHalfItsTickToTheSave)
+TEST_F(HeartbeatScheduleTest, TheMinutesTickAndItsSavesTicksPollForHalfATick)
 {
     RunTo(584);
     const size_t before = m_actions.m_pollBounds.size();
@@ -797,10 +797,11 @@ TEST_F(HeartbeatScheduleTest, WhileTheMinutesSaveGoesOnAPollLeavesHalfItsTickToT
     using Bound = HeartbeatSession::PollBound;
     const Bound beside = Bound::BesideUpkeep;
     const Bound whole = Bound::WholeTick;
-    // Ticks 585 (a fast cycle) to 594; 591 is a fast cycle too.
+    // Ticks 585 (a fast cycle) to 594: the minute's tick 589 and the save's ticks share
+    // theirs; 591 is a fast cycle too.
     EXPECT_EQ(std::vector<Bound>(m_actions.m_pollBounds.begin() + static_cast<std::ptrdiff_t>(before),
                                  m_actions.m_pollBounds.end()),
-              (std::vector<Bound>{beside, whole, whole, whole, whole, beside, beside, beside, whole, whole}));
+              (std::vector<Bound>{beside, whole, whole, whole, beside, beside, beside, beside, whole, whole}));
 }
 
 TEST_F(HeartbeatScheduleTest, TicksDuringADialogKeepPollingAndRunTheDialogOnce)
