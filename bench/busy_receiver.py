@@ -17,7 +17,7 @@ every --report seconds:
           (bench/window_ping.c, built here), median, 99th percentile and longest
   load    the machine's one-minute load average
 
-With --control, an idle window (bench/idle_window.cpp, built here) is pinged the
+With --control, an idle window (bench/tools/idle_window.cpp, built here) is pinged the
 same way in the same run: its answer times are the floor that the machine's
 scheduler, the X server and the window manager set for any window at that load.
 
@@ -170,7 +170,7 @@ def main():
             control_tool = os.path.join(folder, "idle_window")
             flags = subprocess.run(["wx-config", "--cxxflags", "--libs", "core,base"], check=True,
                                    capture_output=True, text=True).stdout.split()
-            subprocess.run(["c++", "-O2", "-o", control_tool, os.path.join(ROOT, "bench", "idle_window.cpp")] + flags,
+            subprocess.run(["c++", "-O2", "-o", control_tool, os.path.join(ROOT, "bench", "tools", "idle_window.cpp")] + flags,
                            check=True)
         work = os.path.join(folder, "work")
         os.mkdir(work)

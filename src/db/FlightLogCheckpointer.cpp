@@ -85,5 +85,7 @@ void FlightLogCheckpointer::Run()
         // A connection without the log (-1 frames) has copied nothing.
         if (rc == SQLITE_OK && logFrames >= 0)
             ++m_completed;
+        if (rc == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames)
+            m_copiedWhole = true;
     }
 }

@@ -1,6 +1,7 @@
 // FlightLogCheckpointer: copies the flight log's write-ahead log into the file, on a thread of its own.
 #pragma once
 #include <wx/string.h>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,11 @@ public:
     FlightLogCheckpointer& operator=(const FlightLogCheckpointer&) = delete;
 
     bool IsRunning() const { return m_thread.joinable(); }
+    // Whether the last checkpoint copied the whole log and no commit has come since:
+    // the next commit then starts the log again from its beginning.
+    bool LogCopiedWhole() const { return m_copiedWhole.load(std::memory_order_relaxed); }
+    // Told by the program's connection after each commit.
+    void NoteCommit() { m_copiedWhole.store(false, std::memory_order_relaxed); }
     // How many checkpoints have completed on the log (tests).
     long Completed() const;
 
@@ -35,5 +41,6 @@ private:
     std::condition_variable m_wake;
     bool m_stop = false;
     long m_completed = 0;
+    std::atomic<bool> m_copiedWhole{false};
     std::thread m_thread;
 };

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "log/ProgramLog.h"
@@ -602,7 +603,12 @@ bool SQLiteDatabase::UseWriteAheadLog()
     SetSynchronous("1"); // NORMAL
     auto checkpointer = std::make_unique<FlightLogCheckpointer>(wxString::FromUTF8(file));
     if (checkpointer->IsRunning() && Pragma("PRAGMA wal_autocheckpoint=0;", "0"))
+    {
         m_checkpointer = std::move(checkpointer);
+        // In place of the commits' own copying, which the pragma above switched off
+        // (setting it again at the end puts that back).
+        sqlite3_wal_hook(m_handle, OnLogCommit, this);
+    }
     else
     {
         // Without the thread the log is copied by the commits themselves, as SQLite does.
@@ -610,6 +616,19 @@ bool SQLiteDatabase::UseWriteAheadLog()
         LogMessage("Database: the write-ahead log is copied by the commits themselves");
     }
     return true;
+}
+
+bool SQLiteDatabase::NextCommitWaitsForDisk() const
+{
+    return m_checkpointer && m_checkpointer->LogCopiedWhole();
+}
+
+int SQLiteDatabase::OnLogCommit(void* self, sqlite3*, const char* schema, int)
+{
+    const SQLiteDatabase& db = *static_cast<const SQLiteDatabase*>(self);
+    if (db.m_checkpointer && schema && std::strcmp(schema, "main") == 0)
+        db.m_checkpointer->NoteCommit();
+    return SQLITE_OK;
 }
 
 void SQLiteDatabase::EndWriteAheadLog()

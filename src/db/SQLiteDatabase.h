@@ -116,6 +116,11 @@ public:
     // file on its own is the whole flight log again (at the program's end).
     void EndWriteAheadLog();
     bool UsesWriteAheadLog() const { return m_checkpointer != nullptr; }
+    // Whether the next commit that writes will wait for the disk: the log was copied
+    // whole since the last one, so that commit starts it again, and SQLite waits for
+    // the disk to hold the log's new header. On a busy disk that wait is tens of
+    // milliseconds, which a bounded poll leaves room for.
+    bool NextCommitWaitsForDisk() const;
 
     // The display names: Name of every row of the table <table> + "Columns".
     wxArrayString GetColumnNames(const wxString& table);
@@ -183,6 +188,8 @@ private:
     static int OnProgress(void* self);
     // Asked while the file is locked: non-zero waits and asks again.
     static int OnBusy(void* self, int count);
+    // Told of every commit to the write-ahead log.
+    static int OnLogCommit(void* self, sqlite3* handle, const char* schema, int frames);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
     int m_lastStepResult = 0;
     wxArrayString SingleColumn(const wxString& sql, int column, bool logEach);

@@ -193,8 +193,12 @@ void zrDatabase::PollReceiver(PollBound bound)
     }
     else
         m_receiverAway.EndRun();
-    const auto deadline =
-        std::chrono::steady_clock::now() + (bound == PollBound::BesideUpkeep ? m_pollBudget / 2 : m_pollBudget);
+    auto budget = bound == PollBound::BesideUpkeep ? m_pollBudget / 2 : m_pollBudget;
+    // This poll's commit will wait for the disk (the log starts again): half the time
+    // is left for that wait.
+    if (g_database != nullptr && g_database->NextCommitWaitsForDisk())
+        budget /= 2;
+    const auto deadline = std::chrono::steady_clock::now() + budget;
     int handed = 0;
     do
     {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "db/SQLiteDatabase.h"
@@ -583,6 +585,46 @@ TEST(SQLiteDatabaseWalTest, WriteAheadLogEndsAsAPlainFile)
     SQLiteDatabase memory;
     ASSERT_TRUE(memory.ConnectToFile(":memory:"));
     EXPECT_FALSE(memory.UseWriteAheadLog());
+}
+
+// The log's restarts, as its header counts them (a big-endian number at byte 12).
+uint32_t LogRestarts(const std::string& path)
+{
+    std::ifstream wal(path + "-wal", std::ios::binary);
+    unsigned char header[16] = {};
+    wal.read(reinterpret_cast<char*>(header), sizeof header);
+    return static_cast<uint32_t>(header[12]) << 24 | static_cast<uint32_t>(header[13]) << 16 |
+           static_cast<uint32_t>(header[14]) << 8 | header[15];
+}
+
+// Once the checkpoint thread has copied the whole log, the next commit starts the log
+// again (and waits for the disk): the connection knows it beforehand, and knows it no
+// more once that commit has been made. A read on the way changes nothing.
+TEST_F(SQLiteDatabaseTest, TheCommitThatStartsTheLogAgainIsKnownBeforehand)
+{
+    const std::string path = m_dir.File("Qelx.sqb");
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    EXPECT_FALSE(m_db.NextCommitWaitsForDisk()) << "no write-ahead log yet";
+    ASSERT_TRUE(m_db.UseWriteAheadLog());
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {round}));
+        // The checkpoint thread copies every 2 s; bounded at 20 s.
+        for (int wait = 0; wait < 400 && !m_db.NextCommitWaitsForDisk(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(m_db.NextCommitWaitsForDisk());
+        EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], std::to_string(2 * round + 1));
+        EXPECT_TRUE(m_db.NextCommitWaitsForDisk());
+        const uint32_t before = LogRestarts(path);
+        ASSERT_TRUE(m_db.Begin());
+        ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {round}));
+        ASSERT_TRUE(m_db.Commit());
+        EXPECT_EQ(LogRestarts(path), before + 1) << "the commit did not start the log again";
+        EXPECT_FALSE(m_db.NextCommitWaitsForDisk());
+    }
+    m_db.EndWriteAheadLog();
+    EXPECT_FALSE(m_db.NextCommitWaitsForDisk());
 }
 
 // A setting that does not take is said once, however often the end is tried; the log

@@ -98,3 +98,30 @@ TEST_F(PollReceiverBounds, TheFastCyclesPollStopsAtHalfTheTimeOfAWholeTicksPoll)
     EXPECT_GE(timePoll(Bound::WholeTick).count(), 600);
     EXPECT_TRUE(m_session->MessagesLeft());
 }
+
+TEST_F(PollReceiverBounds, APollWhoseCommitStartsTheLogAgainLeavesHalfItsTimeForTheDisk)
+{
+    // The session's flight log, in its write-ahead log as the program keeps it.
+    m_session = std::make_unique<zrDatabase>(0);
+    ASSERT_TRUE(g_database->UsesWriteAheadLog());
+    ASSERT_TRUE(g_database->Execute("CREATE TABLE t (a);"));
+    // The checkpoint thread copies the log every 2 s; bounded at 20 s.
+    for (int wait = 0; wait < 400 && !g_database->NextCommitWaitsForDisk(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(g_database->NextCommitWaitsForDisk());
+
+    m_session->SetPollBudgetForTests(std::chrono::milliseconds(600));
+    m_session->m_reader = new SlowReader(100000);
+    auto timePoll = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        m_session->PollReceiver(HeartbeatSession::PollBound::WholeTick);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    const auto halved = timePoll();
+    EXPECT_GE(halved.count(), 300);
+    EXPECT_LT(halved.count(), 600);
+    // That commit was made (a write, as a poll's messages make): the next poll has its whole time.
+    ASSERT_TRUE(g_database->Execute("INSERT INTO t VALUES(2);"));
+    ASSERT_FALSE(g_database->NextCommitWaitsForDisk());
+    EXPECT_GE(timePoll().count(), 600);
+}

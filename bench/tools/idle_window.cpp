@@ -4,7 +4,7 @@
 // machine's scheduler, the X server and the window manager set for any window:
 // whatever the program's answers take beyond them is the program's own.
 //
-//   c++ -O2 -o idle_window bench/idle_window.cpp $(wx-config --cxxflags --libs core,base)
+//   c++ -O2 -o idle_window bench/tools/idle_window.cpp $(wx-config --cxxflags --libs core,base)
 //   DISPLAY=:72 ./idle_window --seconds 400
 #include <wx/wx.h>
 
