@@ -40,6 +40,7 @@ struct SortKey
     bool m_whole = false;
     double m_number = 0.0;
     wxString m_text; // made for a number cell only when the column holds other texts too
+    const zrAircraftAttribute* m_numberCell = nullptr; // a number cell's, its text not made yet
     // m_text with every character through towlower, as CmpNoCase compares it; empty
     // when the text holds a zero character (CmpNoCase then compares its parts).
     std::wstring m_folded;
@@ -211,7 +212,6 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
     // Number cells (altitudes, speeds, times) give their value without a text: making
     // ten thousand texts was most of a sort. Their texts are made only when another
     // row's text is no whole number, as a comparison with it reads both texts.
-    std::vector<const zrAircraftAttribute*> numbersWithoutText;
     bool textsCompared = false;
     for (size_t i = 0; i < records.size(); ++i)
     {
@@ -227,19 +227,16 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
             key.m_empty = false;
             key.m_whole = true;
             key.m_number = cell->GetAsLong();
-            numbersWithoutText.push_back(cell);
+            key.m_numberCell = cell;
             continue;
         }
         SetText(key, cell->GetAsString());
         textsCompared = textsCompared || (!key.m_empty && !key.m_whole);
     }
     if (textsCompared)
-    {
-        size_t next = 0;
         for (SortKey& key : keys)
-            if (key.m_hasCell && key.m_text.empty() && !key.m_empty)
-                SetText(key, numbersWithoutText[next++]->GetAsString());
-    }
+            if (key.m_numberCell)
+                SetText(key, key.m_numberCell->GetAsString());
     // The keys stay where they are; the sort moves pointers to them, not their texts.
     std::vector<const SortKey*> order(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)

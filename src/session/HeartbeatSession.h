@@ -20,8 +20,8 @@ public:
     // window keeps answering. The fast cycle's poll shares its tick with the lists'
     // upkeep, the grids and the panes, which at thousands of aircraft take about as
     // long again: it is bounded at half the time, and the next ticks take in what it
-    // leaves. A tick that also writes part of the minute's save polls for half the
-    // time too.
+    // leaves. The minute's tick, which takes the rows of the minute's save, and the
+    // ticks that write them poll for half the time too.
     enum class PollBound
     {
         WholeTick,
