@@ -4,17 +4,14 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 
 #include "log/ProgramLog.h"
 
 namespace
 {
 // The log is copied this often: it holds about this much of the session's writes,
-// which a power cut may take (a crash of the program takes none). Once a copy has
-// taken the whole log, the next commit starts it again from its beginning, and SQLite
-// then waits for the disk to hold the log's new header before it goes on: that one
-// wait falls on the window's thread, so it comes once per copy, not once per commit,
-// and a busy disk can make it tens of milliseconds.
+// which a power cut may take (a crash of the program takes none).
 constexpr std::chrono::milliseconds kCheckpointPeriod(2000);
 // How long the checkpoint connection waits for a lock another connection holds.
 constexpr int kBusyTimeoutMs = 200;
@@ -29,6 +26,9 @@ FlightLogCheckpointer::FlightLogCheckpointer(const wxString& path)
         return;
     }
     sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+    // The start of the log waits for the disk once, for its header, as the program's
+    // own commits would; a commit that only appends does not.
+    sqlite3_exec(m_connection, "PRAGMA main.synchronous=NORMAL;", nullptr, nullptr, nullptr);
     // A connection opens the write-ahead log only when it first reads the file; until
     // then a checkpoint on it finds no log and copies nothing, while reporting success.
     if (sqlite3_exec(m_connection, "SELECT count(*) FROM main.sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -85,7 +85,31 @@ void FlightLogCheckpointer::Run()
         // A connection without the log (-1 frames) has copied nothing.
         if (rc == SQLITE_OK && logFrames >= 0)
             ++m_completed;
-        if (rc == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames)
+        if (rc == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames && !StartLogAgain())
             m_copiedWhole = true;
     }
+}
+
+bool FlightLogCheckpointer::StartLogAgain()
+{
+    // Not waiting for a commit of the program under way: the start then falls to the
+    // program's next commit, which LogCopiedWhole tells beforehand.
+    sqlite3_busy_timeout(m_connection, 0);
+    const int begun = sqlite3_exec(m_connection, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+    if (begun != SQLITE_OK)
+        return false;
+    sqlite3_stmt* read = nullptr;
+    const bool known = sqlite3_prepare_v2(m_connection, "PRAGMA main.user_version;", -1, &read, nullptr) == SQLITE_OK &&
+                       sqlite3_step(read) == SQLITE_ROW;
+    const int version = known ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    const std::string write = "PRAGMA main.user_version=" + std::to_string(version) + ";";
+    if (!known || sqlite3_exec(m_connection, write.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(m_connection, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        sqlite3_exec(m_connection, "ROLLBACK;", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }

@@ -544,9 +544,32 @@ int64_t SQLiteDatabase::GetLastInsertId()
     return sqlite3_last_insert_rowid(m_handle);
 }
 
+const char* SQLiteDatabase::BeginStatement() const
+{
+    // Only with the write-ahead log does another connection (the checkpoint thread)
+    // write the file; a read-only file would refuse a transaction that holds it for
+    // writing, where the plain one fails at its first write, as the log says.
+    return m_checkpointer ? "BEGIN IMMEDIATE TRANSACTION;" : "BEGIN TRANSACTION;";
+}
+
 bool SQLiteDatabase::Begin()
 {
-    return Execute("BEGIN TRANSACTION;");
+    return Execute(BeginStatement());
+}
+
+SQLiteDatabase::BeginResult SQLiteDatabase::TryBegin()
+{
+    if (!m_open)
+        return Begin() ? BeginResult::Begun : BeginResult::Failed;
+    sqlite3_busy_timeout(m_handle, 0);
+    const int rc = sqlite3_exec(m_handle, BeginStatement(), nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_handle, m_checkpointer ? kWriteLockWaitMs : 0);
+    if (rc == SQLITE_OK)
+        return BeginResult::Begun;
+    if (rc == SQLITE_BUSY)
+        return BeginResult::Busy;
+    LogError();
+    return BeginResult::Failed;
 }
 
 bool SQLiteDatabase::Commit()
@@ -608,6 +631,8 @@ bool SQLiteDatabase::UseWriteAheadLog()
         // In place of the commits' own copying, which the pragma above switched off
         // (setting it again at the end puts that back).
         sqlite3_wal_hook(m_handle, OnLogCommit, this);
+        // The checkpoint thread now writes too, briefly, when it starts the log again.
+        sqlite3_busy_timeout(m_handle, kWriteLockWaitMs);
     }
     else
     {
@@ -637,6 +662,8 @@ void SQLiteDatabase::EndWriteAheadLog()
     if (!m_open || !Pragma("PRAGMA main.journal_mode;", wxString(), &mode) || mode.CmpNoCase("wal") != 0)
         return;
     m_checkpointer.reset();
+    // No other connection writes any more; a reader that holds the log is not waited for.
+    sqlite3_busy_timeout(m_handle, 0);
     // From here the commits copy the log again, should the journal stay as it is.
     Pragma("PRAGMA wal_autocheckpoint=1000;", "1000");
     if (InTransaction())

@@ -99,7 +99,20 @@ public:
     // sqlite3_last_insert_rowid, or -1 when the connection is not open.
     int64_t GetLastInsertId();
 
+    // Begins a transaction. With the write-ahead log it holds the file for writing from
+    // its start, so that no write inside it can meet another connection's write
+    // half-way; while another connection writes (the checkpoint thread starting the
+    // log again), it waits for that write, up to kWriteLockWaitMs.
     bool Begin();
+    enum class BeginResult
+    {
+        Begun,
+        Busy,  // another connection is writing: nothing begun, nothing logged
+        Failed // logged as Begin logs it
+    };
+    // Begin, without waiting for another connection's write: the poll then hands on
+    // its messages at a later tick, while the window's thread goes on.
+    BeginResult TryBegin();
     bool Commit();
     bool Rollback();
     // Whether a transaction is open on the connection.
@@ -117,10 +130,14 @@ public:
     void EndWriteAheadLog();
     bool UsesWriteAheadLog() const { return m_checkpointer != nullptr; }
     // Whether the next commit that writes will wait for the disk: the log was copied
-    // whole since the last one, so that commit starts it again, and SQLite waits for
-    // the disk to hold the log's new header. On a busy disk that wait is tens of
-    // milliseconds, which a bounded poll leaves room for.
+    // whole since the last one and the checkpoint thread could not start it again
+    // itself (a commit of this connection held the file), so that commit starts it
+    // again, and SQLite waits for the disk to hold the log's new header. On a busy
+    // disk that wait is tens of milliseconds, which a bounded poll leaves room for.
     bool NextCommitWaitsForDisk() const;
+    // How long a write waits for another connection's write to the file (the
+    // checkpoint thread's start of the log holds it for one write and the disk's sync).
+    static constexpr int kWriteLockWaitMs = 5000;
 
     // The display names: Name of every row of the table <table> + "Columns".
     wxArrayString GetColumnNames(const wxString& table);
@@ -189,6 +206,7 @@ private:
     // Asked while the file is locked: non-zero waits and asks again.
     static int OnBusy(void* self, int count);
     // Told of every commit to the write-ahead log.
+    const char* BeginStatement() const;
     static int OnLogCommit(void* self, sqlite3* handle, const char* schema, int frames);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
     int m_lastStepResult = 0;

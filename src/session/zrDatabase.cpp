@@ -182,7 +182,14 @@ void zrDatabase::PollReceiver(PollBound bound)
     ScopeCount polling(m_polling);
     if (g_database != nullptr)
     {
-        g_database->Execute("BEGIN TRANSACTION;");
+        // While another connection writes the file (the checkpoint thread starting the
+        // write-ahead log again, for as long as the disk takes), the messages wait in
+        // the reader for a later tick, rather than the window's thread for the disk.
+        if (g_database->TryBegin() == SQLiteDatabase::BeginResult::Busy)
+        {
+            m_messagesLeft = true;
+            return;
+        }
         m_transactionOpen = true;
     }
     if (!m_reader->IsReceiving())

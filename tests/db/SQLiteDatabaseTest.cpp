@@ -12,6 +12,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "support/FilePermissions.h"
+#include "support/OtherWriter.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 
@@ -597,9 +598,39 @@ uint32_t LogRestarts(const std::string& path)
            static_cast<uint32_t>(header[14]) << 8 | header[15];
 }
 
-// Once the checkpoint thread has copied the whole log, the next commit starts the log
-// again (and waits for the disk): the connection knows it beforehand, and knows it no
-// more once that commit has been made. A read on the way changes nothing.
+// Once the checkpoint thread has copied the whole log, it starts the log again itself,
+// with a write that changes nothing, so that the program's next commit only appends
+// and never waits for the disk. The file's contents and user version stay as they were.
+TEST_F(SQLiteDatabaseTest, TheCheckpointThreadStartsTheLogAgainItself)
+{
+    const std::string path = m_dir.File("Qelx.sqb");
+    ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
+    ASSERT_TRUE(m_db.Execute("PRAGMA main.user_version=7;"));
+    ASSERT_TRUE(m_db.UseWriteAheadLog());
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {round}));
+        const uint32_t before = LogRestarts(path);
+        // The checkpoint thread copies every 2 s; bounded at 20 s.
+        for (int wait = 0; wait < 400 && LogRestarts(path) == before; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(LogRestarts(path), before + 1) << "the checkpoint thread did not start the log again";
+        EXPECT_FALSE(m_db.NextCommitWaitsForDisk());
+        ASSERT_TRUE(m_db.Begin());
+        ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {round}));
+        ASSERT_TRUE(m_db.Commit());
+        EXPECT_EQ(LogRestarts(path), before + 1) << "the program's commit started the log again";
+        EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], std::to_string(2 * round + 2));
+    }
+    EXPECT_EQ(m_db.Query("PRAGMA main.user_version;")[0][0], "7");
+    m_db.EndWriteAheadLog();
+    EXPECT_EQ(m_db.Query("PRAGMA integrity_check;")[0][0], "ok");
+}
+
+// When the program's connection holds the file as the checkpoint thread would start the
+// log, the program's next commit starts it: the connection knows it beforehand, and
+// knows it no more once that commit has been made. A read on the way changes nothing.
 TEST_F(SQLiteDatabaseTest, TheCommitThatStartsTheLogAgainIsKnownBeforehand)
 {
     const std::string path = m_dir.File("Qelx.sqb");
@@ -610,9 +641,12 @@ TEST_F(SQLiteDatabaseTest, TheCommitThatStartsTheLogAgainIsKnownBeforehand)
     {
         SCOPED_TRACE(round);
         ASSERT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {round}));
-        // The checkpoint thread copies every 2 s; bounded at 20 s.
-        for (int wait = 0; wait < 400 && !m_db.NextCommitWaitsForDisk(); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        {
+            OtherWriter holding(path);
+            // The checkpoint thread copies every 2 s; bounded at 20 s.
+            for (int wait = 0; wait < 400 && !m_db.NextCommitWaitsForDisk(); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         ASSERT_TRUE(m_db.NextCommitWaitsForDisk());
         EXPECT_EQ(m_db.Query("SELECT count(*) FROM t;")[0][0], std::to_string(2 * round + 1));
         EXPECT_TRUE(m_db.NextCommitWaitsForDisk());

@@ -9,6 +9,7 @@
 #include "receiver/zrConnectionReader.h"
 #include "session/zrDatabase.h"
 #include "support/ConfigFixture.h"
+#include "support/OtherWriter.h"
 
 namespace
 {
@@ -105,9 +106,14 @@ TEST_F(PollReceiverBounds, APollWhoseCommitStartsTheLogAgainLeavesHalfItsTimeFor
     m_session = std::make_unique<zrDatabase>(0);
     ASSERT_TRUE(g_database->UsesWriteAheadLog());
     ASSERT_TRUE(g_database->Execute("CREATE TABLE t (a);"));
-    // The checkpoint thread copies the log every 2 s; bounded at 20 s.
-    for (int wait = 0; wait < 400 && !g_database->NextCommitWaitsForDisk(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        // Held as the checkpoint thread would start the log itself, which then falls
+        // to the next poll's commit.
+        OtherWriter holding(g_database->GetFileName().ToStdString());
+        // The checkpoint thread copies the log every 2 s; bounded at 20 s.
+        for (int wait = 0; wait < 400 && !g_database->NextCommitWaitsForDisk(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     ASSERT_TRUE(g_database->NextCommitWaitsForDisk());
 
     m_session->SetPollBudgetForTests(std::chrono::milliseconds(600));
@@ -124,4 +130,24 @@ TEST_F(PollReceiverBounds, APollWhoseCommitStartsTheLogAgainLeavesHalfItsTimeFor
     ASSERT_TRUE(g_database->Execute("INSERT INTO t VALUES(2);"));
     ASSERT_FALSE(g_database->NextCommitWaitsForDisk());
     EXPECT_GE(timePoll().count(), 600);
+}
+
+TEST_F(PollReceiverBounds, APollLeavesItsMessagesWhileAnotherConnectionWritesTheLog)
+{
+    // The session's flight log, in its write-ahead log as the program keeps it.
+    m_session = std::make_unique<zrDatabase>(0);
+    ASSERT_TRUE(g_database->UsesWriteAheadLog());
+    auto* reader = new SlowReader(100);
+    m_session->m_reader = reader;
+    {
+        // As the checkpoint thread holds it while the disk takes the log's new start.
+        OtherWriter holding(g_database->GetFileName().ToStdString());
+        m_session->PollReceiver();
+        EXPECT_EQ(reader->m_next, 0) << "messages handed on into writes that would fail";
+        EXPECT_TRUE(m_session->MessagesLeft()) << "the heartbeat would not come back for them";
+        EXPECT_FALSE(g_database->InTransaction());
+    }
+    m_session->PollReceiver();
+    EXPECT_GT(reader->m_next, 0);
+    EXPECT_FALSE(g_database->InTransaction());
 }
