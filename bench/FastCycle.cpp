@@ -106,7 +106,8 @@ void BM_FastCycle(benchmark::State& state)
     wxArrayString keys;
     keys.Add("2_4CA3F1");
     world->m_alertKeys = &keys;
-    world->m_sortColumn = list.GetColumnPosition(colAltitude);
+    // Descending by altitude, or by hex code (the settings' default sort).
+    world->m_sortColumn = list.GetColumnPosition(state.range(2) != 0 ? colHex : colAltitude);
     int next = 0;
     double longest = 0.0;
     for (auto _ : state)
@@ -132,9 +133,10 @@ void BM_FastCycle(benchmark::State& state)
     world->m_alertKeys = nullptr;
 }
 BENCHMARK(BM_FastCycle)
-    ->ArgNames({"aircraft", "messages"})
-    ->Args({500, 200})
-    ->Args({10000, 500})
+    ->ArgNames({"aircraft", "messages", "byHex"})
+    ->Args({500, 200, 0})
+    ->Args({10000, 500, 0})
+    ->Args({10000, 500, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The end of a session with every aircraft of the list still heard: each open flight

@@ -6,6 +6,7 @@
 #include "model/AircraftRecord.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -110,6 +111,16 @@ bool IsDecimalNumber(const zrAircraftAttribute& cell)
     return !cell.GetShowHex() && (type == tAcInt || type == tAcLong || type == tAcTime);
 }
 
+// A cell whose display text is the hex of GetAsLong(): upper-case digits, at least six.
+bool IsHexNumber(const zrAircraftAttribute& cell)
+{
+    const AcAttributeType type = cell.GetType();
+    return cell.GetShowHex() && (type == tAcInt || type == tAcLong || type == tAcTime);
+}
+
+// Below this, a hex text has exactly six digits (every Mode-S address does).
+constexpr uint32_t kSixHexDigits = 0x1000000;
+
 // A key's text and what follows from it.
 void SetText(SortKey& key, const wxString& text)
 {
@@ -212,7 +223,14 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
     // Number cells (altitudes, speeds, times) give their value without a text: making
     // ten thousand texts was most of a sort. Their texts are made only when another
     // row's text is no whole number, as a comparison with it reads both texts.
+    // Hex cells of six digits (addresses) likewise: texts of one length made of 0-9 and
+    // A-F compare, as whole numbers or as texts, in the order of the values they show.
+    // Their texts are made when any other kind of text or number shares the column,
+    // or a wider hex text, whose order is no longer the values'.
     bool textsCompared = false;
+    bool decimalKeys = false;
+    bool hexKeys = false;
+    bool hexTextsCompared = false;
     for (size_t i = 0; i < records.size(); ++i)
     {
         SortKey& key = keys[i];
@@ -228,12 +246,26 @@ void SortAircraftRecords(std::vector<AircraftRecord*>& records)
             key.m_whole = true;
             key.m_number = cell->GetAsLong();
             key.m_numberCell = cell;
+            decimalKeys = true;
+            continue;
+        }
+        if (IsHexNumber(*cell))
+        {
+            // Never empty; its value ordered as its six-digit text is.
+            const uint32_t value = static_cast<uint32_t>(cell->GetAsLong());
+            key.m_empty = false;
+            key.m_whole = true;
+            key.m_number = value;
+            key.m_numberCell = cell;
+            hexKeys = true;
+            hexTextsCompared = hexTextsCompared || value >= kSixHexDigits;
             continue;
         }
         SetText(key, cell->GetAsString());
+        hexTextsCompared = hexTextsCompared || !key.m_empty;
         textsCompared = textsCompared || (!key.m_empty && !key.m_whole);
     }
-    if (textsCompared)
+    if (textsCompared || (hexKeys && (hexTextsCompared || decimalKeys)))
         for (SortKey& key : keys)
             if (key.m_numberCell)
                 SetText(key, key.m_numberCell->GetAsString());

@@ -256,4 +256,60 @@ TEST_F(CompareAircraftRecordsTest, KeyedSortOfNumberCellsOrdersAsThePairwiseComp
         }
 }
 
+// Hex cells of six digits (addresses, with letters and without) give the keyed sort
+// their values; with a wider hex text, a decimal number or a text in the column their
+// texts are compared. Either way the order is the pairwise comparison's.
+TEST_F(CompareAircraftRecordsTest, KeyedSortOfHexAddressesOrdersAsThePairwiseComparison)
+{
+    const int addresses[] = {0x400123, 0x43FFDF, 0x000123, 0x999999, 0xABCDEF, 0x4CA3F1, 0x400123, 0x0000AF};
+    const auto hex = [](zrAircraftAttribute& c, int v) {
+        c.SetInt(v);
+        c.SetShowHex(true);
+    };
+    struct Mix
+    {
+        const char* name;
+        std::function<void(zrAircraftAttribute&, int)> other; // every fifth row
+    };
+    const Mix mixes[] = {
+        {"addresses alone", hex},
+        {"a wider hex value", [&](zrAircraftAttribute& c, int v) { hex(c, v % 2 ? 0x1000000 + v : -v); }},
+        {"a hex long", [](zrAircraftAttribute& c, int v) {
+             c.SetLong(v);
+             c.SetShowHex(true);
+         }},
+        {"a decimal number", [](zrAircraftAttribute& c, int v) { c.SetInt(v % 1000000); }},
+        {"a text", [](zrAircraftAttribute& c, int v) { c.SetString(wxString::Format("%d", v % 1000)); }},
+        {"an empty cell", [](zrAircraftAttribute& c, int) { c = zrAircraftAttribute(); }},
+    };
+    std::mt19937 rng(7);
+    for (const Mix& mix : mixes)
+        for (const bool ascending : {true, false})
+        {
+            SCOPED_TRACE(mix.name);
+            Config().m_sortColumn = 2;
+            Config().m_sortDirection = ascending;
+            for (int round = 0; round < 10; ++round)
+            {
+                std::vector<AircraftRecord> rows;
+                for (int i = 0; i < 60; ++i)
+                {
+                    rows.push_back(Row(wxString()));
+                    const int value = addresses[rng() % std::size(addresses)];
+                    if (i % 5 == 4)
+                        mix.other(rows.back()[2], value);
+                    else
+                        hex(rows.back()[2], value);
+                }
+                std::vector<AircraftRecord*> keyed;
+                for (AircraftRecord& row : rows)
+                    keyed.push_back(&row);
+                std::vector<AircraftRecord*> pairwise = keyed;
+                SortAircraftRecords(keyed);
+                MergeSortRecords(pairwise, CompareAircraftRecords);
+                EXPECT_EQ(keyed, pairwise) << "round " << round;
+            }
+        }
+}
+
 } // namespace
