@@ -1,6 +1,7 @@
 // FramePacing: when the globe draws its next frame: only when something asked for one, and no sooner than a thirtieth of a second after the last.
 #include "globe/FramePacing.h"
 
+#include <algorithm>
 #include <chrono>
 
 int64_t MonotonicMilliseconds()
@@ -15,13 +16,23 @@ int64_t FramePacer::WaitBefore(int64_t nowMs) const
         return 0;
     const int64_t elapsed = nowMs - *m_lastStart;
     // A clock read before the last start (another clock in a test) waits for nothing.
-    if (elapsed < 0 || elapsed >= kMinimumIntervalMs)
+    if (elapsed < 0)
         return 0;
-    return kMinimumIntervalMs - elapsed;
+    int64_t wait = elapsed >= kMinimumIntervalMs ? 0 : kMinimumIntervalMs - elapsed;
+    if (m_trafficOnly && m_trafficDue && *m_trafficDue > nowMs)
+        wait = std::max(wait, *m_trafficDue - nowMs);
+    return wait;
 }
 
 void FramePacer::Begin(int64_t nowMs)
 {
     m_pending = false;
+    m_trafficOnly = false;
     m_lastStart = nowMs;
+    m_trafficDue.reset();
+}
+
+void FramePacer::Ended(int64_t nowMs, int64_t drawingMs)
+{
+    m_trafficDue = nowMs + std::max<int64_t>(drawingMs, 0);
 }

@@ -47,6 +47,57 @@ TEST(FramePacingTest, AFrameOnlyWhenAskedAndNoSoonerThanAThirtiethOfASecondAfter
     EXPECT_GE(MonotonicMilliseconds(), a);
 }
 
+// A frame for the traffic alone also waits, after the last frame ended, as long as that
+// frame drew; input asks for its frame on the thirtieth of a second, whatever came first.
+TEST(FramePacingTest, ATrafficFrameWaitsAsLongAsTheLastFrameDrew)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t drawing; // the last frame began at 1000 and ended at 1100 after so much drawing
+        bool input;      // input asked too
+        int64_t now;
+        int64_t wait;
+    };
+    const Case cases[] = {
+        {"costly frame, traffic, at its end", 60, false, 1100, 60},
+        {"costly frame, traffic, later", 60, false, 1150, 10},
+        {"costly frame, traffic, due", 60, false, 1160, 0},
+        {"costly frame, traffic then input", 60, true, 1100, 0},
+        {"cheap frame, traffic", 5, false, 1100, 5},
+        {"no drawing time", 0, false, 1100, 0},
+        {"costly frame, clock before its start", 60, false, 990, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FramePacer pacer;
+        pacer.Begin(1000);
+        pacer.Ended(1100, c.drawing);
+        pacer.RequestForTraffic();
+        if (c.input)
+            pacer.Request();
+        EXPECT_TRUE(pacer.IsPending());
+        EXPECT_EQ(pacer.WaitBefore(c.now), c.wait);
+    }
+    // Input first, traffic after: the input's frame is not held back.
+    FramePacer pacer;
+    pacer.Begin(1000);
+    pacer.Ended(1100, 60);
+    pacer.Request();
+    pacer.RequestForTraffic();
+    EXPECT_EQ(pacer.WaitBefore(1100), 0);
+    // A short frame: the thirtieth of a second after its start still holds.
+    pacer.Begin(2000);
+    pacer.Ended(2005, 5);
+    pacer.RequestForTraffic();
+    EXPECT_EQ(pacer.WaitBefore(2005), 28);
+    // A frame begun takes the request; the next traffic waits for that frame's end.
+    pacer.Begin(2100);
+    pacer.RequestForTraffic();
+    EXPECT_EQ(pacer.WaitBefore(2140), 0);
+}
+
 namespace
 {
 

@@ -252,7 +252,8 @@ void GLScreen::SceneMayHaveChanged(bool listsMayHaveChanged)
         if (traffic.Value() != m_trafficFingerprint)
         {
             m_trafficFingerprint = traffic.Value();
-            RequestFrame();
+            m_pacer.RequestForTraffic();
+            wxWakeUpIdle();
         }
     }
     const uint64_t settings = SettingsFingerprint();
@@ -394,12 +395,17 @@ void GLScreen::DrawFrameTurn()
     if (!MakeCurrent())
         return;
     ScopeCount inFrame(m_inFrame);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTurnMs);
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::milliseconds(kTurnMs);
     const bool whole = !m_initialised;
     if (!m_frameInHand)
+    {
         BeginFrame(true);
+        m_frameDrawing = std::chrono::steady_clock::duration::zero();
+    }
     if (!DrawLayers(whole ? std::nullopt : std::make_optional(until)))
     {
+        m_frameDrawing += std::chrono::steady_clock::now() - start;
         // The rest at the loop's next turn, after the input and ticks come meanwhile.
         m_paceTimer.StartOnce(1);
         return;
@@ -407,6 +413,9 @@ void GLScreen::DrawFrameTurn()
     EndFrame();
     glFlush();
     SwapBuffers();
+    m_frameDrawing += std::chrono::steady_clock::now() - start;
+    m_pacer.Ended(MonotonicMilliseconds(),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(m_frameDrawing).count());
 }
 
 void GLScreen::FinishFrameInHand()

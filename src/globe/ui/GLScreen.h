@@ -205,6 +205,8 @@ private:
     GlobeLayerStack m_layers;
     BackdropCache m_backdrop;
     FramePacer m_pacer;
+    // The frame in hand's drawing so far, over its turns.
+    std::chrono::steady_clock::duration m_frameDrawing{};
     // Wakes the idle loop when a frame that had to wait for its pace is due.
     wxTimer m_paceTimer;
     uint64_t m_settingsFingerprint = 0; // as of the last frame or notice
