@@ -20,9 +20,43 @@ AircraftRecord Row(const wxString& text, int cells = 29)
     return r;
 }
 
+// The list's keyed sort puts the rows in the order of the merge sort with the pairwise
+// comparison.
+void ExpectKeyedOrderIsPairwise(std::vector<AircraftRecord>& rows, int round)
+{
+    std::vector<AircraftRecord*> keyed;
+    for (AircraftRecord& row : rows)
+        keyed.push_back(&row);
+    std::vector<AircraftRecord*> pairwise = keyed;
+    SortAircraftRecords(keyed);
+    MergeSortRecords(pairwise, CompareAircraftRecords);
+    EXPECT_EQ(keyed, pairwise) << "round " << round;
+}
+
 class CompareAircraftRecordsTest : public ConfigFixture
 {
 protected:
+    // In both directions, ten rounds of sixty rows whose sort cells fill sets (given
+    // the row's index): the keyed sort's order is the pairwise comparison's.
+    void ExpectKeyedOrderIsPairwiseForRows(const std::function<void(zrAircraftAttribute&, int)>& fill)
+    {
+        for (const bool ascending : {true, false})
+        {
+            Config().m_sortColumn = 2;
+            Config().m_sortDirection = ascending;
+            for (int round = 0; round < 10; ++round)
+            {
+                std::vector<AircraftRecord> rows;
+                for (int i = 0; i < 60; ++i)
+                {
+                    rows.push_back(Row(wxString()));
+                    fill(rows.back()[2], i);
+                }
+                ExpectKeyedOrderIsPairwise(rows, round);
+            }
+        }
+    }
+
     int Compare(const wxString& x, const wxString& y)
     {
         AircraftRecord a = Row(x), b = Row(y);
@@ -195,13 +229,7 @@ TEST_F(CompareAircraftRecordsTest, KeyedSortOrdersAsThePairwiseComparison)
             std::vector<AircraftRecord> rows;
             for (int i = 0; i < 50; ++i)
                 rows.push_back(Row(values[rng() % std::size(values)]));
-            std::vector<AircraftRecord*> keyed, pairwise;
-            for (AircraftRecord& row : rows)
-                keyed.push_back(&row);
-            pairwise = keyed;
-            SortAircraftRecords(keyed);
-            MergeSortRecords(pairwise, CompareAircraftRecords);
-            EXPECT_EQ(keyed, pairwise) << "round " << round;
+            ExpectKeyedOrderIsPairwise(rows, round);
         }
     }
 }
@@ -228,32 +256,16 @@ TEST_F(CompareAircraftRecordsTest, KeyedSortOfNumberCellsOrdersAsThePairwiseComp
     };
     std::mt19937 rng(5);
     for (const bool withOthers : {false, true})
-        for (const bool ascending : {true, false})
-        {
-            SCOPED_TRACE(withOthers ? "numbers among other texts" : "numbers alone");
-            Config().m_sortColumn = 2;
-            Config().m_sortDirection = ascending;
-            for (int round = 0; round < 10; ++round)
-            {
-                std::vector<AircraftRecord> rows;
-                for (int i = 0; i < 60; ++i)
-                {
-                    rows.push_back(Row(wxString()));
-                    const int value = static_cast<int>(rng() % 400) - 100;
-                    if (withOthers && rng() % 2)
-                        others[rng() % std::size(others)](rows.back()[2], value);
-                    else
-                        numbers[rng() % std::size(numbers)](rows.back()[2], value);
-                }
-                std::vector<AircraftRecord*> keyed;
-                for (AircraftRecord& row : rows)
-                    keyed.push_back(&row);
-                std::vector<AircraftRecord*> pairwise = keyed;
-                SortAircraftRecords(keyed);
-                MergeSortRecords(pairwise, CompareAircraftRecords);
-                EXPECT_EQ(keyed, pairwise) << "round " << round;
-            }
-        }
+    {
+        SCOPED_TRACE(withOthers ? "numbers among other texts" : "numbers alone");
+        ExpectKeyedOrderIsPairwiseForRows([&](zrAircraftAttribute& cell, int) {
+            const int value = static_cast<int>(rng() % 400) - 100;
+            if (withOthers && rng() % 2)
+                others[rng() % std::size(others)](cell, value);
+            else
+                numbers[rng() % std::size(numbers)](cell, value);
+        });
+    }
 }
 
 // Hex cells of six digits (addresses, with letters and without) give the keyed sort
@@ -284,32 +296,16 @@ TEST_F(CompareAircraftRecordsTest, KeyedSortOfHexAddressesOrdersAsThePairwiseCom
     };
     std::mt19937 rng(7);
     for (const Mix& mix : mixes)
-        for (const bool ascending : {true, false})
-        {
-            SCOPED_TRACE(mix.name);
-            Config().m_sortColumn = 2;
-            Config().m_sortDirection = ascending;
-            for (int round = 0; round < 10; ++round)
-            {
-                std::vector<AircraftRecord> rows;
-                for (int i = 0; i < 60; ++i)
-                {
-                    rows.push_back(Row(wxString()));
-                    const int value = addresses[rng() % std::size(addresses)];
-                    if (i % 5 == 4)
-                        mix.other(rows.back()[2], value);
-                    else
-                        hex(rows.back()[2], value);
-                }
-                std::vector<AircraftRecord*> keyed;
-                for (AircraftRecord& row : rows)
-                    keyed.push_back(&row);
-                std::vector<AircraftRecord*> pairwise = keyed;
-                SortAircraftRecords(keyed);
-                MergeSortRecords(pairwise, CompareAircraftRecords);
-                EXPECT_EQ(keyed, pairwise) << "round " << round;
-            }
-        }
+    {
+        SCOPED_TRACE(mix.name);
+        ExpectKeyedOrderIsPairwiseForRows([&](zrAircraftAttribute& cell, int row) {
+            const int value = addresses[rng() % std::size(addresses)];
+            if (row % 5 == 4)
+                mix.other(cell, value);
+            else
+                hex(cell, value);
+        });
+    }
 }
 
 } // namespace
