@@ -557,13 +557,18 @@ bool SQLiteDatabase::Begin()
     return Execute(BeginStatement());
 }
 
+void SQLiteDatabase::ApplyWriteLockWait()
+{
+    sqlite3_busy_timeout(m_handle, m_checkpointer ? kWriteLockWaitMs : 0);
+}
+
 SQLiteDatabase::BeginResult SQLiteDatabase::TryBegin()
 {
     if (!m_open)
         return Begin() ? BeginResult::Begun : BeginResult::Failed;
     sqlite3_busy_timeout(m_handle, 0);
     const int rc = sqlite3_exec(m_handle, BeginStatement(), nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(m_handle, m_checkpointer ? kWriteLockWaitMs : 0);
+    ApplyWriteLockWait();
     if (rc == SQLITE_OK)
         return BeginResult::Begun;
     if (rc == SQLITE_BUSY)
@@ -632,7 +637,7 @@ bool SQLiteDatabase::UseWriteAheadLog()
         // (setting it again at the end puts that back).
         sqlite3_wal_hook(m_handle, OnLogCommit, this);
         // The checkpoint thread now writes too, briefly, when it starts the log again.
-        sqlite3_busy_timeout(m_handle, kWriteLockWaitMs);
+        ApplyWriteLockWait();
     }
     else
     {
@@ -663,7 +668,7 @@ void SQLiteDatabase::EndWriteAheadLog()
         return;
     m_checkpointer.reset();
     // No other connection writes any more; a reader that holds the log is not waited for.
-    sqlite3_busy_timeout(m_handle, 0);
+    ApplyWriteLockWait();
     // From here the commits copy the log again, should the journal stay as it is.
     Pragma("PRAGMA wal_autocheckpoint=1000;", "1000");
     if (InTransaction())

@@ -205,8 +205,12 @@ private:
     static int OnProgress(void* self);
     // Asked while the file is locked: non-zero waits and asks again.
     static int OnBusy(void* self, int count);
-    // Told of every commit to the write-ahead log.
+    // The statement Begin runs: one that holds the file for writing in write-ahead mode.
     const char* BeginStatement() const;
+    // How long a write waits for another connection's: kWriteLockWaitMs while the
+    // checkpoint thread runs (it writes too), else not at all.
+    void ApplyWriteLockWait();
+    // Told of every commit to the write-ahead log.
     static int OnLogCommit(void* self, sqlite3* handle, const char* schema, int frames);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).
     int m_lastStepResult = 0;

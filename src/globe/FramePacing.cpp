@@ -1,4 +1,4 @@
-// FramePacing: when the globe draws its next frame: only when something asked for one, and no sooner than a thirtieth of a second after the last.
+// FramePacing: when the globe draws its next frame: only when something asked for one, no sooner than a thirtieth of a second after the last, and for traffic alone no sooner than the last frame took.
 #include "globe/FramePacing.h"
 
 #include <algorithm>

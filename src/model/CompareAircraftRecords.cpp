@@ -104,18 +104,23 @@ int CompareKeys(const SortKey& a, const SortKey& b, bool ascending)
     return ascending ? result : -result;
 }
 
+// A cell whose display text is GetAsLong() written out.
+bool ShowsWholeNumber(const zrAircraftAttribute& cell)
+{
+    const AcAttributeType type = cell.GetType();
+    return type == tAcInt || type == tAcLong || type == tAcTime;
+}
+
 // A cell whose display text is the decimal of GetAsLong().
 bool IsDecimalNumber(const zrAircraftAttribute& cell)
 {
-    const AcAttributeType type = cell.GetType();
-    return !cell.GetShowHex() && (type == tAcInt || type == tAcLong || type == tAcTime);
+    return !cell.GetShowHex() && ShowsWholeNumber(cell);
 }
 
 // A cell whose display text is the hex of GetAsLong(): upper-case digits, at least six.
 bool IsHexNumber(const zrAircraftAttribute& cell)
 {
-    const AcAttributeType type = cell.GetType();
-    return cell.GetShowHex() && (type == tAcInt || type == tAcLong || type == tAcTime);
+    return cell.GetShowHex() && ShowsWholeNumber(cell);
 }
 
 // Below this, a hex text has exactly six digits (every Mode-S address does).
