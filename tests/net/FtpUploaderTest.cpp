@@ -86,7 +86,9 @@ TEST_F(FtpUploaderTest, UploadsTheBytesUnchangedInBinaryMode)
 TEST_F(FtpUploaderTest, FailuresAreLoggedAsFailuresNeverAsCompleted)
 {
     SilentListener silent;
-    const uint16_t closedPort = UnusedLoopbackPort();
+    const ClosedLoopbackPort closed;
+    ASSERT_NE(closed.Port(), 0);
+    const uint16_t closedPort = closed.Port();
     struct Case
     {
         const char* what;

@@ -105,7 +105,9 @@ TEST_F(HttpClientTest, FailuresGiveErrorText)
         std::string url;
         long status;
     };
-    const uint16_t closedPort = UnusedLoopbackPort();
+    const ClosedLoopbackPort closed;
+    ASSERT_NE(closed.Port(), 0);
+    const uint16_t closedPort = closed.Port();
     const std::vector<Case> cases{
         {"error status", s_server->Url("/missing"), 404},
         {"unreachable port", "http://127.0.0.1:" + std::to_string(closedPort) + "/", 0},

@@ -6,6 +6,7 @@
 #include <wx/zstream.h>
 
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <map>
 
@@ -242,7 +243,9 @@ TEST_F(SharingCycleTest, BadRepliesEndTheCycleWithNothingHandedOver)
               {"junk.gz", std::string("\x1F\x8B\x08\0garbage", 11)},
               {"bomb.gz", bomb},
               {"big.gz", std::string(300 * 1024, 'x')}});
-    const uint16_t closedPort = UnusedLoopbackPort();
+    const ClosedLoopbackPort closed;
+    ASSERT_NE(closed.Port(), 0);
+    const uint16_t closedPort = closed.Port();
 
     struct Case
     {
@@ -418,14 +421,18 @@ TEST_F(SharingCycleTest, AnUploadFileThatCannotBeRewrittenStartsNoCycle)
     m_live->UpdateFromMessage(Message("MSG,3,406B90,,,,,,3000,,,53.35,-2.27"));
     const std::string folder = Scenario("unwritable", "");
     // An older file lies there; the new one is larger than the file size limit lets
-    // the process write, as on a full disk.
+    // the process write, as on a full disk. The limit leaves room for the log file,
+    // which earlier tests in this process have filled, to take the line looked for.
     ASSERT_TRUE(WriteSharingUploadFile(kSharingUploadPath, "old\r\n1.000000,2.000000\r\n"));
-    Config().m_sharingReceiverId = wxString('S', 4096);
+    std::error_code noSize;
+    const auto logBytes = std::filesystem::file_size(g_logFilePath, noSize);
+    const rlim_t limit = (noSize ? 0 : logBytes) + 8192;
+    Config().m_sharingReceiverId = wxString('S', limit + 4096);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     auto previousHandler = signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
-    small.rlim_cur = 1024;
+    small.rlim_cur = limit;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     NetworkWorkers workers;
     LogCapture log;

@@ -120,19 +120,32 @@ private:
     uint16_t m_port = 0;
 };
 
-// A port on 127.0.0.1 that nothing listens on (taken and released at once).
-inline uint16_t UnusedLoopbackPort()
+// A port on 127.0.0.1 that refuses every connection: bound but never listening, and
+// held for the object's life, so that no other test's server running beside this one
+// can be given the port in between.
+class ClosedLoopbackPort
 {
-    int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
+public:
+    ClosedLoopbackPort()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~ClosedLoopbackPort() { close(m_socket); }
+    ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
+    ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
+    uint16_t Port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+};
 
 // Repeats step() until done() holds or the time is up; true when done.
 template <typename Step, typename Done>
