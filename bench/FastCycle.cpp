@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchWorld.h"
+#include "WxBenchmarkMain.h"
 #include "app/AircraftRowSource.h"
 #include "db/SQLiteDatabase.h"
 #include "model/CompareAircraftRecords.h"
@@ -263,4 +264,4 @@ BENCHMARK(BM_ModeACReplies)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+WX_BENCHMARK_MAIN()
