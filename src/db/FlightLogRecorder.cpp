@@ -21,17 +21,21 @@ const char* const kFirstValueColumns[kFirstValueCount] = {"Callsign",   "FirstAl
                                                           "FirstTrack", "FirstVerticalRate", "FirstSquawk",
                                                           "FirstLat",   "FirstLon"};
 
-// Aircraft rows are found by their address text, letter case aside; the text is
-// matched literally (its LIKE wildcards escaped).
+// Aircraft rows are found by their address text, letter case aside, as a LIKE of the
+// text with its wildcards escaped would find them. The comparison is an equality under
+// NOCASE, which the ModeS index is ordered by: a LIKE on a bound value makes SQLite
+// prepare the statement again for every new value (whether the index serves depends on
+// the value), and at 10,000 aircraft that preparing cost more than the minute's save
+// of them all.
 const wxString& SelectAircraftRows()
 {
-    static const wxString sql("SELECT * FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';");
+    static const wxString sql("SELECT * FROM Aircraft WHERE ModeS = ? COLLATE NOCASE;");
     return sql;
 }
 
 const wxString& SelectAircraftId()
 {
-    static const wxString sql("SELECT AircraftID FROM Aircraft WHERE ModeS LIKE ? ESCAPE '\\';");
+    static const wxString sql("SELECT AircraftID FROM Aircraft WHERE ModeS = ? COLLATE NOCASE;");
     return sql;
 }
 
@@ -78,10 +82,10 @@ FlightLogRecorder::UpsertResult FlightLogRecorder::UpsertAircraft(const wxString
                                  "Registration, Manufacturer, ICAOTypeCode, Type, Interested) VALUES(NULL, ?, ?, ?, "
                                  "?, ?, ?, ?, ?, '0');");
     static const wxString update("UPDATE Aircraft SET LastModified=?, Country=?, Registration=?, Manufacturer=?, "
-                                 "ICAOTypeCode=?, Type=? WHERE ModeS LIKE ? ESCAPE '\\';");
+                                 "ICAOTypeCode=?, Type=? WHERE ModeS = ? COLLATE NOCASE;");
     UpsertResult result;
-    const SqlValue pattern(SQLiteDatabase::EscapeLike(modeS));
-    if (Rows(m_db, SelectAircraftRows(), {pattern}).empty())
+    const SqlValue address(modeS);
+    if (Rows(m_db, SelectAircraftRows(), {address}).empty())
     {
         result.m_kind = UpsertResult::Kind::Inserted;
         result.m_insertedId = RowId(m_db.Insert(insert,
@@ -92,9 +96,9 @@ FlightLogRecorder::UpsertResult FlightLogRecorder::UpsertAircraft(const wxString
     }
     m_db.Execute(
         update,
-        {now, texts.m_country, texts.m_registration, texts.m_manufacturer, texts.m_icaoTypeCode, texts.m_type, pattern},
+        {now, texts.m_country, texts.m_registration, texts.m_manufacturer, texts.m_icaoTypeCode, texts.m_type, address},
         kKept);
-    const SQLiteRows again = Rows(m_db, SelectAircraftRows(), {pattern});
+    const SQLiteRows again = Rows(m_db, SelectAircraftRows(), {address});
     if (again.empty() || again[0].empty())
         return result;
     result.m_kind = UpsertResult::Kind::Updated;
@@ -107,7 +111,7 @@ int32_t FlightLogRecorder::InsertFlight(int32_t sessionId, const wxString& modeS
 {
     static const wxString insert(
         "INSERT INTO Flights VALUES(NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
-    const SQLiteRows rows = Rows(m_db, SelectAircraftId(), {SqlValue(SQLiteDatabase::EscapeLike(modeS))});
+    const SQLiteRows rows = Rows(m_db, SelectAircraftId(), {SqlValue(modeS)});
     const wxString aircraftId = !rows.empty() && !rows[0].empty() ? rows[0][0] : wxString();
     const wxString empty;
     // Every column by position; the flags and notes start empty.
@@ -148,7 +152,7 @@ void FlightLogRecorder::CloseFlight(int64_t flightId, const wxString& modeS, con
                                  "LastVerticalRate=?, LastTrack=?, LastSquawk=? WHERE FlightID=?;");
     if (flightId <= 0)
         return;
-    if (!m_db.HasRow(SelectAircraftRows(), {SqlValue(SQLiteDatabase::EscapeLike(modeS))}, kKept))
+    if (!m_db.HasRow(SelectAircraftRows(), {SqlValue(modeS)}, kKept))
         return;
     m_db.Execute(update,
                  {end, last.m_latitude, last.m_longitude, last.m_groundSpeed, last.m_altitude, last.m_verticalRate,
