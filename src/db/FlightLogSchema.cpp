@@ -34,9 +34,9 @@ const FlightLogTable kFlightLogTables[6] = {
 // for; the sessions of an aircraft are read from the index alone. Callsigns are what
 // its users filter and sort flights by: LIKE ignores letter case, so only an index
 // without case serves it, while =, <, > and the order of a sort compare exactly. The
-// recording finds an aircraft's row by its address with LIKE for every new and every
-// closed flight: without its index each lookup reads the whole table, and closing
-// 10,000 flights took seconds.
+// recording finds an aircraft's row by its address, letter case aside, for every new
+// and every closed flight: without its index each lookup reads the whole table, and
+// closing 10,000 flights took seconds.
 const FlightLogIndex kFlightLogIndexes[5] = {
     {"FlightsAircraftSession",
      "Flights",
