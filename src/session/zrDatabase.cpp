@@ -29,10 +29,13 @@ namespace
 // time bound keeps the window answering when the port is flooded or the machine
 // cannot keep up: what the receiver sends beyond what the polls take in waits in
 // the port (the reader reads only when the queue is empty), which drops what it
-// cannot hold.
+// cannot hold. A message takes a few microseconds to hand on, so 20 ms hands on
+// thousands, many times what a receiver sends in a tick, and a backlog drains within
+// a few ticks; on a loaded machine, which stretches the rest of a tick's work, the
+// bound leaves the window most of the tick.
 constexpr int kMaxMessagesPerPoll = 1000000;
 constexpr int kMessagesBeforeTimeBound = 16;
-constexpr std::chrono::milliseconds kPollHandBudget(40);
+constexpr std::chrono::milliseconds kPollHandBudget(20);
 // The longest one tick writes the minute's save of every aircraft for: at 10,000
 // aircraft the whole save takes about a tenth of a second on an idle machine, several
 // times that on a loaded one, which the window would not answer in, so it goes on at
