@@ -66,8 +66,7 @@ void LinePicture::Finish()
 
 bool LinePicture::FinishOn(bool wait)
 {
-    // The other bands' futures stay until the picture is whole: none, nothing begun.
-    if (m_others.empty())
+    if (!m_drawing)
     {
         if (m_drawings.empty())
             return true;
@@ -82,20 +81,22 @@ bool LinePicture::FinishOn(bool wait)
             band.rowHigh = static_cast<int>(static_cast<long>(m_target->height) * (i + 1) / count);
             band.touched = DrawnPart{};
         }
-        // Each band writes only its own rows; the drawings are only read.
-        for (unsigned int i = 1; i < count; ++i)
-            m_others.push_back(std::async(std::launch::async, [this, i] { DrawBand(m_bands[i]); }));
-        DrawBand(m_bands[0]);
+        // Each band writes only its own rows; the drawings are only read. A few
+        // drawings are drawn at once, here.
+        if (count == 1)
+            DrawBand(m_bands[0]);
+        else
+            m_drawing = std::make_unique<HelperBatch>(
+                count, [this](size_t band) { DrawBand(m_bands[band]); }, wait ? count - 1 : count);
     }
-    for (auto& other : m_others)
+    if (m_drawing)
     {
-        if (!other.valid())
-            continue; // taken at an earlier call
-        if (!wait && other.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (!wait && !m_drawing->Ended())
             return false;
-        other.get();
+        // Gone even when a band failed: the next picture starts afresh.
+        const std::unique_ptr<HelperBatch> drawing = std::move(m_drawing);
+        drawing->TakeAndWait();
     }
-    m_others.clear();
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
             m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);

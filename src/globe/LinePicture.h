@@ -4,9 +4,10 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <future>
+#include <memory>
 #include <vector>
 
+#include "globe/HelperBatch.h"
 #include "globe/OverlayPixels.h"
 
 // A software renderer spends far more on each of tens of thousands of short smoothed
@@ -46,11 +47,12 @@ public:
     // Draws what was added since Begin or the last Finish.
     void Finish();
     // The same over several calls, for a frame drawn over several turns of the event
-    // loop: the first call starts the other bands on their threads and draws the
-    // first itself; a call answers true once every band is drawn (as Finish leaves
-    // the picture), and does not wait for the others unless told to. On a loaded
-    // machine a helper may start late: the window's thread goes on with the loop
-    // meanwhile. Nothing else may touch the picture until it answers true.
+    // loop: the first call hands the bands to the helper threads; a call answers true
+    // once every band is drawn (as Finish leaves the picture), and does not wait for
+    // them unless told to, when it draws those no helper has begun itself. So the
+    // window's thread draws none while the loop goes on: on a loaded machine the
+    // drawing of a band takes many times its processor time. Nothing else may touch
+    // the picture until it answers true.
     bool FinishOn(bool wait);
 
     // Fewer drawings than this to a thread are drawn by the calling thread alone.
@@ -111,5 +113,7 @@ private:
     OverlayPixels* m_target = &m_own; // the picture drawn on
     std::vector<Drawing> m_drawings;
     std::vector<Band> m_bands;
-    std::vector<std::future<void>> m_others; // the bands after the first, while FinishOn draws them
+    // The bands being drawn, until FinishOn has them all; last, so that it waits for
+    // them before what they draw from goes.
+    std::unique_ptr<HelperBatch> m_drawing;
 };

@@ -3,55 +3,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <exception>
-#include <memory>
-#include <mutex>
-#include <system_error>
 #include <thread>
+
+#include "globe/HelperBatch.h"
 
 namespace
 {
 
 std::atomic<size_t> g_rowsPerThread{RowRuns::kRowsPerThread};
-
-// Held by the calling thread and its helpers alike, so that a helper that starts
-// after the caller has returned touches only this, never the work.
-struct Share
-{
-    size_t rows = 0;
-    size_t runs = 0;
-    const std::function<void(size_t, size_t)>* work = nullptr; // valid until every run has ended
-    std::atomic<size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable ended;
-    size_t endedRuns = 0;        // under mutex
-    std::exception_ptr failure;  // the first, under mutex
-};
-
-void TakeRuns(Share& share)
-{
-    for (;;)
-    {
-        const size_t run = share.next.fetch_add(1);
-        if (run >= share.runs)
-            return;
-        std::exception_ptr failure;
-        try
-        {
-            (*share.work)(share.rows * run / share.runs, share.rows * (run + 1) / share.runs);
-        }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        const std::lock_guard<std::mutex> lock(share.mutex);
-        if (failure && !share.failure)
-            share.failure = failure;
-        if (++share.endedRuns == share.runs)
-            share.ended.notify_all();
-    }
-}
 
 } // namespace
 
@@ -88,24 +47,8 @@ void RowRuns::ForEach(size_t rows, const std::function<void(size_t first, size_t
         work(0, rows);
         return;
     }
-    auto share = std::make_shared<Share>();
-    share->rows = rows;
-    share->runs = Runs(rows, rowsPerThread);
-    share->work = &work;
-    for (unsigned int i = 1; i < threads; ++i)
-    {
-        try
-        {
-            std::thread([share] { TakeRuns(*share); }).detach();
-        }
-        catch (const std::system_error&)
-        {
-            break; // no more threads to be had: the others take the runs
-        }
-    }
-    TakeRuns(*share);
-    std::unique_lock<std::mutex> lock(share->mutex);
-    share->ended.wait(lock, [&] { return share->endedRuns == share->runs; });
-    if (share->failure)
-        std::rethrow_exception(share->failure);
+    const size_t runs = Runs(rows, rowsPerThread);
+    HelperBatch batch(
+        runs, [&](size_t run) { work(rows * run / runs, rows * (run + 1) / runs); }, threads - 1);
+    batch.TakeAndWait();
 }
