@@ -164,7 +164,7 @@ def wait_for(condition, seconds):
 
 def measure(args, aircraft, skyloom, simulator, swap_counter):
     folder = tempfile.mkdtemp(prefix="skyloom-globe-cpu.")
-    sim = program = None
+    sim = program = pid = None
     try:
         work = os.path.join(folder, "work")
         os.mkdir(work)
@@ -213,6 +213,14 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
               f"cpu {cpu:6.1f} % of a core  {per_message:7.1f} us/message  fps {fps:6.2f}  "
               f"frames {frames1 - frames0} in {elapsed:.1f} s", flush=True)
     finally:
+        # The program first, while its X server still runs, so it closes as a user's
+        # Ctrl-C closes it and lets its port and lock go before the next run's start.
+        if pid is not None and program.poll() is None:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 15)
         if program is not None and program.poll() is None:
             os.killpg(program.pid, signal.SIGTERM)
             try:

@@ -90,6 +90,22 @@ private:
     std::string m_received;
 };
 
+// A TCP socket bound to a port of the system's choosing on 127.0.0.1; port is 0
+// when none could be had.
+inline int BoundLoopbackSocket(uint16_t& port)
+{
+    port = 0;
+    const int bound = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(bound, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        getsockname(bound, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    return bound;
+}
+
 // A listening socket that never accepts: the kernel completes the connection, and the
 // server never says a word.
 class SilentListener
@@ -97,14 +113,9 @@ class SilentListener
 public:
     SilentListener()
     {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(m_socket, 4) == 0 &&
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
+        m_socket = BoundLoopbackSocket(m_port);
+        if (listen(m_socket, 4) != 0)
+            m_port = 0;
     }
     ~SilentListener() { close(m_socket); }
     uint16_t Port() const { return m_port; }
@@ -126,17 +137,7 @@ private:
 class ClosedLoopbackPort
 {
 public:
-    ClosedLoopbackPort()
-    {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
+    ClosedLoopbackPort() { m_socket = BoundLoopbackSocket(m_port); }
     ~ClosedLoopbackPort() { close(m_socket); }
     ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
     ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
