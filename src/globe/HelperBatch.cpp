@@ -22,7 +22,6 @@ struct HelperBatch::Shared
     std::condition_variable ended;
     size_t endedPieces = 0;     // under mutex
     std::exception_ptr failure; // the first, under mutex
-    std::atomic<bool> done{false};
 };
 
 namespace
@@ -48,10 +47,7 @@ void TakePieces(HelperBatch::Shared& shared)
         if (failure && !shared.failure)
             shared.failure = failure;
         if (++shared.endedPieces == shared.count)
-        {
-            shared.done = true;
             shared.ended.notify_all();
-        }
     }
 }
 
@@ -123,7 +119,6 @@ HelperBatch::HelperBatch(size_t count, std::function<void(size_t piece)> work, u
 {
     m_shared->count = count;
     m_shared->work = std::move(work);
-    m_shared->done = count == 0;
     helpers = static_cast<unsigned int>(std::min<size_t>({helpers, kMostHelpers, count}));
     if (helpers > 0)
         Helpers::Get().Hand(m_shared, helpers);
@@ -143,7 +138,8 @@ HelperBatch::~HelperBatch()
 
 bool HelperBatch::Ended() const
 {
-    return m_shared->done.load();
+    const std::lock_guard<std::mutex> lock(m_shared->mutex);
+    return m_shared->endedPieces == m_shared->count;
 }
 
 void HelperBatch::TakeAndWait()

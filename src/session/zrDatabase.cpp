@@ -37,7 +37,7 @@ constexpr int kMaxMessagesPerPoll = 1000000;
 constexpr int kMessagesBeforeTimeBound = 16;
 constexpr std::chrono::milliseconds kPollHandBudget(20);
 // The longest one tick writes the minute's save of every aircraft for: at 10,000
-// aircraft the whole save takes about a tenth of a second on an idle machine, several
+// aircraft the whole save takes about 0.15 s on an idle machine, several
 // times that on a loaded one, which the window would not answer in, so it goes on at
 // the next ticks. With the poll beside it (half a whole poll's time), a tick's bounded
 // work stays within a whole poll's time.
