@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -10,6 +11,9 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 // Held by the batch and by every helper asked to take its pieces, so that a helper
 // that starts after the batch has gone touches only this, never the work.
@@ -90,6 +94,14 @@ public:
 private:
     void Serve()
     {
+        // The window's thread goes first: on a loaded machine the helpers would
+        // otherwise take its share of the processor while it has input and the
+        // heartbeat to answer. It waits for them only at a frame's end, and then
+        // it sleeps and leaves them the processor.
+        errno = 0;
+        const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        if (errno == 0)
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(nice + HelperBatch::kHelperNice, 19));
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;)
         {

@@ -19,6 +19,9 @@ class HelperBatch
 public:
     // Most helpers a batch may ask for (the calling thread comes on top).
     static constexpr unsigned int kMostHelpers = 4;
+    // How much lower than the process's the helpers' priority is (their nice value
+    // above the window thread's).
+    static constexpr int kHelperNice = 10;
 
     // Hands the pieces to up to `helpers` helper threads at once.
     HelperBatch(size_t count, std::function<void(size_t piece)> work, unsigned int helpers);

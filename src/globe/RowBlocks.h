@@ -15,10 +15,11 @@
 class RowBlocks
 {
 public:
-    // Rows between two looks at the time: each block starts its helper threads afresh,
-    // so a block is a few threads' fair share. On a loaded machine the window's thread
-    // may read a whole block alone (its helpers start late).
-    static constexpr size_t kRows = 2048;
+    // Rows between two looks at the time: a few threads' fair share, handed to the
+    // helpers kept for the run. On a loaded machine the window's thread may read a
+    // whole block alone (its helpers run late), so a block is small enough that a
+    // turn passes its time by little.
+    static constexpr size_t kRows = 512;
     // A block is read on up to RowRuns::kMostThreads threads, a thread for so many rows.
     static constexpr size_t kRowsPerThread = kRows / RowRuns::kMostThreads;
     static size_t Rows();

@@ -610,24 +610,32 @@ void zrAircraftList::DoMaintainance()
     const int32_t removalTimeout = RemovalTimeout();
     const int32_t trailTimeout = TrailTimeout();
     const int updatedPosition = GetColumnPosition(colLastUpdated);
+    const int statusPosition = GetColumnPosition(colStatusText);
+    const int trailPosition = GetColumnPosition(colTrail);
     // The flights of the aircraft removed in this run end in one commit.
     std::optional<FlightLogTransaction> closing;
 
+    // At thousands of aircraft this walk runs every fast cycle, and on a loaded
+    // machine each cell read is a wait for memory: a record's status and trail are
+    // read only when they may change.
     RemoveWhere([&](AircraftRecord& record) {
         const zrAircraftAttribute* updated = record.Cell(updatedPosition);
         const int64_t age = now - (updated ? updated->GetAsLongLong() : 0);
 
-        zrAircraftAttribute* status = CellOf(record, colStatusText);
-        if (age > hideTimeout && status && status->GetType() == tAcInt)
+        if (age > hideTimeout)
         {
-            const int32_t code = status->GetAsLong();
-            if (code >= ActiveLevel && code <= ActiveGround)
-                status->SetInt(code + (InactiveLevel - ActiveLevel));
+            zrAircraftAttribute* status = record.Cell(statusPosition);
+            if (status && status->GetType() == tAcInt)
+            {
+                const int32_t code = status->GetAsLong();
+                if (code >= ActiveLevel && code <= ActiveGround)
+                    status->SetInt(code + (InactiveLevel - ActiveLevel));
+            }
         }
 
-        const zrAircraftAttribute* trailCell = CellOf(record, colTrail);
+        const zrAircraftAttribute* trailCell = trailTimeout != 0 ? record.Cell(trailPosition) : nullptr;
         Trail* trail = trailCell ? trailCell->GetTrail() : nullptr;
-        if (trailTimeout != 0 && trail)
+        if (trail)
         {
             auto& points = trail->m_points;
             for (size_t p = points.size(); p-- > 0;)

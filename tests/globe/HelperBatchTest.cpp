@@ -1,6 +1,7 @@
-// Pieces of work shared with the kept helper threads: each piece once, the caller never held up by helpers that are busy elsewhere, and nothing left running once the batch has gone.
+// Pieces of work shared with the kept helper threads: each piece once, the caller never held up by helpers that are busy elsewhere, nothing left running once the batch has gone, and the helpers below the caller's priority.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +11,9 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "globe/HelperBatch.h"
 
@@ -139,4 +143,31 @@ TEST(HelperBatchTest, ABatchThatGoesFinishesItsPiecesFirstAndAFailureComesAfterA
     EXPECT_THROW(failing.TakeAndWait(), std::runtime_error);
     EXPECT_EQ(done.load(), 7);
     EXPECT_NO_THROW(failing.TakeAndWait()) << "thrown once";
+}
+
+TEST(HelperBatchTest, TheHelpersRunBelowTheCallersPriority)
+{
+    const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<int> helperNices;
+    Gate gate;
+    HelperBatch batch(
+        1,
+        [&](size_t) {
+            if (std::this_thread::get_id() != caller)
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                helperNices.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())));
+            }
+            gate.Pass();
+        },
+        1);
+    // The caller has not taken a piece yet: the one at the gate is a helper's.
+    ASSERT_TRUE(gate.WaitForWaiting(1));
+    gate.Open();
+    batch.TakeAndWait();
+    ASSERT_EQ(helperNices.size(), 1u);
+    EXPECT_EQ(helperNices[0], std::min(callerNice + HelperBatch::kHelperNice, 19));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), callerNice) << "the caller keeps its own";
 }

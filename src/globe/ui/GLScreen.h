@@ -71,7 +71,7 @@ public:
     // when its layers take longer than this (thousands of aircraft, a loaded
     // machine): between two layers, the loop answers input and runs the heartbeat.
     // The first frame, which sets everything up, is drawn whole.
-    static constexpr int kTurnMs = 25;
+    static constexpr int kTurnMs = 12;
 
     // The model point under a window pixel, from the depth drawn so far in this frame;
     // the origin for a pixel outside the limits.
