@@ -35,6 +35,7 @@
 #include "app/ui/FrameBars.h"
 #include "app/ui/ModeACListCtrl.h"
 #include "app/ui/NetworkListCtrl.h"
+#include "app/ui/RadarToolBar.h"
 #include "app/ui/Splash.h"
 #include "app/ui/SystemLogCtrl.h"
 #include "browser/ui/AircraftInformation.h"
@@ -275,7 +276,7 @@ void Frame::CreatePanes()
         {
         case PaneKind::RadarToolbar:
         {
-            auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxSize(550, 100),
+            auto* toolbar = new RadarToolBar(this, wxID_ANY, wxDefaultPosition, wxSize(550, 100),
                                              wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
             BuildRadarToolbar(this, toolbar);
             toolbar->Realize();

@@ -177,6 +177,8 @@ bool FitWaypointChoice(wxChoice* choice)
         {
             item->SetMinSize(size);
             toolbar->Realize();
+            // Laid out again at its width: a wider choice may push controls past its end.
+            toolbar->SendSizeEvent();
         }
     }
     return true;

@@ -422,18 +422,26 @@ TEST(ProgramTest, StartsWithAndWithoutASavedLayoutWithoutToolkitComplaints)
 
 // As on a user's desktop: under a window manager, on a large screen and on a small one.
 // The toolkit shows a window differently there (it first asks the manager for the size
-// of its borders).
+// of its borders). At a display scale of 2 the large screen is 800 x 500 of the
+// window's pixels, narrower than the radar toolbar.
 TEST(ProgramTest, StartsUnderAWindowManagerWithoutToolkitComplaints)
 {
     if (!ScreenWithWindowManager::WindowManagerInstalled())
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
-    for (const wxSize size : {wxSize(1600, 1000), wxSize(1024, 768)})
+    struct Screen
     {
-        SCOPED_TRACE(wxString::Format("screen %d x %d", size.x, size.y).ToStdString());
-        ScreenWithWindowManager screen(size.x, size.y);
+        int width;
+        int height;
+        const char* scale;
+    };
+    for (const Screen size : {Screen{1600, 1000, "1"}, Screen{1024, 768, "1"}, Screen{1600, 1000, "2"}})
+    {
+        SCOPED_TRACE(wxString::Format("screen %d x %d at scale %s", size.width, size.height, size.scale).ToStdString());
+        ScreenWithWindowManager screen(size.width, size.height);
         ASSERT_TRUE(screen.Ready()) << "Xvfb or the window manager did not come up";
         // The program and the close requests go to that screen.
         ScopedEnvironmentVariable display("DISPLAY", screen.DisplayName());
+        ScopedEnvironmentVariable scale("GDK_SCALE", size.scale);
         ExpectStartsWithoutToolkitComplaints();
         if (HasFatalFailure())
             return;

@@ -1,0 +1,28 @@
+// RadarToolBar: the radar toolbar, whose controls that do not fit its width are hidden rather than squeezed.
+#pragma once
+#include <wx/aui/auibar.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+// The bar's layout gives its controls their widths in turn, and the first that does
+// not fit gets what is left: on a narrow screen (800 pixels, or a large one at a
+// display scale of 2) a button a few pixels wide, which GTK reports on the terminal
+// as a negative width. The controls past the bar's end are hidden instead, from the
+// last, and shown again once the bar is wide enough for them.
+class RadarToolBar : public wxAuiToolBar
+{
+public:
+    using wxAuiToolBar::wxAuiToolBar;
+
+    // The controls hidden because the bar was too narrow for them.
+    size_t HiddenControls() const { return m_hidden.size(); }
+
+private:
+    void OnSize(wxSizeEvent& event);
+    // The last control shown when some shown control is narrower than it needs to be.
+    wxWindow* LastShownIfAnySqueezed() const;
+
+    std::vector<wxWeakRef<wxWindow>> m_hidden; // by this bar, in the order hidden
+    wxDECLARE_EVENT_TABLE();
+};
