@@ -1,4 +1,7 @@
 // Benchmark of one repaint of the aircraft grid over a full live list: what every 600 ms grid refresh costs on screen.
+//
+// The time reported is the window thread's processor time for the refresh and its
+// paint; the paint itself comes at the display's next frame.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -7,6 +10,7 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <ctime>
 #include <functional>
 
 #include "BenchWorld.h"
@@ -41,9 +45,12 @@ struct GridWindow
     ~GridWindow() { delete frame; }
 
     // Asks for a repaint and handles the window events until the grid window has
-    // painted (at most about a second).
-    void RepaintWith(const std::function<void()>& ask)
+    // painted (at most about a second). Returns the processor time the window's thread
+    // spent on it: the paint itself waits for the display's next frame (60 a second),
+    // so the clock would read about 16.7 ms whatever the paint cost.
+    double RepaintWith(const std::function<void()>& ask)
     {
+        const double start = ThreadSeconds();
         const int before = paints;
         ask();
         for (int i = 0; i < 1000 && paints == before; ++i)
@@ -52,6 +59,14 @@ struct GridWindow
             if (paints == before)
                 wxMicroSleep(200);
         }
+        return ThreadSeconds() - start;
+    }
+
+    static double ThreadSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
     }
 
     wxEventLoop loop;
@@ -68,19 +83,19 @@ void BM_GridRefreshValuesAndPaint(benchmark::State& state)
 {
     GridWindow window(wxSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
-        window.RepaintWith([&] { window.grid->GetTableModel()->RefreshValues(); });
+        state.SetIterationTime(window.RepaintWith([&] { window.grid->GetTableModel()->RefreshValues(); }));
     state.counters["paints"] = window.paints;
 }
-BENCHMARK(BM_GridRefreshValuesAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRefreshValuesAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // For comparison: the whole grid repainted, labels included.
 void BM_GridForceRefreshAndPaint(benchmark::State& state)
 {
     GridWindow window(wxSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     for (auto _ : state)
-        window.RepaintWith([&] { window.grid->ForceRefresh(); });
+        state.SetIterationTime(window.RepaintWith([&] { window.grid->ForceRefresh(); }));
 }
-BENCHMARK(BM_GridForceRefreshAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridForceRefreshAndPaint)->Args({400, 534})->Args({1200, 900})->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

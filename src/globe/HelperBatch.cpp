@@ -148,6 +148,12 @@ HelperBatch::~HelperBatch()
     }
 }
 
+unsigned int HelperBatch::Cores()
+{
+    static const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
+    return cores;
+}
+
 bool HelperBatch::Ended() const
 {
     const std::lock_guard<std::mutex> lock(m_shared->mutex);

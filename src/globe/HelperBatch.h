@@ -22,6 +22,9 @@ public:
     // How much lower than the process's the helpers' priority is (their nice value
     // above the window thread's).
     static constexpr int kHelperNice = 10;
+    // The processors the machine has (at least 1), asked once: the C library reads
+    // them from the system's files, several times a frame otherwise.
+    static unsigned int Cores();
 
     // Hands the pieces to up to `helpers` helper threads at once.
     HelperBatch(size_t count, std::function<void(size_t piece)> work, unsigned int helpers);

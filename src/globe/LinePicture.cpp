@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace
 {
@@ -70,7 +69,7 @@ bool LinePicture::FinishOn(bool wait)
     {
         if (m_drawings.empty())
             return true;
-        const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned int cores = HelperBatch::Cores();
         const auto count = static_cast<unsigned int>(
             std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
         m_bands.resize(count);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "globe/HelperBatch.h"
 
@@ -26,7 +25,7 @@ RowRuns::ScopedRowsPerThread::~ScopedRowsPerThread()
 
 unsigned int RowRuns::Threads(size_t rows, size_t rowsPerThread)
 {
-    const unsigned int cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned int cores = HelperBatch::Cores();
     const size_t perThread = rowsPerThread > 0 ? rowsPerThread : g_rowsPerThread.load();
     return static_cast<unsigned int>(std::clamp<size_t>(rows / perThread, 1, std::min(kMostThreads, cores)));
 }

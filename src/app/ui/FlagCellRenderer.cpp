@@ -23,7 +23,7 @@ wxPoint FlagCellRenderer::PictureOffset(const wxSize& cell, const wxSize& pictur
 void FlagCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
                             bool isSelected)
 {
-    wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    TextFitRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     if (!m_bitmap.IsOk())
         return;
     const wxPoint offset = PictureOffset(rect.GetSize(), m_bitmap.GetSize());

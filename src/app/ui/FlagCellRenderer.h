@@ -3,7 +3,9 @@
 #include <wx/bitmap.h>
 #include <wx/grid.h>
 
-class FlagCellRenderer : public wxGridCellStringRenderer
+#include "grid/ui/TextFitRenderer.h"
+
+class FlagCellRenderer : public TextFitRenderer
 {
 public:
     // Keeps a copy of its own of the picture (may be null); with useMask, pixels of

@@ -9,6 +9,7 @@
 #include "app/HeartbeatActions.h"
 #include "app/HeartbeatSchedule.h"
 #include "app/MainPanes.h"
+#include "app/ui/FramePaneManager.h"
 #include "app/ui/ModalDialogWatch.h"
 #include "net/NetworkWorkers.h"
 #include "session/zrDatabase.h"
@@ -51,7 +52,7 @@ public:
     AircraftInformation* m_information = nullptr;
     SystemLogCtrl* m_logPane = nullptr;
     bool m_layoutReset = false;
-    wxAuiManager m_mgr;
+    FramePaneManager m_mgr;
     wxTimer m_timer;
     // Looks for SIGTERM and SIGINT from the start of the construction on, also while
     // the heartbeat does not run yet (the update check, the port question, the

@@ -4,6 +4,7 @@
 #include <wx/bitmap.h>
 
 #include "grid/GridCountChange.h"
+#include "grid/ui/TextFitRenderer.h"
 
 PullGridTable::PullGridTable(std::unique_ptr<GridRowSource> source)
     : m_source(std::move(source)), m_colCount(m_source->GetColumnCount())
@@ -82,10 +83,15 @@ void PullGridTable::SetView(wxGrid* grid)
 {
     wxGridTableBase::SetView(grid);
     // Centred and cut on both sides, a text loses its start, which says most about it.
-    if (grid)
-        grid->SetDefaultCellFitMode(m_source->LetsTextOverflowIntoEmptyCells()
-                                        ? wxGridFitMode::Overflow()
-                                        : wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+    if (!grid)
+        return;
+    if (m_source->LetsTextOverflowIntoEmptyCells())
+    {
+        grid->SetDefaultCellFitMode(wxGridFitMode::Overflow());
+        return;
+    }
+    grid->SetDefaultCellFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+    grid->RegisterDataType(wxGRID_VALUE_STRING, new TextFitRenderer, new wxGridCellTextEditor);
 }
 
 void PullGridTable::TellCount(int32_t& told, int now, wxGridTableRequest appended, wxGridTableRequest deleted)

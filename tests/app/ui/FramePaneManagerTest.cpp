@@ -1,0 +1,54 @@
+// Window test of the main window's pane manager: a pane's own repaint leaves the captions and sashes alone, and they are drawn whenever the main window's own part is repainted.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include "app/ui/FramePaneManager.h"
+#include "support/GuiEvents.h"
+
+TEST(FramePaneManagerTest, APanesRepaintLeavesTheCaptionsAloneAndTheWindowsOwnRepaintDrawsThem)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "panes", wxPoint(0, 0), wxSize(700, 500));
+    FramePaneManager manager(frame);
+    auto* grid = new wxGrid(frame, wxID_ANY);
+    grid->CreateGrid(30, 4);
+    grid->SetCellValue(0, 0, "BAW123");
+    auto* log = new wxTextCtrl(frame, wxID_ANY, "log", wxDefaultPosition, wxSize(200, 200), wxTE_MULTILINE);
+    manager.AddPane(grid, wxAuiPaneInfo().Name("grid").Caption("Aircraft List").Centre().CaptionVisible(true));
+    manager.AddPane(log, wxAuiPaneInfo().Name("log").Caption("System Log").Left().BestSize(200, 300));
+    manager.Update();
+    frame->Show();
+    WaitForPaint(frame);
+    RunEventsFor(300);
+
+    // What lies wholly within a shown pane window is covered; a caption or sash is not.
+    const wxRect gridRect = grid->GetRect();
+    EXPECT_TRUE(manager.CoveredByAChild(wxRect(gridRect.x + 5, gridRect.y + 5, 40, 20)));
+    EXPECT_FALSE(manager.CoveredByAChild(wxRect(gridRect.x - 3, gridRect.y, 40, 20)));
+    EXPECT_FALSE(manager.CoveredByAChild(wxRect(gridRect.x, gridRect.y - 12, 40, 20)));
+    EXPECT_FALSE(manager.CoveredByAChild(wxRect()));
+    const wxImage captionsBefore = CaptureWindow(frame, wxRect(0, 0, frame->GetClientSize().x, gridRect.y));
+
+    // The grid's rows change several times a second: its repaints draw no caption.
+    const unsigned long before = manager.Renders();
+    for (int i = 0; i < 5; ++i)
+    {
+        grid->SetCellValue(0, 0, wxString::Format("BAW%d", 200 + i));
+        grid->ForceRefresh();
+        WaitForPaint(grid);
+    }
+    EXPECT_EQ(manager.Renders(), before);
+    // And the captions still show what they showed.
+    EXPECT_TRUE(SameImages(captionsBefore, CaptureWindow(frame, wxRect(0, 0, frame->GetClientSize().x, gridRect.y))));
+
+    // A repaint of the main window's own part (here all of it) draws them.
+    frame->Refresh();
+    RunEventsUntil([&] { return manager.Renders() > before; }, 3000);
+    EXPECT_GT(manager.Renders(), before);
+
+    manager.UnInit();
+    frame->Destroy();
+    RunEventsFor(50);
+}
