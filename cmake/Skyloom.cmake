@@ -73,6 +73,8 @@ function(skyloom_gui_tests sub)
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${target} PROPERTIES LABELS "gui;${sub}" TIMEOUT 600
                        RESOURCE_LOCK xdisplay
-                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp"
+                       # GTK keeps the file dialogs' settings in memory, not in the
+                       # user's dconf, which an Xvfb run without a session bus cannot reach.
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp;GSETTINGS_BACKEND=memory"
                        ${ARG_PROPERTIES})
 endfunction()

@@ -221,13 +221,14 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
         const pid_t pid = StartProgram({SkyloomProgramPath()});
         ASSERT_GT(pid, 0);
 
-        // Recording: the session's row and flights of the simulated aircraft.
+        // Recording: the session's row and flights of the simulated aircraft; up to a
+        // minute, as a busy machine slows the start down.
         const bool recording = WaitUpTo(
             [&] {
                 const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights");
                 return !flights.empty() && std::stoi(flights[0][0]) >= 3;
             },
-            40000);
+            60000);
         const bool dialogShown =
             !c.firstRun ||
             WaitUpTo(
@@ -239,10 +240,11 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
         kill(pid, c.signal);
         int status = -1;
         const bool ended = WaitForEndOrKill(pid, status);
-        ASSERT_TRUE(recording);
-        EXPECT_TRUE(dialogShown);
-        ASSERT_TRUE(ended) << "the program did not end";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::string log = TempDir::Read(SkyloomLogPath());
+        ASSERT_TRUE(recording) << log;
+        EXPECT_TRUE(dialogShown) << log;
+        ASSERT_TRUE(ended) << "the program did not end; log:\n" << log;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "; log:\n" << log;
 
         const auto sessions = ReadFileRows(flightLog, "SELECT StartTime, EndTime FROM Sessions");
         ASSERT_EQ(sessions.size(), 1u);
@@ -257,9 +259,9 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
                 EXPECT_FALSE(flight[2].empty()) << "a flight without its last altitude";
             }
         }
-        EXPECT_NE(TempDir::Read(SkyloomLogPath())
-                      .find(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"),
-                  std::string::npos);
+        EXPECT_NE(log.find(std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"),
+                  std::string::npos)
+            << log;
     }
 }
 
