@@ -1,4 +1,4 @@
-// PictureOverlay: a premultiplied picture the size of the viewport put over the view with one texture and one quad.
+// PictureOverlay: a premultiplied picture the size of the viewport put over the view with one texture, only where it holds drawn pixels.
 #include "globe/ui/PictureOverlay.h"
 
 #include <GL/gl.h>
@@ -18,7 +18,9 @@ void PictureOverlay::Release()
 
 void PictureOverlay::Draw(const OverlayPixels& picture)
 {
-    if (picture.IsEmpty())
+    m_pixelsCovered = 0;
+    NonEmptyTileRuns(picture, m_runs);
+    if (m_runs.empty())
         return;
     const int width = picture.width;
     const int height = picture.height;
@@ -61,18 +63,22 @@ void PictureOverlay::Draw(const OverlayPixels& picture)
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // the picture is premultiplied
-    const float s0 = static_cast<float>(left) / width;
-    const float s1 = static_cast<float>(right) / width;
-    const float t0 = static_cast<float>(bottom) / height;
-    const float t1 = static_cast<float>(top) / height;
     glBegin(GL_QUADS);
-    glTexCoord2f(s0, t0);
-    glVertex2i(left, bottom);
-    glTexCoord2f(s1, t0);
-    glVertex2i(right, bottom);
-    glTexCoord2f(s1, t1);
-    glVertex2i(right, top);
-    glTexCoord2f(s0, t1);
-    glVertex2i(left, top);
+    for (const OverlayRect& run : m_runs)
+    {
+        const float s0 = static_cast<float>(run.left) / width;
+        const float s1 = static_cast<float>(run.right) / width;
+        const float t0 = static_cast<float>(run.bottom) / height;
+        const float t1 = static_cast<float>(run.top) / height;
+        glTexCoord2f(s0, t0);
+        glVertex2i(run.left, run.bottom);
+        glTexCoord2f(s1, t0);
+        glVertex2i(run.right, run.bottom);
+        glTexCoord2f(s1, t1);
+        glVertex2i(run.right, run.top);
+        glTexCoord2f(s0, t1);
+        glVertex2i(run.left, run.top);
+        m_pixelsCovered += static_cast<size_t>(run.right - run.left) * static_cast<size_t>(run.top - run.bottom);
+    }
     glEnd();
 }
