@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -11,9 +10,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 // Held by the batch and by every helper asked to take its pieces, so that a helper
 // that starts after the batch has gone touches only this, never the work.
@@ -94,14 +90,9 @@ public:
 private:
     void Serve()
     {
-        // The window's thread goes first: on a loaded machine the helpers would
-        // otherwise take its share of the processor while it has input and the
-        // heartbeat to answer. It waits for them only at a frame's end, and then
-        // it sleeps and leaves them the processor.
-        errno = 0;
-        const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        if (errno == 0)
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(nice + HelperBatch::kHelperNice, 19));
+        // The helpers keep the window thread's priority: it waits for the pieces
+        // they have taken, and a helper below it (a nice value of 10 was tried) got
+        // so little of a loaded machine that the window thread waited over 100 ms.
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;)
         {

@@ -19,9 +19,6 @@ class HelperBatch
 public:
     // Most helpers a batch may ask for (the calling thread comes on top).
     static constexpr unsigned int kMostHelpers = 4;
-    // How much lower than the process's the helpers' priority is (their nice value
-    // above the window thread's).
-    static constexpr int kHelperNice = 10;
     // The processors the machine has (at least 1), asked once: the C library reads
     // them from the system's files, several times a frame otherwise.
     static unsigned int Cores();

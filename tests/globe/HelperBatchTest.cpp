@@ -145,7 +145,9 @@ TEST(HelperBatchTest, ABatchThatGoesFinishesItsPiecesFirstAndAFailureComesAfterA
     EXPECT_NO_THROW(failing.TakeAndWait()) << "thrown once";
 }
 
-TEST(HelperBatchTest, TheHelpersRunBelowTheCallersPriority)
+// The caller waits for the pieces a helper has taken: a helper below its priority
+// would keep it waiting on a loaded machine.
+TEST(HelperBatchTest, TheHelpersRunAtTheCallersPriority)
 {
     const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     const std::thread::id caller = std::this_thread::get_id();
@@ -168,6 +170,6 @@ TEST(HelperBatchTest, TheHelpersRunBelowTheCallersPriority)
     gate.Open();
     batch.TakeAndWait();
     ASSERT_EQ(helperNices.size(), 1u);
-    EXPECT_EQ(helperNices[0], std::min(callerNice + HelperBatch::kHelperNice, 19));
+    EXPECT_EQ(helperNices[0], callerNice);
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), callerNice) << "the caller keeps its own";
 }
