@@ -21,7 +21,15 @@ TEST(FramePaneManagerTest, APanesRepaintLeavesTheCaptionsAloneAndTheWindowsOwnRe
     manager.Update();
     frame->Show();
     WaitForPaint(frame);
-    RunEventsFor(300);
+    // The window manager's and the toolkit's first exposes may come late on a busy
+    // machine: the main window has settled once half a second passes without a render.
+    for (int i = 0; i < 20; ++i)
+    {
+        const unsigned long renders = manager.Renders();
+        RunEventsFor(500);
+        if (manager.Renders() == renders)
+            break;
+    }
 
     // What lies wholly within a shown pane window is covered; a caption or sash is not.
     const wxRect gridRect = grid->GetRect();
