@@ -104,6 +104,10 @@ def save_layout_with_hidden_globe(folder, skyloom, port_pattern):
     # with a question open does not close on SIGTERM.
     env["SKYLOOM_COM_PATTERN"] = port_pattern
     pid_file = os.path.join(folder, "layout-pid")
+    # The program starts its log beside itself afresh; an earlier run's must not answer.
+    log = os.path.join(os.path.dirname(os.path.realpath(skyloom)), "SkyloomLog.txt")
+    if os.path.exists(log):
+        os.remove(log)
     program = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c",
                                 f'echo $$ > "{pid_file}"; exec "{skyloom}"'],
                                cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -113,7 +117,18 @@ def save_layout_with_hidden_globe(folder, skyloom, port_pattern):
             sys.exit("globe_cpu: the program did not start")
         with open(pid_file, encoding="ascii") as f:
             pid = int(f.read().strip())
-        time.sleep(10)
+        # A signal before the window is up ends the start without a layout to save: wait
+        # for the log beside the program to say the window is built, however slow the start.
+        def window_built():
+            try:
+                with open(log, encoding="latin-1") as f:
+                    return "Frame End" in f.read()
+            except OSError:
+                return False
+
+        if not wait_for(window_built, 60):
+            sys.exit("globe_cpu: the program's window was not built within a minute")
+        time.sleep(3)
         os.kill(pid, signal.SIGTERM)
         program.wait(30)
     finally:
