@@ -1,7 +1,5 @@
 // The work the heartbeat timer asks of the main window: the grids, panes, dialogs, menus and status bar.
 #pragma once
-#include <functional>
-
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -64,8 +62,4 @@ public:
     virtual void SearchForImages(const wxString& registration) = 0;
     virtual void UpdatePicture() = 0;
     virtual void SetStatusText(const wxString& text, int field) = 0;
-
-    // Runs the work at the event loop's next turn, once the tick has returned and the
-    // input that waited for it has been answered; never once the window is closing.
-    virtual void AtNextTurn(std::function<void()> work) = 0;
 };

@@ -92,8 +92,6 @@ void HeartbeatSchedule::RunTick()
     if (m_startupTicks != kStartupDone)
         return;
 
-    // An upkeep that its turn found exclusive work in goes first.
-    RunPendingUpkeep();
     RunLogAndSplash();
     TellStorageProblems();
     m_session.ReadReceiver();
@@ -200,42 +198,20 @@ void HeartbeatSchedule::TellStorageProblems()
 
 void HeartbeatSchedule::RunFastCycle()
 {
-    {
-        ScopeCount exclusive(m_exclusive);
-        m_session.ReconnectReceiver();
-        m_session.FillNetworkFromHexDatabase();
-        MergeNetworkRecords();
-
-        // Lines the poll below queues go out on the next cycle.
-        wxArrayString lines;
-        lines.swap(m_config.m_feedLines);
-        for (const wxString& line : lines)
-            m_session.SendFeedLine(line);
-
-        m_fastTicks = 0;
-        m_session.PollReceiver(HeartbeatSession::PollBound::BesideUpkeep);
-    }
-    // At thousands of aircraft the upkeep takes as long as the poll, and on a loaded
-    // machine each can take several times its usual time: run back to back they kept
-    // the window from answering for over 100 ms.
-    m_upkeepPending = true;
-    if (m_upkeepQueued)
-        return;
-    m_upkeepQueued = true;
-    m_actions.AtNextTurn([this] {
-        m_upkeepQueued = false;
-        RunPendingUpkeep();
-    });
-}
-
-void HeartbeatSchedule::RunPendingUpkeep()
-{
-    // Exclusive work lets the loop turn while it waits for the receiver; the lists
-    // stay as they are until it is done, and the next tick runs the upkeep.
-    if (!m_upkeepPending || m_exclusive > 0)
-        return;
-    m_upkeepPending = false;
     ScopeCount exclusive(m_exclusive);
+    m_session.ReconnectReceiver();
+    m_session.FillNetworkFromHexDatabase();
+    MergeNetworkRecords();
+
+    // Lines the poll below queues go out on the next cycle.
+    wxArrayString lines;
+    lines.swap(m_config.m_feedLines);
+    for (const wxString& line : lines)
+        m_session.SendFeedLine(line);
+
+    m_fastTicks = 0;
+    m_session.PollReceiver(HeartbeatSession::PollBound::BesideUpkeep);
+
     m_session.MaintainLiveList();
     m_session.MaintainNetworkList();
     m_actions.ResyncGrid(MainGrid::Aircraft);

@@ -17,12 +17,7 @@ class HeartbeatSession;
 // stopped at its time bound with messages left is followed by another at each next
 // tick, until one finds nothing left (HeartbeatSession::MessagesLeft); the minute
 // cycle's save of every aircraft goes on the same way at the next ticks, bounded per
-// tick, until none is left (HeartbeatSession::AircraftLeftToSave). The fast cycle's
-// upkeep (the lists' maintenance, the grids, the information pane and the status bar)
-// runs at the event loop's turn after its tick, so a window manager's ping or a key
-// that came during the tick is answered between the poll and the upkeep instead of
-// after both; when exclusive work is under way at that turn, the next tick runs it
-// first. Every tick ends
+// tick, until none is left (HeartbeatSession::AircraftLeftToSave). Every tick ends
 // with one round of the feed server's socket work, start-up and nested ticks too, so
 // feed clients are accepted and their queues written out every 100 ms.
 //
@@ -83,8 +78,6 @@ private:
     // settings cannot be saved; from the first tick after the splash.
     void TellStorageProblems();
     void RunFastCycle();
-    // The fast cycle's second half, owed until it has run (queued at most once).
-    void RunPendingUpkeep();
     // Between fast cycles: polls again when the last poll stopped with messages left.
     void HandOnMessagesLeft();
     // Between minute cycles: writes more of the minute's save while some is left.
@@ -105,6 +98,4 @@ private:
     bool m_flightLogProblemTold = false;
     bool m_settingsProblemTold = false;
     bool m_referenceDataProblemsTold = false;
-    bool m_upkeepPending = false;
-    bool m_upkeepQueued = false;
 };

@@ -40,7 +40,6 @@ public:
     void SearchForImages(const wxString&) override {}
     void UpdatePicture() override {}
     void SetStatusText(const wxString&, int) override {}
-    void AtNextTurn(std::function<void()> work) override { work(); }
 };
 
 class HeartbeatIntakeTest : public ConfigFixture

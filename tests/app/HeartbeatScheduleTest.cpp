@@ -14,7 +14,6 @@
 #include "app/HeartbeatSchedule.h"
 #include "app/HeartbeatTexts.h"
 #include "log/ProgramLog.h"
-#include "log/ScopeCount.h"
 #include "config/Location.h"
 #include "model/AircraftRecord.h"
 #include "session/HeartbeatSession.h"
@@ -181,24 +180,6 @@ public:
         m_status.at(field) = text;
         Record("SetStatusText");
     }
-    // The event loop's next turn: taken at once, unless a test holds the turns to run
-    // them itself.
-    bool m_holdTurns = false;
-    std::vector<std::function<void()>> m_turns;
-    void AtNextTurn(std::function<void()> work) override
-    {
-        if (m_holdTurns)
-            m_turns.push_back(std::move(work));
-        else
-            work();
-    }
-    void RunTurns()
-    {
-        std::vector<std::function<void()>> turns;
-        turns.swap(m_turns);
-        for (const auto& turn : turns)
-            turn();
-    }
 };
 
 class HeartbeatScheduleTest : public ConfigFixture
@@ -303,49 +284,6 @@ TEST_F(HeartbeatScheduleTest, FastCycleRunsItsStepsInOrder)
                                    "ReconnectReceiver", "FillNetworkFromHexDatabase", "PollReceiver",
                                    "MaintainLiveList", "MaintainNetworkList", "ResyncAircraftGrid", "ResyncNetworkGrid",
                                    "UpdatePicture", "SetStatusText", "SetStatusText", "SetStatusText", "ServiceFeed"}));
-}
-
-// The fast cycle's tick ends after its poll; the lists' upkeep, the grids and the
-// panes run at the loop's next turn, so input that came during the tick is answered
-// between the two. Exclusive work under way at that turn leaves it to the next tick,
-// and an upkeep owed is queued once and run once.
-TEST_F(HeartbeatScheduleTest, TheFastCyclesUpkeepRunsAtTheLoopsNextTurn)
-{
-    const std::vector<std::string> upkeep{"MaintainLiveList", "MaintainNetworkList", "ResyncAircraftGrid",
-                                          "ResyncNetworkGrid", "UpdatePicture",      "SetStatusText",
-                                          "SetStatusText",    "SetStatusText"};
-    auto callsOfTurns = [this] {
-        const size_t start = m_actions.m_calls.size();
-        m_actions.RunTurns();
-        return std::vector<std::string>(m_actions.m_calls.begin() + static_cast<std::ptrdiff_t>(start),
-                                        m_actions.m_calls.end());
-    };
-    m_actions.m_holdTurns = true;
-    RunTo(8);
-    EXPECT_EQ(NextTickCalls(),
-              (std::vector<std::string>{"ReconnectReceiver", "FillNetworkFromHexDatabase", "PollReceiver", "ServiceFeed"}));
-    EXPECT_EQ(callsOfTurns(), upkeep);
-    EXPECT_EQ(NextTickCalls(), std::vector<std::string>{"ServiceFeed"});
-
-    // Tick 15's turn comes while a mode command waits for the receiver.
-    RunTo(15);
-    {
-        ScopeCount exclusive(m_schedule.ExclusiveWorkCount());
-        EXPECT_TRUE(callsOfTurns().empty());
-    }
-    std::vector<std::string> tick16 = upkeep;
-    tick16.push_back("ServiceFeed");
-    EXPECT_EQ(NextTickCalls(), tick16);
-
-    // Turns that never came: tick 21's upkeep runs on tick 22, tick 27 queues no
-    // second turn, and the late turn finds nothing owed.
-    RunTo(21);
-    EXPECT_EQ(NextTickCalls(), tick16);
-    RunTo(27);
-    EXPECT_EQ(m_actions.m_turns.size(), 1u);
-    EXPECT_EQ(callsOfTurns(), upkeep);
-    EXPECT_TRUE(callsOfTurns().empty());
-    EXPECT_EQ(m_actions.Ticks("MaintainLiveList"), (std::vector<int>{9, 16, 22, 27}));
 }
 
 TEST_F(HeartbeatScheduleTest, RefreshSharingAndMinuteCyclesRunTheirSteps)

@@ -507,16 +507,6 @@ void Frame::ShowSettingsPage(int page)
     dialog.ShowModal();
 }
 
-void Frame::AtNextTurn(std::function<void()> work)
-{
-    // The timer stops first when the window closes, and the closing window's progress
-    // dialog turns the loop while the lists and the grids go.
-    CallAfter([this, work = std::move(work)] {
-        if (m_timer.IsRunning())
-            work();
-    });
-}
-
 // The modal work a tick hands on (the viewer, the first-run setup, message boxes)
 // runs after the tick has returned: the toolkit does not deliver a timer's event
 // while that timer's handler is still running, so a dialog opened inside a tick

@@ -133,7 +133,6 @@ private:
     void SearchForImages(const wxString& registration) override;
     void UpdatePicture() override;
     void SetStatusText(const wxString& text, int field) override;
-    void AtNextTurn(std::function<void()> work) override;
     // The grid window of each MainGrid; null while its pane holds no grid.
     std::array<wxGrid*, kMainGridCount> MainGrids() const;
     void OnExit(wxCommandEvent& event);
