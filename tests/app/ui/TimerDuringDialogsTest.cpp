@@ -23,14 +23,25 @@
 namespace
 {
 
-// Ticks that must come while a dialog is open.
+// Ticks that must come while a dialog is open, and the least time it stays open.
 constexpr int kTicksWhileOpen = 5;
+constexpr auto kLeastOpen = std::chrono::milliseconds(1500);
 
-// What the timer and the feed did while one dialog was open.
+// What the timer and the feed did while one dialog was open, and for how long.
 struct WhileOpen
 {
     int ticks = 0;
     size_t feedBytes = 0;
+    double seconds = 0;
+
+    // The heartbeat's 100 ms timer slips on a busy machine, but it does not stop: at
+    // least a quarter of the ticks that the time held must have come.
+    void ExpectTheTimerRan() const
+    {
+        EXPECT_GE(ticks, kTicksWhileOpen);
+        EXPECT_GE(ticks, static_cast<int>(seconds * 10 / 4)) << "in " << seconds << " s";
+        EXPECT_GT(feedBytes, 0u);
+    }
 };
 
 // Looks at each modal dialog the window shows: while it is open (before it is
@@ -58,14 +69,17 @@ public:
         // waits for the work (ticks, feed lines), however long a busy machine takes
         // to deliver it; a timer stopped by the dialog delivers none in 30 s.
         wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < end &&
-               (m_ticks - ticksBefore < kTicksWhileOpen || m_feed.Received().size() == bytesBefore))
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::seconds(30);
+        for (auto now = start; now < end && (now - start < kLeastOpen || m_ticks - ticksBefore < kTicksWhileOpen ||
+                                             m_feed.Received().size() == bytesBefore);
+             now = std::chrono::steady_clock::now())
         {
             loop->DispatchTimeout(50);
             m_feed.Drain();
         }
-        m_seen[kind] = {m_ticks - ticksBefore, m_feed.Received().size() - bytesBefore};
+        m_seen[kind] = {m_ticks - ticksBefore, m_feed.Received().size() - bytesBefore,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
@@ -142,9 +156,7 @@ TEST_F(TimerDuringDialogs, TicksAndTheFeedGoOnWhileADialogIsOpen)
         SCOPED_TRACE(kind);
         ask();
         ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_seen.count(kind) == 1; }, 15000));
-        const WhileOpen seen = dialogs.m_seen[kind];
-        EXPECT_GE(seen.ticks, kTicksWhileOpen);
-        EXPECT_GT(seen.feedBytes, 0u);
+        dialogs.m_seen[kind].ExpectTheTimerRan();
     }
 
     // The globe's Radar Menu: its Edit asks the timer for the viewer, its Toggle Alert
@@ -156,8 +168,7 @@ TEST_F(TimerDuringDialogs, TicksAndTheFeedGoOnWhileADialogIsOpen)
         SCOPED_TRACE(std::string("Radar Menu: ") + kind);
         command(m_frame->m_globe, id);
         ASSERT_TRUE(RunEventsUntil([&] { return dialogs.m_seen.count(kind) == 1; }, 15000));
-        EXPECT_GE(dialogs.m_seen[kind].ticks, kTicksWhileOpen);
-        EXPECT_GT(dialogs.m_seen[kind].feedBytes, 0u);
+        dialogs.m_seen[kind].ExpectTheTimerRan();
     }
     EXPECT_FALSE(m_frame->m_heartbeat.IsTickRunning());
 }
