@@ -484,22 +484,22 @@ TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
 }
 
 // A lock file in the way is named with its program and the user it belongs to, so
-// the user sees why the port does not open and whose file it is: another user's
-// program that runs, and one that has ended but whose file a user other than its
-// owner may not remove from the lock folder.
+// the user sees why the port does not open and whose file it is. The file is
+// another user's where the test may hand it over (as root), else the test's own.
 TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
 {
-    if (!LockFolderIsWritable() || geteuid() != 0)
-        GTEST_SKIP() << "needs the lock folder and the right to hand a file to another user";
+    if (!LockFolderIsWritable())
+        GTEST_SKIP() << "no writable lock folder for the lock files of the convention";
     PtyPair pty;
     TempDir dir;
     ASSERT_EQ(symlink(pty.SlaveName().c_str(), dir.File("com1").c_str()), 0);
     ScopedEnvironmentVariable pattern("SKYLOOM_COM_PATTERN", dir.File("com%d"));
     const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
     ASSERT_FALSE(lockFile.empty());
-    const uid_t other = 65534;
+    const bool asRoot = geteuid() == 0;
+    const uid_t other = asRoot ? 65534 : geteuid();
     const passwd* entry = getpwuid(other);
-    const std::string otherName = entry != nullptr ? entry->pw_name : "uid 65534";
+    const std::string otherName = entry != nullptr ? entry->pw_name : "uid " + std::to_string(other);
 
     pid_t program = fork();
     if (program == 0)
@@ -514,7 +514,10 @@ TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
         snprintf(text, sizeof text, "%10d\n", static_cast<int>(program));
         lock << text;
     }
-    ASSERT_EQ(chown(lockFile.c_str(), other, other), 0);
+    if (asRoot)
+    {
+        ASSERT_EQ(chown(lockFile.c_str(), other, other), 0);
+    }
     char real[PATH_MAX];
     ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
     const std::string named =
@@ -528,10 +531,36 @@ TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
         EXPECT_TRUE(log.Contains("Port COM1 " + named)) << ::testing::PrintToString(log.Lines());
     }
 
-    // The program has ended; its file, now root's, is opened by another user.
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
-    ASSERT_EQ(chown(lockFile.c_str(), 0, 0), 0);
+    unlink(lockFile.c_str());
+}
+
+// A stale lock file that the user may not remove (another user's, in the lock
+// folder that keeps others' files) is named with its program that ended.
+TEST(SerialPortLock, AStaleLockFileThisUserCannotRemoveIsNamed)
+{
+    if (!LockFolderIsWritable() || geteuid() != 0)
+        GTEST_SKIP() << "needs the lock folder and the right to hand a file to another user";
+    PtyPair pty;
+    const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
+    ASSERT_FALSE(lockFile.empty());
+    const uid_t other = 65534;
+    pid_t program = fork();
+    if (program == 0)
+        _exit(0);
+    ASSERT_GT(program, 0);
+    waitpid(program, nullptr, 0);
+    {
+        std::ofstream lock(lockFile, std::ios::trunc);
+        char text[16];
+        snprintf(text, sizeof text, "%10d\n", static_cast<int>(program));
+        lock << text;
+    }
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
+
+    // The program has ended; its file, root's, is opened by another user.
     const passwd* root = getpwuid(0);
     const std::string rootName = root != nullptr ? root->pw_name : "uid 0";
     int pipeEnds[2];
