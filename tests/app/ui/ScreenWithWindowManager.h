@@ -18,7 +18,8 @@
 // The window tests' own display has no window manager; a user's desktop has one, and
 // the toolkit maps a window differently under it (it waits for the manager to tell
 // the size of its borders). Each object starts its own Xvfb, so its size is the
-// test's to choose and no other test's windows are on it, and openbox on that.
+// test's to choose and no other test's windows are on it, and openbox on that; or
+// openbox alone, for a while, on a display that is there (the test process's own).
 class ScreenWithWindowManager
 {
 public:
@@ -44,6 +45,13 @@ public:
         if (m_server <= 0 || number.empty())
             return;
         m_display = ":" + number;
+        m_manager = Spawn({kWindowManager, "--sm-disable"}, m_display);
+        m_ready = m_manager > 0 && WaitForManager(20000);
+    }
+
+    // The manager alone, on the given display, until this object goes.
+    explicit ScreenWithWindowManager(const std::string& display) : m_display(display)
+    {
         m_manager = Spawn({kWindowManager, "--sm-disable"}, m_display);
         m_ready = m_manager > 0 && WaitForManager(20000);
     }
