@@ -10,7 +10,9 @@
  *
  * Every --report seconds it prints the pings of that stretch: count, median, 99th
  * percentile, longest, and how many took more than 100 ms; at the end the same for
- * the whole run. A ping not answered within 5 s counts as 5000 ms. */
+ * the whole run. A ping not answered within 5 s counts as 5000 ms. With --slow MS,
+ * each ping that took longer is also printed to standard error with the time it was
+ * sent (CLOCK_MONOTONIC, seconds), to lay beside a trace of the program. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -141,7 +143,7 @@ static double AwaitAnswer(Display* display, Window window, Atom protocols, Atom 
 int main(int argc, char** argv)
 {
     const char* title = "Velmar Skyloom 3D";
-    double seconds = 60, everyMs = 100, reportS = 30;
+    double seconds = 60, everyMs = 100, reportS = 30, slowMs = 0;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         if (strcmp(argv[i], "--title") == 0)
@@ -152,6 +154,8 @@ int main(int argc, char** argv)
             everyMs = atof(argv[i + 1]);
         else if (strcmp(argv[i], "--report") == 0)
             reportS = atof(argv[i + 1]);
+        else if (strcmp(argv[i], "--slow") == 0)
+            slowMs = atof(argv[i + 1]);
         else
         {
             fprintf(stderr, "window_ping: unknown option %s\n", argv[i]);
@@ -196,6 +200,8 @@ int main(int argc, char** argv)
         XFlush(display);
         const double taken = AwaitAnswer(display, window, protocols, ping, stamp, sent);
         all[allCount++] = taken;
+        if (slowMs > 0 && taken > slowMs)
+            fprintf(stderr, "slow ping sent at %.3f s took %.1f ms\n", sent / 1000.0, taken);
         stretch[stretchCount++] = taken;
         if (NowMs() >= nextReport)
         {
