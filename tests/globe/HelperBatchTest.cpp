@@ -1,4 +1,4 @@
-// Pieces of work shared with the kept helper threads: each piece once, the caller never held up by helpers that are busy elsewhere, nothing left running once the batch has gone, and the helpers below the caller's priority.
+// Pieces of work shared with the kept helper threads: each piece once, the caller never held up by helpers that are busy elsewhere, nothing left running once the batch has gone, and the helpers at the caller's priority.
 #include <gtest/gtest.h>
 
 #include <algorithm>
