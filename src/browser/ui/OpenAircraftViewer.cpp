@@ -2,6 +2,7 @@
 #include "browser/ui/OpenAircraftViewer.h"
 
 #include <wx/display.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <optional>
@@ -94,7 +95,12 @@ std::optional<wxPoint> PlaceOverMainWindow(const wxDialog* viewer, wxWindow* par
     if (!main || !main->IsShown())
         return std::nullopt;
     const wxRect screen = wxDisplay(main).GetClientArea();
-    wxRect place = viewer->GetRect().CentreIn(main->GetScreenRect());
+    // A maximised main window is the screen's work area. Its own rectangle can then
+    // start below the manager's title bar while keeping the whole height (openbox),
+    // which put the viewer a title bar's height too low.
+    const auto* frame = dynamic_cast<const wxTopLevelWindow*>(main);
+    const wxRect over = frame && frame->IsMaximized() ? screen : main->GetScreenRect();
+    wxRect place = viewer->GetRect().CentreIn(over);
     place.x = std::max(screen.x, std::min(place.x, screen.GetRight() + 1 - place.width));
     place.y = std::max(screen.y, std::min(place.y, screen.GetBottom() + 1 - place.height));
     return place.GetPosition();

@@ -8,17 +8,75 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/ui/ADSBListCtrl.h"
 #include "app/ui/FrameFixture.h"
-#include "app/ui/ScreenWithWindowManager.h"
 #include "browser/ui/AircraftViewer.h"
 #include "globe/ui/GLScreen.h"
 #include "support/EventLoopWait.h"
+#include "app/ui/ScreenWithWindowManager.h" // last: X11's macros clash with names above
 
 namespace
 {
+
+// Whether the window, or one below it down to the given depth, has the title.
+bool HoldsWindowTitled(::Display* display, Window window, const std::string& title, int depth)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name)
+    {
+        const bool same = title == name;
+        XFree(name);
+        if (same)
+            return true;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (depth > 0 && XQueryTree(display, window, &root, &parent, &children, &count))
+    {
+        for (unsigned int i = 0; i < count && !found; ++i)
+            found = HoldsWindowTitled(display, children[i], title, depth - 1);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+// Where the window with the title stands on the screen, its manager's frame
+// included: what the user sees, asked of the X server, not what the toolkit
+// believes it asked for. Empty when no such window is shown.
+wxRect FrameOnScreen(const std::string& title)
+{
+    ::Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    wxRect frame;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    {
+        // The manager's frames are the root window's children; the topmost first.
+        for (unsigned int i = count; i-- > 0 && frame.IsEmpty();)
+        {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                HoldsWindowTitled(display, children[i], title, 3))
+                frame = wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                               attributes.height + 2 * attributes.border_width);
+        }
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(display);
+    return frame;
+}
 
 // Where the viewer stood once it had been on screen for a while (the manager maps it
 // and may move it after the toolkit shows it); then closes it. It is shown as the
@@ -47,7 +105,7 @@ public:
                 shownAt = std::chrono::steady_clock::now();
         }
         if (shownAt)
-            m_place = dialog->GetScreenRect();
+            m_place = FrameOnScreen(dialog->GetTitle().ToStdString());
         dialog->Hide();
         return wxID_CANCEL;
     }
@@ -82,7 +140,7 @@ TEST_F(ViewerPlacement, TheViewerFromAnEditOpensOverTheMiddleOfTheMainWindow)
     // Settled: maximised by the manager, the grid showing its rows.
     RunEventsFor(1000);
     ASSERT_TRUE(m_frame->IsMaximized());
-    const wxRect main = m_frame->GetScreenRect();
+    const wxRect main = FrameOnScreen(m_frame->GetTitle().ToStdString());
 
     // The grid's Edit and the globe's Radar Menu Edit both leave the opening to the timer.
     const std::pair<const char*, std::function<void()>> roads[] = {
@@ -103,10 +161,11 @@ TEST_F(ViewerPlacement, TheViewerFromAnEditOpensOverTheMiddleOfTheMainWindow)
         const wxRect place = *viewer.m_place;
         const wxPoint mainCentre(main.x + main.width / 2, main.y + main.height / 2);
         const wxPoint centre(place.x + place.width / 2, place.y + place.height / 2);
-        // The manager's borders shift a window by a few pixels; the corner is hundreds away.
-        EXPECT_NEAR(centre.x, mainCentre.x, 40)
+        // Both are the frames the screen shows, the manager's borders included: the
+        // corner is hundreds of pixels away, a title bar's height twenty.
+        EXPECT_NEAR(centre.x, mainCentre.x, 6)
             << "viewer at " << place.x << "," << place.y << " " << place.width << " x " << place.height << " over "
             << main.x << "," << main.y << " " << main.width << " x " << main.height;
-        EXPECT_NEAR(centre.y, mainCentre.y, 40);
+        EXPECT_NEAR(centre.y, mainCentre.y, 6);
     }
 }
