@@ -396,6 +396,19 @@ bool LockFolderIsWritable()
     return access("/var/lock", W_OK) == 0;
 }
 
+// A lock file's text: the process id right-aligned in ten characters and a line feed.
+std::string LockText(pid_t pid)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+    return text;
+}
+
+void WriteLockFile(const std::string& path, pid_t pid)
+{
+    std::ofstream(path, std::ios::trunc) << LockText(pid);
+}
+
 std::string ReadText(const std::string& path)
 {
     std::ifstream in(path);
@@ -421,8 +434,7 @@ TEST(SerialPortLock, APortInUseFailsToOpenUntilItIsClosed)
     // (where the system has a lock folder to write it into).
     const std::string lockFile = SerialDeviceLock::LockFilePath(pty.SlaveName());
     ASSERT_FALSE(lockFile.empty());
-    char owner[16];
-    snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
+    const std::string owner = LockText(getpid());
     if (LockFolderIsWritable())
     {
         EXPECT_EQ(ReadText(lockFile), owner);
@@ -464,20 +476,14 @@ TEST(SerialPortLock, LocksOfOtherProgramsAreRespected)
         _exit(0);
     }
     ASSERT_GT(other, 0);
-    {
-        std::ofstream lock(lockFile, std::ios::trunc);
-        char text[16];
-        snprintf(text, sizeof text, "%10d\n", static_cast<int>(other));
-        lock << text;
-    }
+    WriteLockFile(lockFile, other);
     SerialPort port;
     EXPECT_LT(port.OpenDevice(device.c_str()), 0);
     // Once that program has ended, its lock file is stale and is taken over.
     kill(other, SIGKILL);
     waitpid(other, nullptr, 0);
     ASSERT_EQ(port.OpenDevice(device.c_str()), 0);
-    char owner[16];
-    snprintf(owner, sizeof owner, "%10d\n", static_cast<int>(getpid()));
+    const std::string owner = LockText(getpid());
     EXPECT_EQ(ReadText(lockFile), owner);
     port.CloseDevice();
     EXPECT_EQ(access(lockFile.c_str(), F_OK), -1);
@@ -508,12 +514,7 @@ TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
         _exit(0);
     }
     ASSERT_GT(program, 0);
-    {
-        std::ofstream lock(lockFile, std::ios::trunc);
-        char text[16];
-        snprintf(text, sizeof text, "%10d\n", static_cast<int>(program));
-        lock << text;
-    }
+    WriteLockFile(lockFile, program);
     if (asRoot)
     {
         ASSERT_EQ(chown(lockFile.c_str(), other, other), 0);
@@ -551,12 +552,7 @@ TEST(SerialPortLock, AStaleLockFileThisUserCannotRemoveIsNamed)
         _exit(0);
     ASSERT_GT(program, 0);
     waitpid(program, nullptr, 0);
-    {
-        std::ofstream lock(lockFile, std::ios::trunc);
-        char text[16];
-        snprintf(text, sizeof text, "%10d\n", static_cast<int>(program));
-        lock << text;
-    }
+    WriteLockFile(lockFile, program);
     char real[PATH_MAX];
     ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
 

@@ -45,16 +45,11 @@ public:
         if (m_server <= 0 || number.empty())
             return;
         m_display = ":" + number;
-        m_manager = Spawn({kWindowManager, "--sm-disable"}, m_display);
-        m_ready = m_manager > 0 && WaitForManager(20000);
+        StartManager();
     }
 
     // The manager alone, on the given display, until this object goes.
-    explicit ScreenWithWindowManager(const std::string& display) : m_display(display)
-    {
-        m_manager = Spawn({kWindowManager, "--sm-disable"}, m_display);
-        m_ready = m_manager > 0 && WaitForManager(20000);
-    }
+    explicit ScreenWithWindowManager(const std::string& display) : m_display(display) { StartManager(); }
 
     ~ScreenWithWindowManager()
     {
@@ -70,6 +65,13 @@ public:
     const std::string& DisplayName() const { return m_display; }
 
 private:
+    // openbox on m_display; ready once it manages the screen, within 20 s.
+    void StartManager()
+    {
+        m_manager = Spawn({kWindowManager, "--sm-disable"}, m_display);
+        m_ready = m_manager > 0 && WaitForManager(20000);
+    }
+
     // Starts a program (no shell) with its output thrown away; display, when given,
     // becomes its DISPLAY.
     static pid_t Spawn(const std::vector<std::string>& argv, const std::string& display)
