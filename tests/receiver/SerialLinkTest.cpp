@@ -409,6 +409,20 @@ void WriteLockFile(const std::string& path, pid_t pid)
     std::ofstream(path, std::ios::trunc) << LockText(pid);
 }
 
+// The user's name as the log gives it, or "uid N" for a user without one.
+std::string UserName(uid_t uid)
+{
+    const passwd* entry = getpwuid(uid);
+    return entry != nullptr ? entry->pw_name : "uid " + std::to_string(uid);
+}
+
+// How a lock file in the way is named: its real path, the pid written in it and its
+// owner, the parenthesis left open for what the message says after them.
+std::string LockedBy(const char* realPath, pid_t pid, const std::string& user)
+{
+    return std::string("locked by ") + realPath + " (pid " + std::to_string(pid) + ", user " + user;
+}
+
 std::string ReadText(const std::string& path)
 {
     std::ifstream in(path);
@@ -504,8 +518,7 @@ TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
     ASSERT_FALSE(lockFile.empty());
     const bool asRoot = geteuid() == 0;
     const uid_t other = asRoot ? 65534 : geteuid();
-    const passwd* entry = getpwuid(other);
-    const std::string otherName = entry != nullptr ? entry->pw_name : "uid " + std::to_string(other);
+    const std::string otherName = UserName(other);
 
     pid_t program = fork();
     if (program == 0)
@@ -521,8 +534,7 @@ TEST(SerialPortLock, ALockFileInTheWayIsNamedWithItsProgramAndUser)
     }
     char real[PATH_MAX];
     ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
-    const std::string named =
-        std::string("locked by ") + real + " (pid " + std::to_string(program) + ", user " + otherName + ")";
+    const std::string named = LockedBy(real, program, otherName) + ")";
     {
         LogCapture log;
         zrUsbReader reader;
@@ -557,8 +569,6 @@ TEST(SerialPortLock, AStaleLockFileThisUserCannotRemoveIsNamed)
     ASSERT_NE(realpath(lockFile.c_str(), real), nullptr);
 
     // The program has ended; its file, root's, is opened by another user.
-    const passwd* root = getpwuid(0);
-    const std::string rootName = root != nullptr ? root->pw_name : "uid 0";
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t user = fork();
@@ -583,7 +593,6 @@ TEST(SerialPortLock, AStaleLockFileThisUserCannotRemoveIsNamed)
     int status = -1;
     waitpid(user, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(refusal, std::string("locked by ") + real + " (pid " + std::to_string(program) + ", user " + rootName +
-                           ", not running: a stale lock this user cannot remove)");
+    EXPECT_EQ(refusal, LockedBy(real, program, UserName(0)) + ", not running: a stale lock this user cannot remove)");
     unlink(lockFile.c_str());
 }
