@@ -1,6 +1,7 @@
 // The globe's lines drawn on the processor: a frame of trails as a busy view has them
 // (short steps of about two pixels, strips of a few colours, some fading from one
-// colour to the next), at 500 and 10,000 aircraft over a 1280 x 1024 view.
+// colour to the next), at 500 and 10,000 aircraft over a 1280 x 1024 view; and the
+// height lines of long trails, cut where the globe hides them before they are drawn.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "globe/LinePicture.h"
+#include "globe/OverlayLines.h"
+#include "globe/SphereGeometry.h"
 
 namespace
 {
@@ -66,10 +69,59 @@ void BM_TrailsPicture(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
+// 500 aircraft in the middle of the globe's near side with trails of 1,000 points in
+// three dimensions: a height line every tenth point, from the point (1 to 12 km up)
+// down to just under the surface, as the trail strips make them. The view looks
+// straight down on 0 N 0 E from 20,000 km, 10 km a pixel. What is timed is the lines'
+// way into the picture (hidden or not, and where they end), not their drawing.
+void BM_HeightLinesCut(benchmark::State& state)
+{
+    constexpr double kRadius = 6371;
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<StripVertex> vertices;
+    std::vector<unsigned int> pairs;
+    for (int a = 0; a < 500; ++a)
+    {
+        const double latitude = -40 + 80 * unit(random);
+        const double longitude = -40 + 80 * unit(random);
+        const double altitude = 1 + 11 * unit(random);
+        for (int p = 0; p < 100; ++p)
+        {
+            StripVertex top;
+            top.red = 1;
+            top.alpha = 0.36f;
+            top.point = GetSpherePoint(kRadius + altitude, latitude - 0.01 * p, longitude - 0.01 * p);
+            StripVertex foot = top;
+            foot.point = top.point * ((kRadius - 100) / top.point.Length());
+            pairs.push_back(static_cast<unsigned int>(vertices.size()));
+            pairs.push_back(static_cast<unsigned int>(vertices.size() + 1));
+            vertices.push_back(top);
+            vertices.push_back(foot);
+        }
+    }
+    // Straight down the y axis: x east onto the window's x, z (south) onto its y.
+    ScreenTransform screen;
+    const double matrix[16] = {1.0 / 6400, 0, 0, 0, 0, 0, 0, 0, 0, -1.0 / 5120, 0, 0, 0, 0, 0, 1};
+    std::copy(std::begin(matrix), std::end(matrix), std::begin(screen.matrix));
+    const double viewport[4] = {0, 0, kWidth, kHeight};
+    std::copy(std::begin(viewport), std::end(viewport), std::begin(screen.viewport));
+    LinePicture picture;
+    OverlayLines overlay(screen, GlobePoint{0, 20000, 0}, kRadius, picture);
+    for (auto _ : state)
+    {
+        picture.Begin(kWidth, kHeight); // drops the lines added before, undrawn
+        overlay.AddLines(vertices, pairs, 2.0);
+    }
+    state.counters["lines"] = static_cast<double>(pairs.size() / 2);
+}
+
 } // namespace
 
 // Wall time with the picture's own threads; the processor time over them all is
 // "CPU" only for the calling thread, so both are shown: the real time is the frame's.
 BENCHMARK(BM_TrailsPicture)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+BENCHMARK(BM_HeightLinesCut)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

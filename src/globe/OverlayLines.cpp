@@ -2,6 +2,7 @@
 #include "globe/OverlayLines.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -26,6 +27,31 @@ StripVertex Between(const StripVertex& a, const StripVertex& b, double t)
 // Halvings of a line that crosses the globe's edge: its visible part found to a
 // thousandth of its length.
 constexpr int kEdgeSteps = 10;
+
+// Where a line from a seen point outside the globe first meets the globe's surface, as
+// a share of the way to its other end, when it meets it there on the side that faces
+// the eye; nothing before is hidden then, for a line hidden on its way would have to
+// pass through the globe to come out on the near side. A trail's height lines, which
+// run down into the globe, end so: worked out at once, rather than found by halvings,
+// for thousands of them a frame.
+std::optional<double> EntersNearSide(const GlobePoint& eye, const GlobePoint& seen, const GlobePoint& hidden,
+                                     double radius)
+{
+    const GlobePoint d = hidden - seen;
+    const double a = d.Dot(d);
+    const double b = seen.Dot(d);
+    const double c = seen.Dot(seen) - radius * radius;
+    const double discriminant = b * b - a * c;
+    if (!(a > 0) || c < 0 || b >= 0 || discriminant < 0)
+        return std::nullopt;
+    const double t = (-b - std::sqrt(discriminant)) / a;
+    if (!(t >= 0 && t <= 1))
+        return std::nullopt;
+    const GlobePoint met = seen + d * t;
+    if (!(eye.Dot(met) > radius * radius))
+        return std::nullopt; // on the far side, or on the edge itself
+    return t;
+}
 
 } // namespace
 
@@ -68,19 +94,41 @@ void OverlayLines::AddLine(const StripVertex& from, const StripVertex& to, doubl
         Draw(from, to, width);
         return;
     }
-    // One end beyond the edge: the line as far as it is seen.
+    AddCut(fromHidden ? to : from, fromHidden ? from : to, nullptr, width);
+}
+
+void OverlayLines::AddCut(const StripVertex& near, const StripVertex& far, const Seen* nearSeen, double width)
+{
+    // Where the line goes out of sight, to a thousandth of its length when no
+    // shorter way finds it.
     double seen = 0;
-    double hidden = 1;
-    for (int i = 0; i < kEdgeSteps; ++i)
-    {
-        const double t = (seen + hidden) / 2;
-        const GlobePoint p = fromHidden ? to.point + (from.point - to.point) * t : from.point + (to.point - from.point) * t;
-        (GlobeHides(m_eye, p, m_radius) ? hidden : seen) = t;
-    }
-    if (fromHidden)
-        Draw(to, Between(to, from, seen), width);
+    if (const std::optional<double> met = EntersNearSide(m_eye, near.point, far.point, m_radius))
+        seen = *met;
     else
-        Draw(from, Between(from, to, seen), width);
+    {
+        double hidden = 1;
+        for (int i = 0; i < kEdgeSteps; ++i)
+        {
+            const double t = (seen + hidden) / 2;
+            (GlobeHides(m_eye, near.point + (far.point - near.point) * t, m_radius) ? hidden : seen) = t;
+        }
+    }
+    double x0 = 0;
+    double y0 = 0;
+    if (nearSeen ? !nearSeen->projected : !m_screen.Project(near.point, x0, y0))
+        return;
+    if (nearSeen)
+    {
+        x0 = nearSeen->x;
+        y0 = nearSeen->y;
+    }
+    const StripVertex end = Between(near, far, seen);
+    double x1 = 0;
+    double y1 = 0;
+    if (!m_screen.Project(end.point, x1, y1))
+        return;
+    m_picture.AddLine(x0 - m_screen.viewport[0], y0 - m_screen.viewport[1], ColourOf(near), x1 - m_screen.viewport[0],
+                      y1 - m_screen.viewport[1], ColourOf(end), width);
 }
 
 void OverlayLines::AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
@@ -110,7 +158,12 @@ void OverlayLines::AddSeenLines(const std::vector<StripVertex>& vertices, const 
         const Seen& a = m_seen[pairs[i]];
         const Seen& b = m_seen[pairs[i + 1]];
         if (a.hidden != b.hidden)
-            AddLine(vertices[pairs[i]], vertices[pairs[i + 1]], width);
+        {
+            if (a.hidden)
+                AddCut(vertices[pairs[i + 1]], vertices[pairs[i]], &b, width);
+            else
+                AddCut(vertices[pairs[i]], vertices[pairs[i + 1]], &a, width);
+        }
         else if (a.projected && b.projected)
             m_picture.AddLine(a.x - m_screen.viewport[0], a.y - m_screen.viewport[1], ColourOf(vertices[pairs[i]]),
                               b.x - m_screen.viewport[0], b.y - m_screen.viewport[1],

@@ -61,6 +61,9 @@ private:
         double x = 0;
         double y = 0;
     };
+    // A line from its seen end to its hidden one, as far as it is seen; the seen
+    // end's projection when it is known.
+    void AddCut(const StripVertex& near, const StripVertex& far, const Seen* nearSeen, double width);
     std::vector<Seen> m_seen; // kept from frame to frame: tens of thousands of vertices
 
     ScreenTransform m_screen;

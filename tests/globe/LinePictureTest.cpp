@@ -358,6 +358,58 @@ TEST(OverlayLinesTest, TheEyeOfALookAtViewAndALineDrawnOnlyAsFarAsItIsSeen)
     EXPECT_TRUE(picture.IsEmpty());
 }
 
+TEST(OverlayLinesTest, ALineDownIntoTheGlobeEndsAtTheSurfaceItMeetsOrWhereTheEdgeHidesIt)
+{
+    // Seen from 20,000 km over 0 N 0 E, straight down, 40 km a pixel, the centre at
+    // (200, 100): a point at longitude L on the equator, r from the centre, is at
+    // x = 200 + r sin L / 40. Height lines run from 1,000 km up to 1,000 km under.
+    const double radius = 6371;
+    const GlobePoint eye{0, 20000, 0};
+    ScreenTransform screen;
+    const double m[16] = {1.0 / 8000, 0, 0, 0, 0, 0, 0, 0, 0, -1.0 / 4000, 0, 0, 0, 0, 0, 1};
+    std::copy(std::begin(m), std::end(m), std::begin(screen.matrix));
+    const double viewport[4] = {0, 0, 400, 200};
+    std::copy(std::begin(viewport), std::end(viewport), std::begin(screen.viewport));
+    auto at = [](double r, double longitude) { return 200 + r * std::sin(longitude * M_PI / 180) / 40; };
+    struct Case
+    {
+        const char* name;
+        double longitude;
+        double seenTo; // the radius at which the line goes out of sight
+    };
+    const Case cases[] = {
+        // The foot faces the eye: the line ends where it meets the surface.
+        {"into the near side", 45, radius},
+        // The surface there is beyond the edge (71.4 degrees round from under the eye):
+        // the line is seen down to where the edge hides it, acos(r) = 80 - 71.4 degrees.
+        {"behind the edge", 80, radius / std::cos((80 - std::acos(radius / 20000) * 180 / M_PI) * M_PI / 180)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StripVertex top;
+        top.red = 1;
+        top.point = GetSpherePoint(radius + 1000, 0, c.longitude);
+        StripVertex foot = top;
+        foot.point = GetSpherePoint(radius - 1000, 0, c.longitude);
+        for (const bool downwards : {true, false})
+        {
+            LinePicture picture;
+            picture.Begin(400, 200);
+            OverlayLines lines(screen, eye, radius, picture);
+            if (downwards)
+                lines.AddLine(top, foot, 2.0);
+            else
+                lines.AddLine(foot, top, 2.0);
+            picture.Finish();
+            const double end = at(c.seenTo, c.longitude);
+            EXPECT_GT(Alpha(picture.PixelAt(static_cast<int>(at(radius + 1000, c.longitude)) - 2, 100)), 200);
+            EXPECT_GT(Alpha(picture.PixelAt(static_cast<int>(end) + 2, 100)), 200) << end;
+            EXPECT_NEAR(picture.DirtyLeft(), end - 0.5, 1.5);
+        }
+    }
+}
+
 TEST(OverlayLinesTest, AStripDrawnAtOnceIsDrawnAsItsLinesOneByOne)
 {
     const double modelview[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -7000, 1};
