@@ -29,13 +29,17 @@ public:
     // of a list read between two looks at the time.
     static void ForEach(size_t rows, const std::function<void(size_t first, size_t end)>& work,
                         size_t rowsPerThread = 0);
+    // The same, telling each call its run's place among the Runs(rows, rowsPerThread)
+    // runs, for work that keeps a result of its own for each run.
+    static void ForEachRun(size_t rows, const std::function<void(size_t run, size_t first, size_t end)>& work,
+                           size_t rowsPerThread = 0);
     // How many threads ForEach reads so many rows on, the calling one included.
     static unsigned int Threads(size_t rows, size_t rowsPerThread = 0);
     // How many runs ForEach makes of so many rows.
     static size_t Runs(size_t rows, size_t rowsPerThread = 0);
 
-    // Runs of at least so many rows while it lives, for tests that show the runs at a
-    // few aircraft.
+    // A thread for so many rows while it lives, or for fewer where a caller asks so,
+    // for tests that show the runs at a few aircraft.
     class ScopedRowsPerThread
     {
     public:

@@ -18,8 +18,7 @@ bool TrailStripCache::StyleKey::operator==(const StyleKey& o) const
            radius == o.radius && floatRadius == o.floatRadius && hasScreen == o.hasScreen &&
            std::equal(std::begin(screen.matrix), std::end(screen.matrix), std::begin(o.screen.matrix)) &&
            std::equal(std::begin(screen.viewport), std::end(screen.viewport), std::begin(o.screen.viewport)) &&
-           minimumStep == o.minimumStep && pixelsPerKilometre == o.pixelsPerKilometre &&
-           straightRuns == o.straightRuns;
+           minimumStep == o.minimumStep && pixelsPerKilometre == o.pixelsPerKilometre && straightRuns == o.straightRuns;
 }
 
 TrailStripCache::StyleKey TrailStripCache::KeyOf(const TrailStripStyle& style)
@@ -50,9 +49,38 @@ void TrailStripCache::Build(const Trail& trail, const TrailStripStyle& style, co
         BuildTrailStrip(trail, style, aircraft, out);
         return;
     }
+    m_pointsWorkedOut += BuildInto(m_entries[&trail], trail, style, aircraft, out);
+}
+
+void TrailStripCache::BuildAlongside(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
+                                     TrailDrawing& out, Pending& pending)
+{
+    const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
+    if (range.first >= range.end || !style.colours)
+    {
+        BuildTrailStrip(trail, style, aircraft, out);
+        return;
+    }
+    const auto found = m_entries.find(&trail);
+    Entry& entry = found != m_entries.end() ? found->second : pending.m_entries.emplace_back(&trail, Entry{}).second;
+    pending.m_pointsWorkedOut += BuildInto(entry, trail, style, aircraft, out);
+}
+
+void TrailStripCache::Keep(Pending& pending)
+{
+    for (auto& [trail, entry] : pending.m_entries)
+        m_entries.insert_or_assign(trail, std::move(entry));
+    m_pointsWorkedOut += pending.m_pointsWorkedOut;
+    pending.m_entries.clear();
+    pending.m_pointsWorkedOut = 0;
+}
+
+size_t TrailStripCache::BuildInto(Entry& entry, const Trail& trail, const TrailStripStyle& style,
+                                  const GlobePoint& aircraft, TrailDrawing& out)
+{
+    const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
     const std::vector<TrailPoint>& points = trail.m_points;
     const size_t newest = range.end - 1;
-    Entry& entry = m_entries[&trail];
     const StyleKey key = KeyOf(style);
     const bool same = entry.filled && entry.style == key && entry.first == range.first &&
                       entry.firstMark == MarkOf(points[range.first]) && entry.done <= newest &&
@@ -70,17 +98,17 @@ void TrailStripCache::Build(const Trail& trail, const TrailStripStyle& style, co
     entry.used = true;
     for (size_t i = entry.done; i < newest; ++i)
         AddStripPoint(points[i], i, false, style, entry.state, entry.drawing);
-    m_pointsWorkedOut += newest - entry.done + 1;
+    const size_t workedOut = newest - entry.done + 1;
     if (newest > entry.done)
         entry.lastMark = MarkOf(points[newest - 1]);
     entry.done = newest;
 
     out.strip.insert(out.strip.end(), entry.drawing.strip.begin(), entry.drawing.strip.end());
-    out.heightLines.insert(out.heightLines.end(), entry.drawing.heightLines.begin(),
-                           entry.drawing.heightLines.end());
+    out.heightLines.insert(out.heightLines.end(), entry.drawing.heightLines.begin(), entry.drawing.heightLines.end());
     TrailStripState state = entry.state;
     AddStripPoint(points[newest], newest, true, style, state, out);
     EndTrailStrip(style, state, aircraft, out);
+    return workedOut;
 }
 
 void TrailStripCache::EndFrame()

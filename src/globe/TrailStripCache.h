@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "globe/TrailStrip.h"
 
@@ -20,6 +22,17 @@ class TrailStripCache
 public:
     // Appends the trail's drawing to out, as BuildTrailStrip(trail, style, aircraft, out).
     void Build(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out);
+
+    // What builds on one of several threads at once leave for Keep: the trails that
+    // were not in the cache yet, and a count of the points worked out.
+    class Pending;
+    // Build on one of several threads at once, each building its own trails, with a
+    // Pending of its own. The cache itself is only looked into meanwhile: no thread
+    // waits for another, and none writes where another reads.
+    void BuildAlongside(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out,
+                        Pending& pending);
+    // Takes in what builds alongside left, once they have all ended; empties it.
+    void Keep(Pending& pending);
     // Forgets the trails not built since the last call: aircraft that went, trails
     // no longer drawn.
     void EndFrame();
@@ -62,13 +75,29 @@ private:
         StyleKey style;
         size_t first = 0; // the first drawn point's index
         PointMark firstMark;
-        size_t done = 0; // points before this index are in the drawing
+        size_t done = 0;    // points before this index are in the drawing
         PointMark lastMark; // of the point before done
         TrailStripState state;
         TrailDrawing drawing;
         bool filled = false; // built at least once
         bool used = false;   // built since the last EndFrame
     };
+    // Brings the entry up to the trail, hands out the drawing, and answers the points
+    // worked out.
+    static size_t BuildInto(Entry& entry, const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
+                            TrailDrawing& out);
+
     std::unordered_map<const Trail*, Entry> m_entries;
+    size_t m_pointsWorkedOut = 0;
+};
+
+class TrailStripCache::Pending
+{
+public:
+    bool IsEmpty() const { return m_entries.empty() && m_pointsWorkedOut == 0; }
+
+private:
+    friend class TrailStripCache;
+    std::vector<std::pair<const Trail*, Entry>> m_entries;
     size_t m_pointsWorkedOut = 0;
 };

@@ -641,87 +641,104 @@ TEST(TrailStripTest, AStraightRunOfOneColourIsDrawnAsOneLine)
 }
 
 // The strips a cache hands out, frame after frame, are those built afresh, while a
-// trail that only grew costs its new points.
+// trail that only grew costs its new points: built alone, or alongside other builds
+// (as on a frame's several threads), the trails new to the cache then taken in.
 TEST(TrailStripTest, KeptStripsMatchFreshOnesAndAGrownTrailCostsItsNewPoints)
 {
-    const AircraftColourSet colours = DrawSettings().adsbColours;
-    const AircraftColourSet selected = DrawSettings().selectedColours;
-    const ScreenTransform screen = StraightDownScreen();
-    TrailStripStyle style = StripStyle(colours);
-    style.heightLines = true;
-    style.screen = &screen;
-    style.minimumStep = 2.0;
-    style.pixelsPerKilometre = 2 * 300 / std::tan(22.5 * M_PI / 180.0) / (20000 - kRadius - 30);
-    style.straightRuns = true;
-    Trail trail;
-    auto grow = [&trail](int count) {
-        for (int k = 0; k < count; ++k)
-        {
-            const int i = static_cast<int>(trail.m_points.size());
-            // Straight runs of six points, colours in runs of nine.
-            AddTrailPoint(trail, i * 0.2, 10 + 0.1 * ((i / 6) % 4), 30000, (i / 9) % 3, 1000 + i);
-        }
-    };
-    TrailStripCache cache;
-    // Each step changes the trail or the style, then a frame is drawn.
-    struct Step
+    for (const bool alongside : {false, true})
     {
-        const char* what;
-        std::function<void()> change;
-        size_t newPointsAtMost; // points worked out in that frame; 0: any number
-    };
-    const std::vector<Step> steps = {
-        {"first frame", [&] { grow(40); }, 0},
-        {"same again", [] {}, 1},
-        {"grown by three", [&] { grow(3); }, 4},
-        {"grown by a tenth point", [&] { grow(7); }, 8},
-        {"selected colours", [&] { style.colours = &selected; }, 0},
-        {"straight runs not joined", [&] { style.straightRuns = false; }, 0},
-        {"straight runs joined again", [&] { style.straightRuns = true; }, 0},
-        {"camera moved", [&] { style.floatRadius += 1; }, 0},
-        {"trimmed at its start", [&] { trail.m_points.erase(trail.m_points.begin() + 1, trail.m_points.begin() + 4); },
-         0},
-        {"point sorted in", [&] { trail.m_points.insert(trail.m_points.end() - 5, trail.m_points[2]); }, 0},
-        {"limited", [&] { trail.m_limit = 20; }, 0},
-        {"one point left", [&] { trail.m_points.resize(1); }, 0},
-    };
-    for (const Step& step : steps)
-    {
-        step.change();
-        const size_t before = cache.PointsWorkedOut();
-        const GlobePoint aircraft = GetSpherePoint(kRadius + 9, 12, 10);
-        TrailDrawing fresh;
-        BuildTrailStrip(trail, style, aircraft, fresh);
-        TrailDrawing kept;
-        cache.Build(trail, style, aircraft, kept);
-        cache.EndFrame();
-        ASSERT_EQ(kept.strip.size(), fresh.strip.size()) << step.what;
-        for (size_t i = 0; i < fresh.strip.size(); ++i)
+        SCOPED_TRACE(alongside ? "alongside" : "alone");
+        const AircraftColourSet colours = DrawSettings().adsbColours;
+        const AircraftColourSet selected = DrawSettings().selectedColours;
+        const ScreenTransform screen = StraightDownScreen();
+        TrailStripStyle style = StripStyle(colours);
+        style.heightLines = true;
+        style.screen = &screen;
+        style.minimumStep = 2.0;
+        style.pixelsPerKilometre = 2 * 300 / std::tan(22.5 * M_PI / 180.0) / (20000 - kRadius - 30);
+        style.straightRuns = true;
+        Trail trail;
+        auto grow = [&trail](int count) {
+            for (int k = 0; k < count; ++k)
+            {
+                const int i = static_cast<int>(trail.m_points.size());
+                // Straight runs of six points, colours in runs of nine.
+                AddTrailPoint(trail, i * 0.2, 10 + 0.1 * ((i / 6) % 4), 30000, (i / 9) % 3, 1000 + i);
+            }
+        };
+        TrailStripCache cache;
+        auto build = [&cache, alongside](const Trail& t, const TrailStripStyle& st, const GlobePoint& at,
+                                         TrailDrawing& out) {
+            if (!alongside)
+            {
+                cache.Build(t, st, at, out);
+                return;
+            }
+            TrailStripCache::Pending pending;
+            cache.BuildAlongside(t, st, at, out, pending);
+            cache.Keep(pending);
+            EXPECT_TRUE(pending.IsEmpty());
+        };
+        // Each step changes the trail or the style, then a frame is drawn.
+        struct Step
         {
-            EXPECT_EQ((kept.strip[i].point - fresh.strip[i].point).Length(), 0.0) << step.what << " vertex " << i;
-            EXPECT_EQ(kept.strip[i].red, fresh.strip[i].red) << step.what << " vertex " << i;
-            EXPECT_EQ(kept.strip[i].blue, fresh.strip[i].blue) << step.what << " vertex " << i;
-        }
-        ASSERT_EQ(kept.heightLines.size(), fresh.heightLines.size()) << step.what;
-        for (size_t i = 0; i < fresh.heightLines.size(); ++i)
-            EXPECT_EQ((kept.heightLines[i].point - fresh.heightLines[i].point).Length(), 0.0) << step.what;
-        if (step.newPointsAtMost > 0)
+            const char* what;
+            std::function<void()> change;
+            size_t newPointsAtMost; // points worked out in that frame; 0: any number
+        };
+        const std::vector<Step> steps = {
+            {"first frame", [&] { grow(40); }, 0},
+            {"same again", [] {}, 1},
+            {"grown by three", [&] { grow(3); }, 4},
+            {"grown by a tenth point", [&] { grow(7); }, 8},
+            {"selected colours", [&] { style.colours = &selected; }, 0},
+            {"straight runs not joined", [&] { style.straightRuns = false; }, 0},
+            {"straight runs joined again", [&] { style.straightRuns = true; }, 0},
+            {"camera moved", [&] { style.floatRadius += 1; }, 0},
+            {"trimmed at its start",
+             [&] { trail.m_points.erase(trail.m_points.begin() + 1, trail.m_points.begin() + 4); }, 0},
+            {"point sorted in", [&] { trail.m_points.insert(trail.m_points.end() - 5, trail.m_points[2]); }, 0},
+            {"limited", [&] { trail.m_limit = 20; }, 0},
+            {"one point left", [&] { trail.m_points.resize(1); }, 0},
+        };
+        for (const Step& step : steps)
         {
-            EXPECT_LE(cache.PointsWorkedOut() - before, step.newPointsAtMost) << step.what;
+            step.change();
+            const size_t before = cache.PointsWorkedOut();
+            const GlobePoint aircraft = GetSpherePoint(kRadius + 9, 12, 10);
+            TrailDrawing fresh;
+            BuildTrailStrip(trail, style, aircraft, fresh);
+            TrailDrawing kept;
+            build(trail, style, aircraft, kept);
+            cache.EndFrame();
+            ASSERT_EQ(kept.strip.size(), fresh.strip.size()) << step.what;
+            for (size_t i = 0; i < fresh.strip.size(); ++i)
+            {
+                EXPECT_EQ((kept.strip[i].point - fresh.strip[i].point).Length(), 0.0) << step.what << " vertex " << i;
+                EXPECT_EQ(kept.strip[i].red, fresh.strip[i].red) << step.what << " vertex " << i;
+                EXPECT_EQ(kept.strip[i].blue, fresh.strip[i].blue) << step.what << " vertex " << i;
+            }
+            ASSERT_EQ(kept.heightLines.size(), fresh.heightLines.size()) << step.what;
+            for (size_t i = 0; i < fresh.heightLines.size(); ++i)
+                EXPECT_EQ((kept.heightLines[i].point - fresh.heightLines[i].point).Length(), 0.0) << step.what;
+            if (step.newPointsAtMost > 0)
+            {
+                EXPECT_LE(cache.PointsWorkedOut() - before, step.newPointsAtMost) << step.what;
+            }
         }
-    }
 
-    // A trail no longer drawn is forgotten: drawn again, it is worked out whole.
-    cache.EndFrame();
-    trail.m_limit = -1;
-    grow(30);
-    const size_t before = cache.PointsWorkedOut();
-    TrailDrawing kept;
-    cache.Build(trail, style, GetSpherePoint(kRadius, 12, 10), kept);
-    EXPECT_EQ(cache.PointsWorkedOut() - before, trail.m_points.size() - 1);
-    // Its straight runs were joined: fewer vertices than points drawn.
-    style.straightRuns = false;
-    TrailDrawing unjoined;
-    BuildTrailStrip(trail, style, GetSpherePoint(kRadius, 12, 10), unjoined);
-    EXPECT_LT(kept.strip.size(), unjoined.strip.size());
+        // A trail no longer drawn is forgotten: drawn again, it is worked out whole.
+        cache.EndFrame();
+        trail.m_limit = -1;
+        grow(30);
+        const size_t before = cache.PointsWorkedOut();
+        TrailDrawing kept;
+        build(trail, style, GetSpherePoint(kRadius, 12, 10), kept);
+        EXPECT_EQ(cache.PointsWorkedOut() - before, trail.m_points.size() - 1);
+        // Its straight runs were joined: fewer vertices than points drawn.
+        style.straightRuns = false;
+        TrailDrawing unjoined;
+        BuildTrailStrip(trail, style, GetSpherePoint(kRadius, 12, 10), unjoined);
+        EXPECT_LT(kept.strip.size(), unjoined.strip.size());
+    }
 }

@@ -183,8 +183,7 @@ bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
     // The picture is the processor's own: the lines go into it over as many turns as
     // they take, its bands are drawn on their threads while the loop goes on, and it
     // goes over the view once they are all drawn.
-    if (!m_batch.DrawIntoOn(m_lines, 2.0 * m_pixelScale, m_linesWalk, until) ||
-        !m_picture.FinishOn(!until.has_value()))
+    if (!m_batch.DrawIntoOn(m_lines, 2.0 * m_pixelScale, m_linesWalk, until) || !m_picture.FinishOn(!until.has_value()))
         return false;
     m_linesBegun = false;
     return true;
@@ -196,22 +195,36 @@ void AircraftLayer::ReadRows(const zrAircraftRecordList& list, size_t first, siz
     const zrAircraftListIDManager& columns = list.GetColumns();
     const double radius = context.m_globe->m_radius;
     const double height = context.m_camera->Height();
-    m_planned.resize(end - first);
-    RowRuns::ForEach(end - first, [&](size_t firstRun, size_t endRun) {
-        for (size_t i = firstRun; i < endRun; ++i)
-        {
-            PlannedAircraft& planned = m_planned[i];
-            planned.values = ReadAircraftValues(list.Item(first + i), columns);
-            planned.plan = PlanAircraft(planned.values, m_settings, listTrails, radius, height, m_now);
-        }
-    }, RowBlocks::kRowsPerThread);
-    for (const PlannedAircraft& planned : m_planned)
-        if (planned.plan)
-            DrawPlanned(planned, context, m_settings);
+    const size_t runs = RowRuns::Runs(end - first, RowBlocks::kRowsPerThread);
+    if (m_runs.size() < runs)
+        m_runs.resize(runs);
+    RowRuns::ForEachRun(
+        end - first,
+        [&](size_t run, size_t firstRun, size_t endRun) {
+            // One run adds to the frame's batch itself.
+            MarkerBatch& batch = runs == 1 ? m_batch : m_runs[run].batch;
+            PlannedAircraft planned;
+            for (size_t i = firstRun; i < endRun; ++i)
+            {
+                planned.values = ReadAircraftValues(list.Item(first + i), columns);
+                planned.plan = PlanAircraft(planned.values, m_settings, listTrails, radius, height, m_now);
+                if (planned.plan)
+                    DrawPlanned(planned, context, m_settings, m_runs[run], batch);
+            }
+        },
+        RowBlocks::kRowsPerThread);
+    for (size_t run = 0; run < runs; ++run)
+    {
+        m_trails.Keep(m_runs[run].newTrails);
+        if (runs == 1)
+            continue;
+        m_batch.Append(m_runs[run].batch);
+        m_runs[run].batch.Clear();
+    }
 }
 
 void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
-                                const GlobeAircraftSettings& settings)
+                                const GlobeAircraftSettings& settings, RunParts& run, MarkerBatch& batch)
 {
     const AircraftValues& values = planned.values;
     const AircraftPlan* plan = &*planned.plan;
@@ -224,8 +237,8 @@ void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayer
         const std::vector<GlobePoint> line = GreatCircleVertices(
             r, *plan->distanceFrom, LatLon{values.latitude, values.longitude, 0}, SegmentPair{r, kDistanceLineStep});
         for (size_t i = 1; i < line.size(); ++i)
-            m_batch.AddLine(ColouredVertex(settings.ringColour, 1.0f, line[i - 1]),
-                            ColouredVertex(settings.ringColour, 1.0f, line[i]));
+            batch.AddLine(ColouredVertex(settings.ringColour, 1.0f, line[i - 1]),
+                          ColouredVertex(settings.ringColour, 1.0f, line[i]));
     }
 
     GlobeMarker marker(context.m_camera);
@@ -235,11 +248,10 @@ void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayer
     marker.m_position = plan->point;
     marker.m_radialReference = plan->point * 100.0;
     marker.m_track = plan->track;
-    m_batch.AddMarker(marker);
+    batch.AddMarker(marker);
 
     if (plan->leaderLine)
-        m_batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point),
-                        ColouredVertex(plan->colour, 1.0f, plan->foot));
+        batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, plan->foot));
 
     if (plan->trail)
     {
@@ -256,9 +268,9 @@ void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayer
         // 45 degrees high, less than twice as long.
         style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
         style.straightRuns = m_linesOnProcessor;
-        m_trail.Clear();
-        m_trails.Build(*values.trail, style, plan->point, m_trail);
-        m_batch.AddStrip(m_trail.strip);
-        m_batch.AddLines(m_trail.heightLines);
+        run.trail.Clear();
+        m_trails.BuildAlongside(*values.trail, style, plan->point, run.trail, run.newTrails);
+        batch.AddStrip(run.trail.strip);
+        batch.AddLines(run.trail.heightLines);
     }
 }

@@ -60,11 +60,20 @@ public:
     bool DrewIntoTexts() const { return m_drewIntoTexts; }
 
 private:
-    // One aircraft's values and plan, read before any is drawn.
+    // One aircraft's values and plan.
     struct PlannedAircraft
     {
         AircraftValues values;
         std::optional<AircraftPlan> plan;
+    };
+
+    // A run's batch, scratch drawing and trails new to the cache, reused from frame
+    // to frame; a cache line of its own, as the runs beside it are written at once.
+    struct alignas(64) RunParts
+    {
+        MarkerBatch batch;
+        TrailDrawing trail;
+        TrailStripCache::Pending newTrails;
     };
 
     // Takes the view the aircraft are drawn in and empties the batch.
@@ -75,13 +84,14 @@ private:
     bool DrawOn(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until);
     // Draws the batch read: true once drawn, false when its lines go on at the next call.
     bool DrawAircraft(const GlobeLayerContext& context, std::optional<std::chrono::steady_clock::time_point> until);
-    // Reads the rows [first, end) of the list (at thousands of aircraft, in runs on
-    // several threads), then adds each one planned, in the list's order, to the batch.
+    // Reads the rows [first, end) of the list and adds each one planned, in the
+    // list's order, to the batch: at hundreds of aircraft in runs on several threads,
+    // each run into a batch of its own that then goes after the last run's.
     void ReadRows(const zrAircraftRecordList& list, size_t first, size_t end, const GlobeLayerContext& context,
                   bool listTrails);
-    // Adds one aircraft to the frame's batch.
+    // Adds one aircraft to its run's batch.
     void DrawPlanned(const PlannedAircraft& planned, const GlobeLayerContext& context,
-                     const GlobeAircraftSettings& settings);
+                     const GlobeAircraftSettings& settings, RunParts& run, MarkerBatch& batch);
     // Puts the picture of the points and lines over the view, with the texts held.
     void ShowPicture(const GlobeFrameContext& frame);
     // Puts the label texts held for this layer over the view, if any are.
@@ -96,9 +106,7 @@ private:
     LinePicture m_picture;
     OverlayLines m_lines{m_picture};
     PictureOverlay m_overlay;
-    // Reused from aircraft to aircraft and frame to frame.
-    TrailDrawing m_trail;
-    std::vector<PlannedAircraft> m_planned;
+    std::vector<RunParts> m_runs;
     // The trails' strips as far as the last frame built them: a still camera works
     // out only the points added since.
     TrailStripCache m_trails;

@@ -98,7 +98,8 @@ void MarkerBatch::AddMarker(const GlobeMarker& marker)
         const float r = s.ownColour ? s.red : red;
         const float g = s.ownColour ? s.green : green;
         const float b = s.ownColour ? s.blue : blue;
-        AddLine(MakeStripVertex(r, g, b, marker.m_position + s.from), MakeStripVertex(r, g, b, marker.m_position + s.to));
+        AddLine(MakeStripVertex(r, g, b, marker.m_position + s.from),
+                MakeStripVertex(r, g, b, marker.m_position + s.to));
     }
 }
 
@@ -128,6 +129,19 @@ void MarkerBatch::AddLines(const std::vector<StripVertex>& pairs)
 {
     for (size_t i = 0; i + 1 < pairs.size(); i += 2)
         AddLine(pairs[i], pairs[i + 1]);
+}
+
+void MarkerBatch::Append(const MarkerBatch& other)
+{
+    if (m_points.empty() && !other.m_points.empty())
+        m_pointSize = other.m_pointSize;
+    m_points.insert(m_points.end(), other.m_points.begin(), other.m_points.end());
+    const auto offset = static_cast<unsigned int>(m_lineVertices.size());
+    m_lineVertices.insert(m_lineVertices.end(), other.m_lineVertices.begin(), other.m_lineVertices.end());
+    m_lines.reserve(m_lines.size() + other.m_lines.size());
+    for (const unsigned int index : other.m_lines)
+        m_lines.push_back(offset + index);
+    m_cubes.insert(m_cubes.end(), other.m_cubes.begin(), other.m_cubes.end());
 }
 
 void MarkerBatch::Draw() const

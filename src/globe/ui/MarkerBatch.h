@@ -23,6 +23,8 @@ public:
     // A line strip, as separate lines.
     void AddStrip(const std::vector<StripVertex>& strip);
     void AddLines(const std::vector<StripVertex>& pairs);
+    // Everything of another batch after what this one holds, as if added here.
+    void Append(const MarkerBatch& other);
 
     // Points (smoothed), then cubes, then lines, with the current line width and
     // blending. Leaves point smoothing on.
