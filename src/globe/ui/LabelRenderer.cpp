@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "globe/GlobeCamera.h"
+#include "globe/HelperBatch.h"
+#include "globe/RowRuns.h"
 #include "globe/ui/DefaultViewFont.h"
 #include "globe/ui/GlMatrices.h"
 #include "globe/ui/GlSavedState.h"
@@ -18,8 +20,8 @@ namespace
 
 // The depth drawn so far under the pixels of the window points, in one read, into
 // the snapshot (whose memory is reused).
-void ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<char>& projected,
-                    const GLint viewport[4], DepthSnapshot& snapshot)
+void ReadDepthUnder(const std::vector<WindowPoint>& points, const std::vector<char>& projected, const GLint viewport[4],
+                    DepthSnapshot& snapshot)
 {
     int left = viewport[0] + viewport[2];
     int bottom = viewport[1] + viewport[3];
@@ -119,17 +121,69 @@ void LabelRenderer::ProjectLabels(const GlobeCamera& camera)
     }
 }
 
-bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale, int lineSpacing)
+bool LabelRenderer::CanCompose(const QueuedLabel& label) const
+{
+    return m_composeText && m_canvas.HasGlyphs() && label.text->IsLatin1();
+}
+
+bool LabelRenderer::ComposeText(const QueuedLabel& label, double pixelScale)
+{
+    if (!CanCompose(label))
+        return false;
+    OverlayPixels& picture = m_canvas.Picture();
+    ComposeLines(label, pixelScale, 0, picture.height, picture);
+    return true;
+}
+
+void LabelRenderer::ComposeLines(const QueuedLabel& label, double pixelScale, int rowLow, int rowHigh,
+                                 DrawnPart& touched)
 {
     const LabelText& text = *label.text;
-    if (!m_composeText || !m_canvas.HasGlyphs() || !text.IsLatin1())
-        return false;
-    const LabelTextCanvas::Colour colour = m_canvas.ColourOf(label.colour.Red(), label.colour.Green(),
-                                                             label.colour.Blue());
+    const LabelTextCanvas::Colour colour =
+        m_canvas.ColourOf(label.colour.Red(), label.colour.Green(), label.colour.Blue());
     const float x = ScreenTextLineX(static_cast<float>(label.screenX), pixelScale);
     const float y = static_cast<float>(label.screenY);
     for (size_t k = 0; k < text.LineCount(); ++k)
-        m_canvas.AddLine(text.Line(k), x, ScreenTextLineY(y, k, lineSpacing), colour);
+        m_canvas.AddLineInRows(text.Line(k), x, ScreenTextLineY(y, k, m_lineSpacing), colour, rowLow, rowHigh, touched);
+}
+
+namespace
+{
+
+bool Drawn(const QueuedLabel& label)
+{
+    return label.visible && !(label.screenX == -1 && label.screenY == -1);
+}
+
+// Labels a thread composes at the least: fewer cost more to hand over than to blend.
+constexpr size_t kLabelsPerBand = 64;
+
+} // namespace
+
+bool LabelRenderer::ComposeInBands(size_t first, size_t end, double pixelScale)
+{
+    const unsigned int bands = RowRuns::Threads(end - first, kLabelsPerBand);
+    if (bands < 2)
+        return false;
+    for (size_t i = first; i < end; ++i)
+        if (Drawn(m_labels[i]) && !CanCompose(m_labels[i]))
+            return false;
+    OverlayPixels& picture = m_canvas.Picture();
+    std::vector<DrawnPart> touched(bands);
+    HelperBatch batch(
+        bands,
+        [&](size_t band) {
+            const int rowLow = static_cast<int>(static_cast<long>(picture.height) * band / bands);
+            const int rowHigh = static_cast<int>(static_cast<long>(picture.height) * (band + 1) / bands);
+            for (size_t i = first; i < end; ++i)
+                if (Drawn(m_labels[i]))
+                    ComposeLines(m_labels[i], pixelScale, rowLow, rowHigh, touched[band]);
+        },
+        bands - 1);
+    batch.TakeAndWait();
+    for (const DrawnPart& part : touched)
+        if (!part.IsEmpty())
+            picture.Touch(part.left, part.right, part.bottom, part.top);
     return true;
 }
 
@@ -187,17 +241,19 @@ bool LabelRenderer::DrawOn(double pixelScale, std::optional<std::chrono::steady_
     return m_drawing.WalkOn(
         1, [&](size_t) { return m_labels.size(); },
         [&](size_t, size_t first, size_t end) {
+            if (ComposeInBands(first, end, pixelScale))
+                return;
             for (size_t i = first; i < end; ++i)
             {
                 const QueuedLabel& label = m_labels[i];
-                if (!label.visible || (label.screenX == -1 && label.screenY == -1))
+                if (!Drawn(label))
                     continue;
-                if (ComposeText(label, pixelScale, m_lineSpacing))
+                if (ComposeText(label, pixelScale))
                     continue;
                 // Drawn through the font, after the texts before it: the queue's order stays.
                 m_canvas.Flush();
-                DrawScreenText(label.text->Text(), static_cast<float>(label.screenX),
-                               static_cast<float>(label.screenY), label.colour.ToWx(), pixelScale);
+                DrawScreenText(label.text->Text(), static_cast<float>(label.screenX), static_cast<float>(label.screenY),
+                               label.colour.ToWx(), pixelScale);
             }
         },
         until);

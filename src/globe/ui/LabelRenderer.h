@@ -93,7 +93,17 @@ public:
 private:
     // Adds the text to the picture; false (nothing added) when the glyphs lack a
     // character or there are none.
-    bool ComposeText(const QueuedLabel& label, double pixelScale, int lineSpacing);
+    bool ComposeText(const QueuedLabel& label, double pixelScale);
+    // Whether the glyphs compose the label's text.
+    bool CanCompose(const QueuedLabel& label) const;
+    // The text's lines within the picture's rows [rowLow, rowHigh), counted in touched,
+    // with the font's line spacing.
+    void ComposeLines(const QueuedLabel& label, double pixelScale, int rowLow, int rowHigh, DrawnPart& touched);
+    // Composes the drawn labels of the queue's [first, end) on a few threads at once,
+    // each blending every text into rows of the picture of its own, in the queue's
+    // order: the picture is the one composed label by label. False, and nothing done,
+    // for too few labels to share, or when one of them is drawn through the font.
+    bool ComposeInBands(size_t first, size_t end, double pixelScale);
 
     std::vector<QueuedLabel> m_labels;
     // The copies of the texts queued as text; the first m_ownUsed belong to this frame.
@@ -104,9 +114,9 @@ private:
     std::vector<WindowPoint> m_points;
     std::vector<char> m_projected;
     DepthSnapshot m_depth;
-    LabelTextCanvas m_canvas; // its glyphs made at the first drawing
+    LabelTextCanvas m_canvas;     // its glyphs made at the first drawing
     unsigned int m_glyphSize = 0; // the size its glyphs were made at; 0 before the first drawing
-    bool m_held = false; // the canvas's picture waits to be put over the view
-    RowBlocks m_drawing; // where the drawing of the queue stands
-    int m_lineSpacing = 0; // the font's, while the queue is drawn
+    bool m_held = false;          // the canvas's picture waits to be put over the view
+    RowBlocks m_drawing;          // where the drawing of the queue stands
+    int m_lineSpacing = 0;        // the font's, while the queue is drawn
 };

@@ -25,6 +25,8 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
 {
     m_glyphsLoaded = false;
     m_glyphs.fill(Glyph{}); // none left from another size
+    m_above = 0;
+    m_below = 0;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;
@@ -50,6 +52,8 @@ bool LabelTextCanvas::LoadGlyphs(const char* fontPath, unsigned int size)
         for (int row = 0; row < g.height; ++row)
             std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, g.width,
                         g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.stride);
+        m_above = std::max(m_above, g.top);
+        m_below = std::max(m_below, g.height - g.top);
     }
     if (face)
         FT_Done_Face(face);
@@ -75,6 +79,16 @@ LabelTextCanvas::Colour LabelTextCanvas::ColourOf(unsigned char red, unsigned ch
 
 void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour colour)
 {
+    AddLineInRows(line, x, y, colour, 0, m_pixels.height, m_pixels);
+}
+
+void LabelTextCanvas::AddLineInRows(std::string_view line, float x, float y, Colour colour, int rowLow, int rowHigh,
+                                    DrawnPart& touched)
+{
+    // A glyph's rows lie within [floor(y) - below, floor(y) + above + 1).
+    const int baseline = static_cast<int>(std::floor(y));
+    if (baseline + m_above + 1 <= rowLow || baseline - m_below >= rowHigh)
+        return;
     float pen = x;
     for (const char c : line)
     {
@@ -83,11 +97,12 @@ void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour co
         const int left = static_cast<int>(std::floor(pen + g.left));
         const int top = static_cast<int>(std::floor(y + g.top));
         pen += g.advance;
-        // The part of the bitmap inside the picture.
+        // The part of the bitmap inside the picture's rows asked for (bitmap row r
+        // lies on picture row top - 1 - r).
         const int firstColumn = std::max(0, -left);
         const int endColumn = std::min(g.width, m_pixels.width - left);
-        const int firstRow = std::max(0, top - m_pixels.height);
-        const int endRow = std::min(g.height, top);
+        const int firstRow = std::max(0, top - std::min(rowHigh, m_pixels.height));
+        const int endRow = std::min(g.height, top - std::max(rowLow, 0));
         if (firstColumn >= endColumn || firstRow >= endRow)
             continue;
         // Source over, premultiplied. A glyph whose padded rows lie inside the picture
@@ -95,12 +110,12 @@ void LabelTextCanvas::AddLine(std::string_view line, float x, float y, Colour co
         uint32_t* pixels = m_pixels.Row(top - 1 - firstRow) + left + firstColumn;
         const unsigned char* coverage = &g.coverage[static_cast<size_t>(firstRow) * g.stride + firstColumn];
         if (firstColumn == 0 && left + g.stride <= m_pixels.width)
-            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_pixels.width), coverage, g.stride, endRow - firstRow,
-                               g.stride / 8, colour);
+            BlendCoverageBlock(pixels, -static_cast<std::ptrdiff_t>(m_pixels.width), coverage, g.stride,
+                               endRow - firstRow, g.stride / 8, colour);
         else
             for (int row = firstRow; row < endRow; ++row, pixels -= m_pixels.width, coverage += g.stride)
                 BlendCoverageRun(pixels, coverage, endColumn - firstColumn, colour);
-        m_pixels.Touch(left + firstColumn, left + endColumn, top - endRow, top - firstRow);
+        touched.Touch(left + firstColumn, left + endColumn, top - endRow, top - firstRow);
     }
 }
 

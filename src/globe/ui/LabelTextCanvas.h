@@ -37,6 +37,11 @@ public:
     // Blends one line of Latin-1 bytes into the picture, its pen starting at the
     // window position (origin bottom left).
     void AddLine(std::string_view line, float x, float y, Colour colour);
+    // The same within the picture's rows [rowLow, rowHigh) only, counting what it
+    // blends in `touched`: threads that each take rows of their own may blend lines
+    // into one picture at once.
+    void AddLineInRows(std::string_view line, float x, float y, Colour colour, int rowLow, int rowHigh,
+                       DrawnPart& touched);
     // Draws what was added since Begin over the window (2-D overlay, identity
     // model-view) and empties the picture.
     void Flush();
@@ -59,6 +64,10 @@ private:
     };
     std::array<Glyph, 256> m_glyphs{};
     bool m_glyphsLoaded = false;
+    // How far the glyphs reach above and below the pen's line, whole pixels: a line
+    // of text that cannot reach the rows asked for is passed over whole.
+    int m_above = 0;
+    int m_below = 0;
 
     OverlayPixels m_pixels;
     PictureOverlay m_overlay;
