@@ -42,14 +42,9 @@ TrailStripCache::StyleKey TrailStripCache::KeyOf(const TrailStripStyle& style)
 void TrailStripCache::Build(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
                             TrailDrawing& out)
 {
-    const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
-    if (range.first >= range.end || !style.colours)
-    {
-        // Nothing drawn but the end at the aircraft.
-        BuildTrailStrip(trail, style, aircraft, out);
-        return;
-    }
-    m_pointsWorkedOut += BuildInto(m_entries[&trail], trail, style, aircraft, out);
+    Pending pending;
+    BuildAlongside(trail, style, aircraft, out, pending);
+    Keep(pending);
 }
 
 void TrailStripCache::BuildAlongside(const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
@@ -58,12 +53,13 @@ void TrailStripCache::BuildAlongside(const Trail& trail, const TrailStripStyle& 
     const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
     if (range.first >= range.end || !style.colours)
     {
+        // Nothing drawn but the end at the aircraft.
         BuildTrailStrip(trail, style, aircraft, out);
         return;
     }
     const auto found = m_entries.find(&trail);
     Entry& entry = found != m_entries.end() ? found->second : pending.m_entries.emplace_back(&trail, Entry{}).second;
-    pending.m_pointsWorkedOut += BuildInto(entry, trail, style, aircraft, out);
+    pending.m_pointsWorkedOut += BuildInto(entry, trail, range, style, aircraft, out);
 }
 
 void TrailStripCache::Keep(Pending& pending)
@@ -75,10 +71,9 @@ void TrailStripCache::Keep(Pending& pending)
     pending.m_pointsWorkedOut = 0;
 }
 
-size_t TrailStripCache::BuildInto(Entry& entry, const Trail& trail, const TrailStripStyle& style,
-                                  const GlobePoint& aircraft, TrailDrawing& out)
+size_t TrailStripCache::BuildInto(Entry& entry, const Trail& trail, const TrailRange& range,
+                                  const TrailStripStyle& style, const GlobePoint& aircraft, TrailDrawing& out)
 {
-    const TrailRange range = TrailDrawRange(trail.m_points.size(), trail.m_limit);
     const std::vector<TrailPoint>& points = trail.m_points;
     const size_t newest = range.end - 1;
     const StyleKey key = KeyOf(style);

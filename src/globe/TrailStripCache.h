@@ -82,10 +82,10 @@ private:
         bool filled = false; // built at least once
         bool used = false;   // built since the last EndFrame
     };
-    // Brings the entry up to the trail, hands out the drawing, and answers the points
-    // worked out.
-    static size_t BuildInto(Entry& entry, const Trail& trail, const TrailStripStyle& style, const GlobePoint& aircraft,
-                            TrailDrawing& out);
+    // Brings the entry up to the trail's drawn points (a range of at least one), hands
+    // out the drawing, and answers the points worked out.
+    static size_t BuildInto(Entry& entry, const Trail& trail, const TrailRange& range, const TrailStripStyle& style,
+                            const GlobePoint& aircraft, TrailDrawing& out);
 
     std::unordered_map<const Trail*, Entry> m_entries;
     size_t m_pointsWorkedOut = 0;
