@@ -4,6 +4,8 @@
 // height lines of long trails, cut where the globe hides them before they are drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -29,8 +31,8 @@ std::vector<Line> MakeTrails(int aircraft)
 {
     std::mt19937 random(42);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const LinePicture::Colour colours[] = {
-        {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0.5f, 0, 1}};
+    const LinePicture::Colour colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                           {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0.5f, 0, 1}};
     std::vector<Line> lines;
     for (int a = 0; a < aircraft; ++a)
     {
@@ -116,6 +118,33 @@ void BM_HeightLinesCut(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(pairs.size() / 2);
 }
 
+// A picture whose lines outgrow what it held before, as a long session's trails do: a
+// million lines added to a new picture. "longest_add_ms" is the longest a single line
+// took to add (the frame's thread waits that long at once); the time is the whole
+// million's.
+void BM_DrawingsGrowing(benchmark::State& state)
+{
+    constexpr size_t kLines = 1000000;
+    const LinePicture::Colour colour{1, 0.5f, 0, 1};
+    double longest = 0;
+    for (auto _ : state)
+    {
+        LinePicture picture;
+        picture.Begin(kWidth, kHeight);
+        for (size_t i = 0; i < kLines; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            picture.AddLine(i % kWidth, 10, colour, i % kWidth + 2.0, 12, colour, 2.0);
+            longest =
+                std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        picture.Begin(kWidth, kHeight); // undrawn; the picture goes with the loop
+        state.ResumeTiming();
+    }
+    state.counters["longest_add_ms"] = longest * 1000;
+}
+
 } // namespace
 
 // Wall time with the picture's own threads; the processor time over them all is
@@ -123,5 +152,7 @@ void BM_HeightLinesCut(benchmark::State& state)
 BENCHMARK(BM_TrailsPicture)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK(BM_HeightLinesCut)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK(BM_DrawingsGrowing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -5,8 +5,7 @@
 #include "globe/RowRuns.h"
 #include "model/zrAircraftRecordList.h"
 
-void AircraftLabelMaking::Begin(const GlobeAircraftSettings& settings, double radius, double cameraHeight,
-                                int64_t now)
+void AircraftLabelMaking::Begin(const GlobeAircraftSettings& settings, double radius, double cameraHeight, int64_t now)
 {
     m_begun = true;
     m_settings = settings;
@@ -33,22 +32,23 @@ bool AircraftLabelMaking::MakeOn(const Lists& lists, std::optional<std::chrono::
                 at.kept->Prepare(end, m_settings.labelTemplate);
             std::vector<AircraftLabels>& made = m_made[list];
             made.resize(end);
-            RowRuns::ForEach(end - from, [&](size_t firstRun, size_t endRun) {
-                for (size_t row = from + firstRun; row < from + endRun; ++row)
-                    made[row] = MakeAircraftLabels(at.list->Item(row), at.list->GetColumns(), m_settings, at.labelsOn,
-                                                   m_radius, m_cameraHeight, m_now, at.kept, row);
-            }, RowBlocks::kRowsPerThread);
+            RowRuns::ForEach(
+                end - from,
+                [&](size_t firstRun, size_t endRun) {
+                    for (size_t row = from + firstRun; row < from + endRun; ++row)
+                        made[row] = MakeAircraftLabels(at.list->Item(row), at.list->GetColumns(), m_settings,
+                                                       at.labelsOn, m_radius, m_cameraHeight, m_now, at.kept, row);
+                },
+                RowBlocks::kRowsPerThread);
         },
         until);
 }
 
-AircraftLabelMaking::Made AircraftLabelMaking::End(const Lists& lists)
+const AircraftLabelMaking::Made& AircraftLabelMaking::End(const Lists& lists)
 {
     for (size_t i = 0; i < lists.size(); ++i)
         if (lists[i].kept)
             lists[i].kept->Keep(m_made[i].size());
     m_begun = false;
-    Made made;
-    made.swap(m_made);
-    return made;
+    return m_made;
 }

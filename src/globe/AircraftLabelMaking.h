@@ -33,8 +33,8 @@ public:
     struct List
     {
         const zrAircraftRecordList* list = nullptr; // none: nothing (more) to make
-        bool labelsOn = false;               // the list's label toggle
-        AircraftLabelCache* kept = nullptr;  // the list's kept texts, if any
+        bool labelsOn = false;                      // the list's label toggle
+        AircraftLabelCache* kept = nullptr;         // the list's kept texts, if any
     };
     using Lists = std::array<List, 2>;
     using Made = std::array<std::vector<AircraftLabels>, 2>;
@@ -46,9 +46,9 @@ public:
     // a RowBlocks block at a time (at least one, none when none is left) until the
     // time given has passed (to the end without a time). True once both are made.
     bool MakeOn(const Lists& lists, std::optional<std::chrono::steady_clock::time_point> until);
-    // Ends the making: the labels made, each list's in row order. Each list's kept
-    // texts forget the rows past those made.
-    Made End(const Lists& lists);
+    // Ends the making: the labels made, each list's in row order, until the next
+    // Begin. Each list's kept texts forget the rows past those made.
+    const Made& End(const Lists& lists);
     const GlobeAircraftSettings& Settings() const { return m_settings; }
 
 private:
@@ -58,5 +58,8 @@ private:
     double m_cameraHeight = 0;
     int64_t m_now = 0;
     RowBlocks m_rows;
+    // Kept from frame to frame: at ten thousand aircraft, a fresh array for every
+    // frame's labels, grown block by block, cost the window's thread more than
+    // making the labels.
     Made m_made;
 };
