@@ -38,32 +38,24 @@ void LinePicture::Begin(int width, int height)
 {
     m_target = &m_own;
     m_own.Begin(width, height);
-    m_count = 0;
+    m_drawings.clear();
 }
 
 void LinePicture::BeginOver(OverlayPixels& picture)
 {
     m_target = &picture;
-    m_count = 0;
+    m_drawings.clear();
 }
 
 void LinePicture::AddLine(double x0, double y0, const Colour& from, double x1, double y1, const Colour& to,
                           double width)
 {
-    Next() = Drawing{false, x0, y0, x1, y1, from, to, width};
+    m_drawings.push_back(Drawing{false, x0, y0, x1, y1, from, to, width});
 }
 
 void LinePicture::AddPoint(double x, double y, double diameter, const Colour& colour)
 {
-    Next() = Drawing{true, x, y, x, y, colour, colour, diameter};
-}
-
-LinePicture::Drawing& LinePicture::Next()
-{
-    const size_t block = m_count / kBlockDrawings;
-    if (block == m_blocks.size())
-        m_blocks.push_back(std::make_unique<Drawing[]>(kBlockDrawings));
-    return m_blocks[block][m_count++ % kBlockDrawings];
+    m_drawings.push_back(Drawing{true, x, y, x, y, colour, colour, diameter});
 }
 
 void LinePicture::Finish()
@@ -75,11 +67,11 @@ bool LinePicture::FinishOn(bool wait)
 {
     if (!m_drawing)
     {
-        if (m_count == 0)
+        if (m_drawings.empty())
             return true;
         const unsigned int cores = HelperBatch::Cores();
         const auto count = static_cast<unsigned int>(
-            std::clamp<size_t>(m_count / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
+            std::clamp<size_t>(m_drawings.size() / kDrawingsPerThread, 1, std::min(kMostThreads, cores)));
         m_bands.resize(count);
         for (unsigned int i = 0; i < count; ++i)
         {
@@ -107,24 +99,18 @@ bool LinePicture::FinishOn(bool wait)
     for (const Band& band : m_bands)
         if (!band.touched.IsEmpty())
             m_target->Touch(band.touched.left, band.touched.right, band.touched.bottom, band.touched.top);
-    m_count = 0;
+    m_drawings.clear();
     return true;
 }
 
 void LinePicture::DrawBand(Band& band)
 {
-    for (size_t first = 0; first < m_count; first += kBlockDrawings)
+    for (const Drawing& d : m_drawings)
     {
-        const Drawing* block = m_blocks[first / kBlockDrawings].get();
-        const size_t count = std::min(kBlockDrawings, m_count - first);
-        for (size_t i = 0; i < count; ++i)
-        {
-            const Drawing& d = block[i];
-            if (d.point)
-                DrawPoint(band, d);
-            else
-                DrawLine(band, d);
-        }
+        if (d.point)
+            DrawPoint(band, d);
+        else
+            DrawLine(band, d);
     }
 }
 

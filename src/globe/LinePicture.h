@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "globe/GrowingArray.h"
 #include "globe/HelperBatch.h"
 #include "globe/OverlayPixels.h"
 
@@ -105,21 +106,14 @@ private:
         ColourTables tables;
         DrawnPart touched;
     };
-    // The next drawing's place, in a new block when the kept ones are full.
-    Drawing& Next();
     void DrawBand(Band& band);
     void DrawLine(Band& band, const Drawing& line);
     void DrawPoint(Band& band, const Drawing& point);
 
     OverlayPixels m_own;
     OverlayPixels* m_target = &m_own; // the picture drawn on
-    // The drawings in blocks of a fixed size, kept from picture to picture. At
-    // thousands of aircraft with long trails there are hundreds of thousands: one
-    // array grown to hold them moved them all and touched its fresh memory at once,
-    // which held the window's thread for a tenth of a second on a loaded machine.
-    static constexpr size_t kBlockDrawings = 4096;
-    std::vector<std::unique_ptr<Drawing[]>> m_blocks;
-    size_t m_count = 0;
+    // Kept from picture to picture: hundreds of thousands at thousands of aircraft.
+    GrowingArray<Drawing> m_drawings;
     std::vector<Band> m_bands;
     // The bands being drawn, until FinishOn has them all; last, so that it waits for
     // them before what they draw from goes.

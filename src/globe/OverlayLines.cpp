@@ -131,14 +131,13 @@ void OverlayLines::AddCut(const StripVertex& near, const StripVertex& far, const
                       y1 - m_screen.viewport[1], ColourOf(end), width);
 }
 
-void OverlayLines::AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
-                            double width)
+void OverlayLines::AddLines(std::span<const StripVertex> vertices, std::span<const unsigned int> pairs, double width)
 {
     SeeVertices(vertices, 0, vertices.size());
     AddSeenLines(vertices, pairs, 0, pairs.size() / 2, width);
 }
 
-void OverlayLines::SeeVertices(const std::vector<StripVertex>& vertices, size_t first, size_t end)
+void OverlayLines::SeeVertices(std::span<const StripVertex> vertices, size_t first, size_t end)
 {
     m_seen.resize(vertices.size());
     for (size_t i = first; i < end; ++i)
@@ -149,7 +148,7 @@ void OverlayLines::SeeVertices(const std::vector<StripVertex>& vertices, size_t 
     }
 }
 
-void OverlayLines::AddSeenLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs,
+void OverlayLines::AddSeenLines(std::span<const StripVertex> vertices, std::span<const unsigned int> pairs,
                                 size_t first, size_t end, double width)
 {
     for (size_t line = first; line < end; ++line)
@@ -166,8 +165,8 @@ void OverlayLines::AddSeenLines(const std::vector<StripVertex>& vertices, const 
         }
         else if (a.projected && b.projected)
             m_picture.AddLine(a.x - m_screen.viewport[0], a.y - m_screen.viewport[1], ColourOf(vertices[pairs[i]]),
-                              b.x - m_screen.viewport[0], b.y - m_screen.viewport[1],
-                              ColourOf(vertices[pairs[i + 1]]), width);
+                              b.x - m_screen.viewport[0], b.y - m_screen.viewport[1], ColourOf(vertices[pairs[i + 1]]),
+                              width);
     }
 }
 

@@ -1,7 +1,9 @@
 // OverlayLines: the frame's lines and points of the model drawn into a LinePicture, projected as the view projects them, without what the globe hides.
 #pragma once
+#include <span>
 #include <vector>
 
+#include "globe/GrowingArray.h"
 #include "globe/GlobePoint.h"
 #include "globe/LinePicture.h"
 #include "globe/ScreenTransform.h"
@@ -40,14 +42,14 @@ public:
     void AddLine(const StripVertex& from, const StripVertex& to, double width);
     // The lines between pairs of the vertices (indices, two a line), in order: each
     // vertex, shared by the lines of a strip, is tested and projected once.
-    void AddLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs, double width);
+    void AddLines(std::span<const StripVertex> vertices, std::span<const unsigned int> pairs, double width);
     void AddPoint(const StripVertex& at, double diameter);
     // AddLines in two steps over parts, for a frame drawn over several turns of the
     // event loop: first every vertex, each part of them at its place, is tested and
     // projected; then the lines of pairs [first, end) (counted in lines) are added,
     // in order, as AddLines adds them.
-    void SeeVertices(const std::vector<StripVertex>& vertices, size_t first, size_t end);
-    void AddSeenLines(const std::vector<StripVertex>& vertices, const std::vector<unsigned int>& pairs, size_t first,
+    void SeeVertices(std::span<const StripVertex> vertices, size_t first, size_t end);
+    void AddSeenLines(std::span<const StripVertex> vertices, std::span<const unsigned int> pairs, size_t first,
                       size_t end, double width);
 
 private:
@@ -64,7 +66,7 @@ private:
     // A line from its seen end to its hidden one, as far as it is seen; the seen
     // end's projection when it is known.
     void AddCut(const StripVertex& near, const StripVertex& far, const Seen* nearSeen, double width);
-    std::vector<Seen> m_seen; // kept from frame to frame: tens of thousands of vertices
+    GrowingArray<Seen> m_seen; // kept from frame to frame: tens of thousands of vertices
 
     ScreenTransform m_screen;
     GlobePoint m_eye;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 
 #include "globe/GlobeCamera.h"
 #include "globe/MarkerGeometry.h"
@@ -57,7 +58,7 @@ void DrawArray(GLenum mode, const std::vector<MarkerBatch::Vertex>& vertices)
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
-std::vector<MarkerBatch::Vertex> ToVertices(const std::vector<StripVertex>& strip)
+std::vector<MarkerBatch::Vertex> ToVertices(std::span<const StripVertex> strip)
 {
     std::vector<MarkerBatch::Vertex> vertices;
     vertices.reserve(strip.size());
@@ -117,7 +118,7 @@ void MarkerBatch::AddStrip(const std::vector<StripVertex>& strip)
     if (strip.size() < 2)
         return;
     const auto first = static_cast<unsigned int>(m_lineVertices.size());
-    m_lineVertices.insert(m_lineVertices.end(), strip.begin(), strip.end());
+    m_lineVertices.append(strip);
     for (unsigned int i = 1; i < strip.size(); ++i)
     {
         m_lines.push_back(first + i - 1);
@@ -137,7 +138,7 @@ void MarkerBatch::Append(const MarkerBatch& other)
         m_pointSize = other.m_pointSize;
     m_points.insert(m_points.end(), other.m_points.begin(), other.m_points.end());
     const auto offset = static_cast<unsigned int>(m_lineVertices.size());
-    m_lineVertices.insert(m_lineVertices.end(), other.m_lineVertices.begin(), other.m_lineVertices.end());
+    m_lineVertices.append(other.m_lineVertices);
     m_lines.reserve(m_lines.size() + other.m_lines.size());
     for (const unsigned int index : other.m_lines)
         m_lines.push_back(offset + index);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "globe/GrowingArray.h"
 #include "globe/OverlayLines.h"
 #include "globe/RowBlocks.h"
 #include "globe/TrailStrip.h"
@@ -56,7 +57,7 @@ private:
     float m_pointSize = 1.0f;
     // The lines, as pairs of indices into their vertices: a strip's inner vertices
     // serve the two lines that meet there.
-    std::vector<StripVertex> m_lineVertices;
-    std::vector<unsigned int> m_lines;
+    GrowingArray<StripVertex> m_lineVertices;
+    GrowingArray<unsigned int> m_lines;
     std::vector<Vertex> m_cubes; // quads
 };
