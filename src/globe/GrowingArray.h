@@ -76,6 +76,7 @@ public:
             Grow(m_size + 1);
         m_data[m_size++] = value;
     }
+    // The values may not lie in this array: growing may move it.
     void append(std::span<const T> values)
     {
         if (values.empty())
