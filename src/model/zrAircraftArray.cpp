@@ -17,6 +17,7 @@ void zrAircraftArray::RemoveAt(size_t index)
 {
     if (index >= m_records.size())
         return;
+    Removing(*m_records[index]);
     m_addressIndex.Removing(*m_records[index]);
     delete m_records[index];
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
@@ -25,7 +26,10 @@ void zrAircraftArray::RemoveAt(size_t index)
 void zrAircraftArray::DoEmpty()
 {
     for (AircraftRecord* r : m_records)
+    {
+        Removing(*r);
         delete r;
+    }
     m_records.clear();
     m_addressIndex.Cleared();
 }

@@ -13,7 +13,7 @@ class zrAircraftArray
 {
 public:
     zrAircraftArray() = default;
-    ~zrAircraftArray() { DoEmpty(); }
+    virtual ~zrAircraftArray() { DoEmpty(); }
     zrAircraftArray(const zrAircraftArray&) = delete;
     zrAircraftArray& operator=(const zrAircraftArray&) = delete;
 
@@ -34,6 +34,7 @@ public:
         {
             if (test(*record))
             {
+                Removing(*record);
                 m_addressIndex.Removing(*record);
                 delete record;
             }
@@ -55,6 +56,9 @@ public:
     void Sort(int (*compare)(const void*, const void*));
 
 protected:
+    // A record about to be deleted, its cells as they are (called by every removal,
+    // not by the destructor's).
+    virtual void Removing(AircraftRecord&) {}
     // Appends a new empty record and returns it. Its maker writes its cells and then
     // tells the index (IndexAppended), or invalidates the index.
     AircraftRecord* AppendEmpty();

@@ -147,6 +147,8 @@ void zrAircraftList::RemoveAllClosingFlights()
     FlightLogTransaction closing(g_database);
     for (AircraftRecord* record : m_records)
     {
+        // Its cells are emptied before it goes: a row due to be saved is kept first.
+        Removing(*record);
         CloseFlight(*record);
         FreeOwnedObjects(*record);
         record->DoEmpty();
@@ -279,19 +281,33 @@ void zrAircraftList::SaveAllAircraft()
 
 void zrAircraftList::StartSavingAllAircraft()
 {
-    // The rows as they are now, so that rows removed or re-sorted before their turn
-    // are written all the same, each once.
-    m_saveRows.clear();
+    // The records themselves, so that rows re-sorted before their turn are written
+    // all the same, each once; rows that left before it were kept as they left.
+    m_saveRecords.assign(m_records.begin(), m_records.end());
     m_saveNext = 0;
     m_saveTime = Clock::FormatLocal(Clock::Now());
-    const int hexPosition = GetColumnPosition(colHex);
-    m_saveRows.reserve(m_records.size());
-    for (const AircraftRecord* record : m_records)
-    {
-        const zrAircraftAttribute* hexCell = record->Cell(hexPosition);
-        if (hexCell)
-            m_saveRows.push_back({*hexCell, hexCell->GetAsString(), AircraftTextsOf(*record)});
-    }
+    m_savePlaces.resize(m_saveRecords.size());
+    for (size_t i = 0; i < m_saveRecords.size(); ++i)
+        m_savePlaces[i] = {m_saveRecords[i], i};
+    std::sort(m_savePlaces.begin(), m_savePlaces.end());
+}
+
+void zrAircraftList::Removing(AircraftRecord& record)
+{
+    if (m_saveNext < m_saveRecords.size())
+        KeepRowToSave(record);
+}
+
+void zrAircraftList::KeepRowToSave(const AircraftRecord& record)
+{
+    const auto place = std::lower_bound(m_savePlaces.begin(), m_savePlaces.end(),
+                                        std::pair<const AircraftRecord*, size_t>(&record, 0));
+    if (place == m_savePlaces.end() || place->first != &record || place->second < m_saveNext ||
+        m_saveRecords[place->second] == nullptr)
+        return;
+    m_saveRecords[place->second] = nullptr;
+    if (const zrAircraftAttribute* hexCell = record.Cell(GetColumnPosition(colHex)))
+        m_saveLeft.push_back({*hexCell, hexCell->GetAsString(), AircraftTextsOf(record)});
 }
 
 bool zrAircraftList::SaveAircraftWithin(std::chrono::milliseconds budget)
@@ -299,7 +315,9 @@ bool zrAircraftList::SaveAircraftWithin(std::chrono::milliseconds budget)
     std::optional<FlightLogRecorder> log = FlightLog();
     if (!log)
     {
-        m_saveRows.clear();
+        m_saveRecords.clear();
+        m_savePlaces.clear();
+        m_saveLeft.clear();
         m_saveNext = 0;
         return false;
     }
@@ -317,19 +335,30 @@ void zrAircraftList::SaveAircraftUntil(FlightLogRecorder& log, std::chrono::stea
     constexpr size_t kRowsBeforeTimeBound = 16;
     const int hexPosition = GetColumnPosition(colHex);
     size_t written = 0;
-    while (m_saveNext < m_saveRows.size() &&
-           (written < kRowsBeforeTimeBound || std::chrono::steady_clock::now() < deadline))
+    auto goOn = [&] { return written < kRowsBeforeTimeBound || std::chrono::steady_clock::now() < deadline; };
+    while (!m_saveLeft.empty() && goOn())
     {
-        const SavedAircraft& saved = m_saveRows[m_saveNext++];
+        const SavedAircraft saved = std::move(m_saveLeft.back());
+        m_saveLeft.pop_back();
         ++written;
         const FlightLogRecorder::UpsertResult row = log.UpsertAircraft(saved.m_hex, saved.m_texts, m_saveTime);
-        // Only the id goes back: the row's other cells may have changed since.
+        // The aircraft may be back in the list by now.
         if (AircraftRecord* record = FindEqual(hexPosition, saved.m_hexKey))
             TakeAircraftId(*record, row);
     }
-    if (m_saveNext >= m_saveRows.size())
+    while (m_saveNext < m_saveRecords.size() && goOn())
     {
-        m_saveRows.clear();
+        AircraftRecord* record = m_saveRecords[m_saveNext++];
+        const zrAircraftAttribute* hexCell = record ? record->Cell(hexPosition) : nullptr;
+        if (!hexCell)
+            continue;
+        ++written;
+        TakeAircraftId(*record, log.UpsertAircraft(hexCell->GetAsString(), AircraftTextsOf(*record), m_saveTime));
+    }
+    if (m_saveNext >= m_saveRecords.size())
+    {
+        m_saveRecords.clear();
+        m_savePlaces.clear();
         m_saveNext = 0;
     }
 }

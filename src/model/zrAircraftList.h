@@ -55,14 +55,15 @@ public:
     // when none is open).
     void SaveAllAircraft();
     // The same save spread over calls, so that a long list never holds the window's
-    // thread: StartSavingAllAircraft takes, in list order, what each row's Aircraft row
-    // is written from and the time it is written with; SaveAircraftWithin writes them
-    // for about the given time (always a few), in one transaction of its own when none
-    // is open, and puts each id found into its row when the row is still in the list.
-    // It returns whether some are left. A new start drops what an earlier one left.
+    // thread: StartSavingAllAircraft takes the rows, in list order, and the time they
+    // are written with; SaveAircraftWithin writes them for about the given time (always
+    // a few), in one transaction of its own when none is open, each from its record's
+    // cells as they are then, and puts each id found into its row. A row that leaves
+    // the list before its turn is written all the same, from its cells as it left.
+    // It returns whether some are left. A new start takes the rows again.
     void StartSavingAllAircraft();
     bool SaveAircraftWithin(std::chrono::milliseconds budget);
-    bool AircraftLeftToSave() const { return m_saveNext < m_saveRows.size(); }
+    bool AircraftLeftToSave() const { return m_saveNext < m_saveRecords.size() || !m_saveLeft.empty(); }
     // Closes the open flight of every aircraft (no Flights row is left without its
     // end), frees the trails and pictures the list owns and removes every record.
     void RemoveAllClosingFlights();
@@ -95,18 +96,29 @@ protected:
     // it found none.
     bool TakeAircraftId(AircraftRecord& record, const FlightLogRecorder::UpsertResult& row) const;
 
+protected:
+    void Removing(AircraftRecord& record) override;
+
 private:
-    // What one row's Aircraft row is written from by the spread save.
+    // What the Aircraft row of a row that left the list before its turn is written from.
     struct SavedAircraft
     {
         zrAircraftAttribute m_hexKey;
         wxString m_hex;
         FlightLogRecorder::AircraftTexts m_texts;
     };
-    // Writes the saved rows from m_saveNext on until the deadline (at least a few).
+    // Writes the rows left to save until the deadline (at least a few).
     void SaveAircraftUntil(FlightLogRecorder& log, std::chrono::steady_clock::time_point deadline);
+    // Keeps what a row due to be saved is written from, as it leaves the list.
+    void KeepRowToSave(const AircraftRecord& record);
 
-    std::vector<SavedAircraft> m_saveRows;
+    // The rows taken, in list order, from m_saveNext on still due; null for one that
+    // left. Taking them copies no cell, so the start costs the window next to nothing
+    // at thousands of aircraft.
+    std::vector<AircraftRecord*> m_saveRecords;
+    // Each taken record's place in m_saveRecords, by record: a leaving one is found.
+    std::vector<std::pair<const AircraftRecord*, size_t>> m_savePlaces;
+    std::vector<SavedAircraft> m_saveLeft;
     size_t m_saveNext = 0;
     wxString m_saveTime;
 };

@@ -5,6 +5,7 @@
 
 #include "db/SQLiteDatabase.h"
 #include "model/Clock.h"
+#include "model/CompareAircraftRecords.h"
 #include "model/Trail.h"
 #include "model/zrAircraftList.h"
 #include "support/ConfigFixture.h"
@@ -396,6 +397,44 @@ TEST_F(zrAircraftListTest, TheSpreadSaveWritesEveryRowItTookOnceEvenWhenTheListC
     List().StartSavingAllAircraft();
     m_list.reset();
     EXPECT_EQ(rowsModifiedAt(Now()), "39");
+}
+
+// The rows are taken at the start without their cells: what a row is written from is
+// read at its turn, or kept as the row leaves the list, however the list is re-sorted
+// or emptied meanwhile (a cleared list empties its rows' cells as they go).
+TEST_F(zrAircraftListTest, TheSpreadSaveWritesRowsThatWereSortedOrClearedBeforeTheirTurnWithTheirTexts)
+{
+    List().InsertSession();
+    std::vector<AircraftRecord*> records;
+    for (int32_t address = 1; address <= 40; ++address)
+    {
+        records.push_back(AddAircraft(address));
+        Enter(records.back());
+        Cell(records.back(), colType).SetString(wxString::Format("T%d", address));
+    }
+    Clock::Advance(60);
+    const wxString saveTime = Now();
+    List().StartSavingAllAircraft();
+    EXPECT_TRUE(List().SaveAircraftWithin(std::chrono::milliseconds(0)));
+    Cell(records[39], colType).SetString("B744"); // changed before its turn: written as it is then
+    Config().m_sortColumn = Pos(colHex);
+    Config().m_sortDirection = true;
+    List().Sort(CompareAircraftRecords);
+    EXPECT_TRUE(List().SaveAircraftWithin(std::chrono::milliseconds(0)));
+    List().RemoveAllClosingFlights();
+    ASSERT_EQ(List().GetCount(), 0u);
+    ASSERT_TRUE(List().AircraftLeftToSave());
+    for (int calls = 0; List().AircraftLeftToSave() && calls < 10; ++calls)
+        List().SaveAircraftWithin(std::chrono::milliseconds(0));
+    EXPECT_FALSE(List().AircraftLeftToSave());
+    const auto rows = g_database->Query("SELECT ModeS, Type FROM Aircraft WHERE LastModified = ? ORDER BY ModeS;",
+                                        {SqlValue(saveTime)});
+    ASSERT_EQ(rows.size(), 40u);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i][0], wxString::Format("%06X", static_cast<int>(i + 1)));
+        EXPECT_EQ(rows[i][1], i == 39 ? wxString("B744") : wxString::Format("T%d", static_cast<int>(i + 1)));
+    }
 }
 
 } // namespace
