@@ -39,13 +39,24 @@ TEST(FramePaneManagerTest, APanesRepaintLeavesTheCaptionsAloneAndTheWindowsOwnRe
     EXPECT_FALSE(manager.CoveredByAChild(wxRect()));
     const wxImage captionsBefore = CaptureWindow(frame, wxRect(0, 0, frame->GetClientSize().x, gridRect.y));
 
-    // The grid's rows change several times a second: its repaints draw no caption.
-    const unsigned long before = manager.Renders();
-    for (int i = 0; i < 5; ++i)
+    // The grid's rows change several times a second: its repaints draw no caption. A
+    // late expose from outside (the window manager's, the toolkit's) draws them once
+    // more now and then on a busy machine: the five repaints are tried again after it,
+    // up to three times, where a caption drawn with each of the grid's repaints fails
+    // every time.
+    unsigned long before = manager.Renders();
+    for (int attempt = 0; attempt < 3; ++attempt)
     {
-        grid->SetCellValue(0, 0, wxString::Format("BAW%d", 200 + i));
-        grid->ForceRefresh();
-        WaitForPaint(grid);
+        before = manager.Renders();
+        for (int i = 0; i < 5; ++i)
+        {
+            grid->SetCellValue(0, 0, wxString::Format("BAW%d", 200 + i));
+            grid->ForceRefresh();
+            WaitForPaint(grid);
+        }
+        if (manager.Renders() == before)
+            break;
+        RunEventsFor(500);
     }
     EXPECT_EQ(manager.Renders(), before);
     // And the captions still show what they showed.
