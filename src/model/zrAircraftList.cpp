@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <optional>
 
@@ -279,6 +280,12 @@ void zrAircraftList::SaveAllAircraft()
         g_database->Commit();
 }
 
+bool zrAircraftList::ByRecord(const SavePlace& a, const SavePlace& b)
+{
+    // Records of one list are not parts of one array: std::less orders them all.
+    return std::less<const AircraftRecord*>()(a.first, b.first);
+}
+
 void zrAircraftList::StartSavingAllAircraft()
 {
     // The records themselves, so that rows re-sorted before their turn are written
@@ -289,7 +296,7 @@ void zrAircraftList::StartSavingAllAircraft()
     m_savePlaces.resize(m_saveRecords.size());
     for (size_t i = 0; i < m_saveRecords.size(); ++i)
         m_savePlaces[i] = {m_saveRecords[i], i};
-    std::sort(m_savePlaces.begin(), m_savePlaces.end());
+    std::sort(m_savePlaces.begin(), m_savePlaces.end(), ByRecord);
 }
 
 void zrAircraftList::Removing(AircraftRecord& record)
@@ -301,7 +308,7 @@ void zrAircraftList::Removing(AircraftRecord& record)
 void zrAircraftList::KeepRowToSave(const AircraftRecord& record)
 {
     const auto place = std::lower_bound(m_savePlaces.begin(), m_savePlaces.end(),
-                                        std::pair<const AircraftRecord*, size_t>(&record, 0));
+                                        std::pair<const AircraftRecord*, size_t>(&record, 0), ByRecord);
     if (place == m_savePlaces.end() || place->first != &record || place->second < m_saveNext ||
         m_saveRecords[place->second] == nullptr)
         return;

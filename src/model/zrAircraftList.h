@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "db/FlightLogRecorder.h"
@@ -117,7 +118,9 @@ private:
     // at thousands of aircraft.
     std::vector<AircraftRecord*> m_saveRecords;
     // Each taken record's place in m_saveRecords, by record: a leaving one is found.
-    std::vector<std::pair<const AircraftRecord*, size_t>> m_savePlaces;
+    using SavePlace = std::pair<const AircraftRecord*, size_t>;
+    static bool ByRecord(const SavePlace& a, const SavePlace& b);
+    std::vector<SavePlace> m_savePlaces;
     std::vector<SavedAircraft> m_saveLeft;
     size_t m_saveNext = 0;
     wxString m_saveTime;
