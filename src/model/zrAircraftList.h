@@ -96,8 +96,7 @@ protected:
     // Puts the id an upsert found or made into the record's AircraftID cell: false when
     // it found none.
     bool TakeAircraftId(AircraftRecord& record, const FlightLogRecorder::UpsertResult& row) const;
-
-protected:
+    // A row due to the minute's save keeps what it is written from as it goes.
     void Removing(AircraftRecord& record) override;
 
 private:

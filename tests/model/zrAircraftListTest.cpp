@@ -72,6 +72,18 @@ protected:
         List().UpsertAircraft(*r);
         Cell(r, colFlightID).SetLong(List().InsertFlight(*r));
     }
+    // A session with the aircraft of addresses 1 to count entered, in that order.
+    std::vector<AircraftRecord*> EnterAircraftInSession(int32_t count)
+    {
+        List().InsertSession();
+        std::vector<AircraftRecord*> records;
+        for (int32_t address = 1; address <= count; ++address)
+        {
+            records.push_back(AddAircraft(address));
+            Enter(records.back());
+        }
+        return records;
+    }
     static wxString Now() { return Clock::FormatLocal(Clock::Now()); }
 
     std::unique_ptr<zrAircraftList> m_list;
@@ -334,13 +346,7 @@ TEST_F(zrAircraftListTest, SaveAllAircraftRunsInOneTransaction)
 
 TEST_F(zrAircraftListTest, SavesFindTheirRowsByAddressWithoutVisitingEveryRecord)
 {
-    List().InsertSession();
-    std::vector<AircraftRecord*> records;
-    for (int32_t address = 1; address <= 300; ++address)
-    {
-        records.push_back(AddAircraft(address));
-        Enter(records.back());
-    }
+    const std::vector<AircraftRecord*> records = EnterAircraftInSession(300);
     const size_t visited = List().GetRecordsVisited();
     List().SaveAllAircraft();
     Enter(AddAircraft(0x4ca3f1));
@@ -355,14 +361,9 @@ TEST_F(zrAircraftListTest, SavesFindTheirRowsByAddressWithoutVisitingEveryRecord
 
 TEST_F(zrAircraftListTest, TheSpreadSaveWritesEveryRowItTookOnceEvenWhenTheListChanges)
 {
-    List().InsertSession();
-    std::vector<AircraftRecord*> records;
-    for (int32_t address = 1; address <= 40; ++address)
-    {
-        records.push_back(AddAircraft(address));
-        Enter(records.back());
-        Cell(records.back(), colLastUpdated).SetTime(Clock::Now() + 60);
-    }
+    const std::vector<AircraftRecord*> records = EnterAircraftInSession(40);
+    for (AircraftRecord* record : records)
+        Cell(record, colLastUpdated).SetTime(Clock::Now() + 60);
     Cell(records[30], colType).SetString("A320");
     Cell(records[35], colLastUpdated).SetTime(0); // removed by the upkeep below
     Clock::Advance(60);
@@ -404,14 +405,9 @@ TEST_F(zrAircraftListTest, TheSpreadSaveWritesEveryRowItTookOnceEvenWhenTheListC
 // or emptied meanwhile (a cleared list empties its rows' cells as they go).
 TEST_F(zrAircraftListTest, TheSpreadSaveWritesRowsThatWereSortedOrClearedBeforeTheirTurnWithTheirTexts)
 {
-    List().InsertSession();
-    std::vector<AircraftRecord*> records;
-    for (int32_t address = 1; address <= 40; ++address)
-    {
-        records.push_back(AddAircraft(address));
-        Enter(records.back());
-        Cell(records.back(), colType).SetString(wxString::Format("T%d", address));
-    }
+    const std::vector<AircraftRecord*> records = EnterAircraftInSession(40);
+    for (size_t i = 0; i < records.size(); ++i)
+        Cell(records[i], colType).SetString(wxString::Format("T%d", static_cast<int>(i + 1)));
     Clock::Advance(60);
     const wxString saveTime = Now();
     List().StartSavingAllAircraft();
