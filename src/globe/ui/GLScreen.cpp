@@ -29,6 +29,7 @@
 #include "globe/ScreenshotStamp.h"
 #include "globe/SphereGeometry.h"
 #include "globe/ui/GlMatrices.h"
+#include "globe/ui/GlRenderFence.h"
 #include "globe/ui/GlobeLayers.h"
 #include "globe/ui/GlobeProjection.h"
 #include "globe/ui/LabelRenderer.h"
@@ -162,7 +163,7 @@ void GLScreen::OnIdle(wxIdleEvent& event)
     // At thousands of aircraft the look and the frame each take a while, longer still
     // on a loaded machine: input that came during the look is answered before the
     // frame begins or goes on.
-    if (m_frameInHand)
+    if (m_frameInHand || m_swapHeld)
     {
         if (lookedAtTraffic)
         {
@@ -186,7 +187,7 @@ void GLScreen::OnIdle(wxIdleEvent& event)
     }
     // Asked for again while that frame was drawn (a held turn, a dialog's nested
     // loop): a wake-up from inside an idle event is lost, so the timer brings it.
-    if (!m_frameInHand && m_pacer.IsPending())
+    if (!m_frameInHand && !m_swapHeld && m_pacer.IsPending())
         ScheduleFrame(1);
 }
 
@@ -396,21 +397,33 @@ void GLScreen::DrawFrameTurn()
         return;
     ScopeCount inFrame(m_inFrame);
     const auto start = std::chrono::steady_clock::now();
-    const auto until = start + std::chrono::milliseconds(kTurnMs);
-    const bool whole = !m_initialised;
-    if (!m_frameInHand)
+    if (!m_swapHeld)
     {
-        BeginFrame(true);
-        m_frameDrawing = std::chrono::steady_clock::duration::zero();
+        const auto until = start + std::chrono::milliseconds(kTurnMs);
+        const bool whole = !m_initialised;
+        if (!m_frameInHand)
+        {
+            BeginFrame(true);
+            m_frameDrawing = std::chrono::steady_clock::duration::zero();
+        }
+        if (!DrawLayers(whole ? std::nullopt : std::make_optional(until)))
+        {
+            m_frameDrawing += std::chrono::steady_clock::now() - start;
+            // The rest at the loop's next turn, after the input and ticks come meanwhile.
+            m_paceTimer.StartOnce(1);
+            return;
+        }
+        EndFrame();
+        m_drawn.Place();
+        m_swapHeld = true;
     }
-    if (!DrawLayers(whole ? std::nullopt : std::make_optional(until)))
+    if (!m_drawn.Passed())
     {
         m_frameDrawing += std::chrono::steady_clock::now() - start;
-        // The rest at the loop's next turn, after the input and ticks come meanwhile.
         m_paceTimer.StartOnce(1);
         return;
     }
-    EndFrame();
+    m_swapHeld = false;
     glFlush();
     SwapBuffers();
     m_frameDrawing += std::chrono::steady_clock::now() - start;
@@ -420,10 +433,15 @@ void GLScreen::DrawFrameTurn()
 
 void GLScreen::FinishFrameInHand()
 {
-    if (!m_frameInHand)
+    if (m_frameInHand)
+    {
+        DrawLayers(std::nullopt);
+        EndFrame();
+        m_swapHeld = true;
+    }
+    if (!m_swapHeld)
         return;
-    DrawLayers(std::nullopt);
-    EndFrame();
+    m_swapHeld = false;
     glFlush();
     SwapBuffers();
 }
@@ -432,6 +450,7 @@ void GLScreen::RunFirstFrameSetUp(const GlobeFrameContext& frame)
 {
     LoadArbOcclusionExtensions();
     LoadNvOcclusionExtensions();
+    GlRenderFence::Load();
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFlush();

@@ -13,6 +13,7 @@
 #include "globe/GlobeLayerStack.h"
 #include "globe/GlobePoint.h"
 #include "globe/ui/BackdropCache.h"
+#include "globe/ui/GlRenderFence.h"
 
 class zrDatabase;
 class GlobeCamera;
@@ -176,9 +177,10 @@ private:
     bool DrawLayers(std::optional<std::chrono::steady_clock::time_point> until);
     void EndFrame();
     // A frame from an idle event: begun, or taken on where the last turn left it, for
-    // about kTurnMs, then shown once every layer has drawn.
+    // about kTurnMs, then shown once every layer has drawn and the renderer has drawn
+    // it (a turn finds out without waiting).
     void DrawFrameTurn();
-    // Ends and shows the frame in hand, if there is one.
+    // Ends and shows the frame in hand, if there is one, and a frame whose swap is held.
     void FinishFrameInHand();
     // The viewport's pixels per window pixel (2 on a display scaled by two).
     double ViewportScale() const;
@@ -218,6 +220,11 @@ private:
     bool m_lookedAtTraffic = false; // since the last idle event
     struct FrameInHand;
     std::unique_ptr<FrameInHand> m_frameInHand; // begun, not yet ended
+    // Ended, its swap held until the renderer has drawn it (a frame of several turns):
+    // the swap waits for the renderer's threads, which a loaded machine starves, and
+    // the loop answers meanwhile.
+    bool m_swapHeld = false;
+    GlRenderFence m_drawn;
 
     wxDECLARE_EVENT_TABLE();
 };

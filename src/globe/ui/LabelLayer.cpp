@@ -30,6 +30,16 @@ bool LabelLayer::DrawOn(const GlobeFrameContext& frame, std::optional<std::chron
         m_begun = false;
         return true;
     }
+    // The visibility test reads the depth drawn so far, which waits for the renderer
+    // to draw it all: a frame drawn over several turns gives the loop its turns
+    // until the renderer is done.
+    if (until && !m_begun && frame.m_camera && !labels.Labels().empty())
+    {
+        if (!m_drawn.Placed())
+            m_drawn.Place();
+        if (!m_drawn.Passed())
+            return false;
+    }
     glLineWidth(1.0f);
     glPushMatrix();
     if (!m_begun && frame.m_camera)

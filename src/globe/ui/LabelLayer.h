@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "globe/GlobeLayer.h"
+#include "globe/ui/GlRenderFence.h"
 
 // Runs after everything the labels are tested against (globe, airports, rings,
 // outlines) and before the aircraft, whose markers and trails cover the labels.
@@ -19,4 +20,6 @@ private:
 
     bool m_begun = false;   // the queue is tested and projected, its drawing begun
     bool m_drawing = false; // and the font can draw it
+    // Before the visibility test's read of the depth: the drawing so far is done.
+    GlRenderFence m_drawn;
 };
