@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 namespace
@@ -308,7 +308,7 @@ void zrAircraftList::Removing(AircraftRecord& record)
 void zrAircraftList::KeepRowToSave(const AircraftRecord& record)
 {
     const auto place = std::lower_bound(m_savePlaces.begin(), m_savePlaces.end(),
-                                        std::pair<const AircraftRecord*, size_t>(&record, 0), ByRecord);
+                                        SavePlace(&record, 0), ByRecord);
     if (place == m_savePlaces.end() || place->first != &record || place->second < m_saveNext ||
         m_saveRecords[place->second] == nullptr)
         return;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "globe/GlExtensionList.h"
+#include "globe/ui/GlEntryPoints.h"
 #include "log/ProgramLog.h"
 
 namespace
@@ -24,13 +24,6 @@ PFNGLRENDERBUFFERSTORAGEPROC g_renderbufferStorage = nullptr;
 PFNGLFRAMEBUFFERRENDERBUFFERPROC g_framebufferRenderbuffer = nullptr;
 PFNGLCHECKFRAMEBUFFERSTATUSPROC g_checkFramebufferStatus = nullptr;
 PFNGLBLITFRAMEBUFFERPROC g_blitFramebuffer = nullptr;
-
-template <typename Pointer>
-bool Resolve(Pointer& pointer, const char* name)
-{
-    pointer = reinterpret_cast<Pointer>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
-    return pointer != nullptr;
-}
 
 } // namespace
 
@@ -48,19 +41,17 @@ bool BackdropCache::EnsureEntryPoints()
     if (m_looked)
         return m_usable;
     m_looked = true;
-    // Mesa's look-up answers for any name at all: the driver must name the extension.
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    m_usable = HasGlExtension(extensions, "GL_ARB_framebuffer_object") &&
-               Resolve(g_genFramebuffers, "glGenFramebuffers") &&
-               Resolve(g_deleteFramebuffers, "glDeleteFramebuffers") &&
-               Resolve(g_bindFramebuffer, "glBindFramebuffer") &&
-               Resolve(g_genRenderbuffers, "glGenRenderbuffers") &&
-               Resolve(g_deleteRenderbuffers, "glDeleteRenderbuffers") &&
-               Resolve(g_bindRenderbuffer, "glBindRenderbuffer") &&
-               Resolve(g_renderbufferStorage, "glRenderbufferStorage") &&
-               Resolve(g_framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
-               Resolve(g_checkFramebufferStatus, "glCheckFramebufferStatus") &&
-               Resolve(g_blitFramebuffer, "glBlitFramebuffer");
+    m_usable = DriverNamesGlExtension("GL_ARB_framebuffer_object") &&
+               ResolveGlEntryPoint(g_genFramebuffers, "glGenFramebuffers") &&
+               ResolveGlEntryPoint(g_deleteFramebuffers, "glDeleteFramebuffers") &&
+               ResolveGlEntryPoint(g_bindFramebuffer, "glBindFramebuffer") &&
+               ResolveGlEntryPoint(g_genRenderbuffers, "glGenRenderbuffers") &&
+               ResolveGlEntryPoint(g_deleteRenderbuffers, "glDeleteRenderbuffers") &&
+               ResolveGlEntryPoint(g_bindRenderbuffer, "glBindRenderbuffer") &&
+               ResolveGlEntryPoint(g_renderbufferStorage, "glRenderbufferStorage") &&
+               ResolveGlEntryPoint(g_framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+               ResolveGlEntryPoint(g_checkFramebufferStatus, "glCheckFramebufferStatus") &&
+               ResolveGlEntryPoint(g_blitFramebuffer, "glBlitFramebuffer");
     if (!m_usable)
         LogMessage("Globe: no framebuffer copies; the globe is drawn afresh every frame");
     return m_usable;

@@ -1,9 +1,7 @@
 // GlRenderFence: whether the renderer has done the drawing commands issued so far, asked without waiting.
 #include "globe/ui/GlRenderFence.h"
 
-#include <GL/glx.h>
-
-#include "globe/GlExtensionList.h"
+#include "globe/ui/GlEntryPoints.h"
 
 namespace
 {
@@ -13,22 +11,14 @@ PFNGLCLIENTWAITSYNCPROC g_clientWaitSync = nullptr;
 PFNGLDELETESYNCPROC g_deleteSync = nullptr;
 bool g_available = false;
 
-template <typename Pointer>
-bool Resolve(Pointer& pointer, const char* name)
-{
-    pointer = reinterpret_cast<Pointer>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
-    return pointer != nullptr;
-}
-
 } // namespace
 
 void GlRenderFence::Load()
 {
-    bool found = Resolve(g_fenceSync, "glFenceSync");
-    found = Resolve(g_clientWaitSync, "glClientWaitSync") && found;
-    found = Resolve(g_deleteSync, "glDeleteSync") && found;
-    // Mesa's look-up answers for any name: the driver must also name the extension.
-    g_available = found && HasGlExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_ARB_sync");
+    bool found = ResolveGlEntryPoint(g_fenceSync, "glFenceSync");
+    found = ResolveGlEntryPoint(g_clientWaitSync, "glClientWaitSync") && found;
+    found = ResolveGlEntryPoint(g_deleteSync, "glDeleteSync") && found;
+    g_available = found && DriverNamesGlExtension("GL_ARB_sync");
 }
 
 bool GlRenderFence::Available()
