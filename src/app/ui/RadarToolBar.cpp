@@ -7,36 +7,82 @@ wxEND_EVENT_TABLE()
 
 void RadarToolBar::OnSize(wxSizeEvent& event)
 {
-    // Laid out with every control first: a wider bar takes back those it hid.
-    for (wxWindow* control : m_hidden)
-        if (control)
-            control->Show();
-    m_hidden.clear();
+    // The toolkit gives a control its new size at once when the layout sets it, so
+    // the controls are fitted before the bar lays them out: a control squeezed for a
+    // single layout already has GTK warn on the terminal.
+    FitControlsToWidth();
     wxAuiToolBar::OnSize(event);
+    // Should the bar's minimum still have missed a control, the squeezed ones go now.
     // Bounded: each round hides one more control.
     for (size_t round = 0; round < GetToolCount(); ++round)
     {
         wxWindow* last = LastShownIfAnySqueezed();
         if (!last)
             break;
-        last->Hide();
-        m_hidden.emplace_back(last);
+        HideControl(last);
         wxAuiToolBar::OnSize(event);
     }
 }
 
+void RadarToolBar::FitControlsToWidth()
+{
+    if (!m_sizer)
+        return; // not laid out yet
+    const int width = GetClientSize().x;
+    // A wider bar takes back the controls it hid, the nearest first, while they fit.
+    while (!m_hidden.empty())
+    {
+        wxWindow* control = m_hidden.back();
+        if (!control)
+        {
+            m_hidden.pop_back();
+            continue;
+        }
+        control->Show();
+        if (m_sizer->CalcMin().x > width)
+        {
+            control->Hide();
+            break;
+        }
+        m_hidden.pop_back();
+    }
+    // A narrower one hides them from the last. Bounded: each round hides one more.
+    for (size_t round = 0; round < GetToolCount() && m_sizer->CalcMin().x > width; ++round)
+    {
+        wxWindow* last = LastShownControl();
+        if (!last)
+            break;
+        HideControl(last);
+    }
+}
+
+void RadarToolBar::HideControl(wxWindow* control)
+{
+    control->Hide();
+    m_hidden.emplace_back(control);
+}
+
+wxWindow* RadarToolBar::LastShownControl() const
+{
+    for (size_t i = GetToolCount(); i-- > 0;)
+    {
+        wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
+        wxWindow* control = item ? item->GetWindow() : nullptr;
+        if (control && control->IsShown())
+            return control;
+    }
+    return nullptr;
+}
+
 wxWindow* RadarToolBar::LastShownIfAnySqueezed() const
 {
-    wxWindow* last = nullptr;
     bool squeezed = false;
     for (size_t i = 0; i < GetToolCount(); ++i)
     {
         wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
         wxWindow* control = item ? item->GetWindow() : nullptr;
-        if (!control || !control->IsShown())
-            continue;
-        last = control;
-        squeezed = squeezed || control->GetSize().x < control->GetEffectiveMinSize().x;
+        if (control && control->IsShown())
+            squeezed = squeezed || control->GetSize().x < control->GetEffectiveMinSize().x;
     }
-    return squeezed ? last : nullptr;
+    return squeezed ? LastShownControl() : nullptr;
 }

@@ -9,7 +9,7 @@
 // not fit gets what is left: on a narrow screen (800 pixels, or a large one at a
 // display scale of 2) a button a few pixels wide, which GTK reports on the terminal
 // as a negative width. The controls past the bar's end are hidden instead, from the
-// last, and shown again once the bar is wide enough for them.
+// last, before the bar lays them out, and shown again once it is wide enough for them.
 class RadarToolBar : public wxAuiToolBar
 {
 public:
@@ -20,6 +20,10 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    // Shows and hides controls so that the bar's minimum width fits its width.
+    void FitControlsToWidth();
+    void HideControl(wxWindow* control);
+    wxWindow* LastShownControl() const;
     // The last control shown when some shown control is narrower than it needs to be.
     wxWindow* LastShownIfAnySqueezed() const;
 

@@ -7,10 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "app/FtpUploadForm.h"
@@ -18,6 +15,7 @@
 #include "app/ui/HexCodeDialog.h"
 #include "app/ui/SharingPositionDialog.h"
 #include "settings/ui/GlobalConfigDialog.h"
+#include "support/CapturedStderr.h"
 #include "support/ConfigFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
@@ -103,43 +101,6 @@ TEST(CommandDialogs, TheCloseBoxOfADialogWithOnlyAnOkButtonIsNoOk)
         EXPECT_EQ(CloseBoxAnswer(&ftp), wxID_CANCEL);
     }
 }
-
-namespace
-{
-
-// What this process writes to stderr (the toolkit's warnings among it) while it lives.
-class CapturedStderr
-{
-public:
-    CapturedStderr() : m_saved(dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        const int file = open(m_dir.File("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, STDERR_FILENO);
-        close(file);
-    }
-    ~CapturedStderr() { Restore(); }
-    std::string Text()
-    {
-        Restore();
-        return TempDir::Read(m_dir.File("stderr.txt"));
-    }
-
-private:
-    void Restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-    TempDir m_dir;
-    int m_saved;
-};
-
-} // namespace
 
 // Spin controls get the size the toolkit asks for: showing the dialogs that hold them
 // (every page of the settings) brings no GTK warning about a size below the minimum.

@@ -1,13 +1,20 @@
-// Window test of the radar toolbar on a narrow screen: the controls past its end are hidden, never squeezed, and shown again when it widens.
+// Window test of the radar toolbar on a narrow screen: the controls past its end are hidden, never squeezed (not even
+// for one layout), and shown again when it widens.
 #include <gtest/gtest.h>
 
+#include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 
+
+#include <algorithm>
 #include <vector>
 
 #include "app/ui/RadarToolBar.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiEvents.h"
+#include "support/OutsideResize.h"
 
 TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenItWidens)
 {
@@ -24,18 +31,38 @@ TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenIt
         controls.push_back(button);
     }
     bar->Realize();
+    // Docked at the top of a managed window, as in the main window: the window's
+    // width is the bar's room.
+    wxAuiManager manager(frame);
+    manager.AddPane(bar, wxAuiPaneInfo().Name("bar").ToolbarPane().Layer(10).Gripper(false).Floatable(false).Top());
+    manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().Name("rest").CenterPane());
+    manager.Update();
     frame->Show();
     RunEventsFor(200);
     const wxSize whole = bar->GetBestSize();
     ASSERT_GT(whole.x, 12 * 20);
+    // Room for a sliver of the sixth control: laid out as it stands, the bar would
+    // give it a few pixels, less than the toolkit's own border and padding.
+    const int sliver = controls[5]->GetPosition().x + 4;
+    std::vector<int> ends; // of the controls, with the whole bar shown
+    for (wxWindow* control : controls)
+        ends.push_back(control->GetPosition().x + control->GetSize().x);
 
-    // Wide enough, a little short, half, a single button's room, and wide again.
-    for (const int width : {whole.x + 40, whole.x - 8, whole.x / 2, 30, whole.x + 40})
+    // Wide enough, a little short, a sliver, half, a single button's room, and wide again.
+    for (const int room : {whole.x + 40, whole.x - 8, sliver, whole.x / 2, 30, whole.x + 40})
     {
-        SCOPED_TRACE(testing::Message() << "bar " << width << " of " << whole.x << " pixels");
-        bar->SetSize(0, 0, width, whole.y);
-        RunEventsUntil([&] { return bar->GetSize().x == width; }, 2000);
+        SCOPED_TRACE(testing::Message() << "window " << room << " pixels wide, the bar's whole width " << whole.x);
+        CapturedStderr errors;
+        // From outside, as a window manager or a screen sizes it: the toolkit then lays
+        // out the window, the bar and its controls in one pass.
+        ASSERT_TRUE(ResizeFromOutside(frame->GetTitle(), room, 300));
+        EXPECT_TRUE(RunEventsUntil([&] { return frame->GetClientSize().x == room; }, 2000));
         RunEventsFor(100);
+        const int width = bar->GetSize().x;
+        // The toolkit sizes a control as soon as the layout does: a control squeezed
+        // even for a moment shows as a warning here.
+        const std::string said = errors.Text();
+        EXPECT_EQ(said.find("Gtk-"), std::string::npos) << said;
         size_t shown = 0;
         for (wxWindow* control : controls)
         {
@@ -49,7 +76,10 @@ TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenIt
         for (size_t i = 0; i < controls.size(); ++i)
             EXPECT_EQ(controls[i]->IsShown(), i < shown) << "control " << i;
         EXPECT_EQ(bar->HiddenControls(), controls.size() - shown);
-        if (width > whole.x)
+        // No more than those past the end: a control with room to spare stays.
+        const auto fitting = std::count_if(ends.begin(), ends.end(), [&](int end) { return end + 10 <= width; });
+        EXPECT_GE(shown, static_cast<size_t>(fitting));
+        if (room > whole.x)
         {
             EXPECT_EQ(shown, controls.size());
         }
@@ -58,6 +88,7 @@ TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenIt
             EXPECT_LT(shown, controls.size());
         }
     }
+    manager.UnInit();
     frame->Destroy();
     RunEventsFor(50);
 }
