@@ -353,7 +353,7 @@ TEST_F(GLScreenTest, AStillGlobeDrawsNothingAndLetsTheLoopRestShownOrHidden)
     OpenView();
     ASSERT_TRUE(DrawFrames(1));
     m_view->SceneMayHaveChanged(true); // the first notice learns the aircraft
-    RunEventsFor(200);
+    ASSERT_TRUE(Settle());
 
     // Shown, with heartbeat notices that find nothing changed.
     wxTimer heartbeat;
@@ -388,7 +388,7 @@ TEST_F(GLScreenTest, AChangeOfWhatTheGlobeShowsBringsOneFrameAndNoChangeNone)
     OpenView();
     ASSERT_TRUE(DrawFrames(1));
     m_view->SceneMayHaveChanged(true);
-    RunEventsFor(200);
+    ASSERT_TRUE(Settle());
     zrAircraftList& live = *m_session->m_aircraftList;
     auto key = [this](int code) {
         wxKeyEvent event(wxEVT_KEY_DOWN);
@@ -493,12 +493,13 @@ TEST_F(GLScreenTest, AFrameAfterALookAtTheAircraftWaitsForTheLoopsNextTurn)
     aircraft.Time(colLastUpdated, Clock::Now());
     for (double latitude : {50.1, 50.2})
     {
-        RunEventsFor(150); // past the pace of the last frame
+        ASSERT_TRUE(Settle()); // the last frame ended, and past its pace
         const long before = m_view->FramesDrawn();
         aircraft.Position(latitude, 8.5);
         m_view->SceneMayHaveChanged(true);
         wxTheApp->ProcessIdle(); // the idle events of the look's own turn
         EXPECT_EQ(m_view->FramesDrawn(), before);
+        EXPECT_TRUE(RunEventsUntil([&] { return m_view->FramesDrawn() > before; }, 5000, 10));
         RunEventsFor(150);
         EXPECT_EQ(m_view->FramesDrawn(), before + 1);
     }

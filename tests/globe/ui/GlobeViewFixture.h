@@ -173,6 +173,21 @@ protected:
         const int target = m_frames + 1;
         return RunEventsUntil([&] { return m_frames >= target; }, 5000, 10);
     }
+    // Runs events until no frame has been drawn for longer than the renderer is waited
+    // for (at most 12 s): a loaded machine draws a frame over many turns of the loop,
+    // and one still under way would be counted against what the test does next.
+    bool Settle()
+    {
+        for (int round = 0; round < 20; ++round)
+        {
+            const int counted = m_frames;
+            const long drawn = m_view->FramesDrawn();
+            RunEventsFor(600);
+            if (m_frames == counted && m_view->FramesDrawn() == drawn)
+                return true;
+        }
+        return false;
+    }
     wxColour CentreOf(const wxImage& image, int dx = 0, int dy = 0)
     {
         const int x = image.GetWidth() / 2 + dx;
