@@ -223,9 +223,10 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
 
         // Recording: the session's row and flights of the simulated aircraft; up to a
         // minute, as a busy machine slows the start down.
+        std::string readError;
         const bool recording = WaitUpTo(
             [&] {
-                const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights");
+                const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights", &readError);
                 return !flights.empty() && std::stoi(flights[0][0]) >= 3;
             },
             60000);
@@ -241,16 +242,17 @@ TEST(ProgramTest, TermAndInterruptSignalsEndTheSessionAndEveryFlight)
         int status = -1;
         const bool ended = WaitForEndOrKill(pid, status);
         const std::string log = TempDir::Read(SkyloomLogPath());
-        ASSERT_TRUE(recording) << log;
+        ASSERT_TRUE(recording) << "last read: " << readError << "; log:\n" << log;
         EXPECT_TRUE(dialogShown) << log;
         ASSERT_TRUE(ended) << "the program did not end; log:\n" << log;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "; log:\n" << log;
 
-        const auto sessions = ReadFileRows(flightLog, "SELECT StartTime, EndTime FROM Sessions");
-        ASSERT_EQ(sessions.size(), 1u);
+        const auto sessions = ReadFileRows(flightLog, "SELECT StartTime, EndTime FROM Sessions", &readError);
+        ASSERT_EQ(sessions.size(), 1u) << readError << "; log:\n" << log;
         EXPECT_FALSE(sessions[0][1].empty()) << "the session has no end time";
-        const auto flights = ReadFileRows(flightLog, "SELECT End, FirstAltitude, LastAltitude FROM Flights");
-        ASSERT_GE(flights.size(), 3u);
+        const auto flights =
+            ReadFileRows(flightLog, "SELECT End, FirstAltitude, LastAltitude FROM Flights", &readError);
+        ASSERT_GE(flights.size(), 3u) << readError << "; log:\n" << log;
         for (const auto& flight : flights)
         {
             EXPECT_FALSE(flight[0].empty()) << "a flight without its end";
@@ -313,9 +315,10 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
     const std::string flightLog = folder.Dir().File("Qelx.sqb");
     const pid_t pid = StartProgram({SkyloomProgramPath()});
     ASSERT_GT(pid, 0);
+    std::string readError;
     const bool recording = WaitUpTo(
         [&] {
-            const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights");
+            const auto flights = ReadFileRows(flightLog, "SELECT COUNT(*) FROM Flights", &readError);
             return !flights.empty() && std::stoi(flights[0][0]) >= 3;
         },
         40000);
@@ -342,19 +345,20 @@ TEST(ProgramTest, AReceiverThatStopsAnsweringEndsTheProgramAfterItsMessage)
     }
     int status = -1;
     const bool ended = WaitForEndOrKill(pid, status);
-    ASSERT_TRUE(recording);
-    ASSERT_TRUE(messageShown);
+    const std::string log = TempDir::Read(SkyloomLogPath());
+    ASSERT_TRUE(recording) << "last read: " << readError << "; log:\n" << log;
+    ASSERT_TRUE(messageShown) << log;
     EXPECT_GT(fedWhileOpen, 0u) << "the ticks stopped while the message was open";
     ASSERT_TRUE(ended) << "the program did not end after the message";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string log = TempDir::Read(SkyloomLogPath());
     EXPECT_NE(log.find("Database: Reconnecting."), std::string::npos);
     EXPECT_NE(log.find("Ending the program, exit code 1"), std::string::npos);
 
-    const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions");
-    ASSERT_EQ(sessions.size(), 1u);
+    const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions", &readError);
+    ASSERT_EQ(sessions.size(), 1u) << readError << "; log:\n" << log;
     EXPECT_FALSE(sessions[0][0].empty()) << "the session has no end time";
-    const auto open = ReadFileRows(flightLog, "SELECT FlightID FROM Flights WHERE End IS NULL OR End=''");
+    const auto open = ReadFileRows(flightLog, "SELECT FlightID FROM Flights WHERE End IS NULL OR End=''", &readError);
+    EXPECT_EQ(readError, "");
     EXPECT_TRUE(open.empty()) << open.size() << " flights without their end";
 }
 
@@ -532,8 +536,9 @@ TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
         }
         else
         {
-            const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions");
-            ASSERT_EQ(sessions.size(), 1u);
+            std::string readError;
+            const auto sessions = ReadFileRows(flightLog, "SELECT EndTime FROM Sessions", &readError);
+            ASSERT_EQ(sessions.size(), 1u) << readError << "; log:\n" << log;
             EXPECT_FALSE(sessions[0][0].empty()) << "the session has no end time";
         }
     }
