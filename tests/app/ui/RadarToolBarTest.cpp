@@ -7,7 +7,6 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-
 #include <algorithm>
 #include <vector>
 
