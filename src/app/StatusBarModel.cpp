@@ -26,3 +26,16 @@ wxString WidestStatusText(int field)
     default: return wxString();
     }
 }
+
+std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted, int available)
+{
+    long fixed = 0;
+    for (int width : wanted)
+        fixed += width > 0 ? width : 0;
+    if (available <= 0 || fixed <= available)
+        return wanted;
+    std::array<int, kStatusFieldCount> widths{};
+    for (size_t field = 0; field < wanted.size(); ++field)
+        widths[field] = wanted[field] > 0 ? static_cast<int>(wanted[field] * static_cast<long>(available) / fixed) : 0;
+    return widths;
+}

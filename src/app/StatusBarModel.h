@@ -2,6 +2,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include <array>
+
 constexpr int kStatusFieldCount = 3;
 // Field widths in pixels; -1 takes the remaining width. The fixed fields grow when the
 // desktop's font needs more for WidestStatusText.
@@ -16,3 +18,10 @@ wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int 
 // field 2 connected on the highest port the program probes, in Fixed Site mode. Empty
 // for the middle field, which takes what is left.
 wxString WidestStatusText(int field);
+
+// The fields' widths for a bar with `available` pixels for its fields: as wanted while
+// the fixed fields fit; otherwise each fixed field gets its share of the bar and a
+// variable one nothing, so that every field ends inside the bar (a cut text is then
+// shown with an ellipsis) rather than the last ones past its end. Wanted as given
+// when nothing is available yet (a bar not laid out).
+std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted, int available);

@@ -12,6 +12,38 @@ TEST(StatusBarModel, ThreeFieldsWithAVariableMiddle)
     EXPECT_EQ(kStatusFieldWidths[2], 300);
 }
 
+// Fixed fields keep their widths while they fit; in a narrower bar they share it out
+// and the variable field gets nothing, so that no field runs past the bar's end.
+TEST(StatusBarModel, FixedFieldsShareANarrowBar)
+{
+    struct Case
+    {
+        std::array<int, kStatusFieldCount> wanted;
+        int available;
+        std::array<int, kStatusFieldCount> widths;
+    };
+    const Case cases[] = {
+        {{300, -1, 300}, 1600, {300, -1, 300}}, // room to spare: the middle takes the rest
+        {{300, -1, 300}, 600, {300, -1, 300}},  // exactly
+        {{390, -1, 300}, 600, {339, 0, 260}},   // the cut the main window had at 620 pixels
+        {{300, -1, 300}, 1, {0, 0, 0}},
+        {{300, -1, 300}, 0, {300, -1, 300}}, // not laid out yet
+        {{300, -1, 300}, -5, {300, -1, 300}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto widths = FitStatusWidths(c.wanted, c.available);
+        EXPECT_EQ(widths, c.widths) << "available " << c.available;
+        if (c.available > 0)
+        {
+            int fixed = 0;
+            for (int width : widths)
+                fixed += width > 0 ? width : 0;
+            EXPECT_LE(fixed, c.available);
+        }
+    }
+}
+
 TEST(StatusBarModel, TrackingText)
 {
     struct Case

@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/CommandIds.h"
 #include "app/MainMenuModel.h"
@@ -147,19 +148,34 @@ void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar)
 
 void BuildStatusBar(Frame* frame)
 {
-    wxStatusBar* bar =
-        frame->CreateStatusBar(kStatusFieldCount, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
+    // The toolkit's own style: a text cut by its field ends with an ellipsis, and the
+    // field's tip shows it whole.
+    wxStatusBar* bar = frame->CreateStatusBar(kStatusFieldCount, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     // A field's text starts a few pixels in from its edge and is cut at the other.
     constexpr int kFieldPadding = 16;
-    int widths[kStatusFieldCount];
+    std::array<int, kStatusFieldCount> wanted{};
     for (int field = 0; field < kStatusFieldCount; ++field)
     {
-        widths[field] = kStatusFieldWidths[field];
+        wanted[field] = kStatusFieldWidths[field];
         const wxString widest = WidestStatusText(field);
-        if (widths[field] > 0 && !widest.empty())
-            widths[field] = std::max(widths[field], bar->GetTextExtent(widest).x + kFieldPadding);
+        if (wanted[field] > 0 && !widest.empty())
+            wanted[field] = std::max(wanted[field], bar->GetTextExtent(widest).x + kFieldPadding);
     }
-    bar->SetStatusWidths(kStatusFieldCount, widths);
+    bar->SetStatusWidths(kStatusFieldCount, wanted.data());
+    // In a narrow window the fixed fields share the bar, so that the last one is not
+    // cut off by the window's edge (or hidden under the size grip).
+    bar->Bind(wxEVT_SIZE, [bar, wanted](wxSizeEvent& event) {
+        int available = bar->GetClientSize().x;
+        if (bar->HasFlag(wxSTB_SIZEGRIP))
+            available -= bar->GetClientSize().y;
+        const std::array<int, kStatusFieldCount> widths = FitStatusWidths(wanted, available);
+        bool same = true;
+        for (int field = 0; field < kStatusFieldCount; ++field)
+            same = same && bar->GetStatusWidth(field) == widths[field];
+        if (!same)
+            bar->SetStatusWidths(kStatusFieldCount, widths.data());
+        event.Skip(); // the bar lays its fields out at the new size
+    });
 }
 
 bool FitWaypointChoice(wxChoice* choice)

@@ -55,6 +55,7 @@
 #include "support/GlobeTestTextures.h"
 #include "support/GuiEvents.h"
 #include "support/ProgramPaths.h"
+#include "support/ScreenPixels.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
 #include "app/ui/FrameTestHelpers.h"
@@ -374,6 +375,40 @@ TEST_F(FrameTest, StatusBarFieldsAndTheWaypointChoiceFitTheirTexts)
     EXPECT_TRUE(fits("1: Heathrow Airport Viewing Park")) << choice->GetSize().x;
     const wxRect toolbar = choice->GetParent()->GetRect();
     EXPECT_GE(toolbar.width, choice->GetRect().GetRight()) << "the toolbar cuts the choice";
+}
+
+// In a window narrower than the fixed fields want, the fields share the bar: none runs
+// past its end or under the size grip, and a text cut by its field ends in an ellipsis.
+// A wide window gives them their widths back.
+TEST_F(FrameTest, NarrowWindowsStatusFieldsEndInsideTheBarWithEllipses)
+{
+    StartFrame();
+    m_frame->m_timer.Stop(); // the texts below stay as they are put
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    bar->SetStatusText("Tracking 12 of 30 Detected Aircraft (5 Network 45%)", 0);
+    bar->SetStatusText("Connected on COM1 (Fixed Site)", 2);
+    const int wanted0 = bar->GetStatusWidth(0);
+    const int wanted2 = bar->GetStatusWidth(2);
+
+    m_frame->SetSize(460, 500);
+    ASSERT_TRUE(RunEventsUntil([&] { return bar->GetClientSize().x <= 460; }, 3000));
+    RunEventsFor(200);
+    const int end = bar->GetClientSize().x - bar->GetClientSize().y; // the grip's square at the end
+    for (int field = 0; field < kStatusFieldCount; ++field)
+    {
+        wxRect rect;
+        ASSERT_TRUE(bar->GetFieldRect(field, rect));
+        EXPECT_LE(rect.GetRight(), end) << "field " << field << " runs past the bar, " << rect.GetRight();
+    }
+    wxRect tracking;
+    ASSERT_TRUE(bar->GetFieldRect(0, tracking));
+    ASSERT_LT(tracking.width, bar->GetTextExtent(bar->GetStatusText(0)).x) << "the text fits: nothing to show";
+    EXPECT_TRUE(InkEndsInDots(ScreenPixels(bar, tracking))) << "the tracking text is cut without an ellipsis";
+
+    m_frame->SetSize(1200, 700);
+    ASSERT_TRUE(RunEventsUntil([&] { return bar->GetStatusWidth(0) == wanted0; }, 3000));
+    EXPECT_EQ(bar->GetStatusWidth(1), -1);
+    EXPECT_EQ(bar->GetStatusWidth(2), wanted2);
 }
 
 TEST_F(FrameTest, SavedLayoutIsRestoredButSharingOffWins)
