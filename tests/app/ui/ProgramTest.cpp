@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -532,7 +533,15 @@ TEST(ProgramTest, ASignalEndsTheProgramAtEveryStage)
             EXPECT_FALSE(LogHasLine(log, c.notReached)) << log;
             EXPECT_TRUE(LogHasLine(log, std::string(c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received, closing"))
                 << log;
-            EXPECT_TRUE(ReadFileRows(flightLog, "SELECT * FROM Sessions").empty());
+            // No flight log yet, or one without a session: a log that cannot be read
+            // does not count as one without a session.
+            std::error_code noFile;
+            if (std::filesystem::file_size(flightLog, noFile) > 0 && !noFile)
+            {
+                std::string readError;
+                EXPECT_TRUE(ReadFileRows(flightLog, "SELECT * FROM Sessions", &readError).empty());
+                EXPECT_EQ(readError, "") << "the flight log cannot be read";
+            }
         }
         else
         {
