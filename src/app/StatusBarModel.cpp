@@ -1,6 +1,8 @@
 // The status bar's fields and the texts the heartbeat timer puts into them.
 #include "app/StatusBarModel.h"
 
+#include <algorithm>
+
 #include "receiver/ConnectionStatusText.h"
 #include "receiver/zrUsbReader.h"
 
@@ -27,15 +29,32 @@ wxString WidestStatusText(int field)
     }
 }
 
-std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted, int available)
+std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted,
+                                                   const std::array<int, kStatusFieldCount>& needed, int available)
 {
-    long fixed = 0;
-    for (int width : wanted)
-        fixed += width > 0 ? width : 0;
-    if (available <= 0 || fixed <= available)
+    long wantedSum = 0;
+    std::array<long, kStatusFieldCount> base{};
+    long baseSum = 0;
+    for (size_t field = 0; field < wanted.size(); ++field)
+    {
+        if (wanted[field] <= 0)
+            continue;
+        wantedSum += wanted[field];
+        base[field] = std::clamp<long>(needed[field], 0, wanted[field]);
+        baseSum += base[field];
+    }
+    if (available <= 0 || wantedSum <= available)
         return wanted;
     std::array<int, kStatusFieldCount> widths{};
     for (size_t field = 0; field < wanted.size(); ++field)
-        widths[field] = wanted[field] > 0 ? static_cast<int>(wanted[field] * static_cast<long>(available) / fixed) : 0;
+    {
+        if (wanted[field] <= 0)
+            continue;
+        if (baseSum >= available)
+            widths[field] = static_cast<int>(base[field] * available / baseSum);
+        else // the rest wanted is more than what is left, as the wanted widths do not fit
+            widths[field] =
+                static_cast<int>(base[field] + (available - baseSum) * (wanted[field] - base[field]) / (wantedSum - baseSum));
+    }
     return widths;
 }

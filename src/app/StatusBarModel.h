@@ -20,8 +20,11 @@ wxString TrackingStatusText(int positioned, int total, bool sharingEnabled, int 
 wxString WidestStatusText(int field);
 
 // The fields' widths for a bar with `available` pixels for its fields: as wanted while
-// the fixed fields fit; otherwise each fixed field gets its share of the bar and a
-// variable one nothing, so that every field ends inside the bar (a cut text is then
-// shown with an ellipsis) rather than the last ones past its end. Wanted as given
+// the fixed fields fit. Otherwise a variable field gets nothing and each fixed one what
+// its present text needs (`needed`, at most what it wants); what is left is shared in
+// proportion to what each still wants, and when even the texts do not fit, the bar is
+// shared in proportion to them. So every field ends inside the bar (a cut text is
+// then shown with an ellipsis) rather than the last ones past its end. Wanted as given
 // when nothing is available yet (a bar not laid out).
-std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted, int available);
+std::array<int, kStatusFieldCount> FitStatusWidths(const std::array<int, kStatusFieldCount>& wanted,
+                                                   const std::array<int, kStatusFieldCount>& needed, int available);

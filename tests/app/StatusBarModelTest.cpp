@@ -12,34 +12,43 @@ TEST(StatusBarModel, ThreeFieldsWithAVariableMiddle)
     EXPECT_EQ(kStatusFieldWidths[2], 300);
 }
 
-// Fixed fields keep their widths while they fit; in a narrower bar they share it out
-// and the variable field gets nothing, so that no field runs past the bar's end.
+// Fixed fields keep their widths while they fit. In a narrower bar the variable field
+// gets nothing, each fixed field what its text needs and a share of the rest by what it
+// still wants; when even the texts do not fit, shares by the texts. No field runs past
+// the bar's end.
 TEST(StatusBarModel, FixedFieldsShareANarrowBar)
 {
     struct Case
     {
+        const char* name;
         std::array<int, kStatusFieldCount> wanted;
+        std::array<int, kStatusFieldCount> needed;
         int available;
         std::array<int, kStatusFieldCount> widths;
     };
     const Case cases[] = {
-        {{300, -1, 300}, 1600, {300, -1, 300}}, // room to spare: the middle takes the rest
-        {{300, -1, 300}, 600, {300, -1, 300}},  // exactly
-        {{390, -1, 300}, 600, {339, 0, 260}},   // the cut the main window had at 620 pixels
-        {{300, -1, 300}, 1, {0, 0, 0}},
-        {{300, -1, 300}, 0, {300, -1, 300}}, // not laid out yet
-        {{300, -1, 300}, -5, {300, -1, 300}},
+        {"room to spare", {300, -1, 300}, {200, 0, 180}, 1600, {300, -1, 300}},
+        {"exactly", {300, -1, 300}, {200, 0, 180}, 600, {300, -1, 300}},
+        // The window of 620 pixels: short texts whole, the rest shared by what each still wants.
+        {"the texts fit", {390, -1, 300}, {250, 0, 220}, 600, {332, 0, 267}},
+        {"the texts fit exactly", {390, -1, 300}, {250, 0, 220}, 470, {250, 0, 220}},
+        {"the texts do not fit", {390, -1, 300}, {300, 0, 200}, 250, {150, 0, 100}},
+        {"a text wider than its field wants", {390, -1, 300}, {900, 0, 100}, 600, {390, 0, 210}},
+        {"no texts", {390, -1, 300}, {0, 0, 0}, 345, {195, 0, 150}},
+        {"one pixel", {300, -1, 300}, {200, 0, 180}, 1, {0, 0, 0}},
+        {"not laid out yet", {300, -1, 300}, {200, 0, 180}, 0, {300, -1, 300}},
+        {"less than nothing", {300, -1, 300}, {200, 0, 180}, -5, {300, -1, 300}},
     };
     for (const Case& c : cases)
     {
-        const auto widths = FitStatusWidths(c.wanted, c.available);
-        EXPECT_EQ(widths, c.widths) << "available " << c.available;
+        const auto widths = FitStatusWidths(c.wanted, c.needed, c.available);
+        EXPECT_EQ(widths, c.widths) << c.name;
         if (c.available > 0)
         {
             int fixed = 0;
             for (int width : widths)
                 fixed += width > 0 ? width : 0;
-            EXPECT_LE(fixed, c.available);
+            EXPECT_LE(fixed, c.available) << c.name;
         }
     }
 }

@@ -5,16 +5,14 @@
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
-#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include <algorithm>
-#include <array>
 
 #include "app/CommandIds.h"
 #include "app/MainMenuModel.h"
-#include "app/StatusBarModel.h"
 #include "app/ToolbarModel.h"
+#include "app/ui/FittedStatusBar.h"
 #include "app/ui/Frame.h"
 #include "config/GlobalConfig.h"
 
@@ -148,34 +146,7 @@ void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar)
 
 void BuildStatusBar(Frame* frame)
 {
-    // The toolkit's own style: a text cut by its field ends with an ellipsis, and the
-    // field's tip shows it whole.
-    wxStatusBar* bar = frame->CreateStatusBar(kStatusFieldCount, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
-    // A field's text starts a few pixels in from its edge and is cut at the other.
-    constexpr int kFieldPadding = 16;
-    std::array<int, kStatusFieldCount> wanted{};
-    for (int field = 0; field < kStatusFieldCount; ++field)
-    {
-        wanted[field] = kStatusFieldWidths[field];
-        const wxString widest = WidestStatusText(field);
-        if (wanted[field] > 0 && !widest.empty())
-            wanted[field] = std::max(wanted[field], bar->GetTextExtent(widest).x + kFieldPadding);
-    }
-    bar->SetStatusWidths(kStatusFieldCount, wanted.data());
-    // In a narrow window the fixed fields share the bar, so that the last one is not
-    // cut off by the window's edge (or hidden under the size grip).
-    bar->Bind(wxEVT_SIZE, [bar, wanted](wxSizeEvent& event) {
-        int available = bar->GetClientSize().x;
-        if (bar->HasFlag(wxSTB_SIZEGRIP))
-            available -= bar->GetClientSize().y;
-        const std::array<int, kStatusFieldCount> widths = FitStatusWidths(wanted, available);
-        bool same = true;
-        for (int field = 0; field < kStatusFieldCount; ++field)
-            same = same && bar->GetStatusWidth(field) == widths[field];
-        if (!same)
-            bar->SetStatusWidths(kStatusFieldCount, widths.data());
-        event.Skip(); // the bar lays its fields out at the new size
-    });
+    frame->SetStatusBar(new FittedStatusBar(frame));
 }
 
 bool FitWaypointChoice(wxChoice* choice)

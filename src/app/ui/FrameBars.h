@@ -13,8 +13,7 @@ void BuildMenuBar(Frame* frame, wxMenuBar* menuBar);
 void BuildRadarToolbar(Frame* frame, wxAuiToolBar* toolbar);
 // Fills the network toolbar and keeps its two buttons in the frame.
 void BuildNetworkToolbar(Frame* frame, wxToolBar* toolbar);
-// Creates the three-field status bar, its fixed fields wide enough for their texts in
-// the desktop's font.
+// Creates the three-field status bar (FittedStatusBar).
 void BuildStatusBar(Frame* frame);
 // Sizes the waypoint choice for its widest entry (kWaypointChoiceWidth to
 // kWaypointChoiceLargestWidth) and its place in the toolbar with it; true when the

@@ -378,32 +378,55 @@ TEST_F(FrameTest, StatusBarFieldsAndTheWaypointChoiceFitTheirTexts)
 }
 
 // In a window narrower than the fixed fields want, the fields share the bar: none runs
-// past its end or under the size grip, and a text cut by its field ends in an ellipsis.
-// A wide window gives them their widths back.
+// past its end or under the size grip, a text is shown whole where the bar has room for
+// the texts, and one cut by its field ends in an ellipsis. A wide window gives the
+// fields their widths back.
 TEST_F(FrameTest, NarrowWindowsStatusFieldsEndInsideTheBarWithEllipses)
 {
     StartFrame();
     m_frame->m_timer.Stop(); // the texts below stay as they are put
     wxStatusBar* bar = m_frame->GetStatusBar();
-    bar->SetStatusText("Tracking 12 of 30 Detected Aircraft (5 Network 45%)", 0);
-    bar->SetStatusText("Connected on COM1 (Fixed Site)", 2);
     const int wanted0 = bar->GetStatusWidth(0);
     const int wanted2 = bar->GetStatusWidth(2);
-
-    m_frame->SetSize(460, 500);
-    ASSERT_TRUE(RunEventsUntil([&] { return bar->GetClientSize().x <= 460; }, 3000));
-    RunEventsFor(200);
-    const int end = bar->GetClientSize().x - bar->GetClientSize().y; // the grip's square at the end
-    for (int field = 0; field < kStatusFieldCount; ++field)
+    ASSERT_GT(wanted0 + wanted2, 600);
+    struct Case
     {
-        wxRect rect;
-        ASSERT_TRUE(bar->GetFieldRect(field, rect));
-        EXPECT_LE(rect.GetRight(), end) << "field " << field << " runs past the bar, " << rect.GetRight();
+        int width;
+        const char* tracking;
+        bool whole; // both texts shown whole; else the tracking text ends in an ellipsis
+    };
+    const Case cases[] = {
+        {wanted0 + wanted2 - 40, "Tracking 12 of 30 Detected Aircraft", true},
+        {460, "Tracking 12 of 30 Detected Aircraft (5 Network 45%)", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        bar->SetStatusText(c.tracking, 0);
+        bar->SetStatusText("Connected on COM1 (Fixed Site)", 2);
+        m_frame->SetSize(c.width, 500);
+        ASSERT_TRUE(RunEventsUntil([&] { return bar->GetClientSize().x <= c.width; }, 3000));
+        RunEventsFor(200);
+        const int end = bar->GetClientSize().x - bar->GetClientSize().y; // the grip's square at the end
+        for (int field = 0; field < kStatusFieldCount; ++field)
+        {
+            wxRect rect;
+            ASSERT_TRUE(bar->GetFieldRect(field, rect));
+            EXPECT_LE(rect.GetRight(), end) << "field " << field << " runs past the bar, " << rect.GetRight();
+            if (field == 1)
+                continue;
+            const bool fits = rect.width >= bar->GetTextExtent(bar->GetStatusText(field)).x + 4;
+            const bool dots = InkEndsInDots(ScreenPixels(bar, rect));
+            if (c.whole)
+            {
+                EXPECT_TRUE(fits && !dots) << "field " << field << " cuts its text, " << rect.width;
+            }
+            else if (field == 0)
+            {
+                EXPECT_TRUE(!fits && dots) << "the tracking text is cut without an ellipsis";
+            }
+        }
     }
-    wxRect tracking;
-    ASSERT_TRUE(bar->GetFieldRect(0, tracking));
-    ASSERT_LT(tracking.width, bar->GetTextExtent(bar->GetStatusText(0)).x) << "the text fits: nothing to show";
-    EXPECT_TRUE(InkEndsInDots(ScreenPixels(bar, tracking))) << "the tracking text is cut without an ellipsis";
 
     m_frame->SetSize(1200, 700);
     ASSERT_TRUE(RunEventsUntil([&] { return bar->GetStatusWidth(0) == wanted0; }, 3000));
