@@ -34,8 +34,11 @@ void FittedStatusBar::FitFields()
     const wxSize client = GetClientSize();
     // The grip takes a square at the bar's end.
     const int available = client.x - (HasFlag(wxSTB_SIZEGRIP) ? client.y : 0);
+    // The texts are measured only when the window is too narrow for the wanted widths:
+    // the heartbeat sets them every half second.
+    const bool narrow = FitStatusWidths(m_wanted, {}, available) != m_wanted;
     std::array<int, kStatusFieldCount> needed{};
-    for (int field = 0; field < kStatusFieldCount; ++field)
+    for (int field = 0; narrow && field < kStatusFieldCount; ++field)
     {
         const wxString text = GetStatusText(field);
         needed[field] = text.empty() ? 0 : GetTextExtent(text).x + kFieldPadding;
