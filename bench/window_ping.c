@@ -222,6 +222,13 @@ int main(int argc, char** argv)
         else
             next = NowMs();
     }
+    /* The stretch the run's end cut short: its pings count in the whole run too. */
+    if (stretchCount > 0)
+    {
+        char label[64];
+        snprintf(label, sizeof label, "[%4.0f s]", (NowMs() - start) / 1000.0);
+        Report(label, stretch, stretchCount);
+    }
     Report("[whole]", all, allCount);
     XCloseDisplay(display);
     return 0;
