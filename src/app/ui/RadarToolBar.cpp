@@ -22,6 +22,7 @@ void RadarToolBar::OnSize(wxSizeEvent& event)
         HideControl(last);
         wxAuiToolBar::OnSize(event);
     }
+    ParkHiddenSeparators();
 }
 
 void RadarToolBar::FitControlsToWidth()
@@ -29,6 +30,10 @@ void RadarToolBar::FitControlsToWidth()
     if (!m_sizer)
         return; // not laid out yet
     const int width = GetClientSize().x;
+    auto needed = [this] {
+        ShowSeparatorsBetweenControls();
+        return m_sizer->CalcMin().x;
+    };
     // A wider bar takes back the controls it hid, the nearest first, while they fit.
     while (!m_hidden.empty())
     {
@@ -39,7 +44,7 @@ void RadarToolBar::FitControlsToWidth()
             continue;
         }
         control->Show();
-        if (m_sizer->CalcMin().x > width)
+        if (needed() > width)
         {
             control->Hide();
             break;
@@ -47,12 +52,44 @@ void RadarToolBar::FitControlsToWidth()
         m_hidden.pop_back();
     }
     // A narrower one hides them from the last. Bounded: each round hides one more.
-    for (size_t round = 0; round < GetToolCount() && m_sizer->CalcMin().x > width; ++round)
+    for (size_t round = 0; round < GetToolCount() && needed() > width; ++round)
     {
         wxWindow* last = LastShownControl();
         if (!last)
             break;
         HideControl(last);
+    }
+    ShowSeparatorsBetweenControls(); // as they were for a control hidden again above
+}
+
+void RadarToolBar::ShowSeparatorsBetweenControls()
+{
+    // A separator past the last control shown would stand alone at the bar's end.
+    int lastShown = -1;
+    for (size_t i = 0; i < GetToolCount(); ++i)
+    {
+        wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
+        if (item && item->GetWindow() && item->GetWindow()->IsShown())
+            lastShown = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < GetToolCount(); ++i)
+    {
+        wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
+        if (item && item->GetKind() == wxITEM_SEPARATOR && item->GetSizerItem())
+            item->GetSizerItem()->Show(static_cast<int>(i) < lastShown);
+    }
+}
+
+void RadarToolBar::ParkHiddenSeparators()
+{
+    // The bar draws a separator where its layout last put it, shown or not: a hidden
+    // one goes past the bar's end, where nothing of it is seen.
+    for (size_t i = 0; i < GetToolCount(); ++i)
+    {
+        wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
+        wxSizerItem* place = item && item->GetKind() == wxITEM_SEPARATOR ? item->GetSizerItem() : nullptr;
+        if (place && !place->IsShown())
+            place->SetDimension(wxPoint(GetClientSize().x + 8, 0), wxSize(0, 0));
     }
 }
 
@@ -60,6 +97,7 @@ void RadarToolBar::HideControl(wxWindow* control)
 {
     control->Hide();
     m_hidden.emplace_back(control);
+    ShowSeparatorsBetweenControls();
 }
 
 wxWindow* RadarToolBar::LastShownControl() const

@@ -22,6 +22,10 @@ private:
     void OnSize(wxSizeEvent& event);
     // Shows and hides controls so that the bar's minimum width fits its width.
     void FitControlsToWidth();
+    // Shows the separators between shown controls, and none after the last.
+    void ShowSeparatorsBetweenControls();
+    // Moves the hidden separators out of sight, after a layout.
+    void ParkHiddenSeparators();
     void HideControl(wxWindow* control);
     wxWindow* LastShownControl() const;
     // The last control shown when some shown control is narrower than it needs to be.

@@ -8,12 +8,14 @@
 #include <wx/panel.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/ui/RadarToolBar.h"
 #include "support/CapturedStderr.h"
 #include "support/GuiEvents.h"
 #include "support/OutsideResize.h"
+#include "support/ScreenPixels.h"
 
 TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenItWidens)
 {
@@ -78,6 +80,23 @@ TEST(RadarToolBarTest, ControlsPastTheEndAreHiddenNotSqueezedAndShownAgainWhenIt
         // No more than those past the end: a control with room to spare stays.
         const auto fitting = std::count_if(ends.begin(), ends.end(), [&](int end) { return end + 10 <= width; });
         EXPECT_GE(shown, static_cast<size_t>(fitting));
+        // Past the last control shown the bar is bare: no separator stands alone there.
+        // The bar's background changes only from top to bottom.
+        if (shown > 0 && shown < controls.size())
+        {
+            const wxWindow* last = controls[shown - 1];
+            const int from = last->GetPosition().x + last->GetSize().x + 1;
+            const wxRect rest(from, 4, std::max(width - 2 - from, 1), bar->GetClientSize().y - 8);
+            const wxImage shot = ScreenPixels(bar, rest);
+            ASSERT_TRUE(shot.IsOk());
+            int mark = -1;
+            for (int y = 0; y < shot.GetHeight() && mark < 0; ++y)
+                for (int x = 1; x < shot.GetWidth() && mark < 0; ++x)
+                    if (std::abs(shot.GetRed(x, y) - shot.GetRed(0, y)) + std::abs(shot.GetGreen(x, y) - shot.GetGreen(0, y)) +
+                            std::abs(shot.GetBlue(x, y) - shot.GetBlue(0, y)) > 24)
+                        mark = from + x;
+            EXPECT_EQ(mark, -1) << "something is drawn past the last control, at x " << mark;
+        }
         if (room > whole.x)
         {
             EXPECT_EQ(shown, controls.size());
