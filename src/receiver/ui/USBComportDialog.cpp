@@ -2,10 +2,13 @@
 #include "receiver/ui/USBComportDialog.h"
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #include "log/ProgramEnd.h"
 #include "receiver/PortNumberText.h"
@@ -18,23 +21,57 @@ wxBEGIN_EVENT_TABLE(USBComportDialog, wxDialog)
     EVT_TIMER(USBComportDialog::kTimerId, USBComportDialog::OnTimer)
 wxEND_EVENT_TABLE()
 
+namespace
+{
+
+// The size of the dialog's first, fixed layout: it is never smaller.
+const wxSize kLeastSize(250, 200);
+// The message is wrapped at about this many of the font's characters, the width of
+// its first box in a small Windows dialog font.
+constexpr int kMessageCharacters = 40;
+
+} // namespace
+
 USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
-    : wxDialog(parent, wxID_ANY, "Skyloom USB Connection Settings", wxDefaultPosition, wxSize(250, 200),
+    : wxDialog(parent, wxID_ANY, "Skyloom USB Connection Settings", wxDefaultPosition, kLeastSize,
                wxCAPTION | wxSTAY_ON_TOP, "dialog"),
       m_reader(reader),
       m_portText(nullptr),
       m_timer(this, kTimerId)
 {
-    new wxStaticText(this, wxID_ANY,
-                     "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is "
-                     "connected properly and still cannot be detected you may enter an additional com port "
-                     "number here.",
-                     wxPoint(10, 20), wxSize(230, 80), 0, "staticText");
-    new wxStaticText(this, wxID_ANY, "Port Number:", wxPoint(20, 105), wxDefaultSize, 0, "staticText");
-    m_portText = new wxTextCtrl(this, wxID_ANY, "", wxPoint(90, 104), wxDefaultSize, 0, wxDefaultValidator, "text");
-    new wxButton(this, kQuitId, "Quit", wxPoint(10, 135), wxDefaultSize, 0, wxDefaultValidator, "button");
-    new wxButton(this, kLookForReceiverId, "Look for Receiver", wxPoint(120, 135), wxDefaultSize, 0, wxDefaultValidator,
-                 "button");
+    // Created in the order the keyboard walks them; the sizers below place them as
+    // the first layout did (the message, the port beneath it, the buttons last), each
+    // at the size the desktop's font needs: laid out in pixels for a small Windows
+    // font, the message ran under the port's label and the last button past the edge.
+    auto* message = new wxStaticText(
+        this, wxID_ANY,
+        "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is "
+        "connected properly and still cannot be detected you may enter an additional com port "
+        "number here.",
+        wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    message->Wrap(std::max(230, kMessageCharacters * GetCharWidth()));
+    auto* label = new wxStaticText(this, wxID_ANY, "Port Number:", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_portText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "text");
+    auto* quit = new wxButton(this, kQuitId, "Quit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    auto* look = new wxButton(this, kLookForReceiverId, "Look for Receiver", wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "button");
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(10);
+    column->Add(message, 0, wxALL, 10);
+    auto* port = new wxBoxSizer(wxHORIZONTAL);
+    port->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
+    port->Add(m_portText, 1, wxALIGN_CENTRE_VERTICAL);
+    column->Add(port, 0, wxEXPAND | wxLEFT | wxRIGHT, 20);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(quit, 0, wxRIGHT, 10);
+    buttons->AddStretchSpacer();
+    buttons->Add(look);
+    column->Add(buttons, 0, wxEXPAND | wxALL, 10);
+    // Never smaller than its contents need, even once the window manager's frame is
+    // known, nor than the first layout was.
+    SetSizerAndFit(column);
+    SetSize(GetSize().x < kLeastSize.x ? kLeastSize.x : -1, GetSize().y < kLeastSize.y ? kLeastSize.y : -1);
     m_timer.Start(1000);
 }
 

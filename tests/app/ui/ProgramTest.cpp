@@ -18,11 +18,11 @@
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/FrameTestHelpers.h"
-#include "app/ui/ScreenWithWindowManager.h"
 #include "support/ConfigFixture.h"
 #include "support/GlobeTestTextures.h"
 #include "support/LoopbackTcp.h"
 #include "support/ProgramPaths.h"
+#include "support/ScreenWithWindowManager.h"
 #include "support/SimProcess.h"
 #include "support/SqliteFileRows.h"
 #include "support/TempDir.h"

@@ -16,7 +16,7 @@
 #include "browser/ui/AircraftViewer.h"
 #include "globe/ui/GLScreen.h"
 #include "support/EventLoopWait.h"
-#include "app/ui/ScreenWithWindowManager.h" // last: X11's macros clash with names above
+#include "support/ScreenWithWindowManager.h" // last: X11's macros clash with names above
 
 namespace
 {

@@ -11,13 +11,20 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "db/SQLiteDatabase.h"
 #include "support/SimProcess.h"
 #include "receiver/ui/USBComportDialog.h"
 #include "session/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
 #include "support/ConfigFixture.h"
+#include "support/CapturedStderr.h"
+#include "support/EventLoopWait.h"
 #include "support/TestLog.h"
+#include "support/ScreenWithWindowManager.h" // last: X11's macros clash with names above
 
 namespace
 {
@@ -82,54 +89,110 @@ protected:
     ScopedEnvironmentVariable m_pattern;
     zrUsbReader m_reader;
 };
-} // namespace
 
-TEST_F(USBComportDialogTest, ControlsStandWhereTheyBelong)
+// The controls in the first layout's order and places relative to each other: the
+// message, below it the port's label and field side by side, below them Quit and
+// "Look for Receiver". Each is whole inside the dialog, none over another, in the
+// desktop's font: the message shows every line and the last button its whole label.
+void ExpectControlsInOrderEachWhole(const wxDialog& dialog)
 {
-    USBComportDialog dialog(nullptr, &m_reader);
-    EXPECT_EQ(dialog.GetTitle(), "Skyloom USB Connection Settings");
-    EXPECT_EQ(dialog.GetName(), "dialog");
-    EXPECT_EQ(dialog.GetSize(), wxSize(250, 200));
-    const long style = dialog.GetWindowStyleFlag();
-    EXPECT_TRUE(style & wxCAPTION);
-    EXPECT_TRUE(style & wxSTAY_ON_TOP);
-    EXPECT_FALSE(style & wxSYSTEM_MENU);
-    EXPECT_FALSE(style & wxCLOSE_BOX);
-
+    EXPECT_GE(dialog.GetSize().x, 250);
+    EXPECT_GE(dialog.GetSize().y, 200);
     struct Expected
     {
         const char* kind;
         wxString label;
-        wxPoint position;
         const char* name;
     };
+    const wxString message =
+        "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is connected properly "
+        "and still cannot be detected you may enter an additional com port number here.";
     const Expected expected[] = {
-        {"static",
-         "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is connected properly "
-         "and still cannot be detected you may enter an additional com port number here.",
-         wxPoint(10, 20), "staticText"},
-        {"static", "Port Number:", wxPoint(20, 105), "staticText"},
-        {"text", "", wxPoint(90, 104), "text"},
-        {"button", "Quit", wxPoint(10, 135), "button"},
-        {"button", "Look for Receiver", wxPoint(120, 135), "button"},
+        {"static", message, "staticText"},       {"static", "Port Number:", "staticText"},
+        {"text", "", "text"},                    {"button", "Quit", "button"},
+        {"button", "Look for Receiver", "button"},
     };
     const wxWindowList& children = dialog.GetChildren();
     ASSERT_EQ(children.size(), std::size(expected));
+    std::vector<wxRect> rects;
     size_t i = 0;
     for (wxWindow* child : children)
     {
         const Expected& e = expected[i++];
         SCOPED_TRACE(e.label);
-        EXPECT_EQ(child->GetPosition(), e.position);
         EXPECT_EQ(child->GetName(), e.name);
         if (std::string(e.kind) == "text")
             EXPECT_EQ(static_cast<wxTextCtrl*>(child)->GetValue(), e.label);
-        else
+        else if (std::string(e.kind) == "button")
             EXPECT_EQ(child->GetLabel(), e.label);
+        else // the message is wrapped: the same words, lines broken where they fit
+        {
+            wxString shown = child->GetLabel();
+            wxString words = e.label;
+            shown.Replace("\n", " ");
+            words.Replace("\n", " ");
+            EXPECT_EQ(shown, words);
+        }
+        const wxRect rect = child->GetRect();
+        rects.push_back(rect);
+        EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(rect)) << "past the dialog's edge";
+        EXPECT_GE(rect.width, child->GetBestSize().x) << "cut";
+        EXPECT_GE(rect.height, child->GetBestSize().y) << "cut";
     }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(rects[a].Intersects(rects[b])) << "controls " << a << " and " << b << " overlap";
+    const wxRect& text = rects[0];
+    const wxRect& label = rects[1];
+    const wxRect& field = rects[2];
+    const wxRect& quit = rects[3];
+    const wxRect& look = rects[4];
+    EXPECT_GE(label.GetTop(), text.GetBottom());
+    EXPECT_GE(field.GetLeft(), label.GetRight());
+    EXPECT_GE(quit.GetTop(), std::max(label.GetBottom(), field.GetBottom()));
+    EXPECT_GE(look.GetLeft(), quit.GetRight());
+    EXPECT_EQ(quit.GetTop(), look.GetTop());
+}
+
+} // namespace
+
+TEST_F(USBComportDialogTest, ControlsStandInTheirOrderEachWholeInTheDialog)
+{
+    USBComportDialog dialog(nullptr, &m_reader);
+    EXPECT_EQ(dialog.GetTitle(), "Skyloom USB Connection Settings");
+    EXPECT_EQ(dialog.GetName(), "dialog");
+    const long style = dialog.GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxCAPTION);
+    EXPECT_TRUE(style & wxSTAY_ON_TOP);
+    EXPECT_FALSE(style & wxSYSTEM_MENU);
+    EXPECT_FALSE(style & wxCLOSE_BOX);
+    ExpectControlsInOrderEachWhole(dialog);
     EXPECT_EQ(dialog.FindWindow(6499)->GetLabel(), "Quit");
     EXPECT_EQ(dialog.FindWindow(6500)->GetLabel(), "Look for Receiver");
-    EXPECT_EQ(static_cast<wxStaticText*>(*children.begin())->GetSize(), wxSize(230, 80));
+}
+
+// On a desktop: the window manager's frame, known only once the dialog is shown, takes
+// nothing from its contents, and the toolkit allocates no control less than it needs
+// (it warns on the terminal when it must).
+TEST_F(USBComportDialogTest, ShownUnderAWindowManagerEveryControlStaysWhole)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
+    ScreenWithWindowManager manager{std::string(display)};
+    ASSERT_TRUE(manager.Ready()) << "the window manager did not come up";
+    CapturedStderr errors;
+    {
+        USBComportDialog dialog(nullptr, &m_reader);
+        dialog.Show();
+        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
+        RunEventsFor(1000); // the manager's frame comes after the first mapping
+        ExpectControlsInOrderEachWhole(dialog);
+        dialog.Hide();
+    }
+    const std::string said = errors.Text();
+    EXPECT_EQ(said.find("Gtk-"), std::string::npos) << said;
 }
 
 TEST_F(USBComportDialogTest, TheTypedPortEndsTheDialogAfterOneProbe)
