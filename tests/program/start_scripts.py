@@ -126,7 +126,6 @@ class StartScripts(unittest.TestCase):
 # Both end by themselves after 30 and 60 s.
 PROGRAM_STAND_IN = """#!/bin/sh
 out="$STAND_IN_OUT"
-echo $$ >"$out/program.pid"
 on_signal() {
   if kill -0 "$(cat "$out/sim.pid")" 2>/dev/null; then state=running; else state=gone; fi
   echo "$1 simulator-$state" >>"$out/events"
@@ -134,6 +133,8 @@ on_signal() {
 }
 trap 'on_signal TERM' TERM
 trap 'on_signal INT' INT
+# Started once it takes its signals: the test signals as soon as this file is there.
+echo $$ >"$out/program.pid"
 i=0
 while [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 echo "no signal" >>"$out/events"
