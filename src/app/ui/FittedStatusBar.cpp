@@ -35,7 +35,7 @@ void FittedStatusBar::FitFields()
     // The grip takes a square at the bar's end.
     const int available = client.x - (HasFlag(wxSTB_SIZEGRIP) ? client.y : 0);
     // The texts are measured only when the window is too narrow for the wanted widths:
-    // the heartbeat sets them every half second.
+    // the heartbeat sets them at every fast cycle.
     const bool narrow = FitStatusWidths(m_wanted, {}, available) != m_wanted;
     std::array<int, kStatusFieldCount> needed{};
     for (int field = 0; narrow && field < kStatusFieldCount; ++field)
