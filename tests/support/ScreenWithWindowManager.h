@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -48,8 +49,20 @@ public:
         StartManager();
     }
 
-    // The manager alone, on the given display, until this object goes.
-    explicit ScreenWithWindowManager(const std::string& display) : m_display(display) { StartManager(); }
+    // The manager alone, on the given display, until this object goes; not ready
+    // without a display.
+    explicit ScreenWithWindowManager(const std::string& display) : m_display(display)
+    {
+        if (!m_display.empty())
+            StartManager();
+    }
+
+    // The manager alone on the test process's own display ($DISPLAY).
+    static ScreenWithWindowManager OnTestDisplay()
+    {
+        const char* display = std::getenv("DISPLAY");
+        return ScreenWithWindowManager(std::string(display ? display : ""));
+    }
 
     ~ScreenWithWindowManager()
     {

@@ -16,36 +16,12 @@
 #include "browser/ui/AircraftViewer.h"
 #include "globe/ui/GLScreen.h"
 #include "support/EventLoopWait.h"
-#include "support/ScreenWithWindowManager.h" // last: X11's macros clash with names above
+// Last: X11's macros clash with names above.
+#include "support/ScreenWithWindowManager.h"
+#include "support/XWindowTitled.h"
 
 namespace
 {
-
-// Whether the window, or one below it down to the given depth, has the title.
-bool HoldsWindowTitled(::Display* display, Window window, const std::string& title, int depth)
-{
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name)
-    {
-        const bool same = title == name;
-        XFree(name);
-        if (same)
-            return true;
-    }
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    bool found = false;
-    if (depth > 0 && XQueryTree(display, window, &root, &parent, &children, &count))
-    {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            found = HoldsWindowTitled(display, children[i], title, depth - 1);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
 
 // Where the window with the title stands on the screen, its manager's frame
 // included: what the user sees, asked of the X server, not what the toolkit
@@ -67,7 +43,7 @@ wxRect FrameOnScreen(const std::string& title)
         {
             XWindowAttributes attributes{};
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                HoldsWindowTitled(display, children[i], title, 3))
+                WindowTitled(display, children[i], title, 3) != 0)
                 frame = wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
                                attributes.height + 2 * attributes.border_width);
         }
@@ -129,10 +105,8 @@ TEST_F(ViewerPlacement, TheViewerFromAnEditOpensOverTheMiddleOfTheMainWindow)
 {
     if (!ScreenWithWindowManager::WindowManagerInstalled())
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
-    const char* display = std::getenv("DISPLAY");
-    ASSERT_NE(display, nullptr);
-    ScreenWithWindowManager manager{std::string(display)};
-    ASSERT_TRUE(manager.Ready()) << "the window manager did not come up";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
 
     Start();
     ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_aircraftGrid->GetNumberRows() > 0; }, 30000))

@@ -178,10 +178,8 @@ TEST_F(USBComportDialogTest, ShownUnderAWindowManagerEveryControlStaysWhole)
 {
     if (!ScreenWithWindowManager::WindowManagerInstalled())
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
-    const char* display = std::getenv("DISPLAY");
-    ASSERT_NE(display, nullptr);
-    ScreenWithWindowManager manager{std::string(display)};
-    ASSERT_TRUE(manager.Ready()) << "the window manager did not come up";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
     CapturedStderr errors;
     {
         USBComportDialog dialog(nullptr, &m_reader);

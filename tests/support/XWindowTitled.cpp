@@ -1,0 +1,27 @@
+// Test support: a window found on the X server by its title, as a window manager or another program sees it.
+#include "support/XWindowTitled.h"
+
+Window WindowTitled(Display* display, Window window, const std::string& title, int depth)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name)
+    {
+        const bool same = title == name;
+        XFree(name);
+        if (same)
+            return window;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (depth > 0 && XQueryTree(display, window, &root, &parent, &children, &count))
+    {
+        for (unsigned int i = 0; i < count && !found; ++i)
+            found = WindowTitled(display, children[i], title, depth - 1);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
