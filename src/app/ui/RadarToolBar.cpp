@@ -84,12 +84,13 @@ void RadarToolBar::ParkHiddenSeparators()
 {
     // The bar draws a separator where its layout last put it, shown or not: a hidden
     // one goes past the bar's end, where nothing of it is seen.
+    const wxPoint pastTheEnd(GetClientSize().x + 8, 0);
     for (size_t i = 0; i < GetToolCount(); ++i)
     {
         wxAuiToolBarItem* item = FindToolByIndex(static_cast<int>(i));
         wxSizerItem* place = item && item->GetKind() == wxITEM_SEPARATOR ? item->GetSizerItem() : nullptr;
         if (place && !place->IsShown())
-            place->SetDimension(wxPoint(GetClientSize().x + 8, 0), wxSize(0, 0));
+            place->SetDimension(pastTheEnd, wxSize(0, 0));
     }
 }
 

@@ -2,8 +2,8 @@
 #include "receiver/ui/USBComportDialog.h"
 
 #include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
