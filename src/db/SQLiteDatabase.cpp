@@ -562,6 +562,18 @@ void SQLiteDatabase::ApplyWriteLockWait()
     sqlite3_busy_timeout(m_handle, m_checkpointer ? kWriteLockWaitMs : 0);
 }
 
+SQLiteDatabase::SetupLockWait::SetupLockWait(SQLiteDatabase& db) : m_db(db)
+{
+    if (m_db.m_handle)
+        sqlite3_busy_timeout(m_db.m_handle, kWriteLockWaitMs);
+}
+
+SQLiteDatabase::SetupLockWait::~SetupLockWait()
+{
+    if (m_db.m_handle)
+        m_db.ApplyWriteLockWait();
+}
+
 SQLiteDatabase::BeginResult SQLiteDatabase::TryBegin()
 {
     if (!m_open)
@@ -620,6 +632,7 @@ bool SQLiteDatabase::UseWriteAheadLog()
     const char* file = sqlite3_db_filename(m_handle, "main");
     if (!file || !*file || sqlite3_db_readonly(m_handle, "main") != 0)
         return false;
+    const SetupLockWait wait(*this);
     // Every pragma names the flight log's schema: without it SQLite applies a setting
     // to each attached file as well, and the read-only reference file refuses it.
     wxString synchronous;
@@ -754,6 +767,7 @@ void SQLiteDatabase::FillColumnTable(const wxString& table)
 
 void SQLiteDatabase::CreateTables()
 {
+    const SetupLockWait wait(*this);
     for (const FlightLogTable& table : kFlightLogTables)
     {
         if (TableExists(table.m_name))

@@ -123,7 +123,8 @@ public:
     // its own (FlightLogCheckpointer). A commit then appends to the log and returns; a
     // crash of the program loses nothing, a crash of the machine at most the last
     // commits, and the file stays whole either way. False (the journal unchanged) when
-    // the file cannot take a write-ahead log (read-only, in memory).
+    // the file cannot take a write-ahead log (read-only, in memory), or another
+    // connection held it for longer than kWriteLockWaitMs.
     bool UseWriteAheadLog();
     // Copies the whole log into the file and goes back to the rollback journal, so the
     // file on its own is the whole flight log again (at the program's end).
@@ -149,7 +150,8 @@ public:
 
     // Creates each missing flight-log table; a new display-name table is filled
     // with the columns of its table. Then creates the missing indexes on the columns
-    // the tables have, so that files of every version keep working.
+    // the tables have, so that files of every version keep working. A reader's lock on
+    // the file is waited for, up to kWriteLockWaitMs.
     void CreateTables();
 
     bool IsOpen() const { return m_open; }
@@ -210,6 +212,22 @@ private:
     // How long a write waits for another connection's: kWriteLockWaitMs while the
     // checkpoint thread runs (it writes too), else not at all.
     void ApplyWriteLockWait();
+    // While it lives, writes wait up to kWriteLockWaitMs for another connection's lock,
+    // whatever the journal. The tables and the journal are set up once, as the program
+    // starts, and another program that reads the file (a database browser, a script)
+    // holds it for moments at a time: a setup that gave up at once would leave the
+    // session without some of its tables, or without its write-ahead log.
+    class SetupLockWait
+    {
+    public:
+        explicit SetupLockWait(SQLiteDatabase& db);
+        ~SetupLockWait();
+        SetupLockWait(const SetupLockWait&) = delete;
+        SetupLockWait& operator=(const SetupLockWait&) = delete;
+
+    private:
+        SQLiteDatabase& m_db;
+    };
     // Told of every commit to the write-ahead log.
     static int OnLogCommit(void* self, sqlite3* handle, const char* schema, int frames);
     // The result of the last step that failed in Run (SQLITE_INTERRUPT at a time limit).

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "db/SQLiteDatabase.h"
 #include "support/FilePermissions.h"
@@ -596,6 +597,88 @@ uint32_t LogRestarts(const std::string& path)
     wal.read(reinterpret_cast<char*>(header), sizeof header);
     return static_cast<uint32_t>(header[12]) << 24 | static_cast<uint32_t>(header[13]) << 16 |
            static_cast<uint32_t>(header[14]) << 8 | header[15];
+}
+
+namespace
+{
+// Another program in the middle of reading the file: it holds the file's read lock
+// until Finish.
+class Reading
+{
+public:
+    explicit Reading(const std::string& path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_prepare_v2(m_reader, "SELECT count(*) FROM sqlite_master;", -1, &m_stmt, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(m_stmt), SQLITE_ROW); // the read stays open until Finish
+    }
+    void Finish()
+    {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        sqlite3_close(m_reader);
+        m_reader = nullptr;
+    }
+    ~Reading() { Finish(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    sqlite3* m_reader = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+std::vector<std::string> TableNames(SQLiteDatabase& db)
+{
+    std::vector<std::string> names;
+    for (const auto& row : db.Query("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name;"))
+        names.push_back(row[0].ToStdString());
+    return names;
+}
+} // namespace
+
+// A program that reads the flight log (a database browser, a script polling it) holds
+// it for moments at a time. Met as the program starts, such a read delays the making of
+// the tables and the start of the write-ahead log; it leaves neither half done.
+TEST(SQLiteDatabaseSetupTest, AReaderOfTheFileDelaysTheSetupAndLeavesNothingUndone)
+{
+    std::vector<std::string> allTables;
+    {
+        TempDir dir;
+        SQLiteDatabase fresh;
+        ASSERT_TRUE(fresh.ConnectToFile(wxString::FromUTF8(dir.File("Qelx.sqb"))));
+        fresh.CreateTables();
+        allTables = TableNames(fresh);
+        ASSERT_FALSE(allTables.empty());
+    }
+    for (const bool makingTables : {true, false})
+    {
+        SCOPED_TRACE(makingTables ? "making the tables" : "starting the write-ahead log");
+        TempDir dir;
+        const std::string path = dir.File("Qelx.sqb");
+        SQLiteDatabase db;
+        ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(path)));
+        ASSERT_TRUE(db.Execute("PRAGMA main.user_version=1;")); // the file is there, empty
+        if (!makingTables)
+            db.CreateTables();
+        LogCapture log;
+        {
+            Reading reading(path);
+            std::thread letGo([&reading] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                reading.Finish();
+            });
+            if (makingTables)
+                db.CreateTables();
+            else
+                EXPECT_TRUE(db.UseWriteAheadLog());
+            letGo.join();
+        }
+        EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(TableNames(db), allTables);
+        EXPECT_EQ(JournalMode(path), makingTables ? "delete" : "wal");
+        db.EndWriteAheadLog();
+    }
 }
 
 // Once the checkpoint thread has copied the whole log, it starts the log again itself,

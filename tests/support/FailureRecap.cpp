@@ -47,7 +47,7 @@ std::vector<std::string> FailureRecap::Lines() const
         };
         std::istringstream in(failure.message);
         std::string line;
-        for (size_t i = 0; i < kLinesEach && std::getline(in, line); ++i)
+        for (size_t i = 0; i < kLinesEach && std::getline(in, line) && line != kTraceHeading; ++i)
             show(line);
         // A scoped trace names the case of a table that failed; it ends the message.
         const size_t trace = failure.message.find(kTraceHeading);
