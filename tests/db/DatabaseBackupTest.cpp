@@ -40,63 +40,78 @@ std::string OneValue(const std::string& path, const char* sql)
 
 } // namespace
 
+// The flight log as the program runs it (its write-ahead log on) and as it is should
+// the log not start. The other writer lets go of the file between its commits, as every
+// program that records does: under the rollback journal, one that held it without a
+// break would keep out every reader, this copy among them, as SQLite's locks are made.
 TEST(DatabaseBackup, TheCopyPassesTheIntegrityCheckWhileAnotherConnectionKeepsWriting)
 {
-    TempDir dir;
-    const std::string live = dir.File("Qelx.sqb");
-    SQLiteDatabase program;
-    ASSERT_TRUE(program.ConnectToFile(live));
-    FillLog(program, 20000);
+    for (const bool writeAheadLog : {true, false})
+    {
+        SCOPED_TRACE(writeAheadLog ? "with the write-ahead log" : "with the rollback journal");
+        TempDir dir;
+        const std::string live = dir.File("Qelx.sqb");
+        SQLiteDatabase program;
+        ASSERT_TRUE(program.ConnectToFile(live));
+        FillLog(program, 20000);
+        if (writeAheadLog)
+        {
+            ASSERT_TRUE(program.UseWriteAheadLog());
+        }
 
-    // A second writer commits ten rows at a time for as long as the backups run.
-    // It is stopped and joined however the test ends: a failed assertion must not
-    // leave a joinable thread behind, which would abort every test of the binary.
-    struct Writer
-    {
-        std::atomic<bool> stop{false};
-        std::atomic<int> commits{0};
-        std::thread thread;
-        ~Writer()
+        // A second writer commits ten rows at a time for as long as the backups run.
+        // It is stopped and joined however the test ends: a failed assertion must not
+        // leave a joinable thread behind, which would abort every test of the binary.
+        struct Writer
         {
-            stop = true;
-            if (thread.joinable())
-                thread.join();
-        }
-    } writer;
-    writer.thread = std::thread([&live, &writer] {
-        sqlite3* db = nullptr;
-        sqlite3_open(live.c_str(), &db);
-        sqlite3_busy_timeout(db, 2000);
-        // Bounded in count and time, whatever the copies do.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        for (int round = 0; round < 100000 && !writer.stop && std::chrono::steady_clock::now() < end; ++round)
+            std::atomic<bool> stop{false};
+            std::atomic<int> commits{0};
+            std::thread thread;
+            ~Writer()
+            {
+                stop = true;
+                if (thread.joinable())
+                    thread.join();
+            }
+        } writer;
+        writer.thread = std::thread([&live, &writer] {
+            sqlite3* db = nullptr;
+            sqlite3_open(live.c_str(), &db);
+            sqlite3_busy_timeout(db, 2000);
+            // Bounded in count and time, whatever the copies do.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            for (int round = 0; round < 100000 && !writer.stop && std::chrono::steady_clock::now() < end; ++round)
+            {
+                if (sqlite3_exec(db,
+                                 "BEGIN IMMEDIATE; INSERT INTO Flights (Callsign, Notes) SELECT 'W', Notes FROM "
+                                 "Flights LIMIT 10; COMMIT;",
+                                 nullptr, nullptr, nullptr) == SQLITE_OK)
+                    ++writer.commits;
+                else
+                    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            sqlite3_close(db);
+        });
+        for (int n = 0; n < 5; ++n)
         {
-            if (sqlite3_exec(db,
-                             "BEGIN IMMEDIATE; INSERT INTO Flights (Callsign, Notes) SELECT 'W', Notes FROM Flights "
-                             "LIMIT 10; COMMIT;",
-                             nullptr, nullptr, nullptr) == SQLITE_OK)
-                ++writer.commits;
-            else
-                sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+            const std::string path = dir.File("Database Backups " + std::to_string(n) + " Qelx.sqb");
+            wxString error;
+            ASSERT_TRUE(DatabaseBackup::Copy(program, path, error)) << error;
+            EXPECT_EQ(OneValue(path, "PRAGMA integrity_check;"), "ok");
+            // One committed state: whole rounds of ten only.
+            const int rows = std::stoi(OneValue(path, "SELECT COUNT(*) FROM Flights;"));
+            EXPECT_EQ((rows - 20000) % 10, 0) << rows;
+            EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
+            EXPECT_NE(access((path + "-wal").c_str(), F_OK), 0) << "a backup is one plain file";
         }
-        sqlite3_close(db);
-    });
-    for (int n = 0; n < 5; ++n)
-    {
-        const std::string path = dir.File("Database Backups " + std::to_string(n) + " Qelx.sqb");
-        wxString error;
-        ASSERT_TRUE(DatabaseBackup::Copy(program, path, error)) << error;
-        EXPECT_EQ(OneValue(path, "PRAGMA integrity_check;"), "ok");
-        // One committed state: whole rounds of ten only.
-        const int rows = std::stoi(OneValue(path, "SELECT COUNT(*) FROM Flights;"));
-        EXPECT_EQ((rows - 20000) % 10, 0) << rows;
-        EXPECT_NE(access((path + ".part").c_str(), F_OK), 0);
+        writer.stop = true;
+        writer.thread.join();
+        EXPECT_GT(writer.commits.load(), 0);
+        // The program's own connection goes on recording.
+        EXPECT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('AFTER');"));
+        program.EndWriteAheadLog();
     }
-    writer.stop = true;
-    writer.thread.join();
-    EXPECT_GT(writer.commits.load(), 0);
-    // The program's own connection goes on recording.
-    EXPECT_TRUE(program.Execute("INSERT INTO Flights (Callsign) VALUES ('AFTER');"));
 }
 
 TEST(DatabaseBackup, AFullDiskFailsWithItsReasonAndLeavesTheEarlierBackupAlone)
