@@ -649,8 +649,8 @@ bool SQLiteDatabase::UseWriteAheadLog()
         // In place of the commits' own copying, which the pragma above switched off
         // (setting it again at the end puts that back).
         sqlite3_wal_hook(m_handle, OnLogCommit, this);
-        // The checkpoint thread now writes too, briefly, when it starts the log again.
-        ApplyWriteLockWait();
+        // The checkpoint thread now writes too, briefly, when it starts the log again:
+        // the wait for its writes is put in place as the setup's wait ends.
     }
     else
     {

@@ -35,16 +35,16 @@ std::vector<std::string> FailureRecap::Lines() const
     if (m_failures.empty())
         return lines;
     lines.push_back("[ RECAP    ] where the failures above were:");
+    auto show = [&lines](const std::string& line) {
+        std::string shown = "[ RECAP    ]   ";
+        shown.append(line, 0, kMostColumns);
+        if (line.size() > kMostColumns)
+            shown.append(" [...]");
+        lines.push_back(std::move(shown));
+    };
     for (const Failure& failure : m_failures)
     {
         lines.push_back("[ RECAP    ] " + failure.test + " at " + failure.place);
-        auto show = [&lines](const std::string& line) {
-            std::string shown = "[ RECAP    ]   ";
-            shown.append(line, 0, kMostColumns);
-            if (line.size() > kMostColumns)
-                shown.append(" [...]");
-            lines.push_back(std::move(shown));
-        };
         std::istringstream in(failure.message);
         std::string line;
         for (size_t i = 0; i < kLinesEach && std::getline(in, line) && line != kTraceHeading; ++i)

@@ -21,10 +21,10 @@ public:
     void OnTestPartResult(const ::testing::TestPartResult& result) override;
     void OnTestProgramEnd(const ::testing::UnitTest& unitTest) override;
 
+private:
     // The recap's lines for the failures seen so far; none when nothing failed.
     std::vector<std::string> Lines() const;
 
-private:
     static constexpr std::string_view kTraceHeading = "Google Test trace:";
 
     struct Failure
