@@ -53,7 +53,7 @@ trap stop_simulator EXIT
 trap 'exit 130' INT TERM
 
 # The simulated traffic: SKYLOOM_SIM_AIRCRAFT aircraft (30 by default), each heard
-# about 4 times a second as a real receiver hears the aircraft near it, at least 50
+# about 6 times a second as a real receiver hears the aircraft near it, at least 50
 # and at most 5,000 messages a second in all; SKYLOOM_SIM_RATE sets the rate itself.
 # A count that is not a number goes to the simulator as it is, which refuses it.
 SIM_AIRCRAFT="${SKYLOOM_SIM_AIRCRAFT:-30}"
@@ -61,7 +61,7 @@ SIM_RATE="${SKYLOOM_SIM_RATE:-}"
 if [ -z "$SIM_RATE" ]; then
   SIM_RATE=50
   if [[ "$SIM_AIRCRAFT" =~ ^[0-9]{1,6}$ ]]; then
-    SIM_RATE=$((10#$SIM_AIRCRAFT * 4))
+    SIM_RATE=$((10#$SIM_AIRCRAFT * 6))
     ((SIM_RATE < 50)) && SIM_RATE=50
     ((SIM_RATE > 5000)) && SIM_RATE=5000
   fi

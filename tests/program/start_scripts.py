@@ -234,7 +234,7 @@ class StartSignals(StartFixture):
 
 
 class SimulatedTraffic(StartFixture):
-    """The simulated receiver's rate grows with its aircraft, about 4 messages a second
+    """The simulated receiver's rate grows with its aircraft, about 6 messages a second
     each, within 50 and 5,000 in all, unless SKYLOOM_SIM_RATE names it."""
 
     def start(self, **settings):
@@ -258,10 +258,10 @@ class SimulatedTraffic(StartFixture):
 
     def test_the_rate_follows_the_aircraft_or_the_named_rate(self):
         cases = [
-            ("default", {}, "30", "120"),
-            ("a busy sky", {"SKYLOOM_SIM_AIRCRAFT": "500"}, "500", "2000"),
-            ("a few aircraft", {"SKYLOOM_SIM_AIRCRAFT": "3"}, "3", "50"),
-            ("leading zeros", {"SKYLOOM_SIM_AIRCRAFT": "0100"}, "0100", "400"),
+            ("default", {}, "30", "180"),
+            ("a busy sky", {"SKYLOOM_SIM_AIRCRAFT": "500"}, "500", "3000"),
+            ("a few aircraft", {"SKYLOOM_SIM_AIRCRAFT": "5"}, "5", "50"),
+            ("leading zeros", {"SKYLOOM_SIM_AIRCRAFT": "0100"}, "0100", "600"),
             ("capped", {"SKYLOOM_SIM_AIRCRAFT": "10000"}, "10000", "5000"),
             ("named rate", {"SKYLOOM_SIM_AIRCRAFT": "500", "SKYLOOM_SIM_RATE": "300"}, "500", "300"),
             ("not a number", {"SKYLOOM_SIM_AIRCRAFT": "many"}, "many", "50"),
