@@ -81,8 +81,8 @@ if ! compgen -G "/dev/ttyACM*" >/dev/null && [ -z "${SKYLOOM_COM_PATTERN:-}" ]; 
     if [ -e "$LINK" ]; then
       export SKYLOOM_COM_PATTERN="$SIM_DIR/ttyQELX%d"
       echo "start: no receiver at /dev/ttyACM*; using the simulated receiver qelx-sim on $LINK"
-      echo "start: ($SIM_AIRCRAFT aircraft, $SIM_RATE messages a second: SKYLOOM_SIM_AIRCRAFT, SKYLOOM_SIM_RATE)"
       echo "start: (SKYLOOM_COM_PATTERN=$SKYLOOM_COM_PATTERN; it stops when Skyloom ends)"
+      echo "start: $SIM_AIRCRAFT simulated aircraft, $SIM_RATE messages a second (SKYLOOM_SIM_AIRCRAFT, SKYLOOM_SIM_RATE)"
     else
       echo "start: the simulated receiver did not come up; starting without it" >&2
       stop_simulator

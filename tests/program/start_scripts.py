@@ -270,7 +270,7 @@ class SimulatedTraffic(StartFixture):
             with self.subTest(name):
                 started = self.start(**settings)
                 self.assertEqual(started[:2], (aircraft, rate))
-                self.assertIn("(%s aircraft, %s messages a second" % (aircraft, rate), started[2])
+                self.assertIn("start: %s simulated aircraft, %s messages a second" % (aircraft, rate), started[2])
 
 
 if __name__ == "__main__":
