@@ -52,11 +52,27 @@ stop_simulator() {
 trap stop_simulator EXIT
 trap 'exit 130' INT TERM
 
+# The simulated traffic: SKYLOOM_SIM_AIRCRAFT aircraft (30 by default), each heard
+# about 6 times a second as a real receiver hears the aircraft near it, at least 50
+# and at most 5,000 messages a second in all; SKYLOOM_SIM_RATE sets the rate itself.
+# A count that is not a number goes to the simulator as it is, which refuses it.
+SIM_AIRCRAFT="${SKYLOOM_SIM_AIRCRAFT:-30}"
+SIM_RATE="${SKYLOOM_SIM_RATE:-}"
+if [ -z "$SIM_RATE" ]; then
+  SIM_RATE=50
+  if [[ "$SIM_AIRCRAFT" =~ ^[0-9]{1,6}$ ]]; then
+    SIM_RATE=$((10#$SIM_AIRCRAFT * 6))
+    ((SIM_RATE < 50)) && SIM_RATE=50
+    ((SIM_RATE > 5000)) && SIM_RATE=5000
+  fi
+fi
+
 if ! compgen -G "/dev/ttyACM*" >/dev/null && [ -z "${SKYLOOM_COM_PATTERN:-}" ]; then
   if SIM=$(find_program qelx-sim); then
     SIM_DIR=$(mktemp -d /tmp/skyloom-sim.XXXXXX)
     LINK="$SIM_DIR/ttyQELX1"
-    "$SIM" --link "$LINK" --duration 86400 --aircraft "${SKYLOOM_SIM_AIRCRAFT:-30}" --log "$SIM_DIR/qelx-sim.log" &
+    "$SIM" --link "$LINK" --duration 86400 --aircraft "$SIM_AIRCRAFT" --rate "$SIM_RATE" \
+      --log "$SIM_DIR/qelx-sim.log" &
     SIM_PID=$!
     for _ in $(seq 1 50); do
       [ -e "$LINK" ] && break
@@ -66,6 +82,7 @@ if ! compgen -G "/dev/ttyACM*" >/dev/null && [ -z "${SKYLOOM_COM_PATTERN:-}" ]; 
       export SKYLOOM_COM_PATTERN="$SIM_DIR/ttyQELX%d"
       echo "start: no receiver at /dev/ttyACM*; using the simulated receiver qelx-sim on $LINK"
       echo "start: (SKYLOOM_COM_PATTERN=$SKYLOOM_COM_PATTERN; it stops when Skyloom ends)"
+      echo "start: $SIM_AIRCRAFT simulated aircraft, $SIM_RATE messages a second (SKYLOOM_SIM_AIRCRAFT, SKYLOOM_SIM_RATE)"
     else
       echo "start: the simulated receiver did not come up; starting without it" >&2
       stop_simulator

@@ -135,12 +135,14 @@ trap 'on_signal TERM' TERM
 trap 'on_signal INT' INT
 # Started once it takes its signals: the test signals as soon as this file is there.
 echo $$ >"$out/program.pid"
+[ -n "$STAND_IN_QUICK" ] && exit 0
 i=0
 while [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 echo "no signal" >>"$out/events"
 """
 SIMULATOR_STAND_IN = """#!/bin/sh
 out="$STAND_IN_OUT"
+echo "$*" >"$out/sim.args"
 while [ $# -gt 0 ]; do [ "$1" = "--link" ] && link="$2"; shift; done
 echo $$ >"$out/sim.pid"
 echo "$link" >"$out/sim.link"
@@ -168,9 +170,9 @@ def wait_until(condition, seconds):
     return True
 
 
-class StartSignals(unittest.TestCase):
-    """A signal to the start command's own process (a logout, Ctrl-C, a kill of the
-    script) reaches the program at once, and the simulator stops after the program."""
+class StartFixture(unittest.TestCase):
+    """The start command in a folder of its own, with stand-ins for the data tool, the
+    program and the simulated receiver."""
 
     def setUp(self):
         if glob.glob("/dev/ttyACM*"):
@@ -199,6 +201,11 @@ class StartSignals(unittest.TestCase):
         except FileNotFoundError:
             return ""
 
+
+class StartSignals(StartFixture):
+    """A signal to the start command's own process (a logout, Ctrl-C, a kill of the
+    script) reaches the program at once, and the simulator stops after the program."""
+
     def test_a_signal_to_the_script_ends_the_program_then_the_simulator(self):
         for sig in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(sig.name):
@@ -224,6 +231,46 @@ class StartSignals(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: not alive(simulator), 10), "the simulator still runs")
                 self.assertTrue(wait_until(lambda: not os.path.exists(os.path.dirname(link)), 10),
                                 "the simulator's folder is left behind")
+
+
+class SimulatedTraffic(StartFixture):
+    """The simulated receiver's rate grows with its aircraft, about 6 messages a second
+    each, within 50 and 5,000 in all, unless SKYLOOM_SIM_RATE names it."""
+
+    def start(self, **settings):
+        for name in ("program.pid", "sim.pid", "sim.args"):
+            if os.path.exists(os.path.join(self.out, name)):
+                os.remove(os.path.join(self.out, name))
+        env = {key: value for key, value in self.env.items() if not key.startswith("SKYLOOM_SIM_")}
+        env.update(settings, STAND_IN_QUICK="1")
+        # Into a file, not a pipe: the watcher that outlives the script holds its
+        # output open until it sees the program (reaped by this wait) gone.
+        with open(os.path.join(self.out, "said"), "w+", encoding="utf-8") as said:
+            returncode = subprocess.run([os.path.join(self.folder.name, "scripts", "start.sh")], env=env,
+                                        stdout=said, stderr=subprocess.STDOUT, timeout=30).returncode
+            said.seek(0)
+            output = said.read()
+        self.assertEqual(returncode, 0, output)
+        simulator = int(self.read("sim.pid"))
+        self.assertTrue(wait_until(lambda: not alive(simulator), 10), "the simulator still runs")
+        arguments = self.read("sim.args").split()
+        return arguments[arguments.index("--aircraft") + 1], arguments[arguments.index("--rate") + 1], output
+
+    def test_the_rate_follows_the_aircraft_or_the_named_rate(self):
+        cases = [
+            ("default", {}, "30", "180"),
+            ("a busy sky", {"SKYLOOM_SIM_AIRCRAFT": "500"}, "500", "3000"),
+            ("a few aircraft", {"SKYLOOM_SIM_AIRCRAFT": "5"}, "5", "50"),
+            ("leading zeros", {"SKYLOOM_SIM_AIRCRAFT": "0100"}, "0100", "600"),
+            ("capped", {"SKYLOOM_SIM_AIRCRAFT": "10000"}, "10000", "5000"),
+            ("named rate", {"SKYLOOM_SIM_AIRCRAFT": "500", "SKYLOOM_SIM_RATE": "300"}, "500", "300"),
+            ("not a number", {"SKYLOOM_SIM_AIRCRAFT": "many"}, "many", "50"),
+        ]
+        for name, settings, aircraft, rate in cases:
+            with self.subTest(name):
+                started = self.start(**settings)
+                self.assertEqual(started[:2], (aircraft, rate))
+                self.assertIn("start: %s simulated aircraft, %s messages a second" % (aircraft, rate), started[2])
 
 
 if __name__ == "__main__":
