@@ -1,13 +1,14 @@
 // SerialDeviceLock: the lock file of a serial device, as terminal and modem programs keep them ("LCK..<name>").
 #include "receiver/SerialDeviceLock.h"
 
+#include "receiver/AccountNames.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,25 +39,18 @@ long LockOwner(const std::string& file, long* fileUser = nullptr)
     return end != text && pid > 0 && pid <= INT_MAX ? pid : 0;
 }
 
-// The user's name, or "uid <n>" when the system knows none.
-std::string UserName(long uid)
-{
-    passwd entry;
-    passwd* found = nullptr;
-    char buffer[1024];
-    if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
-        found->pw_name != nullptr)
-        return found->pw_name;
-    return "uid " + std::to_string(uid);
-}
-
-// "locked by <file> (pid <n>, user <name>)", the file with its folder's links
-// followed, so it names where the file really is.
-std::string RefusalText(const std::string& file, long pid, long fileUser, bool running)
+// The lock file with its folder's links followed, so it names where the file
+// really is.
+std::string RealFile(const std::string& file)
 {
     char real[PATH_MAX];
-    std::string text = "locked by ";
-    text += ::realpath(file.c_str(), real) != nullptr ? real : file.c_str();
+    return ::realpath(file.c_str(), real) != nullptr ? std::string(real) : file;
+}
+
+// "locked by <file> (pid <n>, user <name>)".
+std::string RefusalText(const std::string& realFile, long pid, long fileUser, bool running)
+{
+    std::string text = "locked by " + realFile;
     text += " (pid " + (pid != 0 ? std::to_string(pid) : std::string("unknown"));
     text += ", user " + (fileUser >= 0 ? UserName(fileUser) : std::string("unknown"));
     if (!running)
@@ -100,6 +94,8 @@ bool SerialDeviceLock::Acquire(const std::string& devicePath)
 {
     Release();
     m_refusal.clear();
+    m_refusalFile.clear();
+    m_refusalStale = false;
     const std::string file = LockFilePath(devicePath);
     if (file.empty())
         return true;
@@ -131,14 +127,20 @@ bool SerialDeviceLock::Acquire(const std::string& devicePath)
         const bool running = owner != 0 && IsRunning(owner);
         // Said when the lock is in the way for good: in use, or stale and still
         // there after the attempt to take it over.
-        m_refusal = RefusalText(file, owner, fileUser, running);
+        m_refusalFile = RealFile(file);
+        m_refusalStale = !running;
+        m_refusal = RefusalText(m_refusalFile, owner, fileUser, running);
         if (running)
             break; // in use
         // Stale: its program has ended (or it names none). Taken over once.
         ::unlink(file.c_str());
     }
     if (acquired)
+    {
         m_refusal.clear();
+        m_refusalFile.clear();
+        m_refusalStale = false;
+    }
     ::unlink(own.c_str());
     return acquired;
 }

@@ -28,6 +28,10 @@ public:
     // the file cannot be removed (another user's, in a folder that keeps it).
     // Empty otherwise.
     const std::string& Refusal() const { return m_refusal; }
+    // The lock file of the refusal (its folder's links followed) and whether its
+    // program has ended; empty and false when nothing was refused.
+    const std::string& RefusalFile() const { return m_refusalFile; }
+    bool RefusalIsStale() const { return m_refusalStale; }
 
     // "/var/lock/LCK..<name>", where name is the file name of the device the
     // path leads to (links followed); empty when the path leads nowhere.
@@ -36,4 +40,6 @@ public:
 private:
     std::string m_file; // the lock file this object holds; empty when none
     std::string m_refusal;
+    std::string m_refusalFile;
+    bool m_refusalStale = false;
 };

@@ -28,10 +28,10 @@ int SerialLink::OpenSerial(const char* deviceName)
     m_line[0] = '\0';
     ForgetReadAhead();
     m_port = new SerialPort();
-    m_openRefusal.clear();
+    m_openFailure = SerialOpenFailure();
     if (m_port->OpenDevice(deviceName) < 0)
     {
-        m_openRefusal = m_port->LockRefusal();
+        m_openFailure = m_port->OpenFailure();
         delete m_port;
         m_port = nullptr;
         m_open = 0;

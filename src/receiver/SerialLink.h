@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "receiver/SerialOpenFailure.h"
+
 class SerialPort;
 
 constexpr int kSerialLineMax = 500; // characters a line can hold
@@ -25,9 +27,9 @@ public:
     // Opens a device ("//./com%d" form or a path) at 115200 baud: 1 opened, -1 failed.
     // Any partial line collected from an earlier port is dropped.
     int OpenSerial(const char* deviceName);
-    // After a failed OpenSerial: the lock file that was in the way, with its
-    // program and user (SerialDeviceLock::Refusal); empty when none was.
-    const std::string& OpenRefusal() const { return m_openRefusal; }
+    // After a failed OpenSerial: why a device that is there could not be opened
+    // (kind None when there was none, and after a success).
+    const SerialOpenFailure& OpenFailure() const { return m_openFailure; }
     // Resets the receiver: DTR off, 100 ms, on, 1 ms, off; what was received
     // before the last edge is thrown away (DiscardInput) right before it. Always 1.
     int PulseDtr();
@@ -66,5 +68,5 @@ private:
     char m_block[kSerialReadBlock];
     int m_blockStart = 0;
     int m_blockEnd = 0;
-    std::string m_openRefusal;
+    SerialOpenFailure m_openFailure;
 };

@@ -87,16 +87,32 @@ std::string SerialPort::DevicePathForName(const char* deviceName)
 int SerialPort::OpenDevice(const char* deviceName)
 {
     CloseDevice();
+    m_failure = SerialOpenFailure();
     std::string path = DevicePathForName(deviceName);
     if (path.empty())
         return -1;
+    m_failure.m_device = path;
     // A device in use is not even opened: on the receiver an open can already
     // toggle DTR, which resets it.
     if (!m_lock.Acquire(path))
+    {
+        m_failure.m_kind = SerialOpenFailure::Kind::LockFile;
+        m_failure.m_lockRefusal = m_lock.Refusal();
+        m_failure.m_lockFile = m_lock.RefusalFile();
+        m_failure.m_staleLock = m_lock.RefusalIsStale();
         return -1;
+    }
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
     {
+        // Refused by the system or held exclusively by another program: the
+        // device is there, and the user can mend it. Any other failure (ENOENT
+        // above all) means there is no device to use.
+        m_failure.m_error = errno;
+        if (errno == EACCES || errno == EPERM)
+            m_failure.m_kind = SerialOpenFailure::Kind::Permission;
+        else if (errno == EBUSY)
+            m_failure.m_kind = SerialOpenFailure::Kind::Busy;
         m_lock.Release();
         return -1;
     }
@@ -104,6 +120,9 @@ int SerialPort::OpenDevice(const char* deviceName)
     // this one without a writable lock folder) are kept out here.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
+        m_failure.m_error = errno;
+        if (errno == EWOULDBLOCK)
+            m_failure.m_kind = SerialOpenFailure::Kind::Locked;
         ::close(fd);
         m_lock.Release();
         return -1;

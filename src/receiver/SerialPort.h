@@ -3,6 +3,7 @@
 #include <string>
 
 #include "receiver/SerialDeviceLock.h"
+#include "receiver/SerialOpenFailure.h"
 
 // Small, blocking-free port: reads return at once with what is waiting.
 // A device without modem lines (a pseudo-terminal answers ENOTTY) counts as
@@ -27,6 +28,9 @@ public:
     // Why the last OpenDevice failed when a lock file was in the way (see
     // SerialDeviceLock::Refusal); empty otherwise.
     const std::string& LockRefusal() const { return m_lock.Refusal(); }
+    // Why the last OpenDevice failed on a device that is there (no permission,
+    // in use, locked); kind None after a success or when there was no device.
+    const SerialOpenFailure& OpenFailure() const { return m_failure; }
     // Reads at most count bytes: the number read, 0 when nothing is waiting,
     // -1 on failure (EIO marks the device as gone).
     int Read(char* buffer, int count);
@@ -58,4 +62,5 @@ private:
     int m_fd = -1;
     bool m_gone = false;
     SerialDeviceLock m_lock;
+    SerialOpenFailure m_failure;
 };

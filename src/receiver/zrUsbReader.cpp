@@ -8,6 +8,7 @@
 #include "config/GlobalConfig.h"
 #include "receiver/ConnectionStatusText.h"
 #include "receiver/Latin1Text.h"
+#include "receiver/PortOpenProblem.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverHooks.h"
 
@@ -49,11 +50,9 @@ int zrUsbReader::OpenPort()
     {
         std::snprintf(text, sizeof text, "Port %s Failed to Open", m_portName);
         m_openFailures.Failure(m_comNumber, text);
-        // A lock file left by another user cannot be taken over: say whose it is,
-        // so the user knows what to remove.
-        if (!m_link.OpenRefusal().empty())
-            m_openFailures.Failure(m_comNumber,
-                                   wxString(std::string("Port ") + m_portName + " " + m_link.OpenRefusal()));
+        // A device that is there but refused (no permission, in use, a lock file
+        // in the way): say why, so the user knows what to mend.
+        m_openFailures.Refused(m_comNumber, m_portName, PortOpenProblem::Examine(m_link.OpenFailure()));
     }
     return result;
 }

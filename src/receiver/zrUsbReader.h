@@ -42,6 +42,9 @@ public:
     int FindReceiverPort();
     // Names the port: m_comNumber and m_portName ("COM%d").
     void SetPort(int comNumber);
+    // For the port question: each device that was there but could not be opened
+    // when its port was last tried, with the reason and the remedy; empty when none.
+    wxString RefusedPortsNote() const { return m_openFailures.Note(); }
 
     // Converts the complete lines waiting on the port into the queue, for at
     // most kReaderReadBudget.

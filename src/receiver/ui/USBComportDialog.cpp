@@ -29,6 +29,9 @@ const wxSize kLeastSize(250, 200);
 // The message is wrapped at about this many of the font's characters, the width of
 // its first box in a small Windows dialog font.
 constexpr int kMessageCharacters = 40;
+// Where the note on devices that cannot be opened stands in the dialog's column:
+// after the top spacer and the message.
+constexpr size_t kRefusedNoteSlot = 2;
 
 } // namespace
 
@@ -36,6 +39,8 @@ USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
     : wxDialog(parent, wxID_ANY, "Skyloom USB Connection Settings", wxDefaultPosition, kLeastSize,
                wxCAPTION | wxSTAY_ON_TOP, "dialog"),
       m_reader(reader),
+      m_message(nullptr),
+      m_refusedNote(nullptr),
       m_portText(nullptr),
       m_timer(this, kTimerId)
 {
@@ -43,13 +48,13 @@ USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
     // the first layout did (the message, the port beneath it, the buttons last), each
     // at the size the desktop's font needs: laid out in pixels for a small Windows
     // font, the message ran under the port's label and the last button past the edge.
-    auto* message = new wxStaticText(
+    m_message = new wxStaticText(
         this, wxID_ANY,
         "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is "
         "connected properly and still cannot be detected you may enter an additional com port "
         "number here.",
         wxDefaultPosition, wxDefaultSize, 0, "staticText");
-    message->Wrap(std::max(230, kMessageCharacters * GetCharWidth()));
+    m_message->Wrap(WrapWidth());
     auto* label = new wxStaticText(this, wxID_ANY, "Port Number:", wxDefaultPosition, wxDefaultSize, 0, "staticText");
     m_portText = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "text");
     auto* quit = new wxButton(this, kQuitId, "Quit", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
@@ -58,7 +63,7 @@ USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(10);
-    column->Add(message, 0, wxALL, 10);
+    column->Add(m_message, 0, wxALL, 10);
     auto* port = new wxBoxSizer(wxHORIZONTAL);
     port->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
     port->Add(m_portText, 1, wxALIGN_CENTRE_VERTICAL);
@@ -68,11 +73,37 @@ USBComportDialog::USBComportDialog(wxWindow* parent, zrUsbReader* reader)
     buttons->AddStretchSpacer();
     buttons->Add(look);
     column->Add(buttons, 0, wxEXPAND | wxALL, 10);
+    SetSizer(column);
+    ShowRefusedPorts();
+    m_timer.Start(1000);
+}
+
+int USBComportDialog::WrapWidth() const
+{
+    return std::max(230, kMessageCharacters * GetCharWidth());
+}
+
+void USBComportDialog::ShowRefusedPorts()
+{
+    const wxString note = m_reader != nullptr ? m_reader->RefusedPortsNote() : wxString();
+    if (!note.empty() && m_refusedNote == nullptr)
+    {
+        // A line of its own under the message, next in the keyboard's order.
+        m_refusedNote = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        m_refusedNote->MoveAfterInTabOrder(m_message);
+        GetSizer()->Insert(kRefusedNoteSlot, m_refusedNote, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    }
+    if (m_refusedNote != nullptr)
+    {
+        m_refusedNote->SetLabel(note);
+        m_refusedNote->Wrap(WrapWidth());
+        GetSizer()->Show(m_refusedNote, !note.empty());
+    }
     // Never smaller than its contents need, even once the window manager's frame is
     // known, nor than the first layout was.
-    SetSizerAndFit(column);
+    GetSizer()->SetSizeHints(this);
     SetSize(GetSize().x < kLeastSize.x ? kLeastSize.x : -1, GetSize().y < kLeastSize.y ? kLeastSize.y : -1);
-    m_timer.Start(1000);
+    Layout();
 }
 
 USBComportDialog::~USBComportDialog()
@@ -113,6 +144,8 @@ void USBComportDialog::OnLookForReceiver(wxCommandEvent&)
         EndModal(found);
         return;
     }
+    // The scan may have met a device that is there but may not be opened.
+    ShowRefusedPorts();
     wxMessageBox("Didnt detect receiver on port provided.\n\nPlease make sure that the number given is the correct "
                  "port number, and the receiver is connected.",
                  "Message", wxOK | wxCENTRE, this);

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+class wxStaticText;
 class wxTextCtrl;
 class zrUsbReader;
 
@@ -23,13 +24,22 @@ public:
     static int AskForPort(wxWindow* parent, zrUsbReader& reader);
 
     wxTextCtrl* GetPortText() const { return m_portText; }
+    // The line under the message on devices that are there but cannot be opened
+    // (null until the reader has met one).
+    wxStaticText* GetRefusedNote() const { return m_refusedNote; }
 
 private:
     void OnQuit(wxCommandEvent& event);
     void OnLookForReceiver(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);
+    int WrapWidth() const;
+    // Shows the reader's note on the devices that are there but cannot be opened
+    // under the message (hidden when there is none) and fits the dialog to it.
+    void ShowRefusedPorts();
 
     zrUsbReader* m_reader;
+    wxStaticText* m_message;
+    wxStaticText* m_refusedNote;
     wxTextCtrl* m_portText;
     wxTimer m_timer;
 

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "db/SQLiteDatabase.h"
@@ -23,6 +26,8 @@
 #include "support/ConfigFixture.h"
 #include "support/CapturedStderr.h"
 #include "support/EventLoopWait.h"
+#include "support/PseudoTerminal.h"
+#include "support/ScopedOtherUser.h"
 #include "support/TestLog.h"
 #include "support/ScreenWithWindowManager.h" // last: X11's macros clash with names above
 
@@ -72,6 +77,22 @@ protected:
 
     std::string Link(int n) const { return m_dir.File("com" + std::to_string(n)); }
 
+    // COM1 leads to a device as a USB receiver's is on Debian (root's, group
+    // dialout, mode 660), which the user nobody may not open.
+    void PlugInADeviceTheUserMayNotOpen()
+    {
+        ASSERT_TRUE(m_device.Ready());
+        ASSERT_TRUE(m_device.LikeAUsbSerialDevice());
+        ASSERT_EQ(chmod(m_dir.Path().c_str(), 0755), 0); // the user's own folder, which the user can enter
+        ASSERT_EQ(symlink(m_device.Device().c_str(), Link(1).c_str()), 0);
+    }
+    // The advice the port question shows for that device.
+    std::string RefusedAdvice() const
+    {
+        return Link(1) + " is plugged in but cannot be opened: permission denied.\nIt belongs to the group dialout. "
+                         "Add yourself to that group with\n    sudo usermod -aG dialout $USER\nthen log out and in again.";
+    }
+
     // Shows the dialog modally, types the text and presses "Look for Receiver"
     // once the modal loop runs; then runs `after` inside the loop.
     int TypeAndLook(USBComportDialog& dialog, const wxString& text, std::function<void()> after = {})
@@ -88,13 +109,16 @@ protected:
     TempDir m_dir;
     ScopedEnvironmentVariable m_pattern;
     zrUsbReader m_reader;
+    PseudoTerminal m_device;
 };
 
 // The controls in the first layout's order and places relative to each other: the
 // message, below it the port's label and field side by side, below them Quit and
 // "Look for Receiver". Each is whole inside the dialog, none over another, in the
 // desktop's font: the message shows every line and the last button its whole label.
-void ExpectControlsInOrderEachWhole(const wxDialog& dialog)
+// A note on devices that are there but cannot be opened, when given, stands on its
+// own under the message, above the port, and shows every line.
+void ExpectControlsInOrderEachWhole(const wxDialog& dialog, const wxString& refusedNote = wxString())
 {
     EXPECT_GE(dialog.GetSize().x, 250);
     EXPECT_GE(dialog.GetSize().y, 200);
@@ -107,13 +131,18 @@ void ExpectControlsInOrderEachWhole(const wxDialog& dialog)
     const wxString message =
         "The skyloom could not be detected, please check that it is plugged in.\n\nIf it is connected properly "
         "and still cannot be detected you may enter an additional com port number here.";
-    const Expected expected[] = {
+    std::vector<Expected> expected = {
         {"static", message, "staticText"},       {"static", "Port Number:", "staticText"},
         {"text", "", "text"},                    {"button", "Quit", "button"},
         {"button", "Look for Receiver", "button"},
     };
-    const wxWindowList& children = dialog.GetChildren();
-    ASSERT_EQ(children.size(), std::size(expected));
+    if (!refusedNote.empty())
+        expected.insert(expected.begin() + 1, {"static", refusedNote, "staticText"});
+    std::vector<wxWindow*> children;
+    for (wxWindow* child : dialog.GetChildren())
+        if (child->IsShown())
+            children.push_back(child);
+    ASSERT_EQ(children.size(), expected.size());
     std::vector<wxRect> rects;
     size_t i = 0;
     for (wxWindow* child : children)
@@ -132,6 +161,12 @@ void ExpectControlsInOrderEachWhole(const wxDialog& dialog)
             shown.Replace("\n", " ");
             words.Replace("\n", " ");
             EXPECT_EQ(shown, words);
+            // Every line is drawn whole: the text's own extent fits the control.
+            wxClientDC dc(child);
+            dc.SetFont(child->GetFont());
+            const wxSize drawn = dc.GetMultiLineTextExtent(child->GetLabel());
+            EXPECT_GE(child->GetSize().x, drawn.x) << "a line cut at the right";
+            EXPECT_GE(child->GetSize().y, drawn.y) << "lines cut at the bottom";
         }
         const wxRect rect = child->GetRect();
         rects.push_back(rect);
@@ -142,11 +177,17 @@ void ExpectControlsInOrderEachWhole(const wxDialog& dialog)
     for (size_t a = 0; a < rects.size(); ++a)
         for (size_t b = a + 1; b < rects.size(); ++b)
             EXPECT_FALSE(rects[a].Intersects(rects[b])) << "controls " << a << " and " << b << " overlap";
+    const size_t noted = refusedNote.empty() ? 0 : 1;
     const wxRect& text = rects[0];
-    const wxRect& label = rects[1];
-    const wxRect& field = rects[2];
-    const wxRect& quit = rects[3];
-    const wxRect& look = rects[4];
+    const wxRect& label = rects[1 + noted];
+    const wxRect& field = rects[2 + noted];
+    const wxRect& quit = rects[3 + noted];
+    const wxRect& look = rects[4 + noted];
+    if (noted != 0)
+    {
+        EXPECT_GE(rects[1].GetTop(), text.GetBottom()) << "the note stands under the message";
+        EXPECT_GE(label.GetTop(), rects[1].GetBottom()) << "the note stands above the port";
+    }
     EXPECT_GE(label.GetTop(), text.GetBottom());
     EXPECT_GE(field.GetLeft(), label.GetRight());
     EXPECT_GE(quit.GetTop(), std::max(label.GetBottom(), field.GetBottom()));
@@ -173,24 +214,73 @@ TEST_F(USBComportDialogTest, ControlsStandInTheirOrderEachWholeInTheDialog)
 
 // On a desktop: the window manager's frame, known only once the dialog is shown, takes
 // nothing from its contents, and the toolkit allocates no control less than it needs
-// (it warns on the terminal when it must).
+// (it warns on the terminal when it must); with a note on a refused device as well.
 TEST_F(USBComportDialogTest, ShownUnderAWindowManagerEveryControlStaysWhole)
 {
     if (!ScreenWithWindowManager::WindowManagerInstalled())
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
     const auto manager = ScreenWithWindowManager::OnTestDisplay();
     ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
-    CapturedStderr errors;
+    PlugInADeviceTheUserMayNotOpen();
+    for (const bool refused : {false, true})
     {
-        USBComportDialog dialog(nullptr, &m_reader);
-        dialog.Show();
-        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
-        RunEventsFor(1000); // the manager's frame comes after the first mapping
-        ExpectControlsInOrderEachWhole(dialog);
-        dialog.Hide();
+        SCOPED_TRACE(refused ? "a device the user may not open" : "no device");
+        zrUsbReader reader;
+        if (refused)
+        {
+            ScopedOtherUser user;
+            ASSERT_TRUE(user.Active());
+            reader.FindReceiverPort();
+        }
+        CapturedStderr errors;
+        {
+            USBComportDialog dialog(nullptr, &reader);
+            dialog.Show();
+            ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
+            RunEventsFor(1000); // the manager's frame comes after the first mapping
+            ExpectControlsInOrderEachWhole(dialog, refused ? wxString(RefusedAdvice()) : wxString());
+            dialog.Hide();
+        }
+        const std::string said = errors.Text();
+        EXPECT_EQ(said.find("Gtk-"), std::string::npos) << said;
     }
-    const std::string said = errors.Text();
-    EXPECT_EQ(said.find("Gtk-"), std::string::npos) << said;
+}
+
+// A receiver that is plugged in but that the user may not open: the question says
+// which device it is, why, and what to do, on a line of its own under its text.
+TEST_F(USBComportDialogTest, ADeviceTheUserMayNotOpenIsNamedWithItsRemedy)
+{
+    PlugInADeviceTheUserMayNotOpen();
+    {
+        ScopedOtherUser user;
+        ASSERT_TRUE(user.Active()) << "the system does not let the test open files as user nobody";
+        EXPECT_EQ(m_reader.FindReceiverPort(), -1);
+    }
+    USBComportDialog dialog(nullptr, &m_reader);
+    ASSERT_NE(dialog.GetRefusedNote(), nullptr);
+    ExpectControlsInOrderEachWhole(dialog, RefusedAdvice());
+}
+
+// The scan of "Look for Receiver" meets the device: the note comes with the message box.
+TEST_F(USBComportDialogTest, ALookThatMeetsADeviceTheUserMayNotOpenNamesIt)
+{
+    USBComportDialog dialog(nullptr, &m_reader);
+    EXPECT_EQ(dialog.GetRefusedNote(), nullptr);
+    ExpectControlsInOrderEachWhole(dialog);
+    PlugInADeviceTheUserMayNotOpen();
+    wxString caption, text;
+    wxTheApp->CallAfter([&] {
+        {
+            ScopedOtherUser user;
+            EXPECT_TRUE(user.Active());
+            // No number: the scan that follows the probe of COM0 meets the device on COM1.
+            wxTEST_DIALOG(Click(dialog, USBComportDialog::kLookForReceiverId), ExpectNotFoundMessage(caption, text));
+        }
+        ExpectControlsInOrderEachWhole(dialog, RefusedAdvice());
+        dialog.EndModal(-99);
+    });
+    EXPECT_EQ(dialog.ShowModal(), -99);
+    EXPECT_EQ(caption, "Message");
 }
 
 TEST_F(USBComportDialogTest, TheTypedPortEndsTheDialogAfterOneProbe)
