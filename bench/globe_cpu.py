@@ -20,12 +20,20 @@ measured run starts from that layout with the globe's pane hidden, so that the t
 runs tell what the globe costs per message. The program binds the feed port 30003: run it in a
 network namespace of its own when other programs may hold the port.
 
+With --lines opengl or --lines processor the program draws the globe's aircraft
+lines that way (SKYLOOM_GLOBE_LINES); by default its renderer decides, and Mesa's
+software renderer gets the processor's picture.
+
   /work/bin/ns-run NS /usr/bin/python3 bench/globe_cpu.py --aircraft 0,500
   bench/globe_cpu.py --build /tmp/before --aircraft 500 --rate 1000 --seconds 30
   bench/globe_cpu.py --aircraft 500 --rate 3000 --globe-hidden
+  bench/globe_cpu.py --aircraft 500,10000 --rate 3000 --lines opengl
 
 The goals of the globe drawing only when something changed: at most 5 % of a core
-with nothing changing (0 aircraft), at most 40 % with 500 moving aircraft.
+with nothing changing (0 aircraft), at most 40 % with 500 moving aircraft. The goal
+of the whole program stands on its processor time per message with the globe shown,
+at 500 aircraft and 3,000 messages a second (--aircraft 500 --rate 3000): at most 5
+times a dedicated decoder's (readsb's).
 """
 import argparse
 import os
@@ -200,6 +208,8 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
         env.pop("DISPLAY", None)
         env["SKYLOOM_COM_PATTERN"] = os.path.join(folder, "ttyQELX%d")
         env["SWAP_COUNTER_FILE"] = counter
+        if args.lines:
+            env["SKYLOOM_GLOBE_LINES"] = args.lines
         command = f'echo $$ > "{pid_file}"; exec env LD_PRELOAD="{swap_counter}" "{skyloom}"'
         if args.low_spec:
             command += " LowSpec"
@@ -224,7 +234,8 @@ def measure(args, aircraft, skyloom, simulator, swap_counter):
         cpu = (ticks1 - ticks0) / CLOCK_TICKS / elapsed * 100.0
         fps = (frames1 - frames0) / elapsed
         per_message = (ticks1 - ticks0) / CLOCK_TICKS / (rate * elapsed) * 1e6
-        print(f"aircraft {aircraft:5d}  rate {rate:5d}/s  globe {'hidden' if args.globe_hidden else 'shown'}  "
+        lines = f"  lines {args.lines}" if args.lines else ""
+        print(f"aircraft {aircraft:5d}  rate {rate:5d}/s  globe {'hidden' if args.globe_hidden else 'shown'}{lines}  "
               f"cpu {cpu:6.1f} % of a core  {per_message:7.1f} us/message  fps {fps:6.2f}  "
               f"frames {frames1 - frames0} in {elapsed:.1f} s", flush=True)
     finally:
@@ -259,6 +270,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=30.0, help="seconds measured")
     parser.add_argument("--low-spec", action="store_true", help="start the program with LowSpec")
     parser.add_argument("--globe-hidden", action="store_true", help="measure with the globe's pane closed")
+    parser.add_argument("--lines", choices=("opengl", "processor"),
+                        help="how the globe draws its aircraft's lines (default: as the renderer decides)")
     args = parser.parse_args()
     if not os.path.isdir(os.path.join(args.run_dir, "textures")):
         sys.exit(f"globe_cpu: no data set in {args.run_dir}; run data/make_data.py {args.run_dir}")

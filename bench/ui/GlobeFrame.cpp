@@ -1,21 +1,22 @@
 // Benchmark of one globe frame under the display's OpenGL (Mesa's software rasteriser under Xvfb): full, low-spec and empty, and with traffic.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GlobeFrame
+//   SKYLOOM_GLOBE_LINES=opengl xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_GlobeFrame
 //
 // The view is 800 x 600. The full globe draws 42 x 84 tiles of 64 x 64 pixels; the
 // low-spec globe 11 x 21 tiles; the empty frame clears, sets the camera and swaps with
 // no layer at all. The "ratio" counter of each globe case is its time over the empty
 // frame's (the first case; run it with the others). The traffic cases add 500
 // aircraft in view with trails of 100 points and three-line labels (the default
-// settings, the label font from the system's DejaVu Sans Mono); a second view of the
-// same size and camera draws the globe alone ("globe_alone_ms") frame about frame
-// with the traffic view, and "traffic_ratio" is the traffic frame's time over the
-// lone globe's. "process_ms" is
-// the processor time of a frame over all threads (the rasteriser's included), and
-// "traffic_process_ratio" its ratio. With a still camera the view puts back the star
-// box and globe it drew before ("backdrop_restores" counts those frames); the
-// "MovingCamera" traffic cases turn the view a little before every frame, so that
-// each frame draws them afresh, as during a drag.
+// settings, the label font from the system's DejaVu Sans Mono), and
+// BM_FullGlobeWith10000Labels 10,000. "process_ms" is the processor time of a frame
+// over all threads (the rasteriser's included). Each case's label says how the
+// aircraft's points and lines were drawn: "lines: processor" (the picture, as on a
+// software renderer) or "lines: opengl"; SKYLOOM_GLOBE_LINES forces either. With a
+// still camera the view puts back the star box and globe it drew before
+// ("backdrop_restores" counts those frames); the "MovingCamera" traffic cases turn the
+// view a little before every frame, so that each frame draws them afresh, as during a
+// drag.
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -235,45 +236,38 @@ void RatioCase(benchmark::State& state, bool lowSpec)
         state.counters["ratio"] = mean.seconds / g_emptyFrameSeconds;
 }
 
-// Two views of the same size and camera draw, frame about frame, the globe alone (no
-// session) and the globe with the traffic, so that both meet the same load of a shared
-// machine; the time reported is the traffic frame's. Each keeps what it kept from its
-// own last frame (the traffic view its trails), as a view of the program does.
+// How the view draws the aircraft's points and lines, as the case's label.
+void LabelLines(benchmark::State& state, const GLScreen* view)
+{
+    state.SetLabel(view->m_lines == GlobeLines::OpenGL ? "lines: opengl" : "lines: processor");
+}
+
+// The globe with the traffic. Each frame keeps what the view kept from its last frame
+// (its trails), as a view of the program does.
 void TrafficCase(benchmark::State& state, bool lowSpec, bool movingCamera = false)
 {
-    // The font's glyphs belong to the view's context: a new font for each view.
     LoadDefaultViewFont();
-    GlobeWindow lone(lowSpec, false);
-    GlobeWindow window(lowSpec, false, kAircraft);
-    FrameCost alone;
-    FrameCost busy;
-    const uint64_t restoresBefore = window.view->Backdrop().Restores();
-    for (auto _ : state)
     {
-        if (movingCamera)
+        GlobeWindow window(lowSpec, false, kAircraft);
+        FrameCost busy;
+        const uint64_t restoresBefore = window.view->Backdrop().Restores();
+        for (auto _ : state)
         {
-            lone.view->m_heading += 0.01f;
-            window.view->m_heading += 0.01f;
+            if (movingCamera)
+                window.view->m_heading += 0.01f;
+            const FrameCost b = TimeFrame(window.view);
+            busy.seconds += b.seconds;
+            busy.processSeconds += b.processSeconds;
+            state.SetIterationTime(b.seconds);
         }
-        const FrameCost a = TimeFrame(lone.view);
-        const FrameCost b = TimeFrame(window.view);
-        alone.seconds += a.seconds;
-        alone.processSeconds += a.processSeconds;
-        busy.seconds += b.seconds;
-        busy.processSeconds += b.processSeconds;
-        state.SetIterationTime(b.seconds);
+        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["backdrop_restores"] =
+            static_cast<double>(window.view->Backdrop().Restores() - restoresBefore) / n;
+        state.counters["process_ms"] = busy.processSeconds / n * 1000;
+        if (g_emptyFrameSeconds > 0)
+            state.counters["ratio"] = busy.seconds / n / g_emptyFrameSeconds;
+        LabelLines(state, window.view);
     }
-    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["globe_alone_ms"] = alone.seconds / n * 1000;
-    state.counters["backdrop_restores"] = static_cast<double>(window.view->Backdrop().Restores() - restoresBefore) / n;
-    state.counters["process_ms"] = busy.processSeconds / n * 1000;
-    if (alone.seconds > 0)
-    {
-        state.counters["traffic_ratio"] = busy.seconds / alone.seconds;
-        state.counters["traffic_process_ratio"] = busy.processSeconds / alone.processSeconds;
-    }
-    if (g_emptyFrameSeconds > 0)
-        state.counters["ratio"] = busy.seconds / n / g_emptyFrameSeconds;
     DestroyDefaultViewFont();
 }
 
@@ -361,6 +355,7 @@ void BM_FullGlobeWith10000Labels(benchmark::State& state)
     {
         GlobeWindow window(false, false, 10000);
         TimeEachFrame(state, window.view);
+        LabelLines(state, window.view);
     }
     DestroyDefaultViewFont();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "globe/GlobeLayerContext.h"
+#include "globe/GlobeLines.h"
 
 class BackdropCache;
 class GlobeProjection;
@@ -22,6 +23,8 @@ struct GlobeFrameContext : GlobeLayerContext
     // at a size in pixels (texts, points, line widths) is multiplied by it, so that it
     // keeps its size beside the window's own texts.
     double m_pixelScale = 1.0;
+    // How the aircraft's points and lines are drawn: the view's choice for its renderer.
+    GlobeLines m_lines = GlobeLines::Processor;
     // The view's heading in degrees, read where it is drawn: the input step may turn
     // it after the camera has been placed for the frame.
     const float* m_heading = nullptr;

@@ -94,7 +94,7 @@ void AddStripPoint(const TrailPoint& p, size_t index, bool newest, const TrailSt
     {
         // Down towards the centre; what lies under the surface the globe hides, so
         // the line need not go further than just under it.
-        const GlobePoint foot = at * ((style.radius - kUnderGround) / at.Length());
+        const GlobePoint foot = at * ((style.radius - style.underGround) / at.Length());
         out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, at));
         out.heightLines.push_back(ColouredVertex(colour, kHeightLineAlpha, foot));
     }

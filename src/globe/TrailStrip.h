@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "globe/AircraftPlan.h"
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobePoint.h"
 #include "globe/ScreenTransform.h"
@@ -45,6 +46,10 @@ struct TrailStripStyle
     ConfigColour aircraftColour; // the strip's colour until its first point
     bool trails3d = false;       // points at their altitude, else all at the float height
     bool heightLines = false;    // a line down to the centre every tenth point
+    // How far under the surface the height lines end (km). Hidden there by the globe
+    // point by point or by the depth of the exact globe; OpenGL's lines, whose depth
+    // is set a little nearer the eye than the globe's, end at the surface itself.
+    double underGround = kUnderGround;
     double radius = 0;           // the Earth's, km
     double floatRadius = 0;      // where points float without altitudes, km from the centre
     // With a screen, a point that lands less than the step (pixels) from the last
@@ -58,8 +63,10 @@ struct TrailStripStyle
     // merged without being placed on the screen.
     double pixelsPerKilometre = 0;
     // With a screen, straight runs of one colour are drawn as one line each (below).
-    // Only for lines hidden point by point: a long chord between points in the air
-    // sinks into the globe in its middle, where a depth test would cut it.
+    // Only for lines hidden point by point, or by a depth test that sets them nearer
+    // the eye than the globe (the aircraft layer's OpenGL lines): a long chord between
+    // points in the air sinks into the globe in its middle, where a plain depth test
+    // would cut it.
     bool straightRuns = false;
 };
 

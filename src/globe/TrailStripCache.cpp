@@ -15,6 +15,7 @@ bool TrailStripCache::StyleKey::operator==(const StyleKey& o) const
 {
     return colours.level == o.colours.level && colours.ascending == o.colours.ascending &&
            colours.descending == o.colours.descending && trails3d == o.trails3d && heightLines == o.heightLines &&
+           underGround == o.underGround &&
            radius == o.radius && floatRadius == o.floatRadius && hasScreen == o.hasScreen &&
            std::equal(std::begin(screen.matrix), std::end(screen.matrix), std::begin(o.screen.matrix)) &&
            std::equal(std::begin(screen.viewport), std::end(screen.viewport), std::begin(o.screen.viewport)) &&
@@ -28,6 +29,7 @@ TrailStripCache::StyleKey TrailStripCache::KeyOf(const TrailStripStyle& style)
         key.colours = *style.colours;
     key.trails3d = style.trails3d;
     key.heightLines = style.heightLines;
+    key.underGround = style.underGround;
     key.radius = style.radius;
     key.floatRadius = style.floatRadius;
     key.hasScreen = style.screen != nullptr;

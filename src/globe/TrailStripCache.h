@@ -59,6 +59,7 @@ private:
         AircraftColourSet colours;
         bool trails3d = false;
         bool heightLines = false;
+        double underGround = 0;
         double radius = 0;
         double floatRadius = 0;
         bool hasScreen = false;

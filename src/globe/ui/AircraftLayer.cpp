@@ -12,6 +12,7 @@
 #include "globe/RowRuns.h"
 #include "globe/SphereArcs.h"
 #include "globe/ui/GlMatrices.h"
+#include "globe/ui/GlSavedState.h"
 #include "globe/ui/GlobeProjection.h"
 #include "globe/ui/LabelRenderer.h"
 #include "model/Clock.h"
@@ -24,6 +25,12 @@ namespace
 // The distance line runs in steps of this length, km.
 constexpr double kDistanceLineStep = 20.0;
 
+// How much nearer the eye OpenGL's lines and points are set, in the window's depth
+// (0 .. 1): about 17 steps of a 24-bit depth buffer. From 20,000 km that is about 300
+// km of distance at the globe, and a line behind the globe's edge shows only within
+// 2 km of it.
+constexpr double kDepthNearer = 1e-6;
+
 } // namespace
 
 bool AircraftLayer::Read(const GlobeFrameContext& frame, std::optional<std::chrono::steady_clock::time_point> until)
@@ -34,6 +41,7 @@ bool AircraftLayer::Read(const GlobeFrameContext& frame, std::optional<std::chro
         if (frame.m_projection)
             frame.m_projection->LoadPerspective();
         m_pixelScale = frame.m_pixelScale > 0 ? frame.m_pixelScale : 1.0;
+        m_lineWay = frame.m_lines;
         BeginReading(frame);
         glPopMatrix();
         m_reading = true;
@@ -82,6 +90,8 @@ bool AircraftLayer::DrawOn(const GlobeFrameContext& frame, std::optional<std::ch
 
 void AircraftLayer::ShowPicture(const GlobeFrameContext& frame)
 {
+    if (m_lineWay == GlobeLines::OpenGL)
+        return; // drawn already, over the texts
     if (m_picture.DrawsOver())
     {
         // The texts with the points and lines drawn over them.
@@ -156,12 +166,18 @@ bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(static_cast<float>(2.0 * m_pixelScale));
+    if (m_lineWay == GlobeLines::OpenGL)
+    {
+        m_drewIntoTexts = false;
+        DrawHeldLabels();
+        DrawWithOpenGL();
+        return true;
+    }
     if (!m_linesBegun)
     {
         // Into the texts' picture when nothing of the layer's own goes between the two.
-        OverlayPixels* texts = m_labels && m_linesOnProcessor && !m_batch.HasCubes()
-                                   ? m_labels->HeldPicture(m_viewportWidth, m_viewportHeight)
-                                   : nullptr;
+        OverlayPixels* texts =
+            m_labels && !m_batch.HasCubes() ? m_labels->HeldPicture(m_viewportWidth, m_viewportHeight) : nullptr;
         m_drewIntoTexts = texts != nullptr;
         if (texts)
             m_picture.BeginOver(*texts);
@@ -169,11 +185,6 @@ bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
         {
             DrawHeldLabels();
             m_picture.Begin(m_viewportWidth, m_viewportHeight);
-        }
-        if (!m_linesOnProcessor)
-        {
-            m_batch.Draw();
-            return true;
         }
         m_batch.DrawCubes();
         m_lines.SetView(m_screen, m_eye, context.m_globe->m_radius);
@@ -187,6 +198,28 @@ bool AircraftLayer::DrawAircraft(const GlobeLayerContext& context,
         return false;
     m_linesBegun = false;
     return true;
+}
+
+void AircraftLayer::DrawWithOpenGL()
+{
+    m_batch.DrawCubes();
+    // The depth of the globe and what else went before hides what lies behind them;
+    // the points and lines themselves leave it alone, so that each blends over those
+    // drawn before it wherever they cross, as in the picture.
+    const GlSavedState depthWrites(GlSavedState::kDepthWrites);
+    glDepthMask(GL_FALSE);
+    // Seen from afar, a depth step of the buffer spans more kilometres than the
+    // aircraft float above the globe: lines and points would lose pixels to the
+    // globe's own depth wherever the two round alike, and a trail's straight run
+    // sinks into the globe in its middle. Their depth is set a few steps nearer the
+    // eye. So that nothing shows from under the surface, the lines that reach into
+    // the ground end at the surface on this way (DrawPlanned); behind the globe's
+    // edge a band of a few kilometres shows.
+    GLdouble range[2] = {0, 1};
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    glDepthRange(range[0], range[1] - kDepthNearer);
+    m_batch.DrawPointsAndLines();
+    glDepthRange(range[0], range[1]);
 }
 
 void AircraftLayer::ReadRows(const zrAircraftRecordList& list, size_t first, size_t end,
@@ -251,7 +284,14 @@ void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayer
     batch.AddMarker(marker);
 
     if (plan->leaderLine)
-        batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, plan->foot));
+    {
+        GlobePoint foot = plan->foot;
+        // OpenGL's lines end at the surface (see DrawWithOpenGL).
+        const double footRadius = foot.Length();
+        if (m_lineWay == GlobeLines::OpenGL && footRadius < radius && footRadius > 0)
+            foot = foot * (radius / footRadius);
+        batch.AddLine(ColouredVertex(plan->colour, 1.0f, plan->point), ColouredVertex(plan->colour, 1.0f, foot));
+    }
 
     if (plan->trail)
     {
@@ -267,7 +307,8 @@ void AircraftLayer::DrawPlanned(const PlannedAircraft& planned, const GlobeLayer
         // Off the middle of the view a distance looks longer: at the corners of a view
         // 45 degrees high, less than twice as long.
         style.pixelsPerKilometre = 2.0 * m_pixelsPerKilometre;
-        style.straightRuns = m_linesOnProcessor;
+        style.straightRuns = true; // the OpenGL lines' depth is set nearer the eye (DrawWithOpenGL)
+        style.underGround = m_lineWay == GlobeLines::OpenGL ? 0.0 : kUnderGround;
         run.trail.Clear();
         m_trails.BuildAlongside(*values.trail, style, plan->point, run.trail, run.newTrails);
         batch.AddStrip(run.trail.strip);

@@ -8,6 +8,7 @@
 #include "globe/AircraftValues.h"
 #include "globe/GlobeAircraftSettings.h"
 #include "globe/GlobeLayer.h"
+#include "globe/GlobeLines.h"
 #include "globe/LinePicture.h"
 #include "globe/OverlayLines.h"
 #include "globe/RowBlocks.h"
@@ -25,11 +26,14 @@ class zrAircraftRecordList;
 // model-view; leaves texturing off, blending and line smoothing on and the
 // line width at 2 window pixels. Reads the lists and the settings afresh every frame and changes
 // neither. Everything of a frame is gathered first and drawn in one batch: the cube
-// markers, then one picture over the view of the points of the point markers and
-// every line, 2 window pixels wide, in the order of the aircraft (each aircraft's
-// distance line, marker, leader line, trail and height lines). Without cubes the
-// points and lines are drawn into the label texts' held picture, over the texts, and
-// the two go over the view together; else the texts go over the view first.
+// markers, then the points of the point markers and every line, 2 window pixels wide,
+// in the order of the aircraft (each aircraft's distance line, marker, leader line,
+// trail and height lines). The points and lines are drawn as the frame's context
+// says (GlobeLines.h): into one picture over the view on the processor, or by OpenGL,
+// smoothed, over the label texts, hidden by the depth drawn before them and leaving
+// the depth as it was. On the processor, without cubes, they are drawn into the label
+// texts' held picture, over the texts, and the two go over the view together; else
+// the texts go over the view first.
 class AircraftLayer : public GlobeLayer
 {
 public:
@@ -53,11 +57,10 @@ public:
     // through every point.
     static constexpr double kTrailPixelStep = 2.0;
 
-    // Off: the points and lines drawn by OpenGL, smoothed, as the picture copies them
-    // (for tests that compare the two).
-    bool m_linesOnProcessor = true;
     // Whether the last frame's points and lines went into the label texts' picture.
     bool DrewIntoTexts() const { return m_drewIntoTexts; }
+    // How the last frame's points and lines were drawn.
+    GlobeLines LinesDrawn() const { return m_lineWay; }
 
 private:
     // One aircraft's values and plan.
@@ -96,11 +99,15 @@ private:
     void ShowPicture(const GlobeFrameContext& frame);
     // Puts the label texts held for this layer over the view, if any are.
     void DrawHeldLabels();
+    // The batch drawn by OpenGL, over the label texts.
+    void DrawWithOpenGL();
 
     // This frame's label queue and projection, while Draw runs.
     LabelRenderer* m_labels = nullptr;
     const GlobeProjection* m_projection = nullptr;
     bool m_drewIntoTexts = false;
+    // The frame's way of drawing the points and lines, taken when the reading begins.
+    GlobeLines m_lineWay = GlobeLines::Processor;
     MarkerBatch m_batch;
     // The frame's points and lines, drawn on the processor and put over the view.
     LinePicture m_picture;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,8 +112,25 @@ bool GLScreen::MakeCurrent()
             return false;
         }
         m_context = std::move(context);
+        if (!SetCurrent(*m_context))
+            return false;
+        ChooseLines();
+        return true;
     }
     return SetCurrent(*m_context);
+}
+
+void GLScreen::ChooseLines()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const GlobeLinesChoice choice = ChooseGlobeLines(renderer, std::getenv(kGlobeLinesVariable));
+    m_lines = choice.lines;
+    for (const std::string& line : choice.log)
+    {
+        // A driver's name is UTF-8 as a rule; bytes that are not are kept as Latin-1.
+        const wxString text = wxString::FromUTF8(line);
+        LogMessage(text.empty() ? wxString::From8BitData(line.c_str()) : text);
+    }
 }
 
 GlobeFrameContext GLScreen::MakeFrameContext()
@@ -127,6 +146,7 @@ GlobeFrameContext GLScreen::MakeFrameContext()
     frame.m_rebuildGlobe = &m_rebuildGlobe;
     frame.m_backdrop = &m_backdrop;
     frame.m_applyInput = [this] { ApplyInput(); };
+    frame.m_lines = m_lines;
     return frame;
 }
 

@@ -11,6 +11,7 @@
 #include "globe/FramePacing.h"
 #include "globe/GlobeFrameContext.h"
 #include "globe/GlobeLayerStack.h"
+#include "globe/GlobeLines.h"
 #include "globe/GlobePoint.h"
 #include "globe/ui/BackdropCache.h"
 #include "globe/ui/GlRenderFence.h"
@@ -108,6 +109,9 @@ public:
     float m_heading = 0.0f;            // degrees
     zrDatabase* m_session;             // the main window's receiver session; not owned
     bool m_rebuildGlobe = false;       // recompile the globe on the next frame (R key)
+    // How the aircraft's points and lines are drawn: chosen for the renderer, and
+    // logged, when the view's context is made (globe/GlobeLines.h); tests may switch it.
+    GlobeLines m_lines = GlobeLines::Processor;
 
     // Input state, in window pixels with the origin at the top left.
     int m_mouseX = 1;
@@ -164,6 +168,9 @@ private:
     // True when the canvas's context is current. Only a shown canvas can be made
     // current; callers test CanDraw first.
     bool MakeCurrent();
+    // Chooses how the aircraft's lines are drawn for the context's renderer and the
+    // environment, and logs it; once, when the context is made.
+    void ChooseLines();
     // Whether a frame drawn now would reach the screen: the canvas and its parent are
     // shown and the window is not minimised.
     bool CanDraw() const;

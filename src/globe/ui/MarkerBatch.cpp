@@ -147,26 +147,8 @@ void MarkerBatch::Append(const MarkerBatch& other)
 
 void MarkerBatch::Draw() const
 {
-    if (IsEmpty())
-        return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    if (!m_points.empty())
-    {
-        glEnable(GL_POINT_SMOOTH);
-        glPointSize(m_pointSize);
-        DrawArray(GL_POINTS, ToVertices(m_points));
-    }
-    DrawArray(GL_QUADS, m_cubes);
-    if (!m_lines.empty())
-    {
-        const std::vector<Vertex> vertices = ToVertices(m_lineVertices);
-        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].red);
-        glDrawElements(GL_LINES, static_cast<GLsizei>(m_lines.size()), GL_UNSIGNED_INT, m_lines.data());
-    }
-    glPopClientAttrib();
+    DrawCubes();
+    DrawPointsAndLines();
 }
 
 void MarkerBatch::DrawCubes() const
@@ -177,6 +159,32 @@ void MarkerBatch::DrawCubes() const
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     DrawArray(GL_QUADS, m_cubes);
+    glPopClientAttrib();
+}
+
+void MarkerBatch::DrawPointsAndLines() const
+{
+    if (m_points.empty() && m_lines.empty())
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (!m_points.empty())
+    {
+        glEnable(GL_POINT_SMOOTH);
+        glPointSize(m_pointSize);
+        DrawArray(GL_POINTS, ToVertices(m_points));
+    }
+    if (!m_lines.empty())
+    {
+        m_drawnVertices.clear();
+        m_drawnVertices.reserve(m_lineVertices.size());
+        for (const StripVertex& v : m_lineVertices)
+            m_drawnVertices.push_back(MakeVertex(v.red, v.green, v.blue, v.point, v.alpha));
+        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &m_drawnVertices[0].x);
+        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &m_drawnVertices[0].red);
+        glDrawElements(GL_LINES, static_cast<GLsizei>(m_lines.size()), GL_UNSIGNED_INT, m_lines.data());
+    }
     glPopClientAttrib();
 }
 

@@ -27,11 +27,14 @@ public:
     // Everything of another batch after what this one holds, as if added here.
     void Append(const MarkerBatch& other);
 
-    // Points (smoothed), then cubes, then lines, with the current line width and
-    // blending. Leaves point smoothing on.
+    // Cubes, then points (smoothed), then lines, with the current line width,
+    // blending and depth state: the order in which the picture of DrawInto goes over
+    // the cubes. Leaves point smoothing on when there are points.
     void Draw() const;
     // Only the cubes, with the current blending and depth test.
     void DrawCubes() const;
+    // Only the points and the lines, as Draw draws them.
+    void DrawPointsAndLines() const;
     // The points (discs of the first point marker's size), then the lines.
     void DrawInto(OverlayLines& overlay, double lineWidth) const;
     // The same over several calls, for a frame drawn over several turns of the event
@@ -60,4 +63,7 @@ private:
     GrowingArray<StripVertex> m_lineVertices;
     GrowingArray<unsigned int> m_lines;
     std::vector<Vertex> m_cubes; // quads
+    // The lines' vertices as OpenGL takes them, made by each drawing; kept for their
+    // memory, as the lines are.
+    mutable GrowingArray<Vertex> m_drawnVertices;
 };

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "config/GlobalConfig.h"
 #include "globe/GlobeCamera.h"
@@ -312,14 +314,18 @@ TEST_F(AircraftLayerTest, TextsComposedInOnePictureLookAsTheFontDrawsThemAndMark
 
 TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
 {
-    // The whole globe in view, the traffic on its near side.
+    // The whole globe in view, the traffic on its near side: trails at their heights
+    // with height lines, leader lines, a shared aircraft, and the selected one's
+    // distance line to a location; labels under all of it.
     SetCamera(0, 0, 20000);
-    g_globalConfig->LabelsOn = false;
     g_globalConfig->Trails3d = true;
     g_globalConfig->TrailsHeight = true;
+    g_globalConfig->AddLocation("Home", -20.0, -10.0, 0, "", true);
+    g_globalConfig->m_selectedLocation = 0;
+    g_globalConfig->m_selectedHex = "400005";
     StartSession();
     auto addAircraft = [this](int i, double latitude, double longitude) {
-        TestAircraft a = AddLive(0x400000 + i, latitude, longitude);
+        TestAircraft a = AddLive(0x400000 + i, latitude, longitude).Text(colCallsign, wxString::Format("T%02d", i));
         a.Int(colAltitude, 5000 + 900 * i).Int(colVerticalRate, (i % 3 - 1) * 1000).Double(colTrack, i * 37.0);
         Trail& trail = *a.Cell(colTrail).GetTrail();
         for (int p = 40; p > 0; --p)
@@ -327,6 +333,7 @@ TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
     };
     for (int i = 0; i < 40; ++i)
         addAircraft(i, -35 + (i % 8) * 10.0, -30 + (i / 8) * 12.0);
+    AddNetwork(0x500001, 40, 30).Int(colVerticalRate, -500).Double(colTrack, 200);
     OpenView();
     AircraftLayer* layer = FindAircraftLayer();
     ASSERT_NE(layer, nullptr);
@@ -338,16 +345,19 @@ TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
         return std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)), std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
                          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
     };
+    const GlobeLines ways[2] = {GlobeLines::Processor, GlobeLines::OpenGL};
 
     wxImage shots[2];
-    for (const int marker : {kMarkerPoint, kMarkerStickAircraft, kMarkerArrow})
+    for (const int marker : {kMarkerPoint, kMarkerStickAircraft, kMarkerArrow, kMarkerColouredArrow})
     {
         SCOPED_TRACE(marker);
         g_globalConfig->MarkerType = marker;
-        layer->m_linesOnProcessor = true;
-        shots[0] = Shot();
-        layer->m_linesOnProcessor = false;
-        shots[1] = Shot();
+        for (int way : {0, 1})
+        {
+            m_view->m_lines = ways[way];
+            shots[way] = Shot();
+            EXPECT_EQ(layer->LinesDrawn(), ways[way]);
+        }
         // What the traffic changed of the globe in each, and where the two differ much.
         int inPicture = 0;
         int inDrawn = 0;
@@ -359,28 +369,76 @@ TEST_F(AircraftLayerTest, LinesDrawnOnTheProcessorLookAsOpenGLDrawsThem)
                 inDrawn += difference(shots[1], globe, x, y) > 100;
                 apart += difference(shots[0], shots[1], x, y) > 100;
             }
-        // The picture's smoothed edges are a little fuller than the rasteriser's, and its
-        // points whole where the rasteriser's lose pixels to the globe's depth.
+        // The smoothed edges differ a little between the picture and the rasteriser
+        // (points most), but no line or point loses pixels to the globe's depth, nor
+        // shows more of a line that runs into the ground.
         EXPECT_GT(inDrawn, 1500);
-        EXPECT_NEAR(inPicture, inDrawn, inDrawn * 0.25);
-        EXPECT_LT(apart, inDrawn * 0.25) << inPicture << " " << inDrawn;
+        EXPECT_NEAR(inPicture, inDrawn, inDrawn * 0.05);
+        EXPECT_LT(apart, inDrawn / 100) << inPicture << " " << inDrawn;
     }
 
     // Aircraft and trails behind the globe change nothing, either way.
     for (int i = 40; i < 44; ++i)
         addAircraft(i, -60 + (i - 40) * 40.0, 110 + (i - 40) * 20.0);
-    for (const bool processor : {true, false})
+    for (int way : {0, 1})
     {
-        SCOPED_TRACE(processor);
-        layer->m_linesOnProcessor = processor;
+        SCOPED_TRACE(way);
+        m_view->m_lines = ways[way];
         const wxImage shot = Shot();
         int changed = 0;
         for (int y = 0; y < globe.GetHeight(); ++y)
             for (int x = 0; x < globe.GetWidth(); ++x)
-                changed += difference(shot, shots[processor ? 0 : 1], x, y) > 2;
+                changed += difference(shot, shots[way], x, y) > 2;
         EXPECT_EQ(changed, 0);
     }
-    layer->m_linesOnProcessor = true;
+}
+
+TEST_F(AircraftLayerTest, TheViewChoosesHowToDrawItsLinesWhenItsContextIsMadeAndSaysSoOnce)
+{
+    // Xvfb's OpenGL is Mesa's software renderer: the processor's picture, unless the
+    // variable asks for OpenGL's lines.
+    SetCamera(30, 20, 8000);
+    StartSession();
+    AddLive(0x400001, 30, 20);
+    struct Case
+    {
+        const char* variable;
+        GlobeLines lines;
+        std::vector<std::string> said; // the lines' beginnings, in order
+    };
+    const Case cases[] = {
+        {"", GlobeLines::Processor, {"Globe: drawing lines on the processor (software renderer \""}},
+        {"opengl", GlobeLines::OpenGL, {"Globe: drawing lines with OpenGL (SKYLOOM_GLOBE_LINES=opengl; renderer \""}},
+        {"processor", GlobeLines::Processor,
+         {"Globe: drawing lines on the processor (SKYLOOM_GLOBE_LINES=processor; renderer \""}},
+        {"fast", GlobeLines::Processor,
+         {"Globe: SKYLOOM_GLOBE_LINES=\"fast\" ignored; it takes opengl or processor",
+          "Globe: drawing lines on the processor (software renderer \""}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.variable);
+        const ScopedEnvironmentVariable variable("SKYLOOM_GLOBE_LINES", c.variable);
+        LogCapture log;
+        OpenView();
+        const double floatRadius = kRadius + Height() / 1000;
+        const wxImage shot = Shot({GetSpherePoint(floatRadius, 30, 20)});
+        ASSERT_TRUE(DrawFrames(3));
+        EXPECT_EQ(m_view->m_lines, c.lines);
+        AircraftLayer* layer = FindAircraftLayer();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->LinesDrawn(), c.lines);
+        // The marker shows either way.
+        EXPECT_EQ(Describe(At(shot, m_probe->m_windowPoints.at(0))), "rgb(255, 255, 255)");
+        std::vector<std::string> said;
+        for (const std::string& line : log.Lines())
+            if (line.rfind("Globe: drawing lines", 0) == 0 || line.rfind("Globe: SKYLOOM_GLOBE_LINES", 0) == 0)
+                said.push_back(line);
+        ASSERT_EQ(said.size(), c.said.size()) << (said.empty() ? "" : said[0]);
+        for (size_t i = 0; i < said.size(); ++i)
+            EXPECT_EQ(said[i].rfind(c.said[i], 0), 0u) << said[i];
+        CloseView();
+    }
 }
 
 TEST_F(AircraftLayerTest, ArrowsPointAlongTheTrackWhereverTheAircraftIs)
