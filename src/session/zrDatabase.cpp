@@ -224,6 +224,10 @@ void zrDatabase::PollReceiver(PollBound bound)
     } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
              (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
     m_messagesLeft = m_reader != nullptr && m_reader->MoreMessages();
+    // Flights that began while the flight log could not be written get their rows in
+    // what is left of the poll's time (at least one), inside its commit.
+    if (m_aircraftList != nullptr)
+        m_aircraftList->LogLateFlights(deadline);
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;
