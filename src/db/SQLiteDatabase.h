@@ -137,6 +137,9 @@ public:
     // Copies the whole log into the file and goes back to the rollback journal, so the
     // file on its own is the whole flight log again (at the program's end).
     void EndWriteAheadLog();
+    // Ends the run of write failures under way, logging how often each came (at the
+    // program's end, which may come within the quiet time after a spell).
+    void EndWriteFailureRun() { m_writeFailures.EndRun(); }
     bool UsesWriteAheadLog() const { return m_checkpointer != nullptr; }
     // Whether the next commit that writes will wait for the disk: the log was copied
     // whole since the last one and the checkpoint thread could not start it again

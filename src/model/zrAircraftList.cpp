@@ -414,8 +414,11 @@ bool zrAircraftList::LogLateFlight(FlightLogRecorder& log, UnloggedFlight& fligh
 {
     AircraftRecord& record = *flight.m_record;
     // The Aircraft row first, as when the aircraft came: the insert that failed or was
-    // rolled back with the flight's left none, and the flight's row refers to it.
-    UpsertAircraft(record);
+    // rolled back with the flight's left none, and the flight's row refers to it. Its
+    // id goes straight into the record: this runs also while maintenance removes
+    // records, when the list must not be searched.
+    TakeAircraftId(record, log.UpsertAircraft(CellText(record, colHex), AircraftTextsOf(record),
+                                              Clock::FormatLocal(Clock::Now())));
     const int32_t flightId = log.InsertFlight(m_sessionId, CellText(record, colHex), flight.m_first, flight.m_start);
     if (flightId <= 0)
         return false;

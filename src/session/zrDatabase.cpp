@@ -116,7 +116,10 @@ zrDatabase::~zrDatabase()
 {
     Shutdown();
     if (g_database != nullptr)
+    {
         g_database->EndWriteAheadLog();
+        g_database->EndWriteFailureRun();
+    }
     delete m_statusHandler;
     m_statusHandler = nullptr;
     delete m_reader;
@@ -310,7 +313,11 @@ void zrDatabase::CloseFlightLog()
         delete m_aircraftList; // closes every open flight
         m_aircraftList = nullptr;
     }
-    // The file on its own holds the whole flight log again.
+    // The file on its own holds the whole flight log again; the log says how often
+    // each failure of a spell still under way came.
     if (g_database != nullptr)
+    {
         g_database->EndWriteAheadLog();
+        g_database->EndWriteFailureRun();
+    }
 }

@@ -546,9 +546,11 @@ TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeSpell)
         newAircraft();
         m_session->PollReceiver();
         EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
-        TearDown();
-        // The count comes as the spell ends, here with the program.
+        // The count comes as the spell ends, here with the session, which may end within
+        // the quiet time after it.
+        m_session.reset();
         EXPECT_TRUE(log.ContainsSubstring("database or disk is full (")) << ::testing::PrintToString(log.Lines());
+        TearDown();
         // The aircraft heard after the disk had room again is recorded.
         EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003D';"),
                   (std::vector<std::vector<std::string>>{{"1"}}));
