@@ -153,7 +153,7 @@ void zrAircraftList::RemoveAllClosingFlights()
             if (flight.m_state == UnloggedFlight::State::Waiting)
                 LogLateFlight(*log, flight);
     m_unloggedFlights.clear();
-    m_flightsInserted = 0;
+    m_insertedFlights.clear();
     for (AircraftRecord* record : m_records)
     {
         // Its cells are emptied before it goes: a row due to be saved is kept first.
@@ -337,7 +337,7 @@ void zrAircraftList::Removing(AircraftRecord& record)
         if (found != m_unloggedFlights.end())
         {
             if (found->second.m_state == UnloggedFlight::State::Inserted)
-                --m_flightsInserted;
+                std::erase(m_insertedFlights, &record);
             m_unloggedFlights.erase(found);
         }
     }
@@ -366,24 +366,23 @@ void zrAircraftList::KeepUnloggedFlight(AircraftRecord& record, int32_t flightId
     if (!g_database || !g_database->IsOpen() || (flightId > 0 && !g_database->InTransaction()))
         return;
     WatchTransactions(*g_database);
-    UnloggedFlight& flight = m_unloggedFlights[&record];
-    if (flight.m_state == UnloggedFlight::State::Inserted)
-        --m_flightsInserted;
-    flight = {&record, std::move(first), start,
-              flightId > 0 ? UnloggedFlight::State::Inserted : UnloggedFlight::State::Waiting};
+    // A new record: it has no entry yet.
+    m_unloggedFlights[&record] = {&record, std::move(first), start,
+                                  flightId > 0 ? UnloggedFlight::State::Inserted : UnloggedFlight::State::Waiting};
     if (flightId > 0)
-        ++m_flightsInserted;
+        m_insertedFlights.push_back(&record);
 }
 
 void zrAircraftList::ChangesCommitted()
 {
     m_sessionInserted = false;
-    if (m_flightsInserted == 0)
-        return;
-    for (auto& [record, flight] : m_unloggedFlights)
-        if (flight.m_state == UnloggedFlight::State::Inserted)
-            flight.m_state = UnloggedFlight::State::Logged;
-    m_flightsInserted = 0;
+    for (const AircraftRecord* record : m_insertedFlights)
+    {
+        const auto found = m_unloggedFlights.find(record);
+        if (found != m_unloggedFlights.end() && found->second.m_state == UnloggedFlight::State::Inserted)
+            m_unloggedFlights.erase(found);
+    }
+    m_insertedFlights.clear();
 }
 
 void zrAircraftList::ChangesRolledBack()
@@ -393,21 +392,21 @@ void zrAircraftList::ChangesRolledBack()
         m_sessionInserted = false;
         m_sessionId = -1;
     }
-    if (m_flightsInserted == 0)
-        return;
-    for (auto& [record, flight] : m_unloggedFlights)
+    for (const AircraftRecord* record : m_insertedFlights)
     {
-        if (flight.m_state != UnloggedFlight::State::Inserted)
+        const auto found = m_unloggedFlights.find(record);
+        if (found == m_unloggedFlights.end() || found->second.m_state != UnloggedFlight::State::Inserted)
             continue;
         // The row and the first values written into it are gone, and its id goes to
         // the next row inserted: the flight waits again, with all its letters.
+        UnloggedFlight& flight = found->second;
         flight.m_state = UnloggedFlight::State::Waiting;
         if (zrAircraftAttribute* cell = CellOf(*flight.m_record, colFlightID))
             cell->SetLong(-1);
         if (zrAircraftAttribute* cell = CellOf(*flight.m_record, colSQLFlightInitilised))
             cell->SetString(kAllFirstValues);
     }
-    m_flightsInserted = 0;
+    m_insertedFlights.clear();
 }
 
 bool zrAircraftList::LogLateFlight(FlightLogRecorder& log, UnloggedFlight& flight)
@@ -427,7 +426,7 @@ bool zrAircraftList::LogLateFlight(FlightLogRecorder& log, UnloggedFlight& fligh
     if (g_database->InTransaction())
     {
         flight.m_state = UnloggedFlight::State::Inserted;
-        ++m_flightsInserted;
+        m_insertedFlights.push_back(&record);
     }
     else
         flight.m_state = UnloggedFlight::State::Logged;

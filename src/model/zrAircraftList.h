@@ -129,7 +129,7 @@ private:
         {
             Waiting,  // no row: written by LogLateFlights or as the aircraft leaves
             Inserted, // inserted in the open transaction (its id in the FlightID cell)
-            Logged    // in the file: forgotten at the next turn
+            Logged    // written outside a transaction: forgotten at the next turn
         };
         AircraftRecord* m_record = nullptr;
         FlightLogRecorder::FlightValues m_first;
@@ -150,10 +150,11 @@ private:
     void ChangesCommitted() override;
     void ChangesRolledBack() override;
 
-    // By record; changed only outside the database's calls, which merely mark them.
+    // By record. The database's calls only mark them, except for a commit, which
+    // forgets the Inserted ones: no walk over them ever runs a commit.
     std::unordered_map<const AircraftRecord*, UnloggedFlight> m_unloggedFlights;
-    // How many of them are Inserted.
-    size_t m_flightsInserted = 0;
+    // The records of the Inserted ones: a commit or rollback sees to those alone.
+    std::vector<const AircraftRecord*> m_insertedFlights;
     // The session's start as its row holds it (empty before InsertSession), and whether
     // that row was inserted in the open transaction.
     wxString m_sessionStart;
