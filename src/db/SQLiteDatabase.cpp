@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <wx/filename.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
