@@ -1,4 +1,4 @@
-// Benchmark of the fast cycle: grid refresh, sort and whole cycles at 500 and 10,000 aircraft, closing every flight, the minute's save (whole and spread), new aircraft, Mode-A/C replies.
+// Benchmark of the fast cycle: grid refresh, sort and whole cycles at 500 and 10,000 aircraft, closing every flight, the minute's save (whole and spread), new aircraft, flights written late, Mode-A/C replies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -234,6 +234,51 @@ void BM_EnterNewAircraft(benchmark::State& state)
     state.counters["aircraft"] = static_cast<double>(list.GetCount());
 }
 BENCHMARK(BM_EnterNewAircraft)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Flights that began while the flight log could not be written, written once it can:
+// state.range(0) aircraft entered in a poll whose commit failed (rolled back), then
+// their rows written in polls of at most 10 ms each (one commit each), as a busy
+// fast cycle leaves them. "longest_ms" is the longest poll, "ticks" how many it took.
+void BM_LateFlights(benchmark::State& state)
+{
+    ScopedWorld world;
+    world->FirstRun = false;
+    g_database->UseWriteAheadLog();
+    double longest = 0.0;
+    int ticks = 0;
+    size_t waiting = 0;
+    int next = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto list = std::make_unique<zrAircraftList>(nullptr);
+        list->InsertSession();
+        g_database->Execute("BEGIN TRANSACTION;");
+        for (int m = 0; m < state.range(0); ++m, ++next)
+            list->UpdateFromMessage(FastCycleLine(next, 1));
+        g_database->Execute("ROLLBACK;");
+        waiting = list->CountUnloggedFlights();
+        state.ResumeTiming();
+        ticks = 0;
+        while (list->CountUnloggedFlights() > 0 && ticks < 100000)
+        {
+            const auto t = std::chrono::steady_clock::now();
+            g_database->Execute("BEGIN TRANSACTION;");
+            list->LogLateFlights(t + std::chrono::milliseconds(10));
+            g_database->Execute("END TRANSACTION;");
+            longest = std::max(longest,
+                               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+            ++ticks;
+        }
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.counters["waiting"] = static_cast<double>(waiting);
+    state.counters["longest_ms"] = longest;
+    state.counters["ticks"] = ticks;
+}
+BENCHMARK(BM_LateFlights)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Mode-A/C replies over every code a transponder can send (4,096), at 5,000 a second:
 // one fast cycle's 500 replies applied to the session's rows.

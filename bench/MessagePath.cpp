@@ -160,6 +160,8 @@ struct Session
         database->Begin();
         while (!reader.m_queue.IsEmpty())
             list->UpdateFromMessage(reader.ReadMessage());
+        // Flights whose rows could not be written before (none here) go in the same commit.
+        list->LogLateFlights(std::chrono::steady_clock::now());
         const auto commitStart = std::chrono::steady_clock::now();
         database->Commit();
         const double commitMs =

@@ -12,6 +12,7 @@
 #include "db/FlightLogCheckpointer.h"
 #include "db/FlightLogSchema.h"
 #include "db/SQLitePragma.h"
+#include "db/TransactionWatcher.h"
 
 SQLiteDatabase* g_database = nullptr;
 
@@ -61,12 +62,29 @@ bool BindValue(sqlite3_stmt* stmt, int index, const SqlValue& value)
     return sqlite3_bind_null(stmt, index) == SQLITE_OK;
 }
 
+// Why a file cannot be opened, in words that name it: SQLite says only that it cannot.
+wxString OpenFailureCause(sqlite3* handle, int rc, const wxString& path)
+{
+    wxString cause = handle ? wxString::FromUTF8(sqlite3_errmsg(handle)) : wxString(sqlite3_errstr(rc));
+    if ((rc & 0xff) != SQLITE_CANTOPEN)
+        return cause;
+    if (!path.StartsWith("file:") && wxFileName::DirExists(path))
+        return cause + " (it is a folder)";
+    const int error = handle ? sqlite3_system_errno(handle) : 0;
+    if (error != 0)
+        cause += " (" + wxString::FromUTF8(std::strerror(error)) + ")";
+    return cause;
+}
+
 } // namespace
 
 SQLiteDatabase::SQLiteDatabase() = default;
 
 SQLiteDatabase::~SQLiteDatabase()
 {
+    for (TransactionWatcher* watcher : m_watchers)
+        watcher->m_watched = nullptr;
+    m_watchers.clear();
     m_checkpointer.reset();
     FinalizeKept();
     if (m_handle)
@@ -77,8 +95,10 @@ bool SQLiteDatabase::CheckOpen()
 {
     if (m_open)
         return true;
-    // Every statement of a program without its flight log comes here.
-    m_writeFailures.Failure(kUninitialised);
+    // Every statement of a program without its flight log comes here. A file that
+    // could not be opened was named with its cause: its statements add nothing to that.
+    if (!m_openFailed)
+        m_writeFailures.Failure(kUninitialised);
     return false;
 }
 
@@ -114,7 +134,16 @@ void SQLiteDatabase::NoteWriteProblem(const wxString& cause)
 void SQLiteDatabase::NoteWriteDone()
 {
     m_writeProblem.clear();
-    m_writeFailures.EndRun();
+    m_writeFailures.Success();
+    for (size_t i = 0; i < m_watchers.size(); ++i)
+        m_watchers[i]->ChangesCommitted();
+}
+
+void SQLiteDatabase::NoteRollback()
+{
+    m_uncommittedChange = false;
+    for (size_t i = 0; i < m_watchers.size(); ++i)
+        m_watchers[i]->ChangesRolledBack();
 }
 
 bool SQLiteDatabase::ConnectToFile(const wxString& path)
@@ -142,13 +171,11 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
     if (rc != SQLITE_OK)
     {
         LogMessage("Cannot Open Database");
-        const wxString cause = handle ? wxString::FromUTF8(sqlite3_errmsg(handle)) : wxString(sqlite3_errstr(rc));
+        NoteWriteProblem(OpenFailureCause(handle, rc, m_path));
         if (handle)
-        {
-            LogMessage(cause);
             sqlite3_close_v2(handle);
-        }
-        NoteWriteProblem(cause);
+        LogMessage("Database: " + m_writeProblem);
+        m_openFailed = !m_open;
         return false;
     }
     m_checkpointer.reset();
@@ -157,12 +184,14 @@ bool SQLiteDatabase::ConnectToFile(const wxString& path)
         sqlite3_close_v2(m_handle);
     m_handle = handle;
     m_open = true;
+    m_openFailed = false;
+    m_switchToLogLater = false;
     m_rollbackSynchronous.clear();
     m_pragmaFailures.Clear();
     m_uncommittedChange = false;
     // A rollback, asked for or forced by a failure, drops the changes not yet committed.
     sqlite3_rollback_hook(
-        m_handle, [](void* self) { static_cast<SQLiteDatabase*>(self)->m_uncommittedChange = false; }, this);
+        m_handle, [](void* self) { static_cast<SQLiteDatabase*>(self)->NoteRollback(); }, this);
     // SQLite opens a file it may not write read-only, and says so only at the first write.
     if (sqlite3_db_readonly(m_handle, "main") == 1)
         NoteWriteProblem("the file is read-only");
@@ -417,7 +446,10 @@ bool SQLiteDatabase::Execute(const wxString& sql, const SqlValues& values, Prepa
 {
     if (!CheckOpen())
         return false;
-    return Run(sql, values, nullptr, false, preparation);
+    const bool ok = Run(sql, values, nullptr, false, preparation);
+    if (m_switchToLogLater && !InTransaction())
+        SwitchToWriteAheadLogLater();
+    return ok;
 }
 
 SQLiteRows SQLiteDatabase::Query(const wxString& sql)
@@ -606,7 +638,7 @@ bool SQLiteDatabase::InTransaction() const
 
 bool SQLiteDatabase::Pragma(const wxString& sql, const wxString& expected, wxString* answer)
 {
-    const wxString problem = RunPragma(m_handle, sql, expected, answer);
+    const wxString problem = RunPragma(m_handle, sql, expected, answer, &m_pragmaResult);
     if (problem.empty())
         return true;
     // Each setting is tried at the start and the end of a session: say once that it did not take.
@@ -633,12 +665,27 @@ bool SQLiteDatabase::UseWriteAheadLog()
     if (!file || !*file || sqlite3_db_readonly(m_handle, "main") != 0)
         return false;
     const SetupLockWait wait(*this);
+    return SwitchToWriteAheadLog();
+}
+
+bool SQLiteDatabase::SwitchToWriteAheadLog()
+{
+    const char* file = sqlite3_db_filename(m_handle, "main");
     // Every pragma names the flight log's schema: without it SQLite applies a setting
     // to each attached file as well, and the read-only reference file refuses it.
     wxString synchronous;
-    if (!Pragma("PRAGMA main.synchronous;", wxString(), &synchronous) ||
-        !Pragma("PRAGMA main.journal_mode=WAL;", "wal"))
+    if (!Pragma("PRAGMA main.synchronous;", wxString(), &synchronous))
         return false;
+    if (!Pragma("PRAGMA main.journal_mode=WAL;", "wal"))
+    {
+        // Another program reading the file (a browser, a script) keeps the switch from
+        // holding for as long as it reads, a full disk until it has room: the session
+        // would run without its log, its commits waiting for the disk.
+        const int code = m_pragmaResult & 0xff;
+        m_switchToLogLater = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL;
+        return false;
+    }
+    m_switchToLogLater = false;
     m_rollbackSynchronous = synchronous;
     // Commits no longer wait for the disk; the checkpoints do, on their own thread.
     SetSynchronous("1"); // NORMAL
@@ -650,7 +697,8 @@ bool SQLiteDatabase::UseWriteAheadLog()
         // (setting it again at the end puts that back).
         sqlite3_wal_hook(m_handle, OnLogCommit, this);
         // The checkpoint thread now writes too, briefly, when it starts the log again:
-        // the wait for its writes is put in place as the setup's wait ends.
+        // the wait for its writes is put in place as the setup's wait ends (or, for a
+        // switch tried again later, right after it).
     }
     else
     {
@@ -659,6 +707,18 @@ bool SQLiteDatabase::UseWriteAheadLog()
         LogMessage("Database: the write-ahead log is copied by the commits themselves");
     }
     return true;
+}
+
+void SQLiteDatabase::SwitchToWriteAheadLogLater()
+{
+    // Not waiting: the window's thread goes on, and the next commit tries again.
+    m_switchToLogLater = false;
+    sqlite3_busy_timeout(m_handle, 0);
+    const bool switched = SwitchToWriteAheadLog();
+    ApplyWriteLockWait();
+    if (switched)
+        LogMessage(
+            "Database: the flight log uses its write-ahead log from now on (PRAGMA main.journal_mode=WAL; took)");
 }
 
 bool SQLiteDatabase::NextCommitWaitsForDisk() const
@@ -676,6 +736,8 @@ int SQLiteDatabase::OnLogCommit(void* self, sqlite3*, const char* schema, int)
 
 void SQLiteDatabase::EndWriteAheadLog()
 {
+    // The end keeps the file in its rollback journal, however the start went.
+    m_switchToLogLater = false;
     wxString mode;
     if (!m_open || !Pragma("PRAGMA main.journal_mode;", wxString(), &mode) || mode.CmpNoCase("wal") != 0)
         return;

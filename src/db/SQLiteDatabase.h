@@ -18,6 +18,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 class FlightLogCheckpointer;
+class TransactionWatcher;
 
 // Every row of a result, each row its columns as text in column order (NULL as "").
 using SQLiteRows = std::vector<wxArrayString>;
@@ -33,7 +34,9 @@ using SqlValues = std::vector<SqlValue>;
 // writes. The wrapper keeps that state with its cause (GetWriteProblem) until a
 // write is committed again, and logs each message of such a run once, with a count
 // of its repeats at the end of the run; so is every other failure met during the
-// run. Other failures are logged each time.
+// run. A run lasts until writes have gone through for kWriteFailureQuiet without a
+// failure, so that one spell of a full disk, which still takes the writes that fit,
+// is one run. Other failures are logged each time.
 class SQLiteDatabase
 {
 public:
@@ -42,7 +45,10 @@ public:
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
-    // Opens or creates the file; logs "Cannot Open Database" on failure.
+    // Opens or creates the file; logs "Cannot Open Database" on failure, and then the
+    // file and why. The statements of a connection that could not be opened fail
+    // without a word more; before any file was tried, each run of them logs
+    // "Uninitialised, please use ConnectToFile()" once.
     bool ConnectToFile(const wxString& path);
     // Attaches a reference file read-only under the schema name DataDB; the file
     // is never created or changed. A file that cannot be attached (missing, no
@@ -124,11 +130,16 @@ public:
     // crash of the program loses nothing, a crash of the machine at most the last
     // commits, and the file stays whole either way. False (the journal unchanged) when
     // the file cannot take a write-ahead log (read-only, in memory), or another
-    // connection held it for longer than kWriteLockWaitMs.
+    // connection held it for longer than kWriteLockWaitMs; in that case the switch is
+    // tried again, without waiting, after each later statement outside a transaction
+    // (a commit), until it holds, which is logged.
     bool UseWriteAheadLog();
     // Copies the whole log into the file and goes back to the rollback journal, so the
     // file on its own is the whole flight log again (at the program's end).
     void EndWriteAheadLog();
+    // Ends the run of write failures under way, logging how often each came (at the
+    // program's end, which may come within the quiet time after a spell).
+    void EndWriteFailureRun() { m_writeFailures.EndRun(); }
     bool UsesWriteAheadLog() const { return m_checkpointer != nullptr; }
     // Whether the next commit that writes will wait for the disk: the log was copied
     // whole since the last one and the checkpoint thread could not start it again
@@ -139,6 +150,8 @@ public:
     // How long a write waits for another connection's write to the file (the
     // checkpoint thread's start of the log holds it for one write and the disk's sync).
     static constexpr int kWriteLockWaitMs = 5000;
+    // How long writes go through without a failure before a run of failures ends.
+    static constexpr std::chrono::seconds kWriteFailureQuiet{60};
 
     // The display names: Name of every row of the table <table> + "Columns".
     wxArrayString GetColumnNames(const wxString& table);
@@ -176,6 +189,7 @@ public:
     static wxString ReadOnlyUri(const wxString& path);
 
 private:
+    friend class TransactionWatcher;
     bool CheckOpen();
     // Logs SQLite's message for the connection's last failure; a failure of the file
     // itself starts or continues the write problem.
@@ -183,6 +197,8 @@ private:
     void NoteWriteProblem(const wxString& cause);
     // A statement that changes the file completed: the file can be written.
     void NoteWriteDone();
+    // The transaction was rolled back: its changes are gone.
+    void NoteRollback();
     // Prepares, binds and steps every statement of the text; rows of the first
     // statement that returns columns go to rows when it is not null.
     // With sawRow, stops at the first row and says whether one came. With table, the
@@ -203,6 +219,14 @@ private:
     bool Pragma(const wxString& sql, const wxString& expected = wxString(), wxString* answer = nullptr);
     // Sets the flight log's synchronous level (a number) and reads it back.
     bool SetSynchronous(const wxString& level);
+    // Switches the journal to the write-ahead log and starts its checkpoint thread,
+    // waiting for other connections' locks as long as the busy time-out in force says.
+    // A switch that another connection's lock kept from holding is marked to be tried
+    // again.
+    bool SwitchToWriteAheadLog();
+    // The switch tried again, outside a transaction, without waiting for another
+    // connection; logged once it holds.
+    void SwitchToWriteAheadLogLater();
     // Asked by SQLite every thousand steps of a statement: non-zero stops it.
     static int OnProgress(void* self);
     // Asked while the file is locked: non-zero waits and asks again.
@@ -246,6 +270,13 @@ private:
 
     sqlite3* m_handle = nullptr;
     bool m_open = false;
+    // A file was tried and could not be opened (said with its cause).
+    bool m_openFailed = false;
+    // The switch to the write-ahead log met another connection's lock: tried again.
+    bool m_switchToLogLater = false;
+    // SQLite's result of the last pragma that failed to run (0 for one that ran).
+    int m_pragmaResult = 0;
+    std::vector<TransactionWatcher*> m_watchers;
     std::unordered_map<wxString, sqlite3_stmt*, SqlTextHash> m_kept;
     std::unique_ptr<FlightLogCheckpointer> m_checkpointer;
     // The synchronous setting before the write-ahead log, restored after it.
@@ -260,7 +291,7 @@ private:
     std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* m_stop = nullptr;
     int m_busyMilliseconds = 0;
-    RepeatedFailureLog m_writeFailures;
+    RepeatedFailureLog m_writeFailures{kWriteFailureQuiet};
 };
 
 extern SQLiteDatabase* g_database;

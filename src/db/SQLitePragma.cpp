@@ -5,7 +5,7 @@
 
 #include "db/SQLiteTextTable.h"
 
-wxString RunPragma(sqlite3* handle, const wxString& sql, const wxString& expected, wxString* answer)
+wxString RunPragma(sqlite3* handle, const wxString& sql, const wxString& expected, wxString* answer, int* result)
 {
     wxScopedCharBuffer utf8 = sql.utf8_str();
     sqlite3_stmt* stmt = nullptr;
@@ -23,7 +23,10 @@ wxString RunPragma(sqlite3* handle, const wxString& sql, const wxString& expecte
     }
     // The message belongs to the failed call: read it before the statement goes.
     wxString problem;
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+    const bool failed = rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE;
+    if (result)
+        *result = failed ? sqlite3_extended_errcode(handle) : 0;
+    if (failed)
         problem = "failed: " + wxString::FromUTF8(sqlite3_errmsg(handle));
     else if (!expected.empty() && value.CmpNoCase(expected) != 0)
         problem = "answered \"" + value + "\", not \"" + expected + "\"";

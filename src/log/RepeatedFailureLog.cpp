@@ -3,6 +3,8 @@
 
 #include "log/ProgramLog.h"
 
+RepeatedFailureLog::RepeatedFailureLog(std::chrono::milliseconds quiet, Now now) : m_quiet(quiet), m_now(now) {}
+
 RepeatedFailureLog::~RepeatedFailureLog()
 {
     EndRun();
@@ -10,6 +12,8 @@ RepeatedFailureLog::~RepeatedFailureLog()
 
 void RepeatedFailureLog::Failure(const wxString& message)
 {
+    if (m_quiet > std::chrono::milliseconds::zero())
+        m_lastFailure = m_now();
     for (auto& [known, repeats] : m_run)
         if (known == message)
         {
@@ -20,6 +24,15 @@ void RepeatedFailureLog::Failure(const wxString& message)
     if (m_run.size() < kTrackedMessages)
         m_run.emplace_back(message, 0);
     LogMessage(message);
+}
+
+void RepeatedFailureLog::Success()
+{
+    if (m_run.empty())
+        return;
+    if (m_quiet > std::chrono::milliseconds::zero() && m_now() - m_lastFailure < m_quiet)
+        return;
+    EndRun();
 }
 
 void RepeatedFailureLog::EndRun()

@@ -137,6 +137,7 @@ zrAircraftList::~zrAircraftList()
         SaveAircraftUntil(*log, std::chrono::steady_clock::time_point::max());
     }
     RemoveAllClosingFlights();
+    StopWatching();
     // The grids and the settings dialog must not reach a manager that is gone.
     if (g_globalConfig && g_globalConfig->m_aircraftColumns == &m_columns)
         g_globalConfig->m_aircraftColumns = nullptr;
@@ -146,6 +147,13 @@ void zrAircraftList::RemoveAllClosingFlights()
 {
     // One commit for all the flights, not one per aircraft.
     FlightLogTransaction closing(g_database);
+    // A flight whose row is still to be written gets it before its end.
+    if (std::optional<FlightLogRecorder> log = FlightLog(); log && !m_unloggedFlights.empty())
+        for (auto& [record, flight] : m_unloggedFlights)
+            if (flight.m_state == UnloggedFlight::State::Waiting)
+                LogLateFlight(*log, flight);
+    m_unloggedFlights.clear();
+    m_insertedFlights.clear();
     for (AircraftRecord* record : m_records)
     {
         // Its cells are emptied before it goes: a row due to be saved is kept first.
@@ -194,13 +202,33 @@ FlightLogRecorder::FlightValues zrAircraftList::FlightValuesOf(const AircraftRec
 void zrAircraftList::InsertSession()
 {
     std::optional<FlightLogRecorder> log = FlightLog();
-    m_sessionId = log ? log->InsertSession(Clock::FormatLocal(Clock::Now())) : -1;
+    m_sessionStart = Clock::FormatLocal(Clock::Now());
+    m_sessionInserted = false;
+    m_sessionId = log ? log->InsertSession(m_sessionStart) : -1;
 }
 
 void zrAircraftList::CloseSession()
 {
     if (std::optional<FlightLogRecorder> log = FlightLog())
+    {
+        if (SessionRowToCome())
+            LogLateSession(*log);
         log->CloseSession(m_sessionId, Clock::FormatLocal(Clock::Now()));
+    }
+}
+
+bool zrAircraftList::LogLateSession(FlightLogRecorder& log)
+{
+    if (!g_database->IsOpen())
+        return false;
+    m_sessionId = log.InsertSession(m_sessionStart);
+    if (m_sessionId <= 0)
+        return false;
+    // Inside a transaction the row is in the file only once that commits.
+    m_sessionInserted = g_database->InTransaction();
+    if (m_sessionInserted)
+        WatchTransactions(*g_database);
+    return true;
 }
 
 FlightLogRecorder::AircraftTexts zrAircraftList::AircraftTextsOf(const AircraftRecord& record) const
@@ -303,6 +331,147 @@ void zrAircraftList::Removing(AircraftRecord& record)
 {
     if (m_saveNext < m_saveRecords.size())
         KeepRowToSave(record);
+    if (!m_unloggedFlights.empty())
+    {
+        const auto found = m_unloggedFlights.find(&record);
+        if (found != m_unloggedFlights.end())
+        {
+            if (found->second.m_state == UnloggedFlight::State::Inserted)
+                std::erase(m_insertedFlights, &record);
+            m_unloggedFlights.erase(found);
+        }
+    }
+}
+
+void zrAircraftList::OpenFlight(AircraftRecord& record)
+{
+    UpsertAircraft(record);
+    std::optional<FlightLogRecorder> log = FlightLog();
+    // The flight's row names its session's: one that could not be written comes first.
+    if (log && SessionRowToCome())
+        LogLateSession(*log);
+    FlightLogRecorder::FlightValues first = FlightValuesOf(record);
+    const wxString start = Clock::FormatLocal(Clock::Now());
+    const int32_t flightId = log ? log->InsertFlight(m_sessionId, CellText(record, colHex), first, start) : -1;
+    if (zrAircraftAttribute* cell = CellOf(record, colFlightID))
+        cell->SetLong(flightId);
+    KeepUnloggedFlight(record, flightId, std::move(first), start);
+}
+
+void zrAircraftList::KeepUnloggedFlight(AircraftRecord& record, int32_t flightId, FlightLogRecorder::FlightValues first,
+                                        const wxString& start)
+{
+    // Without a flight log there is nothing to write later; a row inserted outside a
+    // transaction was committed with its statement.
+    if (!g_database || !g_database->IsOpen() || (flightId > 0 && !g_database->InTransaction()))
+        return;
+    WatchTransactions(*g_database);
+    // A new record: it has no entry yet.
+    m_unloggedFlights[&record] = {&record, std::move(first), start,
+                                  flightId > 0 ? UnloggedFlight::State::Inserted : UnloggedFlight::State::Waiting};
+    if (flightId > 0)
+        m_insertedFlights.push_back(&record);
+}
+
+void zrAircraftList::ChangesCommitted()
+{
+    m_sessionInserted = false;
+    for (const AircraftRecord* record : m_insertedFlights)
+    {
+        const auto found = m_unloggedFlights.find(record);
+        if (found != m_unloggedFlights.end() && found->second.m_state == UnloggedFlight::State::Inserted)
+            m_unloggedFlights.erase(found);
+    }
+    m_insertedFlights.clear();
+}
+
+void zrAircraftList::ChangesRolledBack()
+{
+    if (m_sessionInserted)
+    {
+        m_sessionInserted = false;
+        m_sessionId = -1;
+    }
+    for (const AircraftRecord* record : m_insertedFlights)
+    {
+        const auto found = m_unloggedFlights.find(record);
+        if (found == m_unloggedFlights.end() || found->second.m_state != UnloggedFlight::State::Inserted)
+            continue;
+        // The row and the first values written into it are gone, and its id goes to
+        // the next row inserted: the flight waits again, with all its letters.
+        UnloggedFlight& flight = found->second;
+        flight.m_state = UnloggedFlight::State::Waiting;
+        if (zrAircraftAttribute* cell = CellOf(*flight.m_record, colFlightID))
+            cell->SetLong(-1);
+        if (zrAircraftAttribute* cell = CellOf(*flight.m_record, colSQLFlightInitilised))
+            cell->SetString(kAllFirstValues);
+    }
+    m_insertedFlights.clear();
+}
+
+bool zrAircraftList::LogLateFlight(FlightLogRecorder& log, UnloggedFlight& flight)
+{
+    AircraftRecord& record = *flight.m_record;
+    // The Aircraft row first, as when the aircraft came: the insert that failed or was
+    // rolled back with the flight's left none, and the flight's row refers to it. Its
+    // id goes straight into the record: this runs also while maintenance removes
+    // records, when the list must not be searched.
+    TakeAircraftId(record, log.UpsertAircraft(CellText(record, colHex), AircraftTextsOf(record),
+                                              Clock::FormatLocal(Clock::Now())));
+    const int32_t flightId = log.InsertFlight(m_sessionId, CellText(record, colHex), flight.m_first, flight.m_start);
+    if (flightId <= 0)
+        return false;
+    if (zrAircraftAttribute* cell = CellOf(record, colFlightID))
+        cell->SetLong(flightId);
+    if (g_database->InTransaction())
+    {
+        flight.m_state = UnloggedFlight::State::Inserted;
+        m_insertedFlights.push_back(&record);
+    }
+    else
+        flight.m_state = UnloggedFlight::State::Logged;
+    return true;
+}
+
+void zrAircraftList::LogLateFlightOf(AircraftRecord& record)
+{
+    if (m_unloggedFlights.empty())
+        return;
+    const auto found = m_unloggedFlights.find(&record);
+    if (found == m_unloggedFlights.end() || found->second.m_state != UnloggedFlight::State::Waiting)
+        return;
+    if (std::optional<FlightLogRecorder> log = FlightLog())
+        LogLateFlight(*log, found->second);
+}
+
+void zrAircraftList::LogLateFlights(std::chrono::steady_clock::time_point deadline)
+{
+    if (m_unloggedFlights.empty() && !SessionRowToCome())
+        return;
+    std::erase_if(m_unloggedFlights,
+                  [](const auto& entry) { return entry.second.m_state == UnloggedFlight::State::Logged; });
+    std::optional<FlightLogRecorder> log = FlightLog();
+    if (!log || !g_database->IsOpen())
+        return;
+    // While the flight log still cannot be written, one row tries whether it can again.
+    const bool trying = !g_database->GetWriteProblem().empty();
+    size_t tried = 0;
+    if (SessionRowToCome())
+    {
+        ++tried;
+        if (!LogLateSession(*log) || trying)
+            return;
+    }
+    for (auto& [record, flight] : m_unloggedFlights)
+    {
+        if (flight.m_state != UnloggedFlight::State::Waiting)
+            continue;
+        if (tried > 0 && (trying || std::chrono::steady_clock::now() >= deadline))
+            break;
+        ++tried;
+        if (!LogLateFlight(*log, flight))
+            break;
+    }
 }
 
 void zrAircraftList::KeepRowToSave(const AircraftRecord& record)
@@ -502,10 +671,7 @@ void zrAircraftList::UpdateFromMessage(const ReceiverMessage& fields)
 
     if (isNew)
     {
-        UpsertAircraft(r);
-        const int32_t flightId = InsertFlight(r);
-        if (zrAircraftAttribute* cell = CellOf(r, colFlightID))
-            cell->SetLong(flightId);
+        OpenFlight(r);
         if (g_globalConfig)
             g_globalConfig->m_refreshAircraftGrid = true;
     }
@@ -576,11 +742,19 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, Flight
     zrAircraftAttribute* lettersCell = CellOf(record, colSQLFlightInitilised);
     if (!lettersCell)
         return;
+    // A flight whose row is still to be written keeps its letters: its first values
+    // are written as they come once the row is there.
+    auto rowToCome = [&] {
+        if (m_unloggedFlights.empty())
+            return false;
+        const auto found = m_unloggedFlights.find(&record);
+        return found != m_unloggedFlights.end() && found->second.m_state == UnloggedFlight::State::Waiting;
+    };
     if (lettersCell->GetType() == tAcString && !lettersCell->GetShowHex())
     {
         // The letters are the cell's own text: looked at and shortened where they are.
         const size_t index = lettersCell->m_string.find(letter);
-        if (index == wxString::npos)
+        if (index == wxString::npos || rowToCome())
             return;
         lettersCell->m_string.erase(index, 1);
         lettersCell->m_cacheValid = false;
@@ -589,7 +763,7 @@ void zrAircraftList::LogFirstValue(AircraftRecord& record, wxChar letter, Flight
     {
         wxString letters = lettersCell->GetAsString();
         const int index = letters.Find(letter);
-        if (letters.empty() || index == wxNOT_FOUND)
+        if (letters.empty() || index == wxNOT_FOUND || rowToCome())
             return;
         letters.erase(static_cast<size_t>(index), 1);
         lettersCell->SetString(letters);
@@ -688,6 +862,7 @@ void zrAircraftList::DoMaintainance()
             return false;
         if (!closing)
             closing.emplace(g_database);
+        LogLateFlightOf(record);
         CloseFlight(record);
         FreeOwnedObjects(record);
         return true;

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "db/FlightLogRecorder.h"
+#include "db/TransactionWatcher.h"
 #include "model/AircraftColumnId.h"
 #include "model/AircraftRecord.h"
 #include "model/zrAircraftRecordList.h"
@@ -17,7 +19,15 @@ class wxWindow;
 
 // Records are laid out by this list's column manager: the cell of column id X is at
 // GetColumnPosition(X). The list owns every record's trail and pictures.
-class zrAircraftList : public zrAircraftRecordList
+//
+// A flight that begins while the flight log cannot be written (a full disk, another
+// program's lock) gets its Flights row once the log writes again: the list keeps the
+// start and first values it was first seen with until its row is in the file; so does
+// the session's row, with its start time. A row
+// inserted inside a transaction is in the file only once that commits; one that is
+// rolled back (a commit that fails) waits again, so its id, which SQLite hands to the
+// next row, is never used.
+class zrAircraftList : public zrAircraftRecordList, private TransactionWatcher
 {
 public:
     // parent is the main window, the owner of alert notices (null in tests).
@@ -68,6 +78,15 @@ public:
     // Closes the open flight of every aircraft (no Flights row is left without its
     // end), frees the trails and pictures the list owns and removes every record.
     void RemoveAllClosingFlights();
+    // Writes the Flights rows of aircraft whose flight began while the flight log could
+    // not take it (after the Sessions row, when that could not be written either), each
+    // with its Aircraft row first, until the deadline: at least one, and only that one
+    // while the log still cannot be written, as a try. A row that cannot be written
+    // waits for a later call. An aircraft that leaves the list before its turn gets its
+    // row as its flight is closed.
+    void LogLateFlights(std::chrono::steady_clock::time_point deadline);
+    // How many flights wait for their rows (or for their transaction's commit).
+    size_t CountUnloggedFlights() const { return m_unloggedFlights.size(); }
 
     // The Sessions row of this run; -1 when none was inserted.
     int32_t m_sessionId = -1;
@@ -98,8 +117,49 @@ protected:
     bool TakeAircraftId(AircraftRecord& record, const FlightLogRecorder::UpsertResult& row) const;
     // A row due to the minute's save keeps what it is written from as it goes.
     void Removing(AircraftRecord& record) override;
+    // Step 6 for a new aircraft: its Aircraft row, then its Flights row, whose id goes
+    // into the FlightID cell; a row not known to be in the file yet is kept for later.
+    void OpenFlight(AircraftRecord& record);
 
 private:
+    // A flight whose row is not known to be in the file.
+    struct UnloggedFlight
+    {
+        enum class State
+        {
+            Waiting,  // no row: written by LogLateFlights or as the aircraft leaves
+            Inserted, // inserted in the open transaction (its id in the FlightID cell)
+            Logged    // written outside a transaction: forgotten at the next turn
+        };
+        AircraftRecord* m_record = nullptr;
+        FlightLogRecorder::FlightValues m_first;
+        wxString m_start;
+        State m_state = State::Waiting;
+    };
+    void KeepUnloggedFlight(AircraftRecord& record, int32_t flightId, FlightLogRecorder::FlightValues first,
+                            const wxString& start);
+    // Writes the Sessions row of a session whose start could not write it: false when
+    // it still cannot be inserted.
+    bool LogLateSession(FlightLogRecorder& log);
+    bool SessionRowToCome() const { return m_sessionId <= 0 && !m_sessionStart.empty(); }
+    // Writes a waiting flight's Aircraft and Flights rows: false when the Flights row
+    // could not be inserted (it waits on).
+    bool LogLateFlight(FlightLogRecorder& log, UnloggedFlight& flight);
+    // The waiting flight of a record that leaves the list, written before it is closed.
+    void LogLateFlightOf(AircraftRecord& record);
+    void ChangesCommitted() override;
+    void ChangesRolledBack() override;
+
+    // By record. The database's calls only mark them, except for a commit, which
+    // forgets the Inserted ones: no walk over them ever runs a commit.
+    std::unordered_map<const AircraftRecord*, UnloggedFlight> m_unloggedFlights;
+    // The records of the Inserted ones: a commit or rollback sees to those alone.
+    std::vector<const AircraftRecord*> m_insertedFlights;
+    // The session's start as its row holds it (empty before InsertSession), and whether
+    // that row was inserted in the open transaction.
+    wxString m_sessionStart;
+    bool m_sessionInserted = false;
+
     // What the Aircraft row of a row that left the list before its turn is written from.
     struct SavedAircraft
     {

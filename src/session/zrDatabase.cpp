@@ -116,7 +116,10 @@ zrDatabase::~zrDatabase()
 {
     Shutdown();
     if (g_database != nullptr)
+    {
         g_database->EndWriteAheadLog();
+        g_database->EndWriteFailureRun();
+    }
     delete m_statusHandler;
     m_statusHandler = nullptr;
     delete m_reader;
@@ -224,6 +227,10 @@ void zrDatabase::PollReceiver(PollBound bound)
     } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
              (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
     m_messagesLeft = m_reader != nullptr && m_reader->MoreMessages();
+    // Flights that began while the flight log could not be written get their rows in
+    // what is left of the poll's time (at least one), inside its commit.
+    if (m_aircraftList != nullptr)
+        m_aircraftList->LogLateFlights(deadline);
     if (m_transactionOpen && g_database != nullptr)
         g_database->Execute("END TRANSACTION;");
     m_transactionOpen = false;
@@ -306,7 +313,11 @@ void zrDatabase::CloseFlightLog()
         delete m_aircraftList; // closes every open flight
         m_aircraftList = nullptr;
     }
-    // The file on its own holds the whole flight log again.
+    // The file on its own holds the whole flight log again; the log says how often
+    // each failure of a spell still under way came.
     if (g_database != nullptr)
+    {
         g_database->EndWriteAheadLog();
+        g_database->EndWriteFailureRun();
+    }
 }

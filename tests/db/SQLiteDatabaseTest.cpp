@@ -7,12 +7,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "db/SQLiteDatabase.h"
 #include "support/FilePermissions.h"
+#include "support/OtherReader.h"
 #include "support/OtherWriter.h"
 #include "support/TempDir.h"
 #include "support/TestLog.h"
@@ -83,24 +85,48 @@ TEST(SQLiteDatabaseClosedTest, FilesThatCannotBeOpened)
     }
 }
 
-TEST(SQLiteDatabaseClosedTest, AFileThatIsNoDatabaseIsReportedOnceAndLeftAlone)
+// A flight log that cannot be opened is named once, with why; the statements that
+// follow fail without a word more, and the file is left as it is.
+TEST(SQLiteDatabaseClosedTest, AFlightLogThatCannotBeOpenedIsReportedOnceAndLeftAlone)
 {
-    TempDir dir;
     const std::string junk(4096, '\x5a');
-    const std::string path = dir.Write("Qelx.sqb", junk);
-    SQLiteDatabase db;
-    LogCapture log;
-    EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(path)));
-    EXPECT_NE(db.GetWriteProblem().Find("Qelx.sqb"), wxNOT_FOUND) << db.GetWriteProblem();
-    EXPECT_NE(db.GetWriteProblem().Find("file is not a database"), wxNOT_FOUND) << db.GetWriteProblem();
-    for (int poll = 0; poll < 100; ++poll)
+    struct Case
     {
-        EXPECT_FALSE(db.Begin());
-        EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
-        EXPECT_FALSE(db.Commit());
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* cause;
+    } const cases[] = {
+        {"a file that is no database", [&](const std::string& path) { std::ofstream(path) << junk; },
+         "file is not a database"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "unable to open database file (it is a folder)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("Qelx.sqb");
+        c.make(path);
+        SQLiteDatabase db;
+        LogCapture log;
+        EXPECT_FALSE(db.ConnectToFile(wxString::FromUTF8(path)));
+        const std::string problem = path + ": " + c.cause;
+        EXPECT_EQ(db.GetWriteProblem(), problem);
+        for (int poll = 0; poll < 100; ++poll)
+        {
+            EXPECT_FALSE(db.Begin());
+            EXPECT_FALSE(db.Execute("INSERT INTO Aircraft (ModeS) VALUES(?);", {"4CA3F1"}));
+            EXPECT_EQ(db.Insert("INSERT INTO Sessions (StartTime) VALUES(?);", {"2026/12/14 10:00:00"}), -1);
+            EXPECT_TRUE(db.Query("SELECT * FROM Flights;").empty());
+            EXPECT_FALSE(db.Commit());
+        }
+        db.CreateTables();
+        EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Cannot Open Database", "Database: " + problem}));
+        if (std::filesystem::is_regular_file(path))
+            EXPECT_EQ(TempDir::Read(path), junk);
+        else
+            EXPECT_TRUE(std::filesystem::is_empty(path));
     }
-    EXPECT_EQ(CountLines(log, "Uninitialised, please use ConnectToFile()"), 1);
-    EXPECT_EQ(TempDir::Read(path), junk);
 }
 
 // A flight log that is read-only, or whose folder is: every write fails (none is
@@ -439,21 +465,25 @@ TEST_F(SQLiteDatabaseTest, AReferenceFileThatIsNoDatabaseIsNamedAndTheFlightLogS
 TEST_F(SQLiteDatabaseTest, LockedDatabaseFailsAndIsLogged)
 {
     ASSERT_TRUE(m_db.Execute("CREATE TABLE t (a);"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(m_dir.File("Qelx.sqb").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
     LogCapture log;
-    EXPECT_FALSE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
-    EXPECT_EQ(m_db.Insert("INSERT INTO t VALUES(?);", {1}), -1);
-    EXPECT_TRUE(log.ContainsSubstring("database is locked"));
-    EXPECT_EQ(CountLines(log, "database is locked"), 1);
-    EXPECT_NE(m_db.GetWriteProblem().Find("database is locked"), wxNOT_FOUND);
-    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    // Writing works again: the problem is gone and the log says how often it came.
-    EXPECT_TRUE(m_db.Execute("INSERT INTO t VALUES(?);", {1}));
-    EXPECT_TRUE(m_db.GetWriteProblem().empty());
-    EXPECT_TRUE(log.Contains("database is locked (1 more time)"));
+    {
+        SQLiteDatabase db;
+        ASSERT_TRUE(db.ConnectToFile(wxString::FromUTF8(m_dir.File("Qelx.sqb"))));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(m_dir.File("Qelx.sqb").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(db.Execute("INSERT INTO t VALUES(?);", {1}));
+        EXPECT_EQ(db.Insert("INSERT INTO t VALUES(?);", {1}), -1);
+        EXPECT_EQ(CountLines(log, "database is locked"), 1);
+        EXPECT_NE(db.GetWriteProblem().Find("database is locked"), wxNOT_FOUND);
+        sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // Writing works again: the problem is gone.
+        EXPECT_TRUE(db.Execute("INSERT INTO t VALUES(?);", {1}));
+        EXPECT_TRUE(db.GetWriteProblem().empty());
+    }
+    // The spell is over at the latest with the connection: the log says how often it came.
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"database is locked", "database is locked (1 more time)"}));
 }
 
 // Statements run thousands of times a session are prepared once and kept: each run binds
@@ -601,33 +631,6 @@ uint32_t LogRestarts(const std::string& path)
 
 namespace
 {
-// Another program in the middle of reading the file: it holds the file's read lock
-// until Finish.
-class Reading
-{
-public:
-    explicit Reading(const std::string& path)
-    {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_prepare_v2(m_reader, "SELECT count(*) FROM sqlite_master;", -1, &m_stmt, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_step(m_stmt), SQLITE_ROW); // the read stays open until Finish
-    }
-    void Finish()
-    {
-        sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
-        sqlite3_close(m_reader);
-        m_reader = nullptr;
-    }
-    ~Reading() { Finish(); }
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-
-private:
-    sqlite3* m_reader = nullptr;
-    sqlite3_stmt* m_stmt = nullptr;
-};
-
 std::vector<std::string> TableNames(SQLiteDatabase& db)
 {
     std::vector<std::string> names;
@@ -663,7 +666,7 @@ TEST(SQLiteDatabaseSetupTest, AReaderOfTheFileDelaysTheSetupAndLeavesNothingUndo
             db.CreateTables();
         LogCapture log;
         {
-            Reading reading(path);
+            OtherReader reading(path);
             std::thread letGo([&reading] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 reading.Finish();

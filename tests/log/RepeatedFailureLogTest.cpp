@@ -30,3 +30,52 @@ TEST(RepeatedFailureLog, EachFailureOnceThenHowOftenItCame)
                                "attempt to write a readonly database (1 more time)",
                            }));
 }
+
+namespace
+{
+std::chrono::steady_clock::time_point g_now;
+std::chrono::steady_clock::time_point TestNow()
+{
+    return g_now;
+}
+} // namespace
+
+// A fault that comes and goes within one spell (a full disk still takes the writes that
+// fit) is one run: a success ends it only once no failure came for the quiet time.
+TEST(RepeatedFailureLog, ARunWithAQuietTimeLastsAcrossSuccessesWithinIt)
+{
+    using std::chrono::seconds;
+    g_now = std::chrono::steady_clock::time_point(seconds(1000));
+    LogCapture log;
+    RepeatedFailureLog failures(seconds(60), TestNow);
+    failures.Success(); // no run: nothing to say
+    failures.Failure("database or disk is full");
+    for (int second = 1; second <= 120; ++second)
+    {
+        g_now += seconds(1);
+        // The writes that fit go through now and then, the others do not.
+        if (second % 20 == 10)
+            failures.Success();
+        else
+            failures.Failure("database or disk is full");
+    }
+    EXPECT_TRUE(failures.InRun());
+    g_now += seconds(59);
+    failures.Success();
+    EXPECT_TRUE(failures.InRun()) << "59 s without a failure is still the spell";
+    g_now += seconds(1);
+    failures.Success();
+    EXPECT_FALSE(failures.InRun());
+    // Without a quiet time the first success ends the run, as before.
+    RepeatedFailureLog plain;
+    plain.Failure("database is locked");
+    plain.Failure("database is locked");
+    plain.Success();
+    EXPECT_FALSE(plain.InRun());
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "database or disk is full",
+                               "database or disk is full (114 more times)",
+                               "database is locked",
+                               "database is locked (1 more time)",
+                           }));
+}

@@ -1,7 +1,9 @@
 // Tests of zrDatabase: construction, the poll's transaction and order, reconnection, the fatal end and connecting to qelx-sim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "db/SQLiteDatabase.h"
+#include "model/Clock.h"
 #include "model/zrAircraftList.h"
 #include "model/zrNetworkList.h"
 #include "receiver/ReceiverStatusHandler.h"
@@ -22,6 +25,7 @@
 #include "session/zrDatabase.h"
 #include "receiver/zrUsbReader.h"
 #include "support/FullDiskVfs.h"
+#include "support/OtherReader.h"
 #include "support/SqliteFileRows.h"
 #include "support/ConfigFixture.h"
 #include "support/ProgramEndRecorder.h"
@@ -134,6 +138,32 @@ protected:
         return "bytes " + std::to_string(header[18]) + " " + std::to_string(header[19]);
     }
 
+    // The log's lines about the flight log and its statements.
+    static std::vector<std::string> FlightLogProblemLines(const LogCapture& log)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            if (line == "Cannot Open Database" || line.rfind("Database", 0) == 0 ||
+                line.find("Uninitialised") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+
+    // An "MSG," line of the address with a callsign, an altitude or both.
+    static wxString Message(int address, const wxString& callsign, const wxString& altitude)
+    {
+        return wxString::Format("MSG,3,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,%s,%s,,,,,,,,,,,\r\n",
+                                address, callsign, altitude);
+    }
+
+    // Polls until the reader has handed on every line (bounded).
+    void PollAll(FakeReader& reader)
+    {
+        for (int poll = 0; poll < 100 && !reader.m_lines.empty(); ++poll)
+            m_session->PollReceiver();
+        m_session->PollReceiver();
+    }
+
     std::unique_ptr<zrDatabase> m_session;
     ProgramEndRecorder m_end;
 };
@@ -214,15 +244,20 @@ TEST_F(zrDatabaseTest, AStoredDataFileThatCannotBeUsedIsReported)
     }
 }
 
+// The flight log's fault is said once, in words that name the file and what is wrong
+// with it, and nothing more comes of the statements that then fail.
 TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)
 {
     struct Case
     {
         const char* name;
         std::function<void(const TempDir&)> prepare;
+        const char* cause;
     } const cases[] = {
-        {"a folder in its place", [](const TempDir& dir) { mkdir(dir.File("Qelx.sqb").c_str(), 0755); }},
-        {"a file that is no database", [](const TempDir& dir) { dir.Write("Qelx.sqb", std::string(4096, 'x')); }},
+        {"a folder in its place", [](const TempDir& dir) { mkdir(dir.File("Qelx.sqb").c_str(), 0755); },
+         "unable to open database file (it is a folder)"},
+        {"a file that is no database", [](const TempDir& dir) { dir.Write("Qelx.sqb", std::string(4096, 'x')); },
+         "file is not a database"},
     };
     for (const Case& c : cases)
     {
@@ -244,7 +279,12 @@ TEST_F(zrDatabaseTest, AnUnusableFlightLogIsLoggedAndTheSessionGoesOn)
         m_session->PollReceiver();
         EXPECT_EQ(m_session->m_aircraftList->GetCount(), 1u);
         EXPECT_EQ(m_session->m_modeACRows->size(), 1u);
+        const std::string problem = dir.File("Qelx.sqb") + ": " + c.cause;
+        EXPECT_EQ(FlightLogProblemLines(log),
+                  (std::vector<std::string>{"Cannot Open Database", "Database: " + problem}));
+        EXPECT_EQ(m_session->FlightLogWriteProblem(), problem);
         TearDown();
+        EXPECT_FALSE(log.ContainsSubstring("Uninitialised")) << ::testing::PrintToString(log.Lines());
     }
 }
 
@@ -456,11 +496,13 @@ TEST_F(zrDatabaseTest, TheSessionEndsWithEveryFlightClosedInAPlainFile)
 }
 
 // With the disk full every poll fails the same way: each message is logged once for
-// the whole run, its repeats counted when the disk has room again, and the flight log
-// then records as before. In the write-ahead log the commit fails; in the rollback
-// journal (a file that cannot take the log) the first change fails, SQLite rolls the
-// transaction back and the poll's end then finds none.
-TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeRun)
+// the whole spell, its repeats counted when it is over, and the flight log then
+// records as before. A full disk still takes a write that fits in the room the file
+// has, now and then: that is no end of the spell, whose failures go on in the same run.
+// In the write-ahead log the commit fails; in the rollback journal (a file that cannot
+// take the log) the first change fails, SQLite rolls the transaction back and the
+// poll's end then finds none.
+TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeSpell)
 {
     WriteStoredData();
     for (const bool writeAheadLog : {true, false})
@@ -474,17 +516,22 @@ TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeRun)
         ASSERT_EQ(JournalHeader(DbFile()), writeAheadLog ? "wal" : "rollback");
         int next = 0;
         auto newAircraft = [&] {
-            reader.m_lines.push_back(wxString::Format(
-                "MSG,1,0,0,%06X,0,2026/12/14,10:00:00.000,2026/12/14,10:00:00.000,RYR%d,,,,,,,,,,,,7NM\r\n",
-                0x400000 + next, next));
+            reader.m_lines.push_back(Message(0x400000 + next, wxString::Format("RYR%d", next), ""));
             ++next;
         };
         LogCapture log;
-        disk.Fill(true);
-        for (int poll = 0; poll < 60; ++poll)
+        for (const bool writeFits : {false, true, false})
         {
-            newAircraft();
-            m_session->PollReceiver();
+            disk.Fill(!writeFits);
+            for (int poll = 0; poll < (writeFits ? 1 : 30); ++poll)
+            {
+                newAircraft();
+                m_session->PollReceiver();
+            }
+            if (writeFits)
+                EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
+            else
+                EXPECT_NE(g_database->GetWriteProblem().Find("database or disk is full"), wxNOT_FOUND);
         }
         EXPECT_GT(FullDiskVfs::Refused(), 0);
         std::map<std::string, int> counts;
@@ -494,18 +541,217 @@ TEST_F(zrDatabaseTest, AFullDiskIsLoggedOnceForTheWholeRun)
         for (const auto& [line, count] : counts)
             EXPECT_EQ(count, 1) << line;
         EXPECT_LE(log.Lines().size(), 6u) << ::testing::PrintToString(log.Lines());
-        EXPECT_NE(g_database->GetWriteProblem().Find("database or disk is full"), wxNOT_FOUND);
 
         disk.Fill(false);
         newAircraft();
         m_session->PollReceiver();
         EXPECT_TRUE(g_database->GetWriteProblem().empty()) << g_database->GetWriteProblem();
+        // The count comes as the spell ends, here with the session, which may end within
+        // the quiet time after it.
+        m_session.reset();
         EXPECT_TRUE(log.ContainsSubstring("database or disk is full (")) << ::testing::PrintToString(log.Lines());
         TearDown();
         // The aircraft heard after the disk had room again is recorded.
-        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003C';"),
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft WHERE ModeS='40003D';"),
                   (std::vector<std::vector<std::string>>{{"1"}}));
     }
+}
+
+// Flights that begin while the flight log cannot be written get their rows once it
+// can: with the start and first values they were first seen with, each after its
+// Aircraft row, each once, and closed as any other, whether the aircraft is still
+// heard, leaves the list first or is there at the end. A row rolled back with its
+// commit never lends its id: the flight that gets that id next is another's.
+TEST_F(zrDatabaseTest, FlightsThatBeganWhileTheLogCouldNotBeWrittenAreRecordedOnceItCan)
+{
+    constexpr int64_t kFirstSeen = 1700000000;
+    for (const bool writeAheadLog : {true, false})
+    {
+        SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+        std::remove(DbFile().c_str());
+        Clock::Set(kFirstSeen);
+        FullDiskVfs disk;
+        FakeReader& reader = MakePollingSession();
+        if (!writeAheadLog)
+            g_database->EndWriteAheadLog();
+        zrAircraftList& list = *m_session->m_aircraftList;
+        const int32_t session = list.m_sessionId;
+        ASSERT_GT(session, 0);
+        // Heard again (0x500000 on) or leaving the list (0x600000 on) after the disk has room.
+        constexpr int kEach = 20;
+        LogCapture log;
+        disk.Fill(true);
+        for (int i = 0; i < kEach; ++i)
+        {
+            reader.m_lines.push_back(Message(0x500000 + i, wxString::Format("EIN%d", i), ""));
+            reader.m_lines.push_back(Message(0x600000 + i, wxString::Format("RYR%d", i), ""));
+        }
+        PollAll(reader);
+        Clock::Advance(5);
+        for (int i = 0; i < kEach; ++i)
+        {
+            reader.m_lines.push_back(Message(0x500000 + i, "", "12000"));
+            reader.m_lines.push_back(Message(0x600000 + i, "", "12000"));
+        }
+        PollAll(reader);
+        Clock::Advance(100);
+        for (int i = 0; i < kEach; ++i)
+            reader.m_lines.push_back(Message(0x500000 + i, "", "13000"));
+        PollAll(reader);
+        ASSERT_EQ(list.GetCount(), 2u * kEach);
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights;"),
+                  (std::vector<std::vector<std::string>>{{"0"}}));
+
+        disk.Fill(false);
+        // One aircraft comes as the disk has room again: its flight may get the id a
+        // rolled-back row had.
+        Clock::Advance(30);
+        reader.m_lines.push_back(Message(0x700000, "DLH1", "9000"));
+        m_session->PollReceiver();
+        // Those last heard 135 s ago leave the list: their rows are written and closed.
+        m_session->MaintainLiveList();
+        EXPECT_EQ(list.GetCount(), kEach + 1u);
+        // The others get theirs in the polls; the next altitude of each is its first.
+        PollAll(reader);
+        for (int i = 0; i < kEach; ++i)
+            reader.m_lines.push_back(Message(0x500000 + i, "", "14000"));
+        PollAll(reader);
+        EXPECT_EQ(list.CountUnloggedFlights(), 0u);
+
+        const std::string firstSeen = Clock::FormatLocal(kFirstSeen).ToStdString();
+        const std::string removed = Clock::FormatLocal(kFirstSeen + 135).ToStdString();
+        const char* const perAircraft =
+            "SELECT a.ModeS, f.SessionID, f.Start, f.End, f.Callsign, f.FirstAltitude, f.LastAltitude "
+            "FROM Flights f JOIN Aircraft a ON a.AircraftID = f.AircraftID ORDER BY a.ModeS;";
+        auto expectRows = [&](bool closed) {
+            const auto rows = ReadFileRows(DbFile(), perAircraft);
+            ASSERT_EQ(rows.size(), 2u * kEach + 1) << "one row per flight, each with its Aircraft row";
+            for (int i = 0; i < kEach; ++i)
+            {
+                const auto& heard = rows[i];
+                EXPECT_EQ(heard[0], wxString::Format("%06X", 0x500000 + i).ToStdString());
+                EXPECT_EQ(heard[1], std::to_string(session));
+                EXPECT_EQ(heard[2], firstSeen);
+                EXPECT_EQ(heard[3].empty(), !closed) << heard[0];
+                EXPECT_EQ(heard[4], "EIN" + std::to_string(i));
+                EXPECT_EQ(heard[5], "14000");
+                const auto& left = rows[kEach + i];
+                EXPECT_EQ(left[0], wxString::Format("%06X", 0x600000 + i).ToStdString());
+                EXPECT_EQ(left[2], firstSeen);
+                EXPECT_EQ(left[3], removed);
+                EXPECT_EQ(left[4], "RYR" + std::to_string(i));
+                EXPECT_EQ(left[6], "12000");
+            }
+            const auto& later = rows[2 * kEach];
+            EXPECT_EQ(later[0], "700000");
+            EXPECT_EQ(later[2], Clock::FormatLocal(kFirstSeen + 135).ToStdString());
+            EXPECT_EQ(later[3].empty(), !closed) << "another aircraft's end went into its row";
+            EXPECT_EQ(later[4], "DLH1");
+        };
+        expectRows(false);
+        TearDown();
+        expectRows(true);
+        EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Aircraft;"),
+                  (std::vector<std::vector<std::string>>{{std::to_string(2 * kEach + 1)}}));
+        const auto lines = log.Lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "database or disk is full"), 1)
+            << ::testing::PrintToString(lines);
+        Clock::Reset();
+    }
+}
+
+// A session that starts on a full disk gets its own row once the disk has room, with
+// the time it started, before the flights that name it; the switch to the
+// write-ahead log, which the full disk refused too, then holds at a later commit.
+TEST_F(zrDatabaseTest, ASessionThatStartsOnAFullDiskGetsItsRowOnceTheDiskHasRoom)
+{
+    constexpr int64_t kStart = 1700000000;
+    {
+        SQLiteDatabase earlier; // the flight log of an earlier run
+        ASSERT_TRUE(earlier.ConnectToFile(wxString::FromUTF8(DbFile())));
+        earlier.CreateTables();
+    }
+    Clock::Set(kStart);
+    FullDiskVfs disk;
+    disk.Fill(true);
+    LogCapture log;
+    FakeReader& reader = MakePollingSession();
+    EXPECT_EQ(m_session->m_aircraftList->m_sessionId, -1);
+    EXPECT_FALSE(g_database->UsesWriteAheadLog());
+    for (int i = 0; i < 5; ++i)
+        reader.m_lines.push_back(Message(0x400000 + i, wxString::Format("RYR%d", i), ""));
+    PollAll(reader);
+    Clock::Advance(10);
+    disk.Fill(false);
+    // The first poll tries the session's row, the next writes the flights.
+    m_session->PollReceiver();
+    m_session->PollReceiver();
+    EXPECT_TRUE(g_database->UsesWriteAheadLog());
+    const std::string start = Clock::FormatLocal(kStart).ToStdString();
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT SessionID, StartTime FROM Sessions;"),
+              (std::vector<std::vector<std::string>>{{"1", start}}));
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT DISTINCT SessionID, Start FROM Flights;"),
+              (std::vector<std::vector<std::string>>{{"1", start}}));
+    m_session->CloseFlightLog();
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights WHERE End <> '';"),
+              (std::vector<std::vector<std::string>>{{"5"}}));
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;"),
+              (std::vector<std::vector<std::string>>{{Clock::FormatLocal(kStart + 10).ToStdString()}}));
+    EXPECT_TRUE(
+        log.Contains("Database: the flight log uses its write-ahead log from now on (PRAGMA main.journal_mode=WAL; "
+                     "took)"))
+        << ::testing::PrintToString(log.Lines());
+    Clock::Reset();
+}
+
+// A program that reads the flight log for longer than the start waits for it leaves
+// the session in the rollback journal at first; the switch to the write-ahead log is
+// tried again at the later commits, without waiting, and holds once the read is over.
+TEST_F(zrDatabaseTest, AStartThatMetALongReadTakesUpTheWriteAheadLogAtALaterCommit)
+{
+    {
+        SQLiteDatabase earlier; // the flight log of an earlier run
+        ASSERT_TRUE(earlier.ConnectToFile(wxString::FromUTF8(DbFile())));
+        earlier.CreateTables();
+    }
+    LogCapture log;
+    auto reading = std::make_unique<OtherReader>(DbFile());
+    FakeReader& reader = MakePollingSession();
+    EXPECT_FALSE(g_database->UsesWriteAheadLog());
+    EXPECT_TRUE(log.Contains("Database: PRAGMA main.journal_mode=WAL; failed: database is locked"))
+        << ::testing::PrintToString(log.Lines());
+    // While the read goes on, each commit tries again at once, and the polls go on.
+    for (int poll = 0; poll < 5; ++poll)
+    {
+        const auto begun = std::chrono::steady_clock::now();
+        reader.m_lines.push_back(Message(0x400000 + poll, "RYR1", ""));
+        m_session->PollReceiver();
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(SQLiteDatabase::kWriteLockWaitMs))
+            << "the poll waited for the reader";
+    }
+    EXPECT_FALSE(g_database->UsesWriteAheadLog());
+    EXPECT_EQ(JournalHeader(DbFile()), "rollback");
+    reading.reset();
+    reader.m_lines.push_back(Message(0x400010, "RYR2", ""));
+    m_session->PollReceiver();
+    EXPECT_TRUE(g_database->UsesWriteAheadLog());
+    EXPECT_EQ(JournalHeader(DbFile()), "wal");
+    EXPECT_EQ(g_database->Query("PRAGMA main.synchronous;")[0][0], "1"); // NORMAL: commits do not wait for the disk
+    m_session->PollReceiver();
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Database: the flight log uses its write-ahead log from now on (PRAGMA main.journal_mode=WAL; "
+                         "took)"),
+              1)
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "Database: PRAGMA main.journal_mode=WAL; failed: database is locked"),
+        1);
+    m_session.reset();
+    EXPECT_EQ(JournalHeader(DbFile()), "rollback");
+    // The aircraft heard during the read too: their commit waited for its end.
+    EXPECT_EQ(ReadFileRows(DbFile(), "SELECT count(*) FROM Flights WHERE End <> '';"),
+              (std::vector<std::vector<std::string>>{{"6"}}));
 }
 
 TEST_F(zrDatabaseTest, AGoneSessionLeavesNoEndStepAndRestoresTheHooksItReplaced)
