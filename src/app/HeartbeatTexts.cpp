@@ -16,7 +16,8 @@ const char* const kReferenceDataProblemCaption = "Reference data";
 wxString FlightLogProblemText(const wxString& problem)
 {
     return "The flight log cannot be written:\n\n" + problem +
-           "\n\nAircraft are still shown, but they are not recorded while this lasts. The file is left as it is.";
+           "\n\nAircraft are still shown, but they are not recorded while this lasts; those still in view when "
+           "it can be written again are recorded then. The file is left as it is.";
 }
 
 wxString SettingsProblemText(const wxString& problem)
