@@ -18,6 +18,20 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     : wxOwnerDrawnComboBox(parent, id, wxEmptyString, pos, size, 0, nullptr, wxCB_READONLY)
 {
     SetPopupControl(new ListChoicePopup);
+    Bind(wxEVT_CHAR_HOOK, &ListChoice::OnCharHook, this);
+}
+
+void ListChoice::OnCharHook(wxKeyEvent& event)
+{
+    // The open list does not take the keyboard: the key goes up from the choice to its
+    // dialog, whose own Escape would end the dialog with the list still open. The list
+    // is the nearer of the two, so it takes the key and the dialog never sees it.
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsPopupShown())
+    {
+        HidePopup();
+        return;
+    }
+    event.Skip();
 }
 
 void ListChoice::SetWidestText(const wxString& text)
