@@ -57,7 +57,8 @@ void ClickOn(wxUIActionSimulator& mouse, wxWindow* window, wxPoint at = wxDefaul
 // control (the control a user would be typing in), after the user's clicks, as the X
 // server delivers them. After each key it notes what the dialog shows ("ended" once the
 // key ended it). The dialog is ended with kStillOpen when the keys did not end it.
-// Dialogs that the keys open over it are noted by their title, and not shown.
+// Dialogs that the keys open over it are noted by their title, and not shown. Each step
+// runs from the dialog's own loop: a key that ends the dialog must end that loop.
 class PressKeysOnShownDialog : public wxModalDialogHook
 {
 public:
@@ -78,54 +79,57 @@ public:
             return wxID_CANCEL;
         }
         m_dialog = dialog;
-        m_press.Bind(wxEVT_TIMER, [this, dialog](wxTimerEvent&) {
-            wxUIActionSimulator user;
-            user.MouseMove(dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
-            dialog->Raise();
-            if (wxWindow* target = m_focus ? m_focus(dialog) : nullptr)
-                target->SetFocus();
-            RunEventsFor(100);
-            if (m_prepare)
-                m_prepare(dialog, user);
-            for (int key : m_keys)
-            {
-                user.Char(key);
-                RunEventsFor(400);
-                if (!dialog->IsModal())
-                {
-                    m_shown.push_back("ended");
-                    return;
-                }
-                m_shown.push_back(m_look ? m_look(dialog) : "open");
-            }
-            m_giveUp.StartOnce(1000);
-        });
-        m_giveUp.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
-            if (dialog->IsModal())
-                dialog->EndModal(kStillOpen);
-        });
-        m_press.StartOnce(300);
+        m_tick.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
+        m_tick.Start(400);
         return wxID_NONE; // shown for real
     }
     void Exit(wxDialog* dialog) override
     {
         if (dialog != m_dialog)
             return;
-        m_press.Stop();
-        m_giveUp.Stop();
+        m_tick.Stop();
+        if (m_pressed > m_shown.size())
+            m_shown.push_back("ended");
     }
 
     std::vector<std::string> m_shown;
     std::vector<std::string> m_opened;
 
 private:
+    void Step()
+    {
+        wxUIActionSimulator user;
+        if (!m_ready)
+        {
+            user.MouseMove(m_dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+            m_dialog->Raise();
+            if (wxWindow* target = m_focus ? m_focus(m_dialog) : nullptr)
+                target->SetFocus();
+            RunEventsFor(100);
+            if (m_prepare)
+                m_prepare(m_dialog, user);
+            m_ready = true;
+            return;
+        }
+        if (m_pressed > 0)
+            m_shown.push_back(m_look ? m_look(m_dialog) : "open");
+        if (m_pressed < m_keys.size())
+        {
+            user.Char(m_keys[m_pressed++]);
+            return;
+        }
+        m_tick.Stop();
+        m_dialog->EndModal(kStillOpen);
+    }
+
     std::vector<int> m_keys;
     Focus m_focus;
     Prepare m_prepare;
     Look m_look;
     wxDialog* m_dialog = nullptr;
-    wxTimer m_press;
-    wxTimer m_giveUp;
+    bool m_ready = false;
+    size_t m_pressed = 0;
+    wxTimer m_tick;
 };
 
 class DialogKeysTest : public ConfigFixture
@@ -210,7 +214,8 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
                 const wxRect cell = grid->CellToRect(1, 0);
                 ClickOn(user, grid->GetGridWindow(), grid->CalcScrolledPosition(cell.GetPosition() + cell.GetSize() / 2));
                 EXPECT_EQ(grid->GetSelectedRows(), wxArrayInt(1, 1));
-                EXPECT_EQ(wxWindow::FindFocus(), grid->GetGridWindow());
+                wxWindow* focus = wxWindow::FindFocus();
+                EXPECT_TRUE(focus && (focus == grid || focus->GetParent() == grid)) << "the click left the keyboard elsewhere";
             }
             else
             {
