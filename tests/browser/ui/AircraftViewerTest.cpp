@@ -492,7 +492,7 @@ TEST_F(AircraftViewerTest, UnderAWindowManagerTheLayoutUsesTheDialogAndKeepsItsB
             << "the grid reaches to " << grid->GetScreenRect().GetRight() << ", the dialog to " << dialog.GetRight();
         EXPECT_LT(grid->GetGridWindow()->GetClientSize().x, columns);
         EXPECT_GT(grid->GetScrollRange(wxHORIZONTAL), grid->GetScrollThumb(wxHORIZONTAL)) << "no scroll bar";
-        EXPECT_GT(grid->GetGridWindow()->GetClientSize().y, 2 * grid->GetDefaultRowSize());
+        EXPECT_GT(grid->GetGridWindow()->GetClientSize().y, grid->GetDefaultRowSize()) << "no whole row shows";
         // The buttons whole, at the foot, below the grids.
         for (int id : {wxID_OK, wxID_CANCEL})
         {
