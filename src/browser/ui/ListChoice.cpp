@@ -23,9 +23,9 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
 void ListChoice::OnCharHook(wxKeyEvent& event)
 {
-    // The open list does not take the keyboard: the key goes up from the choice to its
-    // dialog, whose own Escape would end the dialog with the list still open. The list
-    // is the nearer of the two, so it takes the key and the dialog never sees it.
+    // The open list holds no keyboard of its own: the toolkit sends the key up the window
+    // chain, through the choice to its dialog, whose Escape would end the dialog with the
+    // list still open. The choice is the nearer: it closes its list and keeps the key.
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsPopupShown())
     {
         HidePopup();
