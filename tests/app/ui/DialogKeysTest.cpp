@@ -183,10 +183,10 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
         return new FtpUploadDialog(nullptr, form);
     };
     const Make viewer = [this] { return new AircraftViewer(nullptr, LiveAircraft(), &m_list); };
-    const auto searchField = [](wxDialog* d) -> wxWindow* {
-        return static_cast<AircraftSearch*>(d)->GetSearchField();
+    const auto searchField = [](wxDialog* d) -> wxWindow* { return static_cast<AircraftSearch*>(d)->GetSearchField(); };
+    const auto registration = [](wxDialog* d) -> wxWindow* {
+        return static_cast<AircraftViewer*>(d)->m_registrationText;
     };
-    const auto registration = [](wxDialog* d) -> wxWindow* { return static_cast<AircraftViewer*>(d)->m_registrationText; };
     const auto ftpServer = [](wxDialog* d) -> wxWindow* { return static_cast<FtpUploadDialog*>(d)->m_serverAddress; };
 
     // The user's clicks before the keys.
@@ -199,9 +199,8 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
         return [choice](wxDialog* d, wxUIActionSimulator& user) { ClickOn(user, choice(d)); };
     };
     const Prepare openFileType = openChoice([](wxDialog* d) { return static_cast<FtpUploadDialog*>(d)->m_fileType; });
-    const Prepare openMarkerType = openChoice([](wxDialog* d) -> wxChoice* {
-        return static_cast<GlobalConfigDialog*>(d)->DisplayChoiceMarkerType;
-    });
+    const Prepare openMarkerType = openChoice(
+        [](wxDialog* d) -> wxChoice* { return static_cast<GlobalConfigDialog*>(d)->DisplayChoiceMarkerType; });
     // Finds "4" (four aircraft of the flight log, 4CA2D6 second) and, when asked, clicks the second row.
     const auto findFour = [](bool selectRow) -> Prepare {
         return [selectRow](wxDialog* d, wxUIActionSimulator& user) {
@@ -212,10 +211,12 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
             if (selectRow)
             {
                 const wxRect cell = grid->CellToRect(1, 0);
-                ClickOn(user, grid->GetGridWindow(), grid->CalcScrolledPosition(cell.GetPosition() + cell.GetSize() / 2));
+                ClickOn(user, grid->GetGridWindow(),
+                        grid->CalcScrolledPosition(cell.GetPosition() + cell.GetSize() / 2));
                 EXPECT_EQ(grid->GetSelectedRows(), wxArrayInt(1, 1));
                 wxWindow* focus = wxWindow::FindFocus();
-                EXPECT_TRUE(focus && (focus == grid || focus->GetParent() == grid)) << "the click left the keyboard elsewhere";
+                EXPECT_TRUE(focus && (focus == grid || focus->GetParent() == grid))
+                    << "the click left the keyboard elsewhere";
             }
             else
             {
@@ -265,7 +266,13 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
          kStillOpen,
          nullptr,
          {"Aircraft Viewer 4CA2D6"}},
-        {"Find Aircraft, Enter with no row selected", search, none, findFour(false), {WXK_RETURN}, {"open"}, kStillOpen},
+        {"Find Aircraft, Enter with no row selected",
+         search,
+         none,
+         findFour(false),
+         {WXK_RETURN},
+         {"open"},
+         kStillOpen},
         {"First run setup, Enter in the latitude",
          firstRun,
          named("EditBoxStartBoxLatitude"),
