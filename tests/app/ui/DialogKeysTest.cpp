@@ -301,7 +301,7 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
         // OK saves (1), Cancel saves nothing (0).
         {"Aircraft viewer, Enter in the registration", viewer, registration, nullptr, {WXK_RETURN}, {"ended"}, 1},
         {"Aircraft viewer, Escape", viewer, registration, nullptr, {WXK_ESCAPE}, {"ended"}, 0},
-        // The list closes without a pick, and the viewer with its edits stays.
+        // The list closes without a pick, and the viewer stays open.
         {"Aircraft viewer, Escape with the flight list open",
          viewer,
          none,
