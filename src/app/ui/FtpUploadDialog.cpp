@@ -68,7 +68,10 @@ FtpUploadDialog::FtpUploadDialog(wxWindow* parent, const FtpUploadForm& form)
                                 layout.Size(100, 20), wxSP_ARROW_KEYS, FtpUploadForm::kMinimumRate,
                                 FtpUploadForm::kMaximumRate, FtpUploadForm::kMinimumRate, "wxSpinCtrl");
     DialogLayout::GrowToFit(m_timeRate);
-    new wxButton(this, wxID_OK, "Ok", layout.At(75, 280), layout.Size(140, 25), 0, wxDefaultValidator, "button");
+    auto* ok =
+        new wxButton(this, wxID_OK, "Ok", layout.At(75, 280), layout.Size(140, 25), 0, wxDefaultValidator, "button");
+    // Enter in a box presses "Ok", as in the program's other dialogs with one way forward.
+    ok->SetDefault();
     DialogLayout::CloseWithoutOk(this);
 }
 

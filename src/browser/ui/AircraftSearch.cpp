@@ -33,6 +33,7 @@ AircraftSearch::AircraftSearch(zrAircraftList* list, wxWindow* parent)
     // Escape presses "Close". The framework looks for a wxID_CANCEL button, which this
     // dialog does not have, and would otherwise let the key go unanswered.
     SetEscapeId(m_cancelButton->GetId());
+    Bind(wxEVT_CHAR_HOOK, &AircraftSearch::OnCharHook, this);
 }
 
 void AircraftSearch::DoSearch(const wxString& text)
@@ -65,9 +66,39 @@ void AircraftSearch::OnGridCellLeftClick(wxGridEvent& event)
 void AircraftSearch::DoubleLClick(wxGridEvent& event)
 {
     LogMessage("DoubleLClick");
-    OpenAircraftViewer(m_list, this, m_resultGrid->GetCellValue(event.GetRow(), 0));
+    OpenRow(event.GetRow());
+}
+
+void AircraftSearch::OpenRow(int row)
+{
+    OpenAircraftViewer(m_list, this, m_resultGrid->GetCellValue(row, 0));
     // The viewer may have changed what the list shows.
     DoSearch(m_searchField->GetValue());
+}
+
+void AircraftSearch::OnCharHook(wxKeyEvent& event)
+{
+    // Enter on a selected row does what a double click on it does; on the buttons it
+    // presses them, and with no row selected it does what it did.
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() && FocusInSearchOrList())
+    {
+        const wxArrayInt rows = m_resultGrid->GetSelectedRows();
+        if (!rows.empty())
+        {
+            OpenRow(rows[0]);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+bool AircraftSearch::FocusInSearchOrList() const
+{
+    for (const wxWindow* w = wxWindow::FindFocus(); w && w != this; w = w->GetParent())
+        if (w == m_searchField || w == m_resultGrid)
+            return true;
+    return false;
 }
 
 void AircraftSearch::OnGridCellRightClick(wxGridEvent&) {}

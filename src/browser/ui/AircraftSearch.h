@@ -24,5 +24,11 @@ protected:
     void OnEdit(wxCommandEvent& event) override;
 
 private:
+    // Opens the viewer for the row's aircraft, then searches again.
+    void OpenRow(int row);
+    // Enter in the search field or the list opens the selected row.
+    void OnCharHook(wxKeyEvent& event);
+    bool FocusInSearchOrList() const;
+
     zrAircraftList* m_list; // only passed on to the viewer
 };

@@ -185,6 +185,7 @@ void AircraftViewer::FitFieldsToTexts()
     m_flightChoice->SetMinSize(wxSize(std::max(choice.x, m_flightChoice->GetMinSize().x), choice.y));
     m_flightChoice->InvalidateBestSize();
     Layout();
+    KeepLayoutWhole();
 }
 
 void AircraftViewer::OfferNoteForSaving()

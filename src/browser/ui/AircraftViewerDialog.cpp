@@ -96,7 +96,8 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
         if (labelOut)
             *labelOut = text;
         auto* field = new wxTextCtrl(info, wxID_ANY, wxEmptyString);
-        fields->Add(field, 0, wxALL, 5);
+        // The field columns share the width the labels leave.
+        fields->Add(field, 0, wxALL | wxEXPAND, 5);
         return field;
     };
     m_hexText = addField("Hex", true, false, nullptr);
@@ -150,7 +151,8 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     // leave the notebook no room in a dialog of 600. Its sizer keeps it 500 wide at least.
     info->SetMinSize(wxDefaultSize);
     info->Layout();
-    topRow->Add(info, 0, wxEXPAND, 0);
+    // The form takes the dialog's whole width, with a margin to the dialog's edges.
+    topRow->Add(info, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     // The top row keeps the height its fields need; the grids below get all the rest, so
     // they show as many flights as the dialog has room for.
     dialogSizer->Add(topRow, 0, wxEXPAND, 0);
@@ -158,10 +160,13 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
     m_notebook = new wxNotebook(this, wxID_ANY);
     m_flightsGrid = AddGridPage<AircraftViewerFlightsGrid>(m_notebook, "Flights Seen", true);
     m_sessionsGrid = AddGridPage<AircraftViewerSessionsGrid>(m_notebook, "Sessions Seen In", false);
-    dialogSizer->Add(m_notebook, 1, wxEXPAND, 0);
+    dialogSizer->Add(m_notebook, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK, wxEmptyString));
+    auto* ok = new wxButton(this, wxID_OK, wxEmptyString);
+    // Enter in a field presses OK.
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, wxEmptyString));
     buttons->Realize();
     buttons->SetMinSize(wxSize(-1, 35));
@@ -169,7 +174,16 @@ AircraftViewerDialog::AircraftViewerDialog(wxWindow* parent, wxWindowID id, cons
 
     SetSizer(dialogSizer);
     Layout();
+    KeepLayoutWhole();
     Centre(wxBOTH);
+}
+
+void AircraftViewerDialog::KeepLayoutWhole()
+{
+    // Made smaller, the grids give up their room first and then scroll; the dialog goes
+    // no smaller than the form, the grids' least size and the buttons need, so the
+    // buttons stay whole at its foot.
+    SetMinClientSize(GetSizer()->GetMinSize());
 }
 
 void AircraftViewerDialog::OnFlightChoice(wxCommandEvent& event)

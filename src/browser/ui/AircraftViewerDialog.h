@@ -41,6 +41,9 @@ public:
     AircraftViewerSessionsGrid* m_sessionsGrid;
 
 protected:
+    // The dialog's least size: what its layout needs now (again after its fields grow).
+    void KeepLayoutWhole();
+
     virtual void OnFlightChoice(wxCommandEvent& event);
     virtual void OnCancel(wxCommandEvent& event);
     virtual void OnOK(wxCommandEvent& event);

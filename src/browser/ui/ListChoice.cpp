@@ -18,6 +18,20 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     : wxOwnerDrawnComboBox(parent, id, wxEmptyString, pos, size, 0, nullptr, wxCB_READONLY)
 {
     SetPopupControl(new ListChoicePopup);
+    Bind(wxEVT_CHAR_HOOK, &ListChoice::OnCharHook, this);
+}
+
+void ListChoice::OnCharHook(wxKeyEvent& event)
+{
+    // The open list holds no keyboard of its own: the toolkit sends the key up the window
+    // chain, through the choice to its dialog, whose Escape would end the dialog with the
+    // list still open. The choice is the nearer: it closes its list and keeps the key.
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsPopupShown())
+    {
+        HidePopup();
+        return;
+    }
+    event.Skip();
 }
 
 void ListChoice::SetWidestText(const wxString& text)

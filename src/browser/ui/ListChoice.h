@@ -7,7 +7,8 @@
 // items as texts and its dropdown is a virtual list, so adding, showing and opening cost
 // the same for any number of items. A list filled in one call takes its items whole;
 // items of a known widest text are not measured one by one. The user picks with the
-// mouse or the keys, and a pick sends wxEVT_COMBOBOX with the item's index.
+// mouse or the keys, and a pick sends wxEVT_COMBOBOX with the item's index. Escape
+// with the list open closes the list only, without a pick.
 class ListChoice : public wxOwnerDrawnComboBox
 {
 public:
@@ -28,6 +29,7 @@ private:
     // Whether the items can be taken whole: the choice is empty and unsorted.
     bool TakesWhole(size_t count, unsigned int pos) const;
     void Populate(const wxArrayString& items);
+    void OnCharHook(wxKeyEvent& event);
 
     wxCoord m_itemWidth = -1; // -1: each item is measured
 };

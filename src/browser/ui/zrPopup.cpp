@@ -8,6 +8,7 @@
 
 wxBEGIN_EVENT_TABLE(zrPopup, wxFrame)
     EVT_IDLE(zrPopup::OnIdle)
+    EVT_CHAR_HOOK(zrPopup::OnCharHook)
 wxEND_EVENT_TABLE()
 
 zrPopup::zrPopup(wxWindow* parent, const wxPoint& position)
@@ -16,6 +17,10 @@ zrPopup::zrPopup(wxWindow* parent, const wxPoint& position)
 {
     SetBackgroundColour(wxColour("Gray"));
     Show();
+    // Asked for the keyboard in so many words: a window manager may give none to a new
+    // window without a task-bar button (openbox), and every key typed into the popup,
+    // Escape too, would go to the grid behind it.
+    Raise();
     SetFocus();
 }
 
@@ -54,5 +59,18 @@ void zrPopup::OnIdle(wxIdleEvent& event)
     // Watch the focus about a hundred times a second while the popup is open.
     wxMilliSleep(10);
     event.RequestMore();
+    event.Skip();
+}
+
+void zrPopup::OnCharHook(wxKeyEvent& event)
+{
+    // The popup is a frame inside its grid's window: a key it left unanswered would go
+    // on up to that window, and in a dialog Escape would end the dialog.
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+    {
+        m_committed = true;
+        Close();
+        return;
+    }
     event.Skip();
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <wx/frame.h>
 
+// Escape closes it without the commit: the key goes no further than the popup.
 class zrPopup : public wxFrame
 {
 public:
@@ -12,6 +13,7 @@ public:
 
 protected:
     void OnIdle(wxIdleEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     // True when the focus is on the popup or a window inside it.
     bool HasFocusInside() const;
     // Moves the popup, at its present size, into the work area of the display it

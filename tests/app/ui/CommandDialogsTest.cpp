@@ -1,14 +1,16 @@
 // Window tests of the small dialogs the commands build: every label shown whole, every control inside the dialog.
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/FtpUploadForm.h"
 #include "app/ui/FtpUploadDialog.h"
@@ -108,11 +110,13 @@ TEST(CommandDialogs, SpinControlsGetTheSizeTheToolkitAsksFor)
 {
     ScopedGlobalConfig config;
     CapturedStderr stderrText;
+    std::vector<wxWindow*> destroyed;
     {
         auto* ftp = new FtpUploadDialog(nullptr, FtpUploadForm::From(config.Config()));
         ftp->Show();
         RunEventsFor(300);
         ftp->Destroy();
+        destroyed.push_back(ftp);
     }
     {
         auto* settings = new GlobalConfigDialog(nullptr, config.Config(), "GlobalConfigDialogBase");
@@ -124,8 +128,17 @@ TEST(CommandDialogs, SpinControlsGetTheSizeTheToolkitAsksFor)
             RunEventsFor(200);
         }
         settings->Destroy();
+        destroyed.push_back(settings);
     }
     RunEventsFor(100);
+    // Gone before the settings they use: the settings dialog saves into them as it goes,
+    // and a slow run would otherwise leave that to a later test's events.
+    EXPECT_TRUE(RunEventsUntil(
+        [&] {
+            return std::none_of(destroyed.begin(), destroyed.end(),
+                                [](wxWindow* w) { return wxTheApp->IsScheduledForDestruction(w); });
+        },
+        5000));
     const std::string text = stderrText.Text();
     EXPECT_EQ(text.find("smaller than min-size"), std::string::npos) << text;
     EXPECT_EQ(text.find("GtkSpinButton"), std::string::npos) << text;

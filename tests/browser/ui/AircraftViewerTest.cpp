@@ -28,6 +28,9 @@
 #include "support/TestLog.h"
 #include "support/EventLoopWait.h"
 #include "support/ScreenPixels.h"
+#include "support/OutsideResize.h"
+// Last: X11's macros clash with names above.
+#include "support/ScreenWithWindowManager.h"
 
 namespace
 {
@@ -444,6 +447,80 @@ TEST_F(AircraftViewerTest, GridsWiderThanTheDialogScrollInsideIt)
     }
     viewer->m_notebook->SetSelection(0);
     SaveShot(viewer, "browser_ui_aircraft_viewer_wide.png");
+    viewer->Destroy();
+}
+
+// Under a window manager, as the user sees it: the form takes the dialog's width with
+// a margin, the flights grid scrolls inside the dialog, and made smaller the dialog
+// keeps its buttons whole at its foot.
+TEST_F(AircraftViewerTest, UnderAWindowManagerTheLayoutUsesTheDialogAndKeepsItsButtons)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
+    // Positions and speeds with all their digits, and flights enough to scroll.
+    AddFlights(1, 30);
+    ASSERT_TRUE(m_log.Db().Execute("UPDATE Flights SET FirstLat = 51.4712345678901, LastLat = 52.1098765432109, "
+                                   "FirstGroundSpeed = 180.123456789, LastGroundSpeed = 420.987654321;"));
+    AircraftViewer* viewer = MakeViewer(AddLiveAircraft(0x400A1B, "G-EZUA", "EZY12AB"));
+    viewer->Show();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return viewer->IsShownOnScreen(); }));
+    ProcessEventsFor(1000);
+
+    AircraftViewerFlightsGrid* grid = viewer->m_flightsGrid;
+    wxWindow* form = viewer->m_notesText->GetParent();
+    const auto check = [&] {
+        const wxSize client = viewer->GetClientSize();
+        const wxRect dialog(viewer->ClientToScreen(wxPoint(0, 0)), client);
+        // The form spans the width, 5 pixels in from either edge; its labels, with their
+        // own border, stand 10 pixels in.
+        EXPECT_EQ(form->GetPosition().x, 5);
+        EXPECT_EQ(form->GetRect().GetRight(), client.x - 1 - 5) << "the form ends short of the dialog's edge";
+        for (wxWindow* child : form->GetChildren())
+            if (dynamic_cast<wxStaticText*>(child))
+            {
+                EXPECT_GE(child->GetScreenPosition().x - dialog.x, 10) << child->GetLabel();
+            }
+        ExpectLabelsWhole(form, "form");
+        // The grid with its scroll bars lies inside the dialog; its columns, wider than
+        // the dialog, scroll.
+        int columns = 0;
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            columns += grid->GetColSize(c);
+        EXPECT_TRUE(dialog.Contains(grid->GetScreenRect()))
+            << "the grid reaches to " << grid->GetScreenRect().GetRight() << ", the dialog to " << dialog.GetRight();
+        EXPECT_LT(grid->GetGridWindow()->GetClientSize().x, columns);
+        EXPECT_GT(grid->GetScrollRange(wxHORIZONTAL), grid->GetScrollThumb(wxHORIZONTAL)) << "no scroll bar";
+        EXPECT_GT(grid->GetGridWindow()->GetClientSize().y, grid->GetDefaultRowSize()) << "no whole row shows";
+        // The buttons whole, at the foot, below the grids.
+        for (int id : {wxID_OK, wxID_CANCEL})
+        {
+            wxWindow* button = viewer->FindWindow(id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(dialog.Contains(button->GetScreenRect())) << "button " << id << " cut";
+            EXPECT_GE(button->GetSize().y, button->GetBestSize().y);
+            EXPECT_GE(button->GetScreenRect().GetTop(), viewer->m_notebook->GetScreenRect().GetBottom());
+        }
+        EXPECT_LE(viewer->m_notebook->GetScreenRect().GetBottom(), dialog.GetBottom());
+    };
+    {
+        SCOPED_TRACE("900 x 600");
+        check();
+    }
+    SaveShot(viewer, "browser_ui_aircraft_viewer_managed.png");
+    // Made smaller by the user: a little, then far below what the form needs.
+    for (const wxSize size : {wxSize(760, 500), wxSize(400, 250)})
+    {
+        SCOPED_TRACE(testing::Message() << "made " << size.x << " x " << size.y);
+        const wxSize before = viewer->GetSize();
+        ASSERT_TRUE(ResizeFromOutside(viewer->GetTitle(), size.x, size.y));
+        EXPECT_TRUE(ProcessEventsUntil([&] { return viewer->GetSize() != before; }));
+        ProcessEventsFor(500);
+        EXPECT_LT(viewer->GetSize().y, before.y);
+        check();
+    }
+    SaveShot(viewer, "browser_ui_aircraft_viewer_smallest.png");
     viewer->Destroy();
 }
 

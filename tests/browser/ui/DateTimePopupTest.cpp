@@ -1,10 +1,11 @@
 // The date-time popups over the Reporter's grids under Xvfb: opened beside a date-time cell, kept open while
-// the focus is inside, and on leaving writing the value only when the user changed it.
+// the focus is inside, on leaving writing the value only when the user changed it, and closed by Escape unwritten.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <wx/calctrl.h>
 #include <wx/display.h>
+#include <wx/uiaction.h>
 
 #include "browser/ui/ReporterFixture.h"
 #include "browser/ui/TextsFit.h"
@@ -13,6 +14,8 @@
 #include "browser/ui/zrAircraftDateTimePopup.h"
 #include "support/SqliteFileRows.h"
 #include "support/TestLog.h"
+// Last: X11's macros clash with names above.
+#include "support/ScreenWithWindowManager.h"
 
 namespace
 {
@@ -166,6 +169,37 @@ TEST_F(DateTimePopupTest, AWriteTheFileRefusesKeepsTheCellAndTellsTheUser)
 }
 
 } // namespace
+
+TEST_F(DateTimePopupTest, EscapeClosesThePopupWithoutWriting)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
+    ShowPage(ReporterTable::Flights);
+    ReporterGrid* flights = Grid(ReporterTable::Flights);
+    const int start = Column(flights, "Start");
+    const wxString before = flights->GetCellValue(2, start);
+    LogCapture log;
+    // The user clicks the cell: the popup opens beside it with the keyboard.
+    wxUIActionSimulator user;
+    const wxRect cell = flights->CellToRect(2, start);
+    user.MouseMove(flights->GetGridWindow()->ClientToScreen(flights->CalcScrolledPosition(cell.GetPosition())) +
+                   wxPoint(5, 5));
+    ProcessEventsFor(100);
+    user.MouseClick();
+    zrAircraftDateTimePopup* popup = nullptr;
+    ASSERT_TRUE(ProcessEventsUntil([&] { return (popup = OpenPopup()) != nullptr && popup->IsActive(); }))
+        << "no popup with the keyboard";
+    Type(popup->GetTimeCtrl(), 1, WXK_UP); // a change that Escape throws away
+    user.Char(WXK_ESCAPE);
+    EXPECT_TRUE(ProcessEventsUntil([] { return OpenPopup() == nullptr; })) << "Escape left the popup open";
+    ProcessEventsFor(200);
+    EXPECT_EQ(flights->GetCellValue(2, start), before);
+    EXPECT_EQ(ReadFileRows(m_path, "SELECT Start FROM Flights WHERE FlightID = 3;")[0][0], before.ToStdString());
+    EXPECT_FALSE(log.ContainsSubstring("update Flights"));
+    EXPECT_TRUE(m_frame->IsShown());
+}
 
 TEST_F(DateTimePopupTest, APopupBesideACellNearTheScreensBottomStaysOnTheScreen)
 {
