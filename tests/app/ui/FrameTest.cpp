@@ -627,7 +627,13 @@ TEST_F(FrameTest, UnwritableFlightLogAndSettingsAreToldOnceAndLeftAlone)
     delete m_frame.get();
     m_config->Destroy(); // the exit-time save
     const auto lines = log.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Uninitialised, please use ConnectToFile()"), 1);
+    // The failure is said once, in the words that name it; the statements that
+    // follow find the flight log closed and say nothing more.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Uninitialised, please use ConnectToFile()"), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("file is not a database") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(lines);
     EXPECT_EQ(TempDir::Read(m_config->Dir().File("Qelx.sqb")), junk);
     EXPECT_EQ(TempDir::Read(m_config->ConfigIniPath()), settings);
     EXPECT_EQ(dialogs.m_messages.size(), 2u);
