@@ -39,6 +39,8 @@ public:
     virtual void ReadReceiver() = 0;
     // Sends the receiver mode and location; false when the receiver refused or is gone.
     virtual bool SendHomePosition() = 0;
+    // A reconnection runs on its own thread; the receiver mode is sent once it is over.
+    virtual bool IsReconnecting() const { return false; }
     // "COM%d" of the receiver's port.
     virtual wxString ReceiverPortName() const = 0;
     // Drops Mode-A/C rows older than 120 s.
