@@ -33,6 +33,10 @@ listed with the time they were sent (CLOCK_MONOTONIC), beside the replugs' times
 With --replug-silent the one replacement answers no command: the program asks for
 its firmware five times and ends after its message; the run ends there.
 
+With --plain-reader no program runs: a loop of reads takes the receiver's lines for
+--seconds, and the receiver's drops are the floor that the machine and the
+pseudo-terminal set at that rate and load.
+
 With --control, an idle window (bench/tools/idle_window.cpp, built here) is pinged the
 same way in the same run: its answer times are the floor that the machine's
 scheduler, the X server and the window manager set for any window at that load.
@@ -248,6 +252,25 @@ def flight_log_figures(path):
     return flights, aircraft, most or 0, open_flights
 
 
+def plain_reader(receiver, args):
+    """The receiver read by nothing but a loop of reads: what it drops then is the rig's own floor."""
+    if not receiver.start(["--start", "open"]):
+        sys.exit("busy_receiver: the simulated receiver did not come up")
+    fd = os.open(receiver.link, os.O_RDONLY | os.O_NOCTTY)
+    taken = 0
+    start = time.monotonic()
+    try:
+        # Bounded by the measured time.
+        while time.monotonic() - start < args.seconds:
+            taken += os.read(fd, 1 << 16).count(b"\n")
+    finally:
+        os.close(fd)
+    written, traffic, fed, dropped, fed_dropped = receiver.counts()
+    print(f"plain reader: {taken} lines read in {args.seconds:.0f} s; the receiver wrote {traffic} traffic lines "
+          f"and dropped {dropped} ({dropped / (traffic + dropped) * 100 if traffic + dropped else 0:.2f} %), "
+          f"load {os.getloadavg()[0]:.1f}", flush=True)
+
+
 def replug(receiver, program, start, silent):
     """Kills the receiver and starts another on the same link; waits until the program streams from it again."""
     receiver.stop()
@@ -291,7 +314,12 @@ def main():
                         help="kill the receiver and start it again on the same link this many times")
     parser.add_argument("--replug-silent", action="store_true",
                         help="replace the receiver once by one that answers no command")
+    parser.add_argument("--plain-reader", action="store_true",
+                        help="no program: a plain reader takes the receiver's lines, for the floor of its drops")
     args = parser.parse_args()
+    # The program runs in a working folder of its own: every path is taken whole.
+    args.build, args.run_dir = os.path.abspath(args.build), os.path.abspath(args.run_dir)
+    args.sim = os.path.abspath(args.sim) if args.sim else ""
     if not args.display:
         sys.exit("busy_receiver: no X display (--display)")
     if not os.path.isdir(os.path.join(args.run_dir, "textures")):
@@ -321,6 +349,9 @@ def main():
             time.sleep(10)  # every core busy before the program starts
 
         receiver = Receiver(simulator, folder, args)
+        if args.plain_reader:
+            plain_reader(receiver, args)
+            return
         if not receiver.start():
             sys.exit("busy_receiver: the simulated receiver did not come up")
         env = dict(os.environ)

@@ -2,6 +2,7 @@
 #include "receiver/SerialIntake.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,11 +33,7 @@ SerialIntake::~SerialIntake()
 
 void SerialIntake::OnStopRequested()
 {
-    {
-        // Under the lock, so a thread about to wait for room sees the stop first.
-        std::lock_guard<std::mutex> lock(m_mutex);
-    }
-    m_room.notify_all();
+    RoomMade(); // a thread waiting for room sees the stop
     if (m_wake[1] >= 0)
     {
         const char byte = 0;
@@ -48,17 +45,20 @@ void SerialIntake::Run()
 {
     // Without the wake pipe the wait looks at the stop flag this often.
     const int waitMs = m_wake[0] >= 0 ? -1 : 50;
-    std::vector<char> block(kReadBlock);
+    const size_t size = m_ring.size();
     // Bounded by the stop flag: Stop() raises it and ends every wait below.
     while (!StopFlag())
     {
-        size_t room;
+        const size_t put = m_put.load(std::memory_order_relaxed);
+        const size_t room = size - (put - m_taken.load(std::memory_order_acquire));
+        if (room == 0)
         {
+            // Full: the port's buffer, then the receiver's, hold what comes next.
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_room.wait(lock, [this] { return StopFlag() || m_count < m_ring.size(); });
-            if (StopFlag())
-                return;
-            room = m_ring.size() - m_count;
+            m_room.wait_for(lock, std::chrono::milliseconds(100), [&] {
+                return StopFlag() || m_put.load(std::memory_order_relaxed) - m_taken.load() < size;
+            });
+            continue;
         }
         const int ready = m_port.WaitForInput(m_wake[0], waitMs);
         if (ready < 0)
@@ -68,7 +68,10 @@ void SerialIntake::Run()
         }
         if (ready == 0)
             continue;
-        const int n = m_port.Read(block.data(), static_cast<int>(std::min(room, block.size())));
+        // Straight into the ring, up to its end or the room left.
+        const size_t at = put % size;
+        const size_t span = std::min({room, size - at, kReadBlock});
+        const int n = m_port.Read(m_ring.data() + at, static_cast<int>(span));
         if (n < 0)
         {
             // EIO (the device went) or a failure nothing here can mend: the session
@@ -76,16 +79,7 @@ void SerialIntake::Run()
             m_gone = true;
             return;
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        size_t tail = (m_head + m_count) % m_ring.size();
-        for (size_t done = 0; done < static_cast<size_t>(n);)
-        {
-            const size_t part = std::min(static_cast<size_t>(n) - done, m_ring.size() - tail);
-            std::memcpy(m_ring.data() + tail, block.data() + done, part);
-            done += part;
-            tail = (tail + part) % m_ring.size();
-        }
-        m_count += static_cast<size_t>(n);
+        m_put.store(put + static_cast<size_t>(n), std::memory_order_release);
     }
 }
 
@@ -93,40 +87,43 @@ int SerialIntake::Take(char* buffer, int count)
 {
     if (buffer == nullptr || count <= 0)
         return 0;
-    size_t taken = 0;
-    bool wasFull;
+    const size_t size = m_ring.size();
+    const size_t taken = m_taken.load(std::memory_order_relaxed);
+    const size_t waiting = m_put.load(std::memory_order_acquire) - taken;
+    const size_t wanted = std::min(waiting, static_cast<size_t>(count));
+    for (size_t done = 0; done < wanted;)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        wasFull = m_count == m_ring.size();
-        const size_t wanted = std::min(m_count, static_cast<size_t>(count));
-        while (taken < wanted)
-        {
-            const size_t part = std::min(wanted - taken, m_ring.size() - m_head);
-            std::memcpy(buffer + taken, m_ring.data() + m_head, part);
-            taken += part;
-            m_head = (m_head + part) % m_ring.size();
-        }
-        m_count -= taken;
-        if (m_count == 0)
-            m_head = 0;
+        const size_t at = (taken + done) % size;
+        const size_t part = std::min(wanted - done, size - at);
+        std::memcpy(buffer + done, m_ring.data() + at, part);
+        done += part;
     }
-    if (wasFull && taken > 0)
-        m_room.notify_all();
-    return static_cast<int>(taken);
+    m_taken.store(taken + wanted, std::memory_order_release);
+    if (waiting == size && wanted > 0)
+        RoomMade();
+    return static_cast<int>(wanted);
 }
 
 void SerialIntake::Clear()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_head = 0;
-        m_count = 0;
-    }
-    m_room.notify_all();
+    const size_t taken = m_taken.load(std::memory_order_relaxed);
+    const size_t put = m_put.load(std::memory_order_acquire);
+    m_taken.store(put, std::memory_order_release);
+    if (put - taken == m_ring.size())
+        RoomMade();
 }
 
 size_t SerialIntake::Waiting() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_count;
+    return m_put.load(std::memory_order_acquire) - m_taken.load(std::memory_order_acquire);
+}
+
+void SerialIntake::RoomMade()
+{
+    {
+        // Through the lock, so a thread that has just found the ring full is
+        // already waiting when it is told.
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
+    m_room.notify_all();
 }

@@ -36,7 +36,8 @@ public:
     ~SerialIntake();
 
     // Moves at most count of the oldest bytes into buffer; the number moved, 0 when
-    // none wait. Safe while the thread runs, and after it has stopped.
+    // none wait. Safe while the thread runs, and after it has stopped; Take and
+    // Clear belong to one thread (the link's holder).
     int Take(char* buffer, int count);
     // Throws away every byte kept.
     void Clear();
@@ -47,14 +48,20 @@ public:
 private:
     void Run();
     void OnStopRequested() override;
+    // Wakes the thread when it waits for room.
+    void RoomMade();
 
     SerialPort& m_port;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_room;
-    // A ring: m_count bytes from m_head on, wrapping at the end.
+    // A ring with one writer (the thread) and one reader (Take): the bytes from
+    // m_taken to m_put, both counted from the start, lie at their counts modulo
+    // the ring's size. Neither side ever waits for the other's lock: a window's
+    // thread that is preempted while it takes bytes cannot hold up the reads.
     std::vector<char> m_ring;
-    size_t m_head = 0;
-    size_t m_count = 0;
+    std::atomic<size_t> m_put{0};
+    std::atomic<size_t> m_taken{0};
+    // Only for a full ring: the thread waits here until Take makes room.
+    std::mutex m_mutex;
+    std::condition_variable m_room;
     std::atomic<bool> m_gone{false};
     std::atomic<bool> m_running{false};
     // Written to end the thread's wait on the port at once.
