@@ -568,7 +568,11 @@ TEST_F(ReceiverSessionEndToEnd, AReconnectionRunsBesideTheTicks)
             return;
         ++ticksWhileReconnecting;
         if (!newcomer)
+        {
             newcomer = std::make_unique<FeedClient>();
+            // The link is the reconnection's: the mode is refused, not sent beside it.
+            EXPECT_FALSE(m_session->SendHomePosition());
+        }
         clientsWhileReconnecting = std::max(clientsWhileReconnecting, m_session->m_serverBackEnd->GetClientCount());
     });
     ASSERT_TRUE(ended) << ::testing::PrintToString(log.Lines());
@@ -591,6 +595,8 @@ TEST_F(ReceiverSessionEndToEnd, AReconnectionRunsBesideTheTicks)
     EXPECT_LT(at("Looking for a reviecer"), at("Ending the program, exit code 1"));
     EXPECT_LT(at("Ending the program, exit code 1"), end);
     EXPECT_TRUE(log.Contains("The reciever is running an incompatable version of the firmware."));
+    for (const std::string& command : silent.Commands())
+        EXPECT_EQ(command, "$!KVZTSTA,*00\\n");
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     ExpectFlightLogClosed();
 }
