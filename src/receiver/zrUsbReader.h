@@ -17,8 +17,8 @@ constexpr int kHighestComPort = 25;
 // The longest the read branch of one ReadMessage reads and converts: lines left
 // waiting are read by a later poll, so the window answers whatever the port sends.
 constexpr std::chrono::milliseconds kReaderReadBudget(10);
-// Lines read ahead of the polls stop here: beyond it the port's own buffer holds
-// the rest, as it did before the read-ahead, so an overloaded program does not
+// Lines converted ahead of the polls stop here: beyond it the intake (SerialIntake),
+// then the port's own buffer, hold the rest, so an overloaded program does not
 // also grow without end.
 constexpr size_t kReadAheadLinesMax = 20000;
 
@@ -69,8 +69,8 @@ public:
     // Names the port: m_comNumber and m_portName ("COM%d").
     void SetPort(int comNumber);
 
-    // Converts the complete lines waiting on the port into the queue, for at
-    // most kReaderReadBudget.
+    // Converts the complete lines waiting on the port (or taken by the intake) into
+    // the queue, for at most kReaderReadBudget.
     void ConvertWaitingLines();
     // Converts one line as if it had been read (the read branch's per-line step).
     void ConvertLine(const char* line);

@@ -29,8 +29,8 @@ namespace
 // poll, which the heartbeat runs at its next tick while messages are left. The
 // time bound keeps the window answering when the port is flooded or the machine
 // cannot keep up: what the receiver sends beyond what the polls take in waits in
-// the port (the reader reads only when the queue is empty), which drops what it
-// cannot hold. A message takes a few microseconds to hand on, so 20 ms hands on
+// the reader's queue, then in the intake (SerialIntake), then in the port, which
+// drops what it cannot hold. A message takes a few microseconds to hand on, so 20 ms hands on
 // thousands, many times what a receiver sends in a tick, and a backlog drains within
 // a few ticks; on a loaded machine, which stretches the rest of a tick's work, the
 // bound leaves the window most of the tick.
