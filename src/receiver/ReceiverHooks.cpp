@@ -1,7 +1,6 @@
 // ReceiverHooks: what the receiver link asks of the program around it (messages, waits).
 #include "receiver/ReceiverHooks.h"
 
-#include <wx/utils.h>
 #include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 

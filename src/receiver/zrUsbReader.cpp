@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <wx/utils.h>
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ConnectionStatusText.h"
