@@ -70,7 +70,9 @@ void HeartbeatSchedule::RunTick()
     if (TakeFlag(m_config.m_openViewerRequest))
         m_actions.OpenAircraftViewer(m_config.m_selectedHex);
     RunDisplayFlags();
-    if (m_config.m_applyReceiverMode)
+    // A reconnection holds the receiver's link on its own thread: the mode goes out
+    // once it is over, as it did when the reconnection held the tick.
+    if (m_config.m_applyReceiverMode && !m_session.IsReconnecting())
         ApplyReceiverMode();
     if (TakeFlag(m_config.m_clearAircraftList))
     {

@@ -26,13 +26,15 @@ class HeartbeatSession;
 // viewer, the first-run setup, a message box) open it after the tick has returned,
 // so ticks go on in full while it is open and the receiver is still polled. A tick
 // can still arrive while other work lets the framework run its events (the
-// receiver's waits during a mode command or a reconnection). While that work is
+// receiver's waits during a mode command). While that work is
 // talking to the receiver or changing the lists (the fast, refresh and minute
 // cycles, sending the receiver mode, clearing the list, the first-run setup's mode
 // command), a nested tick runs only the repaint work (waypoints, grid rows, list
 // colours, log pane), leaves the other flags for the next tick and moves no
-// counter: it never polls in the middle of a poll or a reconnection, nor frees a
-// record that is being updated.
+// counter: it never polls in the middle of a poll, nor frees a record that is
+// being updated. A reconnection of the receiver runs on a thread of its own
+// (HeartbeatSession::IsReconnecting): ticks go on in full meanwhile, the polls hand
+// on what is queued, and the receiver mode is sent once it is over.
 class HeartbeatSchedule
 {
 public:

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "net/SharingCycle.h"
-#include "net/WorkerThread.h"
+#include "log/WorkerThread.h"
 
 class FetchedSharingFiles;
 class SharingSettings;

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "net/FtpUploadTarget.h"
-#include "net/WorkerThread.h"
+#include "log/WorkerThread.h"
 
 // Set while an upload runs.
 extern std::atomic<bool> g_ftpUploadRunning;

@@ -16,7 +16,7 @@ bool AwaitCommandAnswer(SerialLink& link, const std::string& command, const std:
     using Clock = std::chrono::steady_clock;
     // What waited before the first command is older than any answer to it.
     link.DrainInput();
-    for (int attempt = 0; attempt < kCommandAttempts; ++attempt)
+    for (int attempt = 0; attempt < kCommandAttempts && !link.StopRequested(); ++attempt)
     {
         if (beforeAttempt)
             beforeAttempt();
@@ -34,7 +34,7 @@ bool AwaitCommandAnswer(SerialLink& link, const std::string& command, const std:
                     return true;
                 answered = answered || verdict == LineVerdict::Answered;
             }
-            else if (answered || !link.IsReceiving())
+            else if (answered || !link.IsReceiving() || link.StopRequested())
                 break;
             if (Clock::now() >= end)
                 break;

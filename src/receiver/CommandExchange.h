@@ -27,6 +27,7 @@ enum class LineVerdict
 // already sending, so lines are read as they come, for the whole of each wait,
 // and nothing is drained after the first command: an answer that arrives late is
 // still found during a later attempt. A closed or lost link cannot answer: its
-// attempts go by without waiting.
+// attempts go by without waiting; a link whose holder is told to stop
+// (SerialLink::StopRequested) gives up at once.
 bool AwaitCommandAnswer(SerialLink& link, const std::string& command, const std::function<void()>& beforeAttempt,
                         const std::function<LineVerdict(const char* line)>& examine);

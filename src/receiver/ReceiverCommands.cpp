@@ -133,15 +133,10 @@ bool GetReceiverLocation(float& latitude, float& longitude)
     return true;
 }
 
-bool CheckFirmwareVersion(zrUsbReader& reader)
+FirmwareAnswer AskFirmwareVersion(zrUsbReader& reader, int version[4])
 {
     SerialLink& link = reader.m_link;
-    enum class Outcome
-    {
-        NoAnswer,
-        Passed,
-        WrongVersion
-    } outcome = Outcome::NoAnswer;
+    FirmwareAnswer answer = FirmwareAnswer::NoAnswer;
     AwaitCommandAnswer(
         link, kStatusQuery, [] { LogMessage("Looking for a reviecer"); },
         [&](const char* line) {
@@ -151,33 +146,58 @@ bool CheckFirmwareVersion(zrUsbReader& reader)
             ReadFirmwareVersion(CommaField(line, 3), v);
             if (v[0] == 1 && v[1] == 2 && v[2] == 2)
             {
-                if (g_globalConfig != nullptr)
-                    std::memcpy(g_globalConfig->m_firmwareVersion, v, sizeof v);
-                outcome = Outcome::Passed;
+                std::memcpy(version, v, sizeof v);
+                answer = FirmwareAnswer::Passed;
             }
             else
-                outcome = Outcome::WrongVersion;
+                answer = FirmwareAnswer::WrongVersion;
             return LineVerdict::Done;
         });
-    switch (outcome)
+    switch (answer)
     {
-    case Outcome::Passed:
+    case FirmwareAnswer::Passed:
         link.ReadLine(); // one more waiting line is read and discarded
         LogMessage("End Checking Firmware Version Number");
+        break;
+    case FirmwareAnswer::WrongVersion: LogMessage("Receiver firmware version wrong"); break;
+    default:
+        if (link.StopRequested())
+            answer = FirmwareAnswer::Stopped;
+        break;
+    }
+    return answer;
+}
+
+bool AcceptFirmwareAnswer(FirmwareAnswer answer, const int version[4])
+{
+    switch (answer)
+    {
+    case FirmwareAnswer::Passed:
+        if (g_globalConfig != nullptr)
+            std::memcpy(g_globalConfig->m_firmwareVersion, version, sizeof g_globalConfig->m_firmwareVersion);
         return true;
-    case Outcome::WrongVersion:
-        LogMessage("Receiver firmware version wrong");
+    case FirmwareAnswer::WrongVersion:
         // A wrong firmware is a failure and must not end like a success.
         EndProgram(1);
         return false;
-    case Outcome::NoAnswer: break;
+    case FirmwareAnswer::NoAnswer:
+        GetReceiverHooks().m_endWithMessage(
+            "Message",
+            "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
+            "Receiver didnt respond",
+            1);
+        return false;
+    case FirmwareAnswer::NotAsked:
+    case FirmwareAnswer::Stopped: break;
     }
-    GetReceiverHooks().m_endWithMessage(
-        "Message",
-        "The reciever is running an incompatable version of the firmware.\n\nRequires: 1.2.2\nCurrent: "
-        "Receiver didnt respond",
-        1);
     return false;
+}
+
+bool CheckFirmwareVersion(zrUsbReader& reader)
+{
+    int version[4] = {0, 0, 0, 0};
+    const FirmwareAnswer answer = AskFirmwareVersion(reader, version);
+    return AcceptFirmwareAnswer(answer, version);
 }
 
 bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude, const CommandLog& log)
@@ -217,7 +237,8 @@ bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float long
         say("Changing reciever mode problem. Responded with wrong mode.");
         return LineVerdict::Answered;
     });
-    if (!confirmed)
+    // A holder told to stop (the program is ending) leaves without a verdict.
+    if (!confirmed && !reader.m_link.StopRequested())
         say("Changing reciever problem. Could not change modes.");
     return confirmed;
 }

@@ -14,11 +14,28 @@ constexpr const char kStatusAnswerPrefix[] = "$!KVZTSTA,0,";
 // Where a command's log lines go; empty: the program log.
 using CommandLog = std::function<void(const wxString& line)>;
 
+// How the receiver answered the firmware question.
+enum class FirmwareAnswer
+{
+    NotAsked,     // no port was opened to ask on
+    Passed,       // 1.2.2, any build
+    WrongVersion, // "Receiver firmware version wrong" is logged
+    NoAnswer,     // five attempts without an answer
+    Stopped,      // the link's holder was told to stop (SerialLink::StopRequested)
+};
+
 // Asks for the firmware version (up to 5 attempts, reading the lines that arrive
-// until the answer comes). True when the receiver runs 1.2.2 (any build). A wrong
-// version ends the program (EndProgram); no answer ends it through the receiver
-// hooks' m_endWithMessage, which the window puts off until the timer tick has
-// returned. False means the program is ending (or a test replaced the exit).
+// until the answer comes) and logs as the check does, but ends nothing and writes
+// no setting: whoever holds the link may ask, a reconnection's own thread too.
+// version receives major, minor, patch and build of a passed answer.
+FirmwareAnswer AskFirmwareVersion(zrUsbReader& reader, int version[4]);
+// Acts on the answer, on the window's thread: a passed version is stored in
+// m_firmwareVersion (true); a wrong version ends the program (EndProgram); no answer
+// ends it through the receiver hooks' m_endWithMessage, which the window puts off
+// until the timer tick has returned. False means the program is ending (or a test
+// replaced the exit), or the question was not asked or stopped.
+bool AcceptFirmwareAnswer(FirmwareAnswer answer, const int version[4]);
+// Both: asks and acts. True when the receiver runs 1.2.2 (any build).
 bool CheckFirmwareVersion(zrUsbReader& reader);
 // Sends the location command until the receiver confirms the mode (5 attempts).
 bool SetReceiverMode(zrUsbReader& reader, bool local, float latitude, float longitude, const CommandLog& log = {});

@@ -1,7 +1,6 @@
 // ReceiverHooks: what the receiver link asks of the program around it (messages, waits).
 #include "receiver/ReceiverHooks.h"
 
-#include <wx/utils.h>
 #include "log/ProgramEnd.h"
 #include "log/ProgramLog.h"
 
@@ -16,13 +15,9 @@ ReceiverHooks MakeDefaultHooks()
         EndProgram(exitCode);
     };
     hooks.m_yield = [] {};
-    hooks.m_settleAfterReopen = [] {
-        for (int i = 0; i < 6; ++i)
-        {
-            wxSleep(1);
-            if (GetReceiverHooks().m_yield)
-                GetReceiverHooks().m_yield();
-        }
+    hooks.m_settleAfterReopen = [](const ReceiverHooks::Pause& pause) {
+        for (int i = 0; i < 6 && pause(std::chrono::seconds(1)); ++i)
+        {}
     };
     return hooks;
 }

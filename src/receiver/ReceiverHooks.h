@@ -1,5 +1,6 @@
 // ReceiverHooks: what the receiver link asks of the program around it (messages, waits).
 #pragma once
+#include <chrono>
 #include <functional>
 #include <wx/string.h>
 
@@ -19,9 +20,12 @@ struct ReceiverHooks
     // Lets the framework process pending events with user input disabled
     // (wxSafeYield in the program); the default does nothing.
     std::function<void()> m_yield;
-    // The wait after a reopened port before its firmware is asked for; the
-    // default waits six times one second, yielding after each.
-    std::function<void()> m_settleAfterReopen;
+    // Sleeps for the time, or less when told to stop (false then).
+    using Pause = std::function<bool(std::chrono::milliseconds time)>;
+    // The wait after a reconnection reopened the port, before its firmware is asked
+    // for; it runs on the reconnection's own thread and waits only with pause. The
+    // default waits six times one second.
+    std::function<void(const Pause& pause)> m_settleAfterReopen;
 };
 
 // The program-wide hooks.

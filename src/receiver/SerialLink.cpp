@@ -3,8 +3,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <wx/utils.h>
+#include "receiver/SerialIntake.h"
 #include "receiver/SerialPort.h"
+
+namespace
+{
+// The longest a pause sleeps before it looks at the stop flag again.
+constexpr std::chrono::milliseconds kPauseSlice(20);
+} // namespace
 
 SerialLink::SerialLink() : m_lineLength(0), m_port(nullptr), m_writeTimeout(0), m_open(0)
 {
@@ -68,7 +76,9 @@ int SerialLink::WriteFramed(const char* bytes, int count)
     const char start = 0x01, end = 0x02, escape = 0x03;
     m_port->Writev(&start, 1, m_writeTimeout);
     m_port->Writev(&start, 1, m_writeTimeout);
-    for (int i = 0; i < count; ++i)
+    // A holder told to stop leaves the frame unfinished rather than wait for a
+    // receiver that takes nothing.
+    for (int i = 0; i < count && !StopRequested(); ++i)
     {
         char c = bytes[i];
         if (c == 0x01 || c == 0x02 || c == 0x03)
@@ -86,7 +96,47 @@ bool SerialLink::IsPortOpen() const
 
 bool SerialLink::IsReceiving() const
 {
-    return IsPortOpen() && m_port->GetLineState() != -1;
+    return IsPortOpen() && !(m_intake && m_intake->Gone()) && m_port->GetLineState() != -1;
+}
+
+void SerialLink::StartIntake()
+{
+    if (!IsPortOpen() || m_intake)
+        return;
+    m_intake = std::make_unique<SerialIntake>(*m_port);
+}
+
+void SerialLink::StopIntake()
+{
+    if (m_intake)
+        m_intake->Stop();
+}
+
+bool SerialLink::Pause(std::chrono::milliseconds time) const
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    // Bounded by the time: each slice sleeps at most what is left.
+    for (;;)
+    {
+        if (StopRequested())
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, kPauseSlice));
+    }
+}
+
+int SerialLink::ReadBlock()
+{
+    if (!m_intake)
+        return m_port->Read(m_block, kSerialReadBlock);
+    const int n = m_intake->Take(m_block, kSerialReadBlock);
+    // An intake that was stopped hands the port back once its bytes have all been
+    // read; one that met the device's end stays, and the link reads as lost.
+    if (n == 0 && m_intake->Finished() && !m_intake->Gone())
+        m_intake.reset();
+    return n;
 }
 
 bool SerialLink::ReadLine()
@@ -104,7 +154,7 @@ bool SerialLink::ReadLine()
     {
         if (m_blockStart == m_blockEnd)
         {
-            const int n = m_port->Read(m_block, kSerialReadBlock);
+            const int n = ReadBlock();
             if (n <= 0)
                 return false;
             m_blockStart = 0;
@@ -149,6 +199,8 @@ void SerialLink::DiscardInput()
     if (!IsPortOpen())
         return;
     m_port->DiscardInput();
+    if (m_intake)
+        m_intake->Clear();
     ForgetReadAhead();
     m_lineLength = 0;
     m_line[0] = '\0';
@@ -168,6 +220,8 @@ void SerialLink::ForgetReadAhead()
 
 void SerialLink::Close()
 {
+    // The intake reads the port: it ends before the port goes.
+    m_intake.reset();
     if (m_port != nullptr)
     {
         m_port->CloseDevice();

@@ -1,10 +1,14 @@
 // SerialLink: the receiver's port as the reader uses it: command frames out, text lines in.
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "receiver/SerialOpenFailure.h"
 
+class SerialIntake;
 class SerialPort;
 
 constexpr int kSerialLineMax = 500; // characters a line can hold
@@ -37,18 +41,37 @@ public:
     // Always 0: a write that times out is noticed by the missing answer.
     int WriteFramed(const char* bytes, int count);
     // True when a complete line (without its line feed) is in m_line; false when
-    // nothing more is waiting, the partial line staying collected.
+    // nothing more is waiting, the partial line staying collected. With an intake,
+    // the bytes come from it instead of the port.
     bool ReadLine();
     // Throws away every complete line that is waiting; a partial line stays.
     void DrainInput();
     // Throws away everything received so far: what waits in the device, the bytes
     // read ahead and the partial line.
     void DiscardInput();
-    // Closes and deletes the port object.
+    // Closes and deletes the port object; an intake ends first, and what it kept
+    // goes with the port.
     void Close();
-    // Open flag set, port object open and its modem line state readable.
+    // Open flag set, port object open, its modem line state readable and, with an
+    // intake, the intake still reading.
     bool IsReceiving() const;
     bool IsPortOpen() const;
+
+    // Starts the intake (SerialIntake): from now on a thread of its own reads the
+    // open port as its bytes arrive, and ReadLine takes them from it. Commands
+    // still go out from the caller's thread.
+    void StartIntake();
+    // Ends the intake's reading; the bytes it kept are still read by ReadLine, after
+    // which ReadLine reads the port itself again.
+    void StopIntake();
+    bool HasIntake() const { return m_intake != nullptr; }
+
+    // The waits of whoever holds the link end early once stop is raised (a
+    // reconnection on a thread of its own that is told to stop); null: never.
+    void SetStopFlag(const std::atomic<bool>* stop) { m_stop = stop; }
+    bool StopRequested() const { return m_stop != nullptr && m_stop->load(); }
+    // Sleeps for the time, or less when a stop is requested; false then.
+    bool Pause(std::chrono::milliseconds time) const;
 
     // Told of every change of the DTR line (true: on). A pseudo-terminal carries
     // no DTR: tests play a receiver that the pulse restarts through it.
@@ -64,9 +87,14 @@ private:
     void DtrChanged(bool on);
     void ForgetReadAhead();
 
+    // Refills m_block from the intake, or from the port without one; the bytes read.
+    int ReadBlock();
+
     // Bytes read from the port and not yet collected: m_block[m_blockStart, m_blockEnd).
     char m_block[kSerialReadBlock];
     int m_blockStart = 0;
     int m_blockEnd = 0;
     SerialOpenFailure m_openFailure;
+    std::unique_ptr<SerialIntake> m_intake;
+    const std::atomic<bool>* m_stop = nullptr;
 };

@@ -183,6 +183,24 @@ int SerialPort::Read(char* buffer, int count)
     return -1;
 }
 
+int SerialPort::WaitForInput(int wakeFd, int timeoutMs)
+{
+    if (m_fd < 0 || m_gone)
+        return -1;
+    pollfd p[2] = {{m_fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const int r = ::poll(p, wakeFd >= 0 ? 2 : 1, timeoutMs);
+    if (r < 0)
+        return errno == EINTR ? 0 : -1;
+    if (p[0].revents & POLLIN)
+        return 1;
+    if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL))
+    {
+        m_gone = true;
+        return -1;
+    }
+    return 0;
+}
+
 void SerialPort::DiscardInput()
 {
     if (m_fd >= 0)

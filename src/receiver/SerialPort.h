@@ -1,11 +1,14 @@
 // SerialPort: the receiver's serial device over POSIX termios (raw 8N1, 115200, no flow control).
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "receiver/SerialDeviceLock.h"
 #include "receiver/SerialOpenFailure.h"
 
 // Small, blocking-free port: reads return at once with what is waiting.
+// One thread may read (Read, WaitForInput) while another writes, asks for the
+// modem lines or discards; opening and closing belong to the owner alone.
 // A device without modem lines (a pseudo-terminal answers ENOTTY) counts as
 // present; EIO, POLLHUP or POLLERR mean the device has gone.
 // The device is held exclusively: a device in use by another program, or by
@@ -34,6 +37,9 @@ public:
     // Reads at most count bytes: the number read, 0 when nothing is waiting,
     // -1 on failure (EIO marks the device as gone).
     int Read(char* buffer, int count);
+    // Waits until bytes wait to be read (1), wakeFd becomes readable or the time
+    // is up (0; -1 waits without end), or the device has gone (-1).
+    int WaitForInput(int wakeFd, int timeoutMs);
     // Throws away every byte the device has received and nobody has read yet.
     void DiscardInput();
     // Writes count bytes, waiting at most timeoutMs for the device to take them.
@@ -60,7 +66,8 @@ private:
     bool HasGone();
 
     int m_fd = -1;
-    bool m_gone = false;
+    // Set by whichever thread meets the device's end first.
+    std::atomic<bool> m_gone{false};
     SerialDeviceLock m_lock;
     SerialOpenFailure m_failure;
 };

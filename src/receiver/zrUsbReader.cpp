@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <wx/utils.h>
 #include "log/ProgramLog.h"
 #include "config/GlobalConfig.h"
 #include "receiver/ConnectionStatusText.h"
@@ -70,7 +69,11 @@ bool zrUsbReader::ProbePort()
         return false;
     }
     LogMessage("Port Open, Looking for Qelx");
-    wxMilliSleep(500);
+    if (!m_link.Pause(std::chrono::milliseconds(500)))
+    {
+        ClosePort();
+        return false;
+    }
     static const char* const kBanners[] = {"\rVelmar", "# Velmar", "\r# Velmar"};
     for (int attempt = 0; attempt < 10; ++attempt)
     {
@@ -101,7 +104,7 @@ void zrUsbReader::LogAttemptLine(const wxString& line)
 int zrUsbReader::FindReceiverPort()
 {
     LogAttemptLine("Find Qelx Port");
-    for (int n = 1; n <= kHighestComPort; ++n)
+    for (int n = 1; n <= kHighestComPort && !m_link.StopRequested(); ++n)
     {
         SetPort(n);
         if (ProbePort())
@@ -117,7 +120,7 @@ int zrUsbReader::FindReceiverPort()
 
 bool zrUsbReader::IsReceiving()
 {
-    return m_link.IsReceiving();
+    return !m_linkLent && m_link.IsReceiving();
 }
 
 bool zrUsbReader::MoreMessages()
@@ -137,15 +140,26 @@ ReceiverMessage zrUsbReader::ReadMessage()
         return message;
     }
     m_messageReturned = false;
-    if (m_link.IsReceiving())
+    if (!m_linkLent && m_link.IsReceiving())
         ConvertWaitingLines();
     return ReceiverMessage();
 }
 
 void zrUsbReader::ReadWaitingLines()
 {
-    if (m_queue.GetCount() < kReadAheadLinesMax && m_link.IsReceiving())
+    if (!m_linkLent && m_queue.GetCount() < kReadAheadLinesMax && m_link.IsReceiving())
         ConvertWaitingLines();
+}
+
+void zrUsbReader::StopIntake()
+{
+    if (!m_link.HasIntake())
+        return;
+    m_link.StopIntake();
+    // What the receiver sent before its link was lost (or closed) reaches the
+    // lists like everything before it: the intake holds at most its bound.
+    while (m_link.HasIntake() && m_link.ReadLine())
+        ConvertLine(m_link.m_line);
 }
 
 void zrUsbReader::ConvertWaitingLines()
@@ -184,6 +198,15 @@ void zrUsbReader::ConvertLine(const char* line)
 
 bool zrUsbReader::Reconnect()
 {
+    StopIntake();
+    const ReconnectSettings settings = ReconnectSettings::FromConfig();
+    FinishReconnection(RunReconnection(settings), settings);
+    return false;
+}
+
+ReconnectOutcome zrUsbReader::RunReconnection(const ReconnectSettings& settings)
+{
+    ReconnectOutcome outcome;
     // The lost port is closed first: its descriptor would leak, and a device
     // that comes back on the same number could not be probed while held.
     ClosePort();
@@ -199,25 +222,49 @@ bool zrUsbReader::Reconnect()
         SetPort(found);
         if (OpenPort() == 1)
         {
-            if (GetReceiverHooks().m_settleAfterReopen)
-                GetReceiverHooks().m_settleAfterReopen();
-            if (!CheckFirmwareVersion(*this))
-                return false; // the program is ending
+            if (settings.settle)
+                settings.settle([this](std::chrono::milliseconds time) { return m_link.Pause(time); });
+            outcome.firmware =
+                m_link.StopRequested() ? FirmwareAnswer::Stopped : AskFirmwareVersion(*this, outcome.version);
+            // A failed check ends the program, on the window's thread.
+            if (outcome.firmware != FirmwareAnswer::Passed)
+            {
+                outcome.stopped = outcome.firmware == FirmwareAnswer::Stopped;
+                return outcome;
+            }
         }
     }
-    float latitude, longitude;
-    if (GetReceiverLocation(latitude, longitude))
+    if (m_link.StopRequested())
+    {
+        outcome.stopped = true;
+        return outcome;
+    }
+    if (settings.locationValid)
     {
         LogAttemptLine("The reciever has become de-synced from the software.");
         LogAttemptLine("Do not delete any locations while the reciever is disconnected.");
     }
-    const int mode = g_globalConfig != nullptr ? g_globalConfig->ReceiverMode : 0;
-    SetReceiverMode(*this, mode != 0, latitude, longitude, [this](const wxString& line) { LogAttemptLine(line); });
+    SetReceiverMode(*this, settings.mode != 0, settings.latitude, settings.longitude,
+                    [this](const wxString& line) { LogAttemptLine(line); });
+    outcome.stopped = m_link.StopRequested();
+    outcome.comNumber = m_comNumber;
     // Only a receiver that is there again is reported as connected; otherwise
     // the session's "Reconnecting to receiver" stays until one answers.
-    if (g_globalConfig != nullptr && found != -1 && m_link.IsReceiving())
-    {
-        g_globalConfig->m_connectionStatus = ConnectionStatusText(FormatPortName(m_comNumber), mode);
-    }
-    return false;
+    outcome.connected = !outcome.stopped && found != -1 && m_link.IsReceiving();
+    // Reading starts at once: a busy receiver fills its small buffer within
+    // milliseconds, long before the window's thread takes this outcome.
+    if (outcome.connected)
+        m_link.StartIntake();
+    return outcome;
+}
+
+void zrUsbReader::FinishReconnection(const ReconnectOutcome& outcome, const ReconnectSettings& settings)
+{
+    m_linkLent = false;
+    if (outcome.stopped)
+        return;
+    if (outcome.firmware != FirmwareAnswer::NotAsked && !AcceptFirmwareAnswer(outcome.firmware, outcome.version))
+        return; // the program is ending
+    if (g_globalConfig != nullptr && outcome.connected)
+        g_globalConfig->m_connectionStatus = ConnectionStatusText(FormatPortName(outcome.comNumber), settings.mode);
 }

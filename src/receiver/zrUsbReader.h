@@ -8,6 +8,8 @@
 #include "receiver/PortOpenFailures.h"
 #include "receiver/ReceiverLineQueue.h"
 #include "receiver/ReceiverLineConverter.h"
+#include "receiver/ReconnectOutcome.h"
+#include "receiver/ReconnectSettings.h"
 #include "receiver/SerialLink.h"
 #include "receiver/zrConnectionReader.h"
 
@@ -15,8 +17,8 @@ constexpr int kHighestComPort = 25;
 // The longest the read branch of one ReadMessage reads and converts: lines left
 // waiting are read by a later poll, so the window answers whatever the port sends.
 constexpr std::chrono::milliseconds kReaderReadBudget(10);
-// Lines read ahead of the polls stop here: beyond it the port's own buffer holds
-// the rest, as it did before the read-ahead, so an overloaded program does not
+// Lines converted ahead of the polls stop here: beyond it the intake (SerialIntake),
+// then the port's own buffer, hold the rest, so an overloaded program does not
 // also grow without end.
 constexpr size_t kReadAheadLinesMax = 20000;
 
@@ -30,7 +32,31 @@ public:
     bool MoreMessages() override;
     void ReadWaitingLines() override;
     bool IsReceiving() override;
+    // The whole reconnection on the caller's thread: RunReconnection with the
+    // settings of the moment, then FinishReconnection.
     bool Reconnect() override;
+
+    // The reconnection in halves, so that its waits (the port probes, the receiver's
+    // restart, the firmware question) can run on a thread of their own while the
+    // window goes on. On the window's thread: StopIntake, then LendLink; on the other
+    // thread, the link's sole holder until it returns: RunReconnection, which finds,
+    // reopens and re-initialises the receiver and starts a new intake when it is
+    // back; on the window's thread again: FinishReconnection, which takes the link
+    // back and acts on the outcome (the firmware version, the connection text, the
+    // end of the program after a failed firmware check).
+    ReconnectOutcome RunReconnection(const ReconnectSettings& settings);
+    void FinishReconnection(const ReconnectOutcome& outcome, const ReconnectSettings& settings);
+    // While the link is lent, ReadMessage only hands out what is queued,
+    // ReadWaitingLines does nothing and IsReceiving reports false, none of them
+    // touching the link.
+    void LendLink() { m_linkLent = true; }
+    bool IsLinkLent() const { return m_linkLent; }
+
+    // Starts reading the port on a thread of its own (SerialIntake), once the
+    // receiver is connected and streams.
+    void StartIntake() { m_link.StartIntake(); }
+    // Ends that thread and converts what it took into the queue.
+    void StopIntake();
 
     // Opens "//./com%d" of m_comNumber; logs and pulses DTR; discards what the
     // port received before the open and before the reset. 1 opened, -1 failed.
@@ -46,8 +72,8 @@ public:
     // when its port was last tried, with the reason and the remedy; empty when none.
     wxString RefusedPortsNote() const { return m_openFailures.Note(); }
 
-    // Converts the complete lines waiting on the port into the queue, for at
-    // most kReaderReadBudget.
+    // Converts the complete lines waiting on the port (or taken by the intake) into
+    // the queue, for at most kReaderReadBudget.
     void ConvertWaitingLines();
     // Converts one line as if it had been read (the read branch's per-line step).
     void ConvertLine(const char* line);
@@ -73,4 +99,5 @@ private:
     bool m_receiverAway = false;
     // The feed copy of the last record as text, its buffer reused line after line.
     wxString m_feedText;
+    bool m_linkLent = false;
 };

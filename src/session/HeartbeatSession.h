@@ -33,12 +33,14 @@ public:
     // heartbeat then polls again at the next tick instead of the next fast cycle, so
     // that intake follows a busy receiver whenever the window's thread has time.
     virtual bool MessagesLeft() const = 0;
-    // Empties the port into the reader's queue between polls: a poll comes every
-    // half second, and at a busy site more lines arrive in that time than the
-    // port's buffer holds.
+    // Converts what the receiver sent into the reader's queue between polls (the
+    // intake's thread takes the bytes from the port as they arrive; this turns them
+    // into lines on the window's thread, once a tick rather than once a poll).
     virtual void ReadReceiver() = 0;
     // Sends the receiver mode and location; false when the receiver refused or is gone.
     virtual bool SendHomePosition() = 0;
+    // A reconnection runs on its own thread; the receiver mode is sent once it is over.
+    virtual bool IsReconnecting() const { return false; }
     // "COM%d" of the receiver's port.
     virtual wxString ReceiverPortName() const = 0;
     // Drops Mode-A/C rows older than 120 s.

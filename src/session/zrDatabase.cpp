@@ -20,6 +20,7 @@
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverStatusHandler.h"
 #include "receiver/zrUsbReader.h"
+#include "session/ReceiverReconnection.h"
 
 namespace
 {
@@ -28,8 +29,8 @@ namespace
 // poll, which the heartbeat runs at its next tick while messages are left. The
 // time bound keeps the window answering when the port is flooded or the machine
 // cannot keep up: what the receiver sends beyond what the polls take in waits in
-// the port (the reader reads only when the queue is empty), which drops what it
-// cannot hold. A message takes a few microseconds to hand on, so 20 ms hands on
+// the reader's queue, then in the intake (SerialIntake), then in the port, which
+// drops what it cannot hold. A message takes a few microseconds to hand on, so 20 ms hands on
 // thousands, many times what a receiver sends in a tick, and a backlog drains within
 // a few ticks; on a loaded machine, which stretches the rest of a tick's work, the
 // bound leaves the window most of the tick.
@@ -72,7 +73,8 @@ void SetConnectionStatus(const wxString& text)
 
 zrDatabase::zrDatabase(uint16_t feedPort)
     : zrDatabaseServer(feedPort),
-      m_closeFlightLogAtEnd(EndStepOrder::CloseFlightLog, "close the flight log", [this] { CloseFlightLog(); })
+      m_closeFlightLogAtEnd(EndStepOrder::CloseFlightLog, "close the flight log", [this] { CloseFlightLog(); }),
+      m_stopThreadsAtEnd(EndStepOrder::JoinWorkers, "end the receiver's threads", [this] { StopReceiverThreads(); })
 {
     // One flight log per program; a second session (tests) replaces the first.
     delete g_database;
@@ -171,6 +173,9 @@ void zrDatabase::ConnectReceiver(wxWindow* parent)
     GetReceiverLocation(latitude, longitude);
     const int mode = ConfiguredReceiverMode();
     SetReceiverMode(*reader, mode != 0, latitude, longitude);
+    // From here the receiver streams: its bytes are read as they arrive, while the
+    // lists are made and from then on between the ticks.
+    reader->StartIntake();
     SetConnectionStatus(ConnectionStatusText(FormatPortName(reader->m_comNumber), mode));
 
     m_aircraftList = new zrAircraftList(parent);
@@ -199,14 +204,20 @@ void zrDatabase::PollReceiver(PollBound bound)
         }
         m_transactionOpen = true;
     }
-    if (!m_reader->IsReceiving())
+    // While a reconnection holds the link, the poll hands on what is queued and
+    // leaves the link alone: the reconnection tells whether the receiver is back.
+    const bool reconnecting = m_reconnection != nullptr;
+    if (!reconnecting)
     {
-        m_receiverAway.Failure("Database: Not recieving, setting flag to restart.");
-        SetConnectionStatus("Reconnecting to receiver");
-        m_restartReader = true;
+        if (!m_reader->IsReceiving())
+        {
+            m_receiverAway.Failure("Database: Not recieving, setting flag to restart.");
+            SetConnectionStatus("Reconnecting to receiver");
+            m_restartReader = true;
+        }
+        else
+            m_receiverAway.EndRun();
     }
-    else
-        m_receiverAway.EndRun();
     auto budget = bound == PollBound::BesideUpkeep ? m_pollBudget / 2 : m_pollBudget;
     // This poll's commit will wait for the disk (the log starts again): half the time
     // is left for that wait.
@@ -222,7 +233,9 @@ void zrDatabase::PollReceiver(PollBound bound)
         if (m_aircraftList != nullptr)
             m_aircraftList->UpdateFromMessage(message);
         UpdateModeAC(message);
-        if (m_statusHandler != nullptr)
+        // The mode check would send the mode on the link the reconnection holds; the
+        // reconnection sends the configured mode itself when the receiver is back.
+        if (m_statusHandler != nullptr && !reconnecting)
             m_statusHandler->ReceiverModeCheck(message);
     } while (m_reader != nullptr && m_reader->MoreMessages() && ++handed < kMaxMessagesPerPoll &&
              (handed < kMessagesBeforeTimeBound || std::chrono::steady_clock::now() < deadline));
@@ -238,20 +251,63 @@ void zrDatabase::PollReceiver(PollBound bound)
 
 void zrDatabase::ReadReceiver()
 {
-    if (m_reader == nullptr || m_polling > 0 || m_connecting > 0)
+    if (m_reader == nullptr || m_polling > 0 || m_connecting > 0 || m_reconnection != nullptr)
         return;
     m_reader->ReadWaitingLines();
 }
 
 void zrDatabase::ReconnectReceiver()
 {
-    if (!m_restartReader || m_reader == nullptr || m_connecting > 0 || m_polling > 0)
+    if (m_connecting > 0 || m_polling > 0)
         return;
-    ScopeCount busy(m_connecting);
+    FinishReconnection();
+    if (!m_restartReader || m_reader == nullptr || m_reconnection != nullptr)
+        return;
     m_restartReader = false;
     m_receiverAway.Failure("Database: Reconnecting.");
     SetConnectionStatus("Reconnecting to receiver");
-    m_reader->Reconnect();
+    zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader);
+    if (reader == nullptr)
+    {
+        // A reader without a port of its own reconnects in place.
+        ScopeCount busy(m_connecting);
+        m_reader->Reconnect();
+        return;
+    }
+    // What the intake took before the loss is queued for the polls; then the
+    // reconnection's thread holds the link until it ends.
+    reader->StopIntake();
+    m_reconnection = std::make_unique<ReceiverReconnection>(*reader, ReconnectSettings::FromConfig());
+}
+
+void zrDatabase::FinishReconnection()
+{
+    if (m_reconnection == nullptr || !m_reconnection->Finished())
+        return;
+    const ReconnectOutcome outcome = m_reconnection->Outcome();
+    const ReconnectSettings settings = m_reconnection->Settings();
+    m_reconnection.reset(); // joins the thread, which has ended
+    // The firmware check's failure ends the program here, on the window's thread,
+    // through its usual end: flights and session closed first.
+    if (zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader))
+        reader->FinishReconnection(outcome, settings);
+}
+
+void zrDatabase::StopReceiverThreads()
+{
+    zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader);
+    if (m_reconnection != nullptr)
+    {
+        m_reconnection.reset(); // tells it to stop and joins it
+        if (reader != nullptr)
+        {
+            ReconnectOutcome stopped;
+            stopped.stopped = true;
+            reader->FinishReconnection(stopped, ReconnectSettings());
+        }
+    }
+    if (reader != nullptr)
+        reader->m_link.StopIntake();
 }
 
 bool zrDatabase::SendHomePosition()
@@ -259,6 +315,13 @@ bool zrDatabase::SendHomePosition()
     zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader);
     if (reader == nullptr)
         return false;
+    // The link is the reconnection's until it ends: the mode cannot be sent, as on
+    // a closed link.
+    if (m_reconnection != nullptr)
+    {
+        LogMessage("Changing reciever problem. Could not change modes.");
+        return false;
+    }
     float latitude = 0, longitude = 0;
     GetReceiverLocation(latitude, longitude);
     const int mode = ConfiguredReceiverMode();
@@ -283,6 +346,7 @@ void zrDatabase::ExpireModeAC()
 
 void zrDatabase::Shutdown()
 {
+    StopReceiverThreads();
     if (zrUsbReader* reader = dynamic_cast<zrUsbReader*>(m_reader))
         reader->ClosePort();
     {

@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "log/EndStep.h"
 #include "log/RepeatedFailureLog.h"
@@ -19,14 +20,17 @@ class zrNetworkList;
 class zrConnectionReader;
 class zrUsbReader;
 class ReceiverStatusHandler;
+class ReceiverReconnection;
 
-// The main window derives from it. Everything runs on the GUI thread; the
-// heartbeat timer asks the session for its share of each tick (HeartbeatSession):
-// the poll, the reconnection, the mode, the Mode-A/C expiry, the lists' upkeep and
-// counts, and the feed. The waits while the receiver connects let the framework run
-// pending events, so a timer tick can arrive in the middle of a connection or
-// a poll: those ticks must not poll (IsBusyConnecting), and a nested poll or
-// reconnection does nothing.
+// The main window derives from it. It runs on the GUI thread, apart from two
+// threads of the receiver's: the intake that reads the port as its bytes arrive
+// (SerialIntake), and a reconnection's waits (ReceiverReconnection). The heartbeat
+// timer asks the session for its share of each tick (HeartbeatSession): the poll,
+// the reconnection, the mode, the Mode-A/C expiry, the lists' upkeep and counts,
+// and the feed. The waits while the receiver connects at the start let the
+// framework run pending events, so a timer tick can arrive in the middle of that
+// connection or of a poll: those ticks must not poll (IsBusyConnecting), and a
+// nested poll or reconnection does nothing.
 class zrDatabase : public zrDatabaseServer, public Pelorix, public HeartbeatSession
 {
 public:
@@ -47,8 +51,12 @@ public:
     void PollReceiver(PollBound bound) override;
     bool MessagesLeft() const override { return m_messagesLeft; }
     void ReadReceiver() override;
-    // Reconnects when a poll found the receiver gone.
+    // Takes the outcome of a reconnection that has ended; starts one, on a thread
+    // of its own, when a poll found the receiver gone.
     void ReconnectReceiver() override;
+    // From the start of a reconnection until its outcome has been taken: polls then
+    // only hand on what is queued, and the receiver mode waits.
+    bool IsReconnecting() const override { return m_reconnection != nullptr; }
     // Sends the mode and the receiver's location; the result of SetReceiverMode.
     bool SendHomePosition() override;
     // "COM%d" of the reader's port; "COM0" without a serial reader.
@@ -77,8 +85,11 @@ public:
     std::optional<wxString> FindRegistration(const wxString& hex) const override;
     void SendFeedLine(const wxString& line) override;
     void ServiceFeed() override;
-    // Closes the port and deletes the lists (closing every open flight) and the rows.
+    // Ends a reconnection under way, closes the port and deletes the lists (closing
+    // every open flight) and the rows.
     void Shutdown();
+    // Ends the receiver's threads (a reconnection under way, the intake), joined.
+    void StopReceiverThreads();
 
     // True while a connection or reconnection runs (it yields to the framework).
     bool IsBusyConnecting() const { return m_connecting > 0; }
@@ -119,6 +130,12 @@ private:
     // once, counted while it stays away, the counts logged when a poll finds it
     // receiving again.
     RepeatedFailureLog m_receiverAway;
-    // While the session lives, every end of the program closes its flight log first.
+    // Takes a reconnection's outcome once it has ended.
+    void FinishReconnection();
+
+    std::unique_ptr<ReceiverReconnection> m_reconnection;
+    // While the session lives, every end of the program closes its flight log first,
+    // and ends the receiver's threads before what they use goes.
     EndStep m_closeFlightLogAtEnd;
+    EndStep m_stopThreadsAtEnd;
 };

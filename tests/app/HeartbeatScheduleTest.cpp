@@ -109,6 +109,8 @@ public:
         return was;
     }
     void ReconnectReceiver() override { Record("ReconnectReceiver"); }
+    bool m_reconnecting = false;
+    bool IsReconnecting() const override { return m_reconnecting; }
     // The next this many polls each stop at their bound with messages left.
     int m_pollsLeavingMessages = 0;
     bool m_messagesLeft = false;
@@ -344,6 +346,29 @@ TEST_F(HeartbeatScheduleTest, WaypointEntriesNumberLocationsAndSkipHiddenOnes)
     EXPECT_EQ(m_actions.m_waypoints[0], "Select waypoint:");
     EXPECT_EQ(m_actions.m_waypoints[1], "1: Home");
     EXPECT_EQ(m_actions.m_waypoints[2], "3: Field");
+}
+
+// A reconnection holds the receiver's link on its own thread: a mode change made
+// meanwhile is kept and sent at the first tick after it, not refused.
+TEST_F(HeartbeatScheduleTest, TheReceiverModeWaitsForAReconnectionToEnd)
+{
+    ScopedGlobalConfig scoped;
+    GlobalConfig& config = scoped.Config();
+    config.ReceiverMode = 0;
+    config.m_applyReceiverMode = true;
+    RecordingActions actions;
+    actions.m_reconnecting = true;
+    HeartbeatSchedule schedule(actions, actions, config);
+    for (int tick = 0; tick < 12; ++tick)
+        schedule.OnTick();
+    EXPECT_TRUE(actions.Ticks("SendHomePosition").empty());
+    EXPECT_TRUE(config.m_applyReceiverMode);
+    EXPECT_EQ(actions.Ticks("ReconnectReceiver").size(), 1u) << "the fast cycle still runs";
+    actions.m_reconnecting = false;
+    schedule.OnTick();
+    EXPECT_EQ(actions.Ticks("SendHomePosition").size(), 1u);
+    EXPECT_FALSE(config.m_applyReceiverMode);
+    EXPECT_EQ(config.m_connectionStatus, "Connected on COM4 (Mobile)");
 }
 
 TEST_F(HeartbeatScheduleTest, ApplyingTheReceiverMode)

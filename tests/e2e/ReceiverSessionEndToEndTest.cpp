@@ -509,3 +509,141 @@ TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLo
     ExpectFlightLogClosed();
     ExpectEveryFedAircraftRecorded(client);
 }
+
+// A receiver streaming faster than the polls read: 2,000 messages a second are
+// some 140 KB, where the receiver's buffer and the terminal hold about 30 KB, so
+// between two polls 600 ms apart a port read only by the polls overflows many
+// times over. The intake reads it as the bytes arrive: nothing is dropped, and
+// every line of a tag with a feed copy reaches the feed.
+TEST_F(ReceiverSessionEndToEnd, AStreamFasterThanThePollsReachesTheFeedWhole)
+{
+    const std::string fifo = Dir("control");
+    SimProcess sim(Dir("com3"), Dir("sim.log"),
+                   {"--control", fifo, "--aircraft", "50", "--rate", "2000", "--duration", "120"});
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    Pump(4000);
+    ASSERT_TRUE(SendSimControl(fifo, "stop"));
+    ASSERT_TRUE(sim.WaitForLog("TRAFFIC STOPPED", 5000));
+    Pump(1300); // what the terminal still holds
+    ASSERT_TRUE(SendSimControl(fifo, "counts"));
+    ASSERT_TRUE(SimProcess::WaitFor([&] { return sim.LastCounts().fed >= 0; }, 5000));
+    const SimProcess::Counts counts = sim.LastCounts();
+    Pump(5000, [&] { return client.Lines().size() >= static_cast<size_t>(counts.fed); });
+    Pump(700); // nothing more may come
+    EXPECT_EQ(counts.dropped, 0) << "the receiver dropped messages for want of a reader";
+    EXPECT_GT(counts.fed, 4000);
+    EXPECT_EQ(client.Lines().size(), static_cast<size_t>(counts.fed));
+    EndSession();
+    ExpectFlightLogClosed();
+}
+
+// The reconnection's waits (the probes, the receiver's six-second restart, the
+// firmware question) run on a thread of their own: the ticks go on meanwhile, the
+// feed takes a new client, and the receiver that never answers still ends the
+// program afterwards, from a tick, with the reconnection's lines in their order.
+TEST_F(ReceiverSessionEndToEnd, AReconnectionRunsBesideTheTicks)
+{
+    auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
+                                            std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
+    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
+    FeedClient& client = AddClient();
+    m_session->ConnectReceiver(nullptr);
+    ASSERT_NE(m_session->m_reader, nullptr);
+    Pump(2500);
+    ASSERT_FALSE(client.Lines().empty());
+
+    // In its place a receiver that streams its traffic but answers no command.
+    sim.reset();
+    SimProcess silent(Dir("com3"), Dir("silent.log"),
+                      {"--silent", "--start", "open", "--aircraft", "5", "--rate", "100"});
+    LogCapture log;
+    int ticksWhileReconnecting = 0;
+    size_t clientsWhileReconnecting = 0;
+    std::unique_ptr<FeedClient> newcomer;
+    const bool ended = Pump(60000, [&] { return !m_end.Codes().empty(); }, [&](int) {
+        if (!m_session->IsReconnecting())
+            return;
+        ++ticksWhileReconnecting;
+        if (!newcomer)
+        {
+            newcomer = std::make_unique<FeedClient>();
+            // The link is the reconnection's: the mode is refused, not sent beside it.
+            EXPECT_FALSE(m_session->SendHomePosition());
+        }
+        clientsWhileReconnecting = std::max(clientsWhileReconnecting, m_session->m_serverBackEnd->GetClientCount());
+    });
+    ASSERT_TRUE(ended) << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
+    // The restart's wait alone is six seconds: some sixty ticks.
+    EXPECT_GE(ticksWhileReconnecting, 20);
+    EXPECT_EQ(clientsWhileReconnecting, 2u) << "the feed took no client during the reconnection";
+
+    const std::vector<std::string> lines = log.Lines();
+    auto at = [&](const std::string& text, long from = 0) {
+        return std::find(lines.begin() + from, lines.end(), text) - lines.begin();
+    };
+    const long end = static_cast<long>(lines.size());
+    const long found = at("Found Qelx Port : COM3 ");
+    EXPECT_LT(at("Database: Reconnecting."), at("Find Qelx Port"));
+    EXPECT_LT(at("Find Qelx Port"), found);
+    EXPECT_LT(found, at("Port COM3 Open", found));
+    EXPECT_LT(at("Port COM3 Open", found), at("Looking for a reviecer"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Looking for a reviecer"), 5);
+    EXPECT_LT(at("Looking for a reviecer"), at("Ending the program, exit code 1"));
+    EXPECT_LT(at("Ending the program, exit code 1"), end);
+    EXPECT_TRUE(log.Contains("The reciever is running an incompatable version of the firmware."));
+    for (const std::string& command : silent.Commands())
+        EXPECT_EQ(command, "$!KVZTSTA,*00\\n");
+    EXPECT_EQ(m_session->m_aircraftList, nullptr);
+    ExpectFlightLogClosed();
+}
+
+// A reconnection under way when the session shuts down, or when the program ends,
+// is told to stop and joined at once: it asks the receiver nothing more.
+class ReconnectionEnd : public ReceiverSessionEndToEnd
+{
+protected:
+    // Runs the session until its reconnection, with a receiver that answers nothing,
+    // is in the receiver's restart; then ends it and checks that it stopped.
+    void EndDuringTheRestart(const std::function<void()>& end)
+    {
+        auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
+                                                std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
+        ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
+        m_session->ConnectReceiver(nullptr);
+        ASSERT_NE(m_session->m_reader, nullptr);
+        Pump(1300);
+        sim.reset();
+        SimProcess silent(Dir("com3"), Dir("silent.log"), {"--silent", "--start", "open"});
+        // The probe's open and the reopen: the reconnection waits for the restart.
+        ASSERT_TRUE(Pump(20000, [&] { return m_session->IsReconnecting() && silent.LogCount("OPEN") >= 2; }));
+        LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        end();
+        const auto took = std::chrono::steady_clock::now() - start;
+        std::printf("ended during the reconnection in %lld ms\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        EXPECT_FALSE(m_session->IsReconnecting());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(log.Contains("Looking for a reviecer")) << "the reconnection went on after the end";
+        EXPECT_TRUE(silent.Commands().empty());
+        ExpectFlightLogClosed();
+    }
+};
+
+TEST_F(ReconnectionEnd, TheSessionsShutdown)
+{
+    EndDuringTheRestart([&] { EndSession(); });
+    EXPECT_TRUE(m_end.Codes().empty());
+}
+
+TEST_F(ReconnectionEnd, TheProgramsEnd)
+{
+    EndDuringTheRestart([&] { EndProgram(0); });
+    EXPECT_EQ(m_end.Codes(), std::vector<int>{0});
+    const std::vector<std::string> steps = m_end.Steps();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "end the receiver's threads"), steps.end());
+}

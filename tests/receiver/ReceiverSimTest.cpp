@@ -31,7 +31,7 @@ protected:
         hooks.m_showMessage = [this](const wxString& caption, const wxString& text) {
             m_messages.push_back(caption + "|" + text);
         };
-        hooks.m_settleAfterReopen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+        hooks.m_settleAfterReopen = [](const ReceiverHooks::Pause& pause) { pause(std::chrono::milliseconds(100)); };
     }
     ~ReceiverSim() override { ResetReceiverHooks(); }
 
@@ -265,6 +265,55 @@ TEST_F(ReceiverSim, CommandsAreAnsweredByAReceiverThatStreams)
         }
 }
 
+// With the intake reading the port on its own thread, a command sent from the
+// window's thread reads its answer from what the intake took: the answer is found,
+// the intake goes on reading, and the receiver never drops for want of a reader.
+TEST_F(ReceiverSim, CommandsAreAnsweredWhileTheIntakeReads)
+{
+    SetHome(51.5, -0.5);
+    const std::string fifo = Dir() + "/control";
+    for (const char* delay : {"0", "200"})
+    {
+        SCOPED_TRACE(std::string("answers ") + delay + " ms late");
+        SimProcess sim(Link(1), Log(std::string("intake") + delay),
+                       {"--control", fifo, "--start", "open", "--aircraft", "50", "--rate", "3000", "--answer-delay",
+                        delay});
+        zrUsbReader reader;
+        Connect(reader, 1);
+        reader.StartIntake();
+        size_t taken = 0;
+        // A tick of the window's thread: what the intake took is converted and handed on.
+        auto tick = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            reader.ReadWaitingLines();
+            for (int i = 0; i < 100000; ++i)
+            {
+                taken += !reader.ReadMessage().IsEmpty();
+                if (!reader.MoreMessages())
+                    break;
+            }
+        };
+        for (int i = 0; i < 5; ++i)
+            tick();
+        ASSERT_TRUE(CheckFirmwareVersion(reader));
+        EXPECT_TRUE(SetReceiverMode(reader, true, 51.5f, -0.5f));
+        EXPECT_TRUE(SetReceiverMode(reader, false, 51.5f, -0.5f));
+        const size_t before = taken;
+        for (int i = 0; i < 5; ++i)
+            tick();
+        EXPECT_GT(taken, before + 100) << "the intake stopped reading after the commands";
+        ASSERT_TRUE(SendSimControl(fifo, "counts"));
+        ASSERT_TRUE(SimProcess::WaitFor([&] { return sim.LastCounts().dropped >= 0; }, 3000));
+        EXPECT_EQ(sim.LastCounts().dropped, 0);
+        // Answered at the first attempt, or the second on a loaded machine.
+        const std::vector<std::string> commands = sim.Commands();
+        EXPECT_LE(std::count(commands.begin(), commands.end(), "$!KVZTSTA,*00\\n"), 2);
+        EXPECT_LE(std::count(commands.begin(), commands.end(), "$!KVZTLOC,1, 051500,-000500,0,*00"), 2);
+        EXPECT_LE(std::count(commands.begin(), commands.end(), "$!KVZTLOC,0, 051500,-000500,0,*00"), 2);
+    }
+    EXPECT_TRUE(m_end.Codes().empty());
+}
+
 TEST_F(ReceiverSim, LocationCommandArrivesByteForByte)
 {
     SimProcess sim(Link(1), Log("loc"));
@@ -410,6 +459,9 @@ TEST_F(ReceiverSim, ReconnectClosesTheHeldPortFirst)
     Config().ReceiverMode = 0;
     zrUsbReader reader;
     Connect(reader, 2);
+    // A reconnected link reads through its intake, which holds a wake pipe.
+    reader.Reconnect();
+    EXPECT_TRUE(reader.m_link.HasIntake());
     const int before = OpenDescriptorCount();
     for (int i = 0; i < 2; ++i)
         reader.Reconnect();

@@ -446,7 +446,7 @@ TEST_F(zrDatabaseTest, AFatalEndClosesTheOpenFlightsAndTheSessionRowFirst)
     m_session->PollReceiver();
 
     EXPECT_EQ(m_end.Codes(), std::vector<int>{1});
-    EXPECT_EQ(m_end.Steps(), std::vector<std::string>{"close the flight log"});
+    EXPECT_EQ(m_end.Steps(), (std::vector<std::string>{"close the flight log", "end the receiver's threads"}));
     EXPECT_EQ(m_session->m_aircraftList, nullptr);
     EXPECT_NE(sqlite3_get_autocommit(g_database->GetHandle()), 0);
     auto sessions = ReadFileRows(DbFile(), "SELECT EndTime FROM Sessions;");

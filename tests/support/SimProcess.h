@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -123,6 +124,24 @@ public:
     bool WaitForLog(const std::string& line, int timeoutMs) const
     {
         return WaitFor([&] { return LogHas(line); }, timeoutMs);
+    }
+
+    // What the simulator reported on its last "COUNTS" line (control command "counts").
+    struct Counts
+    {
+        long written = -1; // messages the terminal took whole
+        long traffic = -1; // of them generated traffic
+        long fed = -1;     // of those, lines the program copies to its feed
+        long dropped = -1; // messages dropped: the program did not read in time
+        long fedDropped = -1;
+    };
+    Counts LastCounts() const
+    {
+        Counts counts;
+        for (const auto& l : LogLines())
+            std::sscanf(l.c_str(), "COUNTS written=%ld traffic=%ld fed=%ld dropped=%ld fed-dropped=%ld",
+                        &counts.written, &counts.traffic, &counts.fed, &counts.dropped, &counts.fedDropped);
+        return counts;
     }
 
     template <typename Predicate>

@@ -88,7 +88,7 @@ const char kUsage[] = "Usage: qelx-sim --link PATH [options]\n"
                       "Signals: SIGUSR1 unplugs, SIGUSR2 plugs in again, SIGHUP sends a status line,\n"
                       "SIGTERM and SIGINT end the simulator.\n"
                       "Control commands (one a line): unplug, replug, status, mode N, send TEXT,\n"
-                      "start, banner, quit.\n"
+                      "start, stop, banner, counts, quit.\n"
                       "Escapes in TEXT: \\r \\n \\t \\0 \\\\ \\xNN.\n";
 
 struct Options
@@ -347,11 +347,36 @@ public:
 
     std::mt19937& Random() { return m_random; }
 
+    // Whether the program feeds a copy of the line to its clients: every record
+    // type but the surface position; Mode-A/C replies are no record.
+    static bool HasFeedCopy(const std::string& line)
+    {
+        static const char* const kFed[] = {"$!KVZTIC", "$!KVZTPA", "$!KVZTVE", "$!KVZTSA", "$!KVZTSI", "$!KVZTAL"};
+        for (const char* tag : kFed)
+            if (line.compare(0, 8, tag) == 0)
+                return true;
+        return false;
+    }
+
 private:
     std::vector<Aircraft> m_aircraft;
     std::mt19937 m_random;
     size_t m_next = 0;
     double m_last = 0;
+};
+
+// One message waiting in the receiver's output buffer.
+struct Piece
+{
+    enum Kind
+    {
+        kLine,       // banner, status line, script or control text
+        kTraffic,    // generated traffic without a feed copy (surface position, Mode-A/C)
+        kFedTraffic, // generated traffic that the program copies to its feed
+        kNoise,      // random bytes: counted as no line
+    };
+    size_t bytes;
+    Kind kind;
 };
 
 class Simulator
@@ -378,6 +403,7 @@ public:
             HandleRequests();
             Step();
         }
+        WriteCounts();
         Unplug(false);
         if (m_controlFd >= 0)
         {
@@ -488,7 +514,7 @@ private:
         m_master = master;
         m_opens = 0;
         m_slaveOpen = false;
-        m_output.clear();
+        ClearOutput();
         return true;
     }
 
@@ -503,7 +529,7 @@ private:
         m_watch = -1;
         unlink(m_options.link.c_str());
         m_slaveOpen = false;
-        m_output.clear();
+        ClearOutput();
         m_answersDue.clear();
         if (log)
             m_log.Write("UNPLUG");
@@ -570,6 +596,10 @@ private:
             Send(Unescape(command.substr(5)));
         else if (command == "start")
             StartTraffic();
+        else if (command == "stop")
+            StopTraffic();
+        else if (command == "counts")
+            WriteCounts();
         else if (command == "banner")
             Send(m_options.banner);
         else if (command == "quit")
@@ -586,6 +616,23 @@ private:
         m_noiseOwed = 0;
         m_paceFrom = 0;
         m_log.Write("TRAFFIC");
+    }
+
+    void StopTraffic()
+    {
+        if (!m_trafficRunning)
+            return;
+        m_trafficRunning = false;
+        PauseTraffic();
+        m_log.Write("TRAFFIC STOPPED");
+    }
+
+    // What went to the terminal so far: whole lines, the traffic's among them and
+    // those of them with a feed copy, and the messages dropped for want of room.
+    void WriteCounts()
+    {
+        m_log.Write("COUNTS written=%ld traffic=%ld fed=%ld dropped=%ld fed-dropped=%ld", m_written.lines,
+                    m_written.traffic, m_written.fed, m_dropped, m_droppedFed);
     }
 
     // No one can hear the receiver now: the time passes without owing traffic,
@@ -606,8 +653,9 @@ private:
 
     // Queues the bytes whole, or drops them whole when the buffer cannot take them
     // after the terminal took what it could. A message larger than the whole
-    // buffer still goes out when the buffer is empty.
-    bool Send(const std::string& bytes)
+    // buffer still goes out when the buffer is empty. The kind says how the
+    // message counts once the terminal has taken its last byte.
+    bool Send(const std::string& bytes, Piece::Kind kind = Piece::kLine)
     {
         if (!Heard())
             return false;
@@ -616,10 +664,18 @@ private:
         if (!m_output.empty() && m_output.size() + bytes.size() > kOutputBufferBytes)
         {
             ++m_dropped;
+            m_droppedFed += kind == Piece::kFedTraffic;
             return false;
         }
         m_output += bytes;
+        m_pieces.push_back({bytes.size(), kind});
         return true;
+    }
+
+    void ClearOutput()
+    {
+        m_output.clear();
+        m_pieces.clear();
     }
 
     void SendStatus()
@@ -810,7 +866,7 @@ private:
             m_bannerDue = std::max(m_bannerDue, due);
             return;
         }
-        m_output.clear();
+        ClearOutput();
         m_answersDue.clear();
         m_bannerDue = due;
         m_log.Write("LATE RESET");
@@ -833,7 +889,7 @@ private:
                     // Each open of the slave is a reset of the receiver.
                     m_slaveOpen = true;
                     m_decodeState = kIdle;
-                    m_output.clear();
+                    ClearOutput();
                     m_answersDue.clear();
                     // No pseudo-terminal carries DTR: the reset the program's pulse
                     // makes is counted from the open, and the banner follows it.
@@ -850,7 +906,7 @@ private:
                     {
                         m_slaveOpen = false;
                         m_bannerDue = 0;
-                        m_output.clear();
+                        ClearOutput();
                         m_answersDue.clear();
                         m_log.Write("CLOSE");
                     }
@@ -884,7 +940,8 @@ private:
             m_traffic.Advance();
             for (int i = 0; i < 256 && m_trafficOwed >= 1; ++i)
             {
-                Send(m_traffic.NextLine());
+                const std::string line = m_traffic.NextLine();
+                Send(line, Traffic::HasFeedCopy(line) ? Piece::kFedTraffic : Piece::kTraffic);
                 m_trafficOwed -= 1;
             }
         }
@@ -900,6 +957,7 @@ private:
                     break;
                 for (size_t i = 0; i < count; ++i)
                     m_output += static_cast<char>(m_traffic.Random()() & 0xFF);
+                m_pieces.push_back({count, Piece::kNoise});
                 m_noiseOwed -= static_cast<double>(count);
                 Flush();
             }
@@ -912,8 +970,26 @@ private:
         if (m_output.empty() || !Heard())
             return;
         ssize_t n = write(m_master, m_output.data(), m_output.size());
-        if (n > 0)
-            m_output.erase(0, static_cast<size_t>(n));
+        if (n <= 0)
+            return;
+        m_output.erase(0, static_cast<size_t>(n));
+        // Each message counts once its last byte has gone.
+        for (size_t left = static_cast<size_t>(n); left > 0 && !m_pieces.empty();)
+        {
+            Piece& piece = m_pieces.front();
+            const size_t part = std::min(left, piece.bytes);
+            piece.bytes -= part;
+            left -= part;
+            if (piece.bytes > 0)
+                break;
+            if (piece.kind != Piece::kNoise)
+                ++m_written.lines;
+            if (piece.kind == Piece::kTraffic || piece.kind == Piece::kFedTraffic)
+                ++m_written.traffic;
+            if (piece.kind == Piece::kFedTraffic)
+                ++m_written.fed;
+            m_pieces.pop_front();
+        }
     }
 
     enum DecodeState
@@ -941,8 +1017,17 @@ private:
     double m_started = 0;
     // What the receiver has to send and the terminal has not taken yet.
     std::string m_output;
+    // The messages in m_output, oldest first, with the bytes of each still to go.
+    std::deque<Piece> m_pieces;
     std::deque<double> m_answersDue; // when the late answers are due
-    long m_dropped = 0; // messages dropped for want of room
+    long m_dropped = 0;    // messages dropped for want of room
+    long m_droppedFed = 0; // of them, traffic of a tag with a feed copy
+    struct
+    {
+        long lines = 0;   // every message but noise
+        long traffic = 0; // generated traffic
+        long fed = 0;     // generated traffic of a tag with a feed copy
+    } m_written;
     DecodeState m_decodeState = kIdle;
     std::string m_command;
     std::string m_frameRaw;

@@ -4,9 +4,10 @@
 #include <thread>
 #include <utility>
 
-// The life every network worker shares (the sharing cycle, the FTP upload): the
-// derived class decides in its constructor whether its job may run and, when it
-// may, starts it; the owner may ask it to stop early and always joins it.
+// The life every worker thread of the program shares (the sharing cycle, the FTP
+// upload, the receiver's intake and its reconnection): the derived class decides
+// in its constructor whether its job may run and, when it may, starts it; the
+// owner may ask it to stop early and always joins it.
 //
 // The job runs on the derived object's members, so the derived destructor calls
 // Stop() before they go; the join in this destructor only catches a derived class

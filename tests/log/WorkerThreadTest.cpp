@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "net/WorkerThread.h"
+#include "log/WorkerThread.h"
 
 namespace
 {
