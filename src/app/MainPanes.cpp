@@ -21,6 +21,12 @@ const std::vector<PaneEntry>& MainPaneLayout()
     return panes;
 }
 
+bool KeepsALeastSize(const PaneEntry& entry)
+{
+    return entry.kind != PaneKind::RadarToolbar && entry.kind != PaneKind::NetworkToolbar &&
+           entry.dock != PaneDock::Centre;
+}
+
 std::vector<wxString> LayoutPaneNames(const wxString& layout)
 {
     // The docking manager's own reading: an escaped delimiter (backslash and | or ;) is part of

@@ -49,6 +49,17 @@ constexpr const char* kModeACPane = "Mode-AC Pane";
 constexpr const char* kSystemLogPane = "SystemLogPane";
 constexpr const char* kReporterPane = "ReporterPane";
 
+// The least size of a docked pane's window: GTK cannot draw a scroll bar shorter than
+// some 46 pixels (it complains on the terminal at every layout), and the panes' windows
+// scroll. A saved layout with a pane dragged shut, or a drag in the running program,
+// leaves the pane this large.
+constexpr int kLeastPaneWidth = 80;
+constexpr int kLeastPaneHeight = 60;
+
+// Whether the pane keeps the least size above: the docked panes with windows, not the
+// toolbars (which have the size of their tools) nor the globe (which takes the rest).
+bool KeepsALeastSize(const PaneEntry& entry);
+
 // The nine panes in the order they are added, with the placement used when no
 // layout was saved. The network toolbar starts shown; the sharing setting decides later.
 const std::vector<PaneEntry>& MainPaneLayout();

@@ -25,3 +25,31 @@ Window WindowTitled(Display* display, Window window, const std::string& title, i
     }
     return found;
 }
+
+wxRect FrameOnScreen(const std::string& title)
+{
+    ::Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    wxRect frame;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    {
+        // The manager's frames are the root window's children; the topmost first.
+        for (unsigned int i = count; i-- > 0 && frame.IsEmpty();)
+        {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                WindowTitled(display, children[i], title, 3) != 0)
+                frame = wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                               attributes.height + 2 * attributes.border_width);
+        }
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(display);
+    return frame;
+}

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/ui/DialogLayout.h"
+#include "model/ui/FitToWorkArea.h"
 
 namespace
 {
@@ -34,6 +35,7 @@ public:
     FirstRunAnswer AskPosition() override
     {
         auto* dialog = new FirstRunDialog(m_parent);
+        FitDialogToWorkArea(dialog);
         FirstRunAnswer answer;
         answer.m_ok = dialog->ShowModal() == wxID_OK;
         answer.m_latitude = dialog->m_latitude->GetValue();

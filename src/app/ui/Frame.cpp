@@ -325,6 +325,11 @@ void Frame::RestoreLayout()
         else
             LogMessage("The saved window layout does not name exactly the window's panes; using the default layout");
     }
+    // After the saved layout, which carries the sizes of its own time: the docking
+    // manager then lays no pane out smaller, and no drag makes one smaller.
+    for (const PaneEntry& entry : MainPaneLayout())
+        if (KeepsALeastSize(entry))
+            m_mgr.GetPane(entry.name).MinSize(kLeastPaneWidth, kLeastPaneHeight);
 
     // After the saved layout, so that the sharing setting wins over it.
     const bool sharing = g_globalConfig && g_globalConfig->SharingEnabled;

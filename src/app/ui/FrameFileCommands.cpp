@@ -17,6 +17,7 @@
 #include "globe/ui/GLScreen.h"
 #include "log/FolderForFile.h"
 #include "log/ProgramLog.h"
+#include "model/ui/FitToWorkArea.h"
 
 namespace
 {
@@ -101,6 +102,7 @@ void Frame::OnUploadScreenshots(wxCommandEvent&)
     if (!g_globalConfig)
         return;
     FtpUploadDialog dialog(this, FtpUploadForm::From(*g_globalConfig));
+    FitDialogToWorkArea(&dialog);
     FtpUploadForm form;
     for (;;)
     {

@@ -19,10 +19,12 @@
 #include "config/GlobalConfig.h"
 #include "globe/ui/GLScreen.h"
 #include "log/ProgramLog.h"
+#include "model/ui/FitToWorkArea.h"
 
 void Frame::OnFindAircraft(wxCommandEvent&)
 {
     AircraftSearch search(m_aircraftList, this);
+    FitDialogToWorkArea(&search);
     search.ShowModal();
 }
 

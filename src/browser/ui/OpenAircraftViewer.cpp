@@ -12,6 +12,7 @@
 #include "log/ProgramLog.h"
 #include "model/Clock.h"
 #include "model/PictureLoader.h"
+#include "model/ui/FitToWorkArea.h"
 #include "model/zrAircraftList.h"
 
 namespace
@@ -112,6 +113,7 @@ void ShowAircraftViewer(wxWindow* parent, const AircraftRecord* record, zrAircra
 {
     auto* viewer =
         new AircraftViewer(parent, record, list, wxID_ANY, wxDefaultPosition, wxSize(900, 600), AircraftViewer::kStyle);
+    FitDialogToWorkArea(viewer);
     // Placed before it is shown, and again once it is on screen: a window manager may
     // map it elsewhere all the same (openbox puts the one the timer opens in the
     // top-left corner over a maximised main window).

@@ -60,8 +60,11 @@ void WindowAlertNotifier::ShowNotice(const wxString& first, const wxString& seco
     CloseNotice();
 
     const wxRect display = wxDisplay(0u).GetGeometry();
-    auto* notice = new AlertDialog(m_parent.get(), wxID_ANY, wxString(), NoticePosition(display), wxSize(200, 70),
-                                   wxSTAY_ON_TOP, "dialog");
+    // No caption and no border: under GTK a window without a border of its own gets the
+    // window manager's frame unless it says it has none. Made without a size, which
+    // comes below: a dialog given the client size it already has is shown 1 x 1.
+    auto* notice = new AlertDialog(m_parent.get(), wxID_ANY, wxString(), NoticePosition(display), wxDefaultSize,
+                                   wxSTAY_ON_TOP | wxBORDER_NONE, "dialog");
     m_notice = notice;
     notice->SetBackgroundColour(wxColour(255, 0, 0));
     // The lines and the notice grow with the texts' font (a display scaled by two, a
@@ -74,9 +77,13 @@ void WindowAlertNotifier::ShowNotice(const wxString& first, const wxString& seco
     const AlertNoticeLayout layout = AlertNoticeLayout::For(needed.y, needed.x);
     for (int i = 0; i < AlertNoticeLayout::kLines; ++i)
         lines[i]->SetSize(0, layout.m_lineTops[i], layout.m_width, layout.m_lineHeight);
+    // The size is what the notice holds, its client area: a window manager that frames
+    // it all the same takes its frame out of a size set on the whole window, and the
+    // last line would be cut.
     const wxSize size(layout.m_width, layout.m_height);
     const wxPoint position = NoticePosition(display, size);
-    notice->SetSize(wxRect(position, size));
+    notice->SetClientSize(size);
+    notice->Move(position);
     notice->SetTransparent(190);
     notice->Show();
     // GTK centres a dialog on its parent as it maps it; once that is done, put the

@@ -15,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "model/ui/FitToWorkArea.h"
 #include "settings/ui/LayoutScaleForFont.h"
 
 namespace
@@ -226,6 +227,7 @@ void GlobalConfigDialogBaseDlg::BuildControls()
     SizeToPages();
     Move(s.Position(8), s.Position(8));
     CentreOnParent(wxBOTH);
+    FitDialogToWorkArea(this);
 }
 
 void GlobalConfigDialogBaseDlg::SizeToPages()

@@ -495,6 +495,55 @@ TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
     }
 }
 
+// A saved layout with a pane dragged shut, from before panes kept a least size: the
+// information pane beside the aircraft list, or the whole top row under the toolbar.
+// Each pane comes back at its least size at least, which the docking manager keeps.
+TEST_F(FrameTest, PanesDraggedShutInASavedLayoutComeBackAtTheirLeastSize)
+{
+    StartFrame();
+    const std::string saved = m_frame->m_mgr.SavePerspective().ToStdString();
+    delete m_frame.get();
+    const size_t topRow = saved.find("dock_size(1,0,0)=");
+    ASSERT_NE(topRow, std::string::npos);
+    std::string topRowShut = saved;
+    topRowShut.replace(topRow, saved.find('|', topRow) - topRow, "dock_size(1,0,0)=3");
+    const std::pair<const char*, std::string> layouts[] = {
+        {"the information pane shut", WithInformationPaneShut(saved)},
+        {"the top row shut", topRowShut},
+    };
+    for (const auto& [name, layout] : layouts)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(layout, saved);
+        m_config->Destroy();
+        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout + "\n");
+        m_config->Build();
+        g_globalConfig->FirstRun = false;
+        m_sim.reset();
+        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_information->IsShownOnScreen(); }, 3000));
+        RunEventsFor(300);
+        for (const PaneEntry& entry : MainPaneLayout())
+        {
+            const wxAuiPaneInfo& pane = Pane(entry.name);
+            if (KeepsALeastSize(entry))
+            {
+                EXPECT_EQ(pane.min_size, wxSize(kLeastPaneWidth, kLeastPaneHeight))
+                    << entry.name << ": " << pane.min_size.x << " x " << pane.min_size.y;
+            }
+            if (pane.IsShown() && KeepsALeastSize(entry))
+            {
+                const wxSize size = pane.window->GetSize();
+                EXPECT_GE(size.x, kLeastPaneWidth) << entry.name;
+                EXPECT_GE(size.y, kLeastPaneHeight) << entry.name;
+            }
+        }
+        delete m_frame.get();
+    }
+}
+
 TEST_F(FrameTest, TimerRepaintsTheLogAndRemovesTheSplashFromTheFourthTick)
 {
     StartFrame();

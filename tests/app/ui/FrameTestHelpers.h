@@ -1,4 +1,4 @@
-// Test support of the main window's tests: reading dark pixels of a captured picture, closing the real program.
+// Test support of the main window's tests: reading dark pixels of a captured picture, closing the real program, changing a saved layout.
 #pragma once
 #include <wx/image.h>
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/FrameFixture.h"
@@ -39,4 +40,26 @@ inline int CloseProgram(pid_t pid)
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
+}
+
+// The saved layout with one value of a pane's part ("prop", "minw"...) replaced.
+inline std::string WithPaneValue(const std::string& ini, const std::string& pane, const std::string& key,
+                                 const std::string& value)
+{
+    const size_t at = ini.find("name=" + pane + ";");
+    const size_t keyAt = at == std::string::npos ? at : ini.find(";" + key + "=", at);
+    if (keyAt == std::string::npos || keyAt > ini.find('|', at))
+        return ini;
+    const size_t valueAt = keyAt + key.size() + 2;
+    return ini.substr(0, valueAt) + value + ini.substr(ini.find_first_of(";|", valueAt));
+}
+
+// The saved layout as a user left it who dragged the sash between the aircraft list and
+// the information pane to the window's edge, when panes had no least size.
+inline std::string WithInformationPaneShut(const std::string& ini)
+{
+    std::string shut = WithPaneValue(ini, "AircraftListPane", "prop", "199900");
+    shut = WithPaneValue(shut, "AircraftInformation", "prop", "100");
+    shut = WithPaneValue(shut, "AircraftInformation", "minw", "-1");
+    return WithPaneValue(shut, "AircraftInformation", "minh", "-1");
 }

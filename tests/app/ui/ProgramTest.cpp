@@ -15,6 +15,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/ProgramIdentity.h"
 #include "app/ui/FrameTestHelpers.h"
@@ -380,9 +382,9 @@ std::string WithReporterShown(const std::string& ini)
     return ini.substr(0, digits) + std::to_string(state & ~kHidden) + ini.substr(semicolon);
 }
 
-// Starts the real program three times in one working folder: a first start (no saved
-// layout), one with the layout the first one saved, and one with that layout showing
-// the Reporter. Each start is built and shown, runs its first ticks (the splash's
+// Starts the real program four times in one working folder: a first start (no saved
+// layout), one with the layout the first one saved, one with that layout showing the
+// Reporter and one with the information pane dragged shut. Each start is built and shown, runs its first ticks (the splash's
 // end) and is closed; none may make the toolkit complain on the terminal.
 void ExpectStartsWithoutToolkitComplaints()
 {
@@ -395,14 +397,20 @@ void ExpectStartsWithoutToolkitComplaints()
     ScopedEnvironmentVariable comPattern("SKYLOOM_COM_PATTERN", simDir.File("ttyQELX%d"));
     ScopedEnvironmentVariable updateUrl("SKYLOOM_UPDATE_URL", "http://127.0.0.1:9");
     const std::string logPath = SkyloomLogPath();
-    for (const char* start : {"without a saved layout", "with the saved layout", "with the Reporter shown"})
+    const std::pair<const char*, std::string (*)(const std::string&)> starts[] = {
+        {"without a saved layout", nullptr},
+        {"with the saved layout", nullptr},
+        {"with the Reporter shown", WithReporterShown},
+        {"with the information pane dragged shut", WithInformationPaneShut},
+    };
+    for (const auto& [start, changeLayout] : starts)
     {
         SCOPED_TRACE(start);
-        if (std::string(start) == "with the Reporter shown")
+        if (changeLayout)
         {
             const std::string ini = folder.ConfigIniText();
-            ASSERT_NE(WithReporterShown(ini), ini) << "no Reporter pane in the saved layout";
-            folder.Dir().Write("config.ini", WithReporterShown(ini));
+            ASSERT_NE(changeLayout(ini), ini) << "no such pane in the saved layout";
+            folder.Dir().Write("config.ini", changeLayout(ini));
         }
         const std::string errorFile = folder.Dir().File("stderr.txt");
         unlink(logPath.c_str()); // no "Frame End" of the start before

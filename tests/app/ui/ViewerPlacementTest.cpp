@@ -23,37 +23,6 @@
 namespace
 {
 
-// Where the window with the title stands on the screen, its manager's frame
-// included: what the user sees, asked of the X server, not what the toolkit
-// believes it asked for. Empty when no such window is shown.
-wxRect FrameOnScreen(const std::string& title)
-{
-    ::Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return {};
-    wxRect frame;
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-    {
-        // The manager's frames are the root window's children; the topmost first.
-        for (unsigned int i = count; i-- > 0 && frame.IsEmpty();)
-        {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                WindowTitled(display, children[i], title, 3) != 0)
-                frame = wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
-                               attributes.height + 2 * attributes.border_width);
-        }
-        if (children)
-            XFree(children);
-    }
-    XCloseDisplay(display);
-    return frame;
-}
-
 // Where the viewer stood once it had been on screen for a while (the manager maps it
 // and may move it after the toolkit shows it); then closes it. It is shown as the
 // modal road shows it, but the events run in the loop that runs: the test's waiting

@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "model/AircraftAlerts.h"
@@ -18,6 +19,8 @@
 #include "model/ui/WindowAlertNotifier.h"
 #include "support/ScreenCapture.h"
 #include "support/TempDir.h"
+// Last: X11's macros clash with names above.
+#include "support/ScreenWithWindowManager.h"
 
 namespace
 {
@@ -73,6 +76,64 @@ protected:
     wxEventLoopActivator m_active{&m_loop};
 };
 
+// The notice at its corner, with its three lines whole in what the screen shows.
+void ExpectNoticeWholeAtItsCorner(TestFrame* frame, const std::string& shotName)
+{
+    WindowAlertNotifier notifier(frame);
+    notifier.ShowNotice("Found Hex Code:", "3C4A21", "G-EZUA EZY12AB");
+    AlertDialog* notice = notifier.GetNotice();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return notice->IsShownOnScreen(); }, 2000));
+    // A window manager maps it after the toolkit shows it, and may move it.
+    PumpUntil([] { return false; }, 500);
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    // Its right and bottom edges stand where a notice of the default size has them.
+    EXPECT_TRUE(PumpUntil(
+        [&] { return notice->GetScreenRect().GetBottomRight() == display.GetBottomRight() - wxPoint(51, 101); }, 2000))
+        << notice->GetScreenRect().GetRight() << "," << notice->GetScreenRect().GetBottom();
+    std::vector<wxRect> lines;
+    for (wxWindow* child : notice->GetChildren())
+        if (auto* text = wxDynamicCast(child, wxStaticText))
+        {
+            const wxRect area = text->GetRect();
+            const wxSize needed = text->GetBestSize();
+            EXPECT_GE(area.height, needed.y) << text->GetLabel();
+            EXPECT_GE(area.width, needed.x) << text->GetLabel();
+            EXPECT_TRUE(wxRect(notice->GetClientSize()).Contains(area)) << text->GetLabel();
+            lines.push_back(area);
+        }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_LE(lines[0].GetBottom(), lines[1].GetTop());
+    EXPECT_LE(lines[1].GetBottom(), lines[2].GetTop());
+
+    // On the screen (the server's pixels, more of them on a scaled display): three bands
+    // of dark text on the red, the third (capitals and digits) as high as the second. A
+    // frame drawn over the notice, or a notice cut short, shows other bands.
+    PumpUntil([] { return false; }, 200);
+    const double scale = notice->GetContentScaleFactor();
+    const wxRect area = notice->GetScreenRect();
+    const wxImage shot = CaptureScreen(wxRect(wxRound(area.x * scale), wxRound(area.y * scale),
+                                              wxRound(area.width * scale), wxRound(area.height * scale)));
+    ASSERT_TRUE(shot.IsOk());
+    wxInitAllImageHandlers();
+    EXPECT_TRUE(shot.SaveFile(wxString::Format(SKYLOOM_BINARY_DIR "/model_ui_%s_x%g.png", shotName.c_str(), scale),
+                              wxBITMAP_TYPE_PNG));
+    std::vector<std::pair<int, int>> bands; // first and last row with text
+    for (int y = 0; y < shot.GetHeight(); ++y)
+    {
+        bool text = false;
+        for (int x = 0; x < shot.GetWidth() && !text; ++x)
+            text = shot.GetRed(x, y) < 128;
+        if (text && (bands.empty() || bands.back().second < y - 1))
+            bands.emplace_back(y, y);
+        else if (text)
+            bands.back().second = y;
+    }
+    ASSERT_EQ(bands.size(), 3u);
+    EXPECT_GE(bands[2].second - bands[2].first, bands[1].second - bands[1].first) << "the third line is cut";
+    EXPECT_LT(bands[2].second, shot.GetHeight() - 2);
+}
+
 TEST(NoticePositionTest, StandsFiftyOneAndAHundredAndOnePixelsFromTheCorner)
 {
     EXPECT_EQ(WindowAlertNotifier::NoticePosition(wxRect(0, 0, 1920, 1080)), wxPoint(1669, 909));
@@ -113,57 +174,19 @@ TEST_F(NoticeTest, TheNoticeIsARedBoxWithThreeLinesAtTheBottomRight)
 TEST_F(NoticeTest, EveryLineShowsWholeInTheFontOfTheDisplay)
 {
     // Run on a display scaled by two too, where the window's texts are twice as large.
-    WindowAlertNotifier notifier(m_frame);
-    notifier.ShowNotice("Found Hex Code:", "3C4A21", "G-EZUA EZY12AB");
-    AlertDialog* notice = notifier.GetNotice();
-    ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return notice->IsShownOnScreen(); }, 2000));
-    const wxRect display = wxDisplay(0u).GetGeometry();
-    // Its right and bottom edges stand where a notice of the default size has them.
-    EXPECT_TRUE(PumpUntil(
-        [&] { return notice->GetScreenRect().GetBottomRight() == display.GetBottomRight() - wxPoint(51, 101); },
-        2000))
-        << notice->GetScreenRect().GetRight() << "," << notice->GetScreenRect().GetBottom();
-    std::vector<wxRect> lines;
-    for (wxWindow* child : notice->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText))
-        {
-            const wxRect area = text->GetRect();
-            const wxSize needed = text->GetBestSize();
-            EXPECT_GE(area.height, needed.y) << text->GetLabel();
-            EXPECT_GE(area.width, needed.x) << text->GetLabel();
-            EXPECT_TRUE(wxRect(notice->GetClientSize()).Contains(area)) << text->GetLabel();
-            lines.push_back(area);
-        }
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_LE(lines[0].GetBottom(), lines[1].GetTop());
-    EXPECT_LE(lines[1].GetBottom(), lines[2].GetTop());
+    ExpectNoticeWholeAtItsCorner(m_frame, "alert_notice");
+}
 
-    // On the screen (the server's pixels, more of them on a scaled display): three bands
-    // of dark text on the red, the third (capitals and digits) as high as the second.
-    PumpUntil([] { return false; }, 200);
-    const double scale = notice->GetContentScaleFactor();
-    const wxRect area = notice->GetScreenRect();
-    const wxImage shot = CaptureScreen(wxRect(wxRound(area.x * scale), wxRound(area.y * scale),
-                                              wxRound(area.width * scale), wxRound(area.height * scale)));
-    ASSERT_TRUE(shot.IsOk());
-    wxInitAllImageHandlers();
-    EXPECT_TRUE(shot.SaveFile(wxString::Format(SKYLOOM_BINARY_DIR "/model_ui_alert_notice_x%g.png", scale),
-                              wxBITMAP_TYPE_PNG));
-    std::vector<std::pair<int, int>> bands; // first and last row with text
-    for (int y = 0; y < shot.GetHeight(); ++y)
-    {
-        bool text = false;
-        for (int x = 0; x < shot.GetWidth() && !text; ++x)
-            text = shot.GetRed(x, y) < 128;
-        if (text && (bands.empty() || bands.back().second < y - 1))
-            bands.emplace_back(y, y);
-        else if (text)
-            bands.back().second = y;
-    }
-    ASSERT_EQ(bands.size(), 3u);
-    EXPECT_GE(bands[2].second - bands[2].first, bands[1].second - bands[1].first) << "the third line is cut";
-    EXPECT_LT(bands[2].second, shot.GetHeight() - 2);
+// As on a user's desktop: a window manager frames the windows it maps, and takes the
+// frame out of a size set on the whole window. The notice has no frame, and its size
+// is that of what it holds.
+TEST_F(NoticeTest, UnderAWindowManagerEveryLineShowsWhole)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
+    ExpectNoticeWholeAtItsCorner(m_frame, "alert_notice_managed");
 }
 
 TEST_F(NoticeTest, ASecondAlertReplacesTheNoticeStillShown)

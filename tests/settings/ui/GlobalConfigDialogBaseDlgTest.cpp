@@ -8,8 +8,11 @@
 #include <wx/listbox.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -19,8 +22,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ui/FitToWorkArea.h"
 #include "settings/ui/GlobalConfigDialogBaseDlg.h"
 #include "settings/ui/SettingsDialogHarness.h"
+#include "support/EventLoopWait.h"
+// Last: X11's macros clash with names above.
+#include "support/ScreenWithWindowManager.h"
+#include "support/XWindowTitled.h"
 
 namespace
 {
@@ -28,7 +36,7 @@ namespace
 class BareDialog : public GlobalConfigDialogBaseDlg
 {
 public:
-    BareDialog() : GlobalConfigDialogBaseDlg(nullptr, "GlobalConfigDialogBase") {}
+    explicit BareDialog(wxWindow* parent = nullptr) : GlobalConfigDialogBaseDlg(parent, "GlobalConfigDialogBase") {}
 };
 
 wxRect Scaled(const GlobalConfigDialogBaseDlg& dialog, int x, int y, int width, int height)
@@ -208,6 +216,58 @@ TEST(GlobalConfigDialogBaseDlg, EveryPageFitsInsideTheDialog)
         EXPECT_TRUE(client.Contains(onDialog)) << dialog.Notebook->GetPageText(i);
     }
     dialog.Hide();
+}
+
+// On a desktop, on any screen: the dialog and its window manager's frame lie within the
+// work area, and every page's OK button is in what the dialog shows or can be scrolled
+// into it. (A display scaled by two that is 1600 x 1000 has room for 800 x 500 of the
+// dialog's pixels, less than it needs.)
+TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerItStaysInTheWorkAreaAndEveryOkCanBeReached)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
+    // The main window stand-in, maximised as the program's is.
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
+    main->Show();
+    main->Maximize();
+    RunEventsFor(500);
+    {
+        BareDialog dialog(main);
+        wxButton* oks[] = {dialog.ButtonDisplayOK,  dialog.ButtonDataOK,   dialog.ButtonAirportsOk,
+                           dialog.ButtonOutlinesOk, dialog.ButtonAlertsOk, dialog.ButtonWaypointsOk};
+        dialog.Show();
+        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
+        RunEventsFor(1500); // the manager's frame comes after the first mapping
+
+        const double scale = dialog.GetContentScaleFactor();
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        const wxRect areaPixels(wxRound(area.x * scale), wxRound(area.y * scale), wxRound(area.width * scale),
+                                wxRound(area.height * scale));
+        const wxRect frame = FrameOnScreen("Configuration");
+        ASSERT_FALSE(frame.IsEmpty()) << "the dialog is not on the screen";
+        EXPECT_TRUE(areaPixels.Contains(frame))
+            << frame.x << "," << frame.y << " " << frame.width << " x " << frame.height << " on " << areaPixels.width
+            << " x " << areaPixels.height;
+
+        auto* page = wxDynamicCast(dialog.FindWindow(kWorkAreaPageName), wxScrolledWindow);
+        const wxRect shown(dialog.GetScreenPosition() + dialog.GetClientAreaOrigin(), dialog.GetClientSize());
+        for (size_t i = 0; i < dialog.Notebook->GetPageCount(); ++i)
+        {
+            SCOPED_TRACE(dialog.Notebook->GetPageText(i).ToStdString());
+            dialog.Notebook->SetSelection(i);
+            if (page)
+                page->Scroll(page->GetVirtualSize().x, page->GetVirtualSize().y); // as far as it goes
+            SettleWindows();
+            const wxRect ok = oks[i]->GetScreenRect();
+            EXPECT_TRUE(shown.Contains(ok)) << ok.x << "," << ok.y << " " << ok.width << " x " << ok.height << " in "
+                                            << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
+        }
+        dialog.Hide();
+    }
+    main->Destroy();
+    RunEventsFor(100);
 }
 
 TEST(GlobalConfigDialogBaseDlg, EmptyHandlersConsumeTheirEvents)
