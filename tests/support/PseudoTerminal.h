@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "receiver/SerialDeviceLock.h"
+
 class PseudoTerminal
 {
 public:
@@ -24,6 +26,14 @@ public:
         // nobody else has it open.
         m_slave = slave;
         m_device = name;
+        // A terminal just made is nobody else's: a lock file that names it was
+        // left by a program that ended while it held an earlier terminal of the
+        // same number (a killed test run). Root takes such a lock over, but a test
+        // that opens the device as another user could not, and would meet the
+        // stale lock instead of the refusal it is about.
+        const std::string lockFile = SerialDeviceLock::LockFilePath(m_device);
+        if (!lockFile.empty())
+            unlink(lockFile.c_str());
     }
     ~PseudoTerminal()
     {
