@@ -121,6 +121,30 @@ protected:
         return *m_clients.back();
     }
 
+    // The session started with one feed client (the first of m_clients), connected
+    // to a receiver of five aircraft on COM3 (100 messages a second) and run for ms.
+    // The receiver goes with the returned process, as one unplugged. Null when the
+    // session did not come up.
+    std::unique_ptr<SimProcess> StreamFromSmallReceiver(int ms)
+    {
+        auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
+                                                std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
+        if (!StartSession())
+        {
+            ADD_FAILURE() << "the feed port is taken by another program";
+            return nullptr;
+        }
+        AddClient();
+        m_session->ConnectReceiver(nullptr);
+        if (m_session->m_reader == nullptr)
+        {
+            ADD_FAILURE() << "no reader after the connection";
+            return nullptr;
+        }
+        Pump(ms);
+        return sim;
+    }
+
     // Runs the main window's heartbeat for at most ms: a tick every 100 ms, and on
     // every sixth the reconnection, the feed lines, the poll. Clients read on every
     // tick except those marked as stalled. Ends early once done() holds.
@@ -489,13 +513,9 @@ TEST_F(ReceiverSessionEndToEnd, AStalledClientIsDroppedWhileOthersKeepReceiving)
 
 TEST_F(ReceiverSessionEndToEnd, WrongFirmwareAfterAReconnectionClosesTheFlightLogBeforeTheEnd)
 {
-    auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
-                                            std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
-    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
-    FeedClient& client = AddClient();
-    m_session->ConnectReceiver(nullptr);
-    ASSERT_NE(m_session->m_reader, nullptr);
-    Pump(3000);
+    auto sim = StreamFromSmallReceiver(3000);
+    ASSERT_TRUE(sim);
+    FeedClient& client = *m_clients.front();
     ASSERT_FALSE(ReadFileRows(DbFile(), "SELECT FlightID FROM Flights WHERE End IS NULL OR End='';").empty());
 
     // Another receiver, with the wrong firmware, takes the place of the first.
@@ -546,14 +566,9 @@ TEST_F(ReceiverSessionEndToEnd, AStreamFasterThanThePollsReachesTheFeedWhole)
 // program afterwards, from a tick, with the reconnection's lines in their order.
 TEST_F(ReceiverSessionEndToEnd, AReconnectionRunsBesideTheTicks)
 {
-    auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
-                                            std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
-    ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
-    FeedClient& client = AddClient();
-    m_session->ConnectReceiver(nullptr);
-    ASSERT_NE(m_session->m_reader, nullptr);
-    Pump(2500);
-    ASSERT_FALSE(client.Lines().empty());
+    auto sim = StreamFromSmallReceiver(2500);
+    ASSERT_TRUE(sim);
+    ASSERT_FALSE(m_clients.front()->Lines().empty());
 
     // In its place a receiver that streams its traffic but answers no command.
     sim.reset();
@@ -610,12 +625,8 @@ protected:
     // is in the receiver's restart; then ends it and checks that it stopped.
     void EndDuringTheRestart(const std::function<void()>& end)
     {
-        auto sim = std::make_unique<SimProcess>(Dir("com3"), Dir("sim.log"),
-                                                std::vector<std::string>{"--aircraft", "5", "--rate", "100"});
-        ASSERT_TRUE(StartSession()) << "the feed port is taken by another program";
-        m_session->ConnectReceiver(nullptr);
-        ASSERT_NE(m_session->m_reader, nullptr);
-        Pump(1300);
+        auto sim = StreamFromSmallReceiver(1300);
+        ASSERT_TRUE(sim);
         sim.reset();
         SimProcess silent(Dir("com3"), Dir("silent.log"), {"--silent", "--start", "open"});
         // The probe's open and the reopen: the reconnection waits for the restart.

@@ -137,6 +137,20 @@ protected:
         Start(configIni, prepareFolder);
     }
     void TearDown() override { Stop(); }
+
+    // The window made again over a config.ini that holds only the given saved layout,
+    // with the simulated receiver started afresh for it.
+    void RestartFrameWithLayout(const std::string& layout)
+    {
+        m_config->Destroy();
+        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout + "\n");
+        m_config->Build();
+        g_globalConfig->FirstRun = false;
+        m_sim.reset();
+        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
+                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
+        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+    }
 };
 
 } // namespace
@@ -469,16 +483,8 @@ TEST_F(FrameTest, ALayoutThatDoesNotNameExactlyThePanesIsIgnored)
     for (const wxString& layout : {withoutGrid, renamed})
     {
         SCOPED_TRACE(layout.ToStdString());
-        m_config->Destroy();
-        m_config->Dir().Write("config.ini",
-                              "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout.ToStdString() + "\n");
         LogCapture log;
-        m_config->Build();
-        g_globalConfig->FirstRun = false;
-        m_sim.reset();
-        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
-                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
-        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        RestartFrameWithLayout(layout.ToStdString());
         EXPECT_TRUE(log.ContainsSubstring("does not name exactly the window's panes")) << "no log line";
         for (const PaneEntry& entry : MainPaneLayout())
         {
@@ -515,14 +521,7 @@ TEST_F(FrameTest, PanesDraggedShutInASavedLayoutComeBackAtTheirLeastSize)
     {
         SCOPED_TRACE(name);
         ASSERT_NE(layout, saved);
-        m_config->Destroy();
-        m_config->Dir().Write("config.ini", "FirstRun=0\nLastRunVersion=1.1.4\nPerspective=" + layout + "\n");
-        m_config->Build();
-        g_globalConfig->FirstRun = false;
-        m_sim.reset();
-        m_sim.emplace(m_simDir.File("ttyQELX1"), m_simDir.File("sim.log"),
-                      std::vector<std::string>{"--aircraft", "5", "--rate", "40", "--duration", "120"});
-        m_frame = new Frame(kProgramTitle, wxSize(800, 600));
+        RestartFrameWithLayout(layout);
         ASSERT_TRUE(RunEventsUntil([&] { return m_frame->m_information->IsShownOnScreen(); }, 3000));
         RunEventsFor(300);
         for (const PaneEntry& entry : MainPaneLayout())
