@@ -56,6 +56,9 @@ AircraftViewer::AircraftViewer(wxWindow* parent, const AircraftRecord* record, z
     KeepTextsOnly(m_record);
     for (wxTextCtrl* fixed : {m_hexText, m_callsignText, m_firstSeenText, m_lastSeenText, m_squawkText})
         fixed->Disable();
+    // The keyboard starts in the first field to correct: left to the toolkit it lands in
+    // the flights grid, which takes Enter for itself, and Enter would not press OK.
+    m_registrationText->SetFocus();
     if (m_hasRecord)
     {
         const AircraftViewerData::AircraftRow row = m_data.FindAircraft(m_hexText->GetValue());

@@ -300,6 +300,9 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
          wxID_CANCEL},
         // OK saves (1), Cancel saves nothing (0).
         {"Aircraft viewer, Enter in the registration", viewer, registration, nullptr, {WXK_RETURN}, {"ended"}, 1},
+        // Where the dialog puts the keyboard as it opens, not in the flights grid, which
+        // takes Enter for itself.
+        {"Aircraft viewer, Enter as it opens", viewer, none, nullptr, {WXK_RETURN}, {"ended"}, 1},
         {"Aircraft viewer, Escape", viewer, registration, nullptr, {WXK_ESCAPE}, {"ended"}, 0},
         // The list closes without a pick, and the viewer stays open.
         {"Aircraft viewer, Escape with the flight list open",
