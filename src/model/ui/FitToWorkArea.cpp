@@ -6,7 +6,9 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/WorkAreaFit.h"
@@ -33,8 +35,29 @@ void MoveIntoScrolledPage(wxDialog* dialog, const wxSize& content)
     for (wxWindow* child : dialog->GetChildren())
         if (child != page && !child->IsTopLevel())
             controls.push_back(child);
+    // The toolkit takes the keyboard from a control moved to another parent, and the
+    // dialog is left with none: keys such as Escape would reach none of its handlers. The
+    // framework still names the old holder, and a panel named so would not take it
+    // again: a control gets it back, a panel's place goes to the dialog's first control
+    // that takes the keyboard.
+    wxWindow* focus = wxWindow::FindFocus();
     for (wxWindow* control : controls)
         control->Reparent(page);
+    if (focus && wxGetTopLevelParent(focus) == dialog)
+    {
+        wxWindow* keyboard = focus;
+        if (!focus->GetChildren().empty())
+        {
+            const auto first = std::find_if(controls.begin(), controls.end(),
+                                            [](wxWindow* control) { return control->AcceptsFocus(); });
+            keyboard = first == controls.end() ? nullptr : *first;
+        }
+        if (keyboard)
+            dialog->CallAfter([keyboard = wxWeakRef<wxWindow>(keyboard)] {
+                if (keyboard)
+                    keyboard->SetFocus();
+            });
+    }
     wxSizer* sizer = dialog->GetSizer();
     if (sizer)
     {

@@ -8,6 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <optional>
@@ -83,6 +84,9 @@ TEST_F(FitToWorkAreaTest, ADialogOfFixedPlacesLargerThanTheWorkAreaScrollsItsPag
     auto* far = new wxButton(&dialog, wxID_OK, "Far", wxPoint(corner.x, corner.y), wxSize(100, 30));
     dialog.SetClientSize(content);
     dialog.CentreOnParent();
+    int firstPressed = 0;
+    first->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++firstPressed; });
+    first->SetFocus();
     FitDialogToWorkArea(&dialog);
 
     const wxRect frame = ShowAndSettle(dialog);
@@ -107,6 +111,15 @@ TEST_F(FitToWorkAreaTest, ADialogOfFixedPlacesLargerThanTheWorkAreaScrollsItsPag
     EXPECT_TRUE(shown.Contains(far->GetScreenRect()))
         << far->GetScreenRect().x << "," << far->GetScreenRect().y << " in " << shown.x << "," << shown.y << " "
         << shown.width << " x " << shown.height;
+
+    // The keyboard stays where it was before the controls moved into the page.
+    dialog.Raise();
+    RunEventsFor(300);
+    wxUIActionSimulator keys;
+    keys.Char(WXK_SPACE);
+    EXPECT_TRUE(RunEventsUntil([&] { return firstPressed == 1; }, 2000)) << "the space did not press the button";
+    keys.Char(WXK_ESCAPE);
+    EXPECT_TRUE(RunEventsUntil([&] { return !dialog.IsShown(); }, 2000)) << "Escape did not end the dialog";
     dialog.Hide();
 }
 

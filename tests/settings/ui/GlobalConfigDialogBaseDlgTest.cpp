@@ -18,6 +18,7 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/tokenzr.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +266,33 @@ TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerItStaysInTheWorkAreaAndEveryO
                                             << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
         }
         dialog.Hide();
+    }
+    main->Destroy();
+    RunEventsFor(100);
+}
+
+// Escape ends the dialog as its close box does, also where its page scrolls in a small
+// work area (run on that screen by test_settings_ui_scaled).
+TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerEscapeEndsItAsTheCloseBoxDoes)
+{
+    if (!ScreenWithWindowManager::WindowManagerInstalled())
+        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
+    const auto manager = ScreenWithWindowManager::OnTestDisplay();
+    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
+    main->Show();
+    main->Maximize();
+    RunEventsFor(500);
+    {
+        BareDialog dialog(main);
+        dialog.Show();
+        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
+        RunEventsFor(1500);
+        dialog.Raise();
+        RunEventsFor(300);
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        EXPECT_TRUE(RunEventsUntil([&] { return !dialog.IsShown(); }, 3000))
+            << (dialog.FindWindow(kWorkAreaPageName) ? "with its page scrolling" : "with its page whole");
     }
     main->Destroy();
     RunEventsFor(100);
