@@ -219,6 +219,28 @@ TEST(GlobalConfigDialogBaseDlg, EveryPageFitsInsideTheDialog)
     dialog.Hide();
 }
 
+// The main window stand-in of the tests under a window manager, maximised as the
+// program's is.
+wxFrame* ShowMaximisedMainWindow()
+{
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
+    main->Show();
+    main->Maximize();
+    RunEventsFor(500);
+    return main;
+}
+
+// Shows the dialog until its window manager has framed it (the frame comes after the
+// first mapping); false when it did not come up.
+bool ShowFramed(wxDialog& dialog)
+{
+    dialog.Show();
+    if (!RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000))
+        return false;
+    RunEventsFor(1500);
+    return true;
+}
+
 // On a desktop, on any screen: the dialog and its window manager's frame lie within the
 // work area, and every page's OK button is in what the dialog shows or can be scrolled
 // into it. (A display scaled by two that is 1600 x 1000 has room for 800 x 500 of the
@@ -229,18 +251,12 @@ TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerItStaysInTheWorkAreaAndEveryO
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
     const auto manager = ScreenWithWindowManager::OnTestDisplay();
     ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
-    // The main window stand-in, maximised as the program's is.
-    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
-    main->Show();
-    main->Maximize();
-    RunEventsFor(500);
+    wxFrame* main = ShowMaximisedMainWindow();
     {
         BareDialog dialog(main);
         wxButton* oks[] = {dialog.ButtonDisplayOK,  dialog.ButtonDataOK,   dialog.ButtonAirportsOk,
                            dialog.ButtonOutlinesOk, dialog.ButtonAlertsOk, dialog.ButtonWaypointsOk};
-        dialog.Show();
-        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
-        RunEventsFor(1500); // the manager's frame comes after the first mapping
+        ASSERT_TRUE(ShowFramed(dialog));
 
         const double scale = dialog.GetContentScaleFactor();
         const wxRect area = wxDisplay(0u).GetClientArea();
@@ -279,15 +295,10 @@ TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerEscapeEndsItAsTheCloseBoxDoes
         GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
     const auto manager = ScreenWithWindowManager::OnTestDisplay();
     ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
-    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
-    main->Show();
-    main->Maximize();
-    RunEventsFor(500);
+    wxFrame* main = ShowMaximisedMainWindow();
     {
         BareDialog dialog(main);
-        dialog.Show();
-        ASSERT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
-        RunEventsFor(1500);
+        ASSERT_TRUE(ShowFramed(dialog));
         dialog.Raise();
         RunEventsFor(300);
         wxUIActionSimulator().Char(WXK_ESCAPE);
