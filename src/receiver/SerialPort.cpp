@@ -191,13 +191,16 @@ int SerialPort::WaitForInput(int wakeFd, int timeoutMs)
     const int r = ::poll(p, wakeFd >= 0 ? 2 : 1, timeoutMs);
     if (r < 0)
         return errno == EINTR ? 0 : -1;
-    if (p[0].revents & POLLIN)
-        return 1;
+    // A hung-up terminal (a receiver unplugged, the far end of a pseudo-terminal
+    // closed) also reports input, and its reads then give nothing without end: the
+    // hang-up is looked at first, or a reader would wait on it and read nothing forever.
     if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL))
     {
         m_gone = true;
         return -1;
     }
+    if (p[0].revents & POLLIN)
+        return 1;
     return 0;
 }
 
