@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "model/ui/FitToWorkArea.h"
 #include "settings/ui/GlobalConfigDialogBaseDlg.h"
@@ -219,41 +222,55 @@ TEST(GlobalConfigDialogBaseDlg, EveryPageFitsInsideTheDialog)
     dialog.Hide();
 }
 
-// The main window stand-in of the tests under a window manager, maximised as the
-// program's is.
-wxFrame* ShowMaximisedMainWindow()
+// Tests under a window manager (on the tests' screen), over a stand-in of the main
+// window maximised as the program's is.
+class UnderAWindowManager : public ::testing::Test
 {
-    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
-    main->Show();
-    main->Maximize();
-    RunEventsFor(500);
-    return main;
-}
+protected:
+    void SetUp() override
+    {
+        if (!ScreenWithWindowManager::WindowManagerInstalled())
+            GTEST_SKIP() << ScreenWithWindowManager::kWindowManager
+                         << " is not installed (scripts/setup.sh installs it)";
+        const char* display = std::getenv("DISPLAY");
+        m_manager.emplace(std::string(display ? display : ""));
+        ASSERT_TRUE(m_manager->Ready()) << "no display, or the window manager did not come up";
+        m_main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
+        m_main->Show();
+        m_main->Maximize();
+        RunEventsFor(500);
+    }
+    void TearDown() override
+    {
+        if (m_main)
+            m_main->Destroy();
+        RunEventsFor(100);
+        m_manager.reset();
+    }
 
-// Shows the dialog until its window manager has framed it (the frame comes after the
-// first mapping); false when it did not come up.
-bool ShowFramed(wxDialog& dialog)
-{
-    dialog.Show();
-    if (!RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000))
-        return false;
-    RunEventsFor(1500);
-    return true;
-}
+    // Shows the dialog until its window manager has framed it (the frame comes after
+    // the first mapping); false when it did not come up.
+    static bool ShowFramed(wxDialog& dialog)
+    {
+        dialog.Show();
+        if (!RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000))
+            return false;
+        RunEventsFor(1500);
+        return true;
+    }
+
+    std::optional<ScreenWithWindowManager> m_manager;
+    wxFrame* m_main = nullptr;
+};
 
 // On a desktop, on any screen: the dialog and its window manager's frame lie within the
 // work area, and every page's OK button is in what the dialog shows or can be scrolled
 // into it. (A display scaled by two that is 1600 x 1000 has room for 800 x 500 of the
 // dialog's pixels, less than it needs.)
-TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerItStaysInTheWorkAreaAndEveryOkCanBeReached)
+TEST_F(UnderAWindowManager, TheSettingsDialogStaysInTheWorkAreaAndEveryOkCanBeReached)
 {
-    if (!ScreenWithWindowManager::WindowManagerInstalled())
-        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
-    const auto manager = ScreenWithWindowManager::OnTestDisplay();
-    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
-    wxFrame* main = ShowMaximisedMainWindow();
     {
-        BareDialog dialog(main);
+        BareDialog dialog(m_main);
         wxButton* oks[] = {dialog.ButtonDisplayOK,  dialog.ButtonDataOK,   dialog.ButtonAirportsOk,
                            dialog.ButtonOutlinesOk, dialog.ButtonAlertsOk, dialog.ButtonWaypointsOk};
         ASSERT_TRUE(ShowFramed(dialog));
@@ -283,21 +300,14 @@ TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerItStaysInTheWorkAreaAndEveryO
         }
         dialog.Hide();
     }
-    main->Destroy();
-    RunEventsFor(100);
 }
 
 // Escape ends the dialog as its close box does, also where its page scrolls in a small
 // work area (run on that screen by test_settings_ui_scaled).
-TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerEscapeEndsItAsTheCloseBoxDoes)
+TEST_F(UnderAWindowManager, EscapeEndsTheSettingsDialogAsTheCloseBoxDoes)
 {
-    if (!ScreenWithWindowManager::WindowManagerInstalled())
-        GTEST_SKIP() << ScreenWithWindowManager::kWindowManager << " is not installed (scripts/setup.sh installs it)";
-    const auto manager = ScreenWithWindowManager::OnTestDisplay();
-    ASSERT_TRUE(manager.Ready()) << "no display, or the window manager did not come up";
-    wxFrame* main = ShowMaximisedMainWindow();
     {
-        BareDialog dialog(main);
+        BareDialog dialog(m_main);
         ASSERT_TRUE(ShowFramed(dialog));
         dialog.Raise();
         RunEventsFor(300);
@@ -305,8 +315,6 @@ TEST(GlobalConfigDialogBaseDlg, UnderAWindowManagerEscapeEndsItAsTheCloseBoxDoes
         EXPECT_TRUE(RunEventsUntil([&] { return !dialog.IsShown(); }, 3000))
             << (dialog.FindWindow(kWorkAreaPageName) ? "with its page scrolling" : "with its page whole");
     }
-    main->Destroy();
-    RunEventsFor(100);
 }
 
 TEST(GlobalConfigDialogBaseDlg, EmptyHandlersConsumeTheirEvents)
