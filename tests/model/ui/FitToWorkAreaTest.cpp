@@ -17,7 +17,7 @@
 #include "model/ui/FitToWorkArea.h"
 #include "support/EventLoopWait.h"
 // Last: X11's macros clash with names above.
-#include "support/ScreenWithWindowManager.h"
+#include "support/UnderAWindowManager.h"
 #include "support/XWindowTitled.h"
 
 namespace
@@ -30,45 +30,25 @@ wxRect ServerPixels(const wxRect& area, double scale)
                   wxRound(area.height * scale));
 }
 
-class FitToWorkAreaTest : public ::testing::Test
+class FitToWorkAreaTest : public UnderAWindowManager
 {
 protected:
     void SetUp() override
     {
-        if (!ScreenWithWindowManager::WindowManagerInstalled())
-            GTEST_SKIP() << ScreenWithWindowManager::kWindowManager
-                         << " is not installed (scripts/setup.sh installs it)";
-        const char* display = std::getenv("DISPLAY");
-        m_manager.emplace(std::string(display ? display : ""));
-        ASSERT_TRUE(m_manager->Ready()) << "no display, or the window manager did not come up";
-        // The main window stand-in, shown first and maximised as the program's is. The
-        // toolkit then knows the manager's frame only as it is around a maximised window.
-        m_main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(20, 20), wxSize(300, 200));
-        m_main->Show();
-        m_main->Maximize();
-        RunEventsFor(500);
+        UnderAWindowManager::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_area = wxDisplay(0u).GetClientArea();
-    }
-    void TearDown() override
-    {
-        if (m_main)
-            m_main->Destroy();
-        RunEventsFor(100);
-        m_manager.reset();
     }
 
     // Shows the dialog until its window manager has framed and placed it; where the
     // X server has it, frame included, in its pixels.
     wxRect ShowAndSettle(wxDialog& dialog)
     {
-        dialog.Show();
-        EXPECT_TRUE(RunEventsUntil([&] { return dialog.IsShownOnScreen(); }, 5000));
-        RunEventsFor(1500);
+        EXPECT_TRUE(ShowFramed(dialog));
         return FrameOnScreen(dialog.GetTitle().ToStdString());
     }
 
-    std::optional<ScreenWithWindowManager> m_manager;
-    wxFrame* m_main = nullptr;
     wxRect m_area;
 };
 
