@@ -291,6 +291,7 @@ TEST_F(DialogKeysTest, EnterAndEscapeDoWhatTheDialogsButtonsDo)
         {"Add New Aircraft, Escape", hexCode, named("text"), nullptr, {WXK_ESCAPE}, {"ended"}, wxID_CANCEL},
         {"FTP Image Upload, Enter in the server address", ftp, ftpServer, nullptr, {WXK_RETURN}, {"ended"}, wxID_OK},
         {"FTP Image Upload, Escape", ftp, ftpServer, nullptr, {WXK_ESCAPE}, {"ended"}, wxID_CANCEL},
+        {"FTP Image Upload, Enter as it opens", ftp, none, nullptr, {WXK_RETURN}, {"ended"}, wxID_OK},
         {"FTP Image Upload, Escape with the type choice open",
          ftp,
          none,
