@@ -194,6 +194,9 @@ int main(int argc, char** argv)
     }
     if (o.sim.empty())
         o.sim = DefaultSimPath();
+    // The session works in a folder of its own: a relative path would be looked up there.
+    else if (o.sim.find('/') != std::string::npos)
+        o.sim = std::filesystem::absolute(o.sim).string();
     wxInitializer wx;
 
     char pattern[] = "/tmp/skyloom-road-XXXXXX";

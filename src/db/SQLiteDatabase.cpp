@@ -636,9 +636,12 @@ bool SQLiteDatabase::InTransaction() const
     return m_open && sqlite3_get_autocommit(m_handle) == 0;
 }
 
-bool SQLiteDatabase::Pragma(const wxString& sql, const wxString& expected, wxString* answer)
+bool SQLiteDatabase::Pragma(const wxString& sql, const wxString& expected, wxString* answer, int* result)
 {
-    const wxString problem = RunPragma(m_handle, sql, expected, answer, &m_pragmaResult);
+    int code = SQLITE_OK;
+    const wxString problem = RunPragma(m_handle, sql, expected, answer, &code);
+    if (result)
+        *result = code;
     if (problem.empty())
         return true;
     // Each setting is tried at the start and the end of a session: say once that it did not take.
@@ -676,12 +679,13 @@ bool SQLiteDatabase::SwitchToWriteAheadLog()
     wxString synchronous;
     if (!Pragma("PRAGMA main.synchronous;", wxString(), &synchronous))
         return false;
-    if (!Pragma("PRAGMA main.journal_mode=WAL;", "wal"))
+    int result = SQLITE_OK;
+    if (!Pragma("PRAGMA main.journal_mode=WAL;", "wal", nullptr, &result))
     {
         // Another program reading the file (a browser, a script) keeps the switch from
         // holding for as long as it reads, a full disk until it has room: the session
         // would run without its log, its commits waiting for the disk.
-        const int code = m_pragmaResult & 0xff;
+        const int code = result & 0xff;
         m_switchToLogLater = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL;
         return false;
     }

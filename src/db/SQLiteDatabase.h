@@ -215,8 +215,9 @@ private:
     void FinalizeKept();
     // Runs a pragma; the first column of its first row goes to answer. False when it
     // fails or, with expected given, answers otherwise (letter case aside); each such
-    // text is logged once per connection.
-    bool Pragma(const wxString& sql, const wxString& expected = wxString(), wxString* answer = nullptr);
+    // text is logged once per connection. SQLite's result code goes to result.
+    bool Pragma(const wxString& sql, const wxString& expected = wxString(), wxString* answer = nullptr,
+                int* result = nullptr);
     // Sets the flight log's synchronous level (a number) and reads it back.
     bool SetSynchronous(const wxString& level);
     // Switches the journal to the write-ahead log and starts its checkpoint thread,
@@ -275,7 +276,6 @@ private:
     // The switch to the write-ahead log met another connection's lock: tried again.
     bool m_switchToLogLater = false;
     // SQLite's result of the last pragma that failed to run (0 for one that ran).
-    int m_pragmaResult = 0;
     std::vector<TransactionWatcher*> m_watchers;
     std::unordered_map<wxString, sqlite3_stmt*, SqlTextHash> m_kept;
     std::unique_ptr<FlightLogCheckpointer> m_checkpointer;

@@ -15,7 +15,8 @@ namespace
 constexpr size_t kReadBlock = 64 * 1024;
 } // namespace
 
-SerialIntake::SerialIntake(SerialPort& port, size_t capacity) : m_port(port), m_ring(std::max<size_t>(capacity, 1))
+SerialIntake::SerialIntake(SerialPort& port, size_t capacity)
+    : m_port(port), m_size(std::max<size_t>(capacity, 1)), m_ring(new char[m_size])
 {
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
         m_wake[0] = m_wake[1] = -1; // the wait then ends by its own time-out
@@ -45,7 +46,7 @@ void SerialIntake::Run()
 {
     // Without the wake pipe the wait looks at the stop flag this often.
     const int waitMs = m_wake[0] >= 0 ? -1 : 50;
-    const size_t size = m_ring.size();
+    const size_t size = m_size;
     // Bounded by the stop flag: Stop() raises it and ends every wait below.
     while (!StopFlag())
     {
@@ -71,7 +72,7 @@ void SerialIntake::Run()
         // Straight into the ring, up to its end or the room left.
         const size_t at = put % size;
         const size_t span = std::min({room, size - at, kReadBlock});
-        const int n = m_port.Read(m_ring.data() + at, static_cast<int>(span));
+        const int n = m_port.Read(m_ring.get() + at, static_cast<int>(span));
         if (n < 0)
         {
             // EIO (the device went) or a failure nothing here can mend: the session
@@ -87,7 +88,7 @@ int SerialIntake::Take(char* buffer, int count)
 {
     if (buffer == nullptr || count <= 0)
         return 0;
-    const size_t size = m_ring.size();
+    const size_t size = m_size;
     const size_t taken = m_taken.load(std::memory_order_relaxed);
     const size_t waiting = m_put.load(std::memory_order_acquire) - taken;
     const size_t wanted = std::min(waiting, static_cast<size_t>(count));
@@ -95,7 +96,7 @@ int SerialIntake::Take(char* buffer, int count)
     {
         const size_t at = (taken + done) % size;
         const size_t part = std::min(wanted - done, size - at);
-        std::memcpy(buffer + done, m_ring.data() + at, part);
+        std::memcpy(buffer + done, m_ring.get() + at, part);
         done += part;
     }
     m_taken.store(taken + wanted, std::memory_order_release);
@@ -109,7 +110,7 @@ void SerialIntake::Clear()
     const size_t taken = m_taken.load(std::memory_order_relaxed);
     const size_t put = m_put.load(std::memory_order_acquire);
     m_taken.store(put, std::memory_order_release);
-    if (put - taken == m_ring.size())
+    if (put - taken == m_size)
         RoomMade();
 }
 

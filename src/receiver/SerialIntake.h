@@ -3,8 +3,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 #include "log/WorkerThread.h"
 
@@ -56,7 +56,10 @@ private:
     // m_taken to m_put, both counted from the start, lie at their counts modulo
     // the ring's size. Neither side ever waits for the other's lock: a window's
     // thread that is preempted while it takes bytes cannot hold up the reads.
-    std::vector<char> m_ring;
+    // Left unwritten until bytes come: its pages take memory only as the stream
+    // first reaches them.
+    const size_t m_size;
+    std::unique_ptr<char[]> m_ring;
     std::atomic<size_t> m_put{0};
     std::atomic<size_t> m_taken{0};
     // Only for a full ring: the thread waits here until Take makes room.

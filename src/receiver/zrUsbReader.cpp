@@ -224,8 +224,8 @@ ReconnectOutcome zrUsbReader::RunReconnection(const ReconnectSettings& settings)
         {
             if (settings.settle)
                 settings.settle([this](std::chrono::milliseconds time) { return m_link.Pause(time); });
-            outcome.firmware =
-                m_link.StopRequested() ? FirmwareAnswer::Stopped : AskFirmwareVersion(*this, outcome.version);
+            // A stop asked for meanwhile makes no attempt and answers Stopped.
+            outcome.firmware = AskFirmwareVersion(*this, outcome.version);
             // A failed check ends the program, on the window's thread.
             if (outcome.firmware != FirmwareAnswer::Passed)
             {

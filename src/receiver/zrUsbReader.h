@@ -50,7 +50,6 @@ public:
     // ReadWaitingLines does nothing and IsReceiving reports false, none of them
     // touching the link.
     void LendLink() { m_linkLent = true; }
-    bool IsLinkLent() const { return m_linkLent; }
 
     // Starts reading the port on a thread of its own (SerialIntake), once the
     // receiver is connected and streams.

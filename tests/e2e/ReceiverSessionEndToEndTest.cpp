@@ -632,11 +632,7 @@ protected:
         // The probe's open and the reopen: the reconnection waits for the restart.
         ASSERT_TRUE(Pump(20000, [&] { return m_session->IsReconnecting() && silent.LogCount("OPEN") >= 2; }));
         LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
         end();
-        const auto took = std::chrono::steady_clock::now() - start;
-        std::printf("ended during the reconnection in %lld ms\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         EXPECT_FALSE(m_session->IsReconnecting());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_FALSE(log.Contains("Looking for a reviecer")) << "the reconnection went on after the end";

@@ -51,7 +51,7 @@ TEST(SerialIntake, EveryByteArrivesInOrderThroughARingThatFillsAndWraps)
     std::thread receiver([&] {
         std::vector<char> block(1500);
         const auto end = Clock::now() + std::chrono::seconds(60);
-        for (size_t sent = 0; sent < kTotal && !stop && Clock::now() < end;)
+        for (size_t sent = 0, tries = 0; sent < kTotal && !stop && Clock::now() < end && tries < 10'000'000; ++tries)
         {
             const size_t n = std::min(block.size(), kTotal - sent);
             for (size_t i = 0; i < n; ++i)
@@ -72,7 +72,7 @@ TEST(SerialIntake, EveryByteArrivesInOrderThroughARingThatFillsAndWraps)
     size_t mostWaiting = 0;
     bool wasFull = false;
     const auto end = Clock::now() + std::chrono::seconds(60);
-    for (int turn = 0; received < kTotal && Clock::now() < end; ++turn)
+    for (int turn = 0; received < kTotal && Clock::now() < end && turn < 10'000'000; ++turn)
     {
         const size_t waiting = intake.Waiting();
         mostWaiting = std::max(mostWaiting, waiting);
@@ -113,10 +113,10 @@ TEST(SerialIntake, AGoneDeviceIsReportedAndItsLastBytesStay)
 
     ASSERT_EQ(::write(terminal->Master(), "last\r\n", 6), 6);
     const auto end = Clock::now() + std::chrono::seconds(5);
-    while (intake.Waiting() < 6 && Clock::now() < end)
+    for (int i = 0; intake.Waiting() < 6 && Clock::now() < end && i < 2000; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     terminal.reset(); // the other end closes
-    while (!intake.Gone() && Clock::now() < end)
+    for (int i = 0; !intake.Gone() && Clock::now() < end && i < 2000; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(intake.Gone());
 

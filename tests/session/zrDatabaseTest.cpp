@@ -85,6 +85,9 @@ protected:
         m_session.reset();
         delete g_database;
         g_database = nullptr;
+        // After the session's end, which reads it: a test that set the clock and ended
+        // early leaves the real one to the next test.
+        Clock::Reset();
     }
 
     // A session on a free feed port.
@@ -656,7 +659,6 @@ TEST_F(zrDatabaseTest, FlightsThatBeganWhileTheLogCouldNotBeWrittenAreRecordedOn
         const auto lines = log.Lines();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "database or disk is full"), 1)
             << ::testing::PrintToString(lines);
-        Clock::Reset();
     }
 }
 
@@ -701,7 +703,6 @@ TEST_F(zrDatabaseTest, ASessionThatStartsOnAFullDiskGetsItsRowOnceTheDiskHasRoom
         log.Contains("Database: the flight log uses its write-ahead log from now on (PRAGMA main.journal_mode=WAL; "
                      "took)"))
         << ::testing::PrintToString(log.Lines());
-    Clock::Reset();
 }
 
 // A program that reads the flight log for longer than the start waits for it leaves

@@ -49,22 +49,28 @@ void AddCube(std::vector<MarkerBatch::Vertex>& quads, float red, float green, fl
             quads.push_back(MakeVertex(red, green, blue, centre + GlobePoint{c[0] * s, c[1] * s, c[2] * s}));
 }
 
+void PointArraysAt(const MarkerBatch::Vertex* vertices)
+{
+    glVertexPointer(3, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices->x);
+    glColorPointer(4, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices->red);
+}
+
 void DrawArray(GLenum mode, const std::vector<MarkerBatch::Vertex>& vertices)
 {
     if (vertices.empty())
         return;
-    glVertexPointer(3, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].x);
-    glColorPointer(4, GL_FLOAT, sizeof(MarkerBatch::Vertex), &vertices[0].red);
+    PointArraysAt(vertices.data());
     glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
-std::vector<MarkerBatch::Vertex> ToVertices(std::span<const StripVertex> strip)
+// The strip's vertices as OpenGL takes them, into a buffer kept from frame to frame
+// (OpenGL has read it once a draw call returns).
+void ToVertices(std::span<const StripVertex> strip, GrowingArray<MarkerBatch::Vertex>& vertices)
 {
-    std::vector<MarkerBatch::Vertex> vertices;
+    vertices.clear();
     vertices.reserve(strip.size());
     for (const StripVertex& v : strip)
         vertices.push_back(MakeVertex(v.red, v.green, v.blue, v.point, v.alpha));
-    return vertices;
 }
 
 } // namespace
@@ -173,16 +179,14 @@ void MarkerBatch::DrawPointsAndLines() const
     {
         glEnable(GL_POINT_SMOOTH);
         glPointSize(m_pointSize);
-        DrawArray(GL_POINTS, ToVertices(m_points));
+        ToVertices(m_points, m_drawnVertices);
+        PointArraysAt(m_drawnVertices.data());
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(m_drawnVertices.size()));
     }
     if (!m_lines.empty())
     {
-        m_drawnVertices.clear();
-        m_drawnVertices.reserve(m_lineVertices.size());
-        for (const StripVertex& v : m_lineVertices)
-            m_drawnVertices.push_back(MakeVertex(v.red, v.green, v.blue, v.point, v.alpha));
-        glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &m_drawnVertices[0].x);
-        glColorPointer(4, GL_FLOAT, sizeof(Vertex), &m_drawnVertices[0].red);
+        ToVertices(std::span<const StripVertex>(m_lineVertices.data(), m_lineVertices.size()), m_drawnVertices);
+        PointArraysAt(m_drawnVertices.data());
         glDrawElements(GL_LINES, static_cast<GLsizei>(m_lines.size()), GL_UNSIGNED_INT, m_lines.data());
     }
     glPopClientAttrib();
